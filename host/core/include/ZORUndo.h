@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ZORHandle.h"
+
+#include <functional>
+#include <memory>
+
+/// The session's undo history: stored changes and mementos in the order they happened, grouped into commands.
+/// Changes are recorded only while a `ZORUndoCommand` is open, and never during a replay.
+class ZOR_HOST_API ZORUndoJournal {
+public:
+  using Step = std::function<void()>;
+
+  static bool IsRecording();
+  static bool IsReplaying();
+  /// Records a change that was just made. The steps must hold whatever they touch.
+  static void Record(Step iUndo, Step iRedo);
+
+  /// Writes a stored field of an object and records the change. `iChanged` runs after the write and after each replay
+  /// of it.
+  template <class T, class Changed = void (*)()>
+  static void Assign(
+      const ZORBaseUnknown* ipOwner, T& ioField, std::type_identity_t<T> iValue, Changed iChanged = [] {})
+  {
+    if (IsRecording()) {
+      const auto write = [&](const T& iState) {
+        return [owner = ZORBaseUnknown_var(ipOwner), &ioField, state = iState, iChanged] {
+          ioField = state;
+          iChanged();
+        };
+      };
+      Record(write(ioField), write(iValue));
+    }
+    ioField = std::move(iValue);
+    iChanged();
+  }
+
+  /// Takes back the latest command, last step first, going on past a step that throws. False when there is none.
+  static bool Undo();
+  static bool Redo();
+};
+
+/// While it lives, changes join one undoable command. Opening one forgets what could be redone; a nested one joins
+/// the outer.
+class ZOR_HOST_API ZORUndoCommand {
+public:
+  ZORUndoCommand();
+  ~ZORUndoCommand();
+  ZORUndoCommand(const ZORUndoCommand&) = delete;
+  ZORUndoCommand& operator=(const ZORUndoCommand&) = delete;
+};
+
+/// A client's own step in the history, for what it keeps in memory beside the stored data.
+class ZOR_HOST_API ZOROmbUndoRedoMemento {
+public:
+  explicit ZOROmbUndoRedoMemento(unsigned char iFlags) : m_flags(iFlags) {}
+  virtual ~ZOROmbUndoRedoMemento() = default;
+
+  virtual HRESULT Redo() = 0;
+  virtual HRESULT Undo() = 0;
+  unsigned char GetAllFlags() const { return m_flags; }
+
+private:
+  unsigned char m_flags;
+};
+
+class ZOR_HOST_API ZOROmbUndoRedoMementoFactory {
+public:
+  explicit ZOROmbUndoRedoMementoFactory(unsigned char iFlags) : m_flags(iFlags) {}
+  virtual ~ZOROmbUndoRedoMementoFactory() = default;
+
+  virtual const char* GetName() const = 0;
+  virtual HRESULT BuildMemento(std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const = 0;
+  unsigned char GetAllFlags() const { return m_flags; }
+
+private:
+  unsigned char m_flags;
+};
+
+/// Records mementos for the changes of one container.
+class ZOR_HOST_API ZOROmbSessionRecorder {
+public:
+  explicit ZOROmbSessionRecorder(const ZORBaseUnknown* ipContainer) : m_spContainer(ipContainer) {}
+
+  /// S_FALSE while nothing is recorded, E_FAIL without a container.
+  HRESULT RecordMemento(const ZOROmbUndoRedoMementoFactory& iFactory) const;
+
+private:
+  ZORBaseUnknown_var m_spContainer;
+};

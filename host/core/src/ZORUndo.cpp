@@ -1,0 +1,100 @@
+#include "ZORUndo.h"
+
+#include "ZORError.h"
+#include "ZORSession.h"
+
+namespace {
+
+struct Change {
+  ZORUndoJournal::Step undo;
+  ZORUndoJournal::Step redo;
+};
+using Command = std::vector<Change>;
+
+struct History {
+  std::vector<Command> done;
+  std::vector<Command> undone;
+  int openCommands = 0;
+  bool bReplaying = false;
+};
+
+History& Current()
+{
+  return ZORSession::Store<History>();
+}
+
+/// Moves the latest command from one stack to the other and plays it.
+bool Replay(std::vector<Command>& ioFrom, std::vector<Command>& ioTo, bool ibBackwards)
+{
+  History& history = Current();
+  if (ioFrom.empty() || history.openCommands || history.bReplaying) return false;
+  const Command& command = ioTo.emplace_back(std::move(ioFrom.back()));
+  ioFrom.pop_back();
+
+  history.bReplaying = true;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    try {
+      ibBackwards ? command[command.size() - 1 - i].undo() : command[i].redo();
+    } catch (const ZORError& error) {
+      ZORError::GetReturn(ZORError::Failure, &error);
+    }
+  }
+  history.bReplaying = false;
+  return true;
+}
+
+} // namespace
+
+bool ZORUndoJournal::IsRecording()
+{
+  const History& history = Current();
+  return history.openCommands && !history.bReplaying;
+}
+
+bool ZORUndoJournal::IsReplaying()
+{
+  return Current().bReplaying;
+}
+
+void ZORUndoJournal::Record(Step iUndo, Step iRedo)
+{
+  if (IsRecording()) Current().done.back().push_back({std::move(iUndo), std::move(iRedo)});
+}
+
+bool ZORUndoJournal::Undo()
+{
+  return Replay(Current().done, Current().undone, true);
+}
+
+bool ZORUndoJournal::Redo()
+{
+  return Replay(Current().undone, Current().done, false);
+}
+
+ZORUndoCommand::ZORUndoCommand()
+{
+  History& history = Current();
+  if (!history.openCommands && !history.bReplaying) {
+    history.undone.clear();
+    history.done.emplace_back();
+  }
+  ++history.openCommands;
+}
+
+ZORUndoCommand::~ZORUndoCommand()
+{
+  --Current().openCommands;
+}
+
+HRESULT ZOROmbSessionRecorder::RecordMemento(const ZOROmbUndoRedoMementoFactory& iFactory) const
+{
+  if (!m_spContainer) return E_FAIL;
+  if (!ZORUndoJournal::IsRecording()) return S_FALSE;
+
+  std::unique_ptr<ZOROmbUndoRedoMemento> pBuilt;
+  ZOR_TRY(iFactory.BuildMemento(pBuilt));
+  if (!pBuilt) return E_FAIL;
+  const std::shared_ptr pMemento = std::move(pBuilt);
+  ZORUndoJournal::Record([pMemento] { pMemento->Undo(); }, [pMemento] { pMemento->Redo(); });
+  return S_OK;
+}

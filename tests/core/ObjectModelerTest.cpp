@@ -1,0 +1,182 @@
+#include "HostTest.h"
+#include "ZORCallbackManager.h"
+#include "ZORError.h"
+#include "ZORFault.h"
+#include "ZORMsgCatalog.h"
+#include "ZORObject.h"
+#include "ZORRegistration.h"
+#include "ZORUndo.h"
+
+#include <latch>
+#include <thread>
+
+namespace {
+
+struct ICounter : virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ICounter);
+  virtual int Count() = 0;
+};
+
+struct IGuarded : virtual ZORBaseUnknown {
+  ZOR_INTERFACE(IGuarded);
+};
+
+struct Counter : ICounter {
+  ZOR_DECLARE_CLASS(Counter);
+  Counter() : bSawItself(ZOROmxQIPtr<ICounter>(GetImpl()).Get() == this) {}
+  int Count() override { return ++count; }
+  bool bSawItself;
+  int count = 0;
+};
+ZOR_REGISTER_EXTENSION(Counter, ICounter, "TestShape");
+ZOR_REGISTER_LATE_TYPE("TestSquare", "TestShape");
+
+struct Guarded : IGuarded {
+  ZOR_DECLARE_CLASS(Guarded);
+};
+ZOR_REGISTER_EXTENSION(Guarded, IGuarded, "TestShape");
+ZOR_REGISTER_CONDITION("TestSquare", IGuarded, [](ZORBaseUnknown* ipObject, const IID&) -> int {
+  return ZOROmxQIPtr<ICounter>(ipObject)->Count() % 2 == 0;
+});
+
+struct Raced : virtual ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(Raced);
+};
+ZOR_IMPLEMENT_EXTENSION(Raced, ZORBaseUnknown, CodeExtension, "TestA", "TestB")
+
+using ObjectModeler = HostTest;
+
+TEST_F(ObjectModeler, AnExtensionIsMadeOnceAndSharesItsObjectsIdentityAndLife)
+{
+  auto srSquare = ZORNew<ZORObject>("TestSquare");
+  const ZORSysWeakRef weak(srSquare);
+  ZOROmxQIPtr<ICounter> qiCounter(srSquare);
+  ASSERT_TRUE(qiCounter);
+  EXPECT_EQ(ZOROmxQIPtr<ICounter>(srSquare).Get(), qiCounter.Get());
+  EXPECT_TRUE(qiCounter == srSquare);
+  EXPECT_TRUE(ZOROmxQIPtr<Counter>(srSquare)->bSawItself);
+  EXPECT_FALSE(ZORAnswers<ICounter>(ZORNew<ZORObject>("TestA")));
+
+  srSquare = nullptr;
+  EXPECT_TRUE(weak.GetComponent());
+  qiCounter = nullptr;
+  EXPECT_FALSE(weak.GetComponent());
+}
+
+TEST_F(ObjectModeler, ConditionsRunAtEveryQuery)
+{
+  const auto srSquare = ZORNew<ZORObject>("TestSquare");
+  for (const bool bAnswers : {false, true, false, true}) EXPECT_EQ(ZORAnswers<IGuarded>(srSquare), bAnswers);
+  EXPECT_TRUE(ZORAnswers<IGuarded>(ZORNew<ZORObject>("TestShape")));
+}
+
+TEST_F(ObjectModeler, AReloadDropsExtensionsButKeepsDataAndOldHandles)
+{
+  const auto srSquare = ZORNew<ZORObject>("TestSquare");
+  const ZOROmxQIPtr<ICounter> qiOld(srSquare);
+  qiOld->Count();
+  qiOld->Data<std::string>() = "stored";
+
+  ZORSession::Reload();
+  EXPECT_EQ(ZOROmxQIPtr<ICounter>(srSquare)->Count(), 1);
+  EXPECT_EQ(qiOld->Count(), 2);
+  EXPECT_EQ(srSquare->Data<std::string>(), "stored");
+}
+
+TEST_F(ObjectModeler, RacingThreadsGetOneMetaclass)
+{
+  std::array<const ZORMetaClass*, 8> found{};
+  std::latch start(found.size());
+  {
+    std::vector<std::jthread> threads;
+    for (const ZORMetaClass*& pMeta : found)
+      threads.emplace_back([&] {
+        start.arrive_and_wait();
+        pMeta = Raced::MetaObject();
+      });
+  }
+  EXPECT_EQ(std::ranges::count(found, vqy::internal::fct_FindMetaObject("Raced")), 8);
+  EXPECT_EQ(found[0]->GetExtendedTypes().size(), 2U);
+}
+
+TEST_F(ObjectModeler, AFaultFiresOnceAtTheNthQuery)
+{
+  const auto srShape = ZORNew<ZORObject>("TestShape");
+  ZORFault::RefuseQuery<IGuarded>(2);
+  for (const bool bAnswers : {true, false, true}) EXPECT_EQ(ZORAnswers<IGuarded>(srShape), bAnswers);
+  EXPECT_TRUE(ZORFault::HasFired());
+}
+
+struct Checks {
+  static HRESULT Run(HRESULT hr, const ZORBaseUnknown_var& spPart)
+  {
+    ZOR_RETURN_IF(FAILED(hr) || NULL_var == spPart, E_UNEXPECTED);
+    return S_OK;
+  }
+};
+
+using CoreServices = HostTest;
+
+TEST_F(CoreServices, AFailedCheckReportsItsExpandedConditionAndItsPlace)
+{
+  EXPECT_HR(Checks::Run(S_OK, nullptr), E_UNEXPECTED);
+  ASSERT_EQ(traces.size(), 1U);
+  EXPECT_EQ(traces[0].condition, "(((HRESULT)(hr)) < 0) || (static_cast<ZORBaseUnknown*>(nullptr)) == spPart");
+  EXPECT_TRUE(traces[0].method.ends_with("Checks::Run"));
+
+  ZORESCTraceServices::DumpAt("", "x", 1, "const T* A::B(int) const", "/a/Lib/Mod.m/src/sub/A.Topic.cpp");
+  EXPECT_EQ(traces[1].method, "A::B");
+  EXPECT_EQ(traces[1].source, "Lib\\Mod.m\\src\\A");
+}
+
+TEST_F(CoreServices, TextsCountCharactersAndCompareByLikeness)
+{
+  const ZORUnicodeString uText("Ø50 X bw");
+  EXPECT_EQ(uText.GetLengthInChar(), 8);
+  EXPECT_EQ(uText.SearchSubString(" X "), 3);
+  EXPECT_EQ(uText.SubString(1, 2), "50");
+  EXPECT_EQ(uText.Compare("Ø50 X bw"), 2);
+  EXPECT_EQ(uText.Compare("Ø50 x BW"), 1);
+  EXPECT_EQ(uText.Compare("Ø50"), 0);
+
+  ZORMsgCatalog::Register("TestCatalog", {{"Key", "/p2 and /p1"}});
+  EXPECT_EQ(ZORMsgCatalog::BuildMessage("TestCatalog", "Key", {"a", "/p1"}), "/p1 and a");
+}
+
+TEST_F(CoreServices, CallbacksSurviveUnsubscriptionAndLostSubscribers)
+{
+  const auto srSender = ZORNew<ZORObject>("TestA");
+  auto srGone = ZORNew<ZORObject>("TestA");
+  ZORCallbackManager& manager = GetDefaultCallbackManager(srSender);
+  std::string heard;
+  ZORCallback second = 0;
+  manager.AddCallback(srSender, "Event", [&](auto*, auto&) { heard += "1", manager.RemoveCallback(second); });
+  second = manager.AddCallback(srSender, "Event", [&](auto*, auto&) { heard += "2"; });
+  manager.AddCallback(srGone, "Event", [&](auto*, auto&) { heard += "3"; });
+  manager.AddCallback(srSender, "Event", [&](auto*, auto&) { heard += "4"; });
+  srGone = nullptr;
+
+  manager.DispatchCallbacks(ZORNotification("Other"), srSender);
+  manager.DispatchCallbacks(ZORNotification("Event"), srSender);
+  EXPECT_EQ(heard, "14");
+}
+
+TEST_F(CoreServices, UndoReplaysACommandBackwardsAndGoesOnPastAFailure)
+{
+  const auto srOwner = ZORNew<ZORObject>("TestA");
+  int& value = srOwner->Data<int>();
+  ZORUndoJournal::Assign(srOwner, value, 1);
+  {
+    const ZORUndoCommand command;
+    ZORUndoJournal::Assign(srOwner, value, 2);
+    ZORUndoJournal::Record([] { throw ZORError("Broken"); }, [] {});
+    ZORUndoJournal::Assign(srOwner, value, 3);
+  }
+  EXPECT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(value, 1);
+  EXPECT_FALSE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(value, 3);
+}
+
+} // namespace
