@@ -139,7 +139,7 @@ public:                                                                         
   {                                                                                                                    \
     return MetaObject()->GetClassId();                                                                                 \
   }                                                                                                                    \
-  static ZORBaseUnknown* CreateItself();                                                                               \
+  [[maybe_unused]] static ZORBaseUnknown* CreateItself();                                                              \
   const ZORMetaClass* GetMetaObject() const override                                                                   \
   {                                                                                                                    \
     return MetaObject();                                                                                               \
