@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ZORAEbmBranchAdapters.h"
+#include "ZOROmxMlkTracker.h"
+
+/// A legacy flexible curve as a branch. Its control points and routing elements are found through the caches of the
+/// spline's points, and its extremities are the ports of the sweep above it.
+class ZOREPspBranch : public ZORAEbmBranchAdapter {
+  ZOR_DECLARE_CLASS(ZOREPspBranch);
+  ZOR_TRACK_LEAKS
+
+  /// Finds the branch set and emulates the points that are not emulated yet. S_FALSE for a curve without points.
+  HRESULT InitializeLegacy() override;
+  /// The sweep. E_UNEXPECTED before the initialisation.
+  HRESULT GetBranchSet(ZOROmxSR<ZORIEbmBranchSet>& osrBranchSet) const override;
+  HRESULT GetRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& olRoutingElements) const override;
+  HRESULT GetControlPoints(ZOROmxList<ZORIEbmControlPoint>& olControlPoints) const override;
+  /// The sweep's two ports, linked anew to the first and the last point. S_FALSE when there is no point to link.
+  HRESULT GetListofSegmentExtremities(ZOROmxList<ZORIEbmSegmentExtremity>& olAllSegmentExtremities) const override;
+  HRESULT GetBranchExtremities(ZOROmxSR<ZORIEbmSegmentExtremity>& osrFirstBranchExtremity,
+                               ZOROmxSR<ZORIEbmSegmentExtremity>& osrLastBranchExtremity) const override;
+
+  HRESULT IsUpToDate() const override;
+  /// An error of the update becomes E_FAIL.
+  HRESULT Update() override;
+  HRESULT GetBody(ZOROmxSR<ZORBody>& osrCurveBody) const override;
+  HRESULT MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor* ipVODTarget,
+                                  PLMIOmbVirtualObjectDescriptor* ipVODSource,
+                                  ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve) override;
+
+  /// Half-way between two routing elements, the later one.
+  HRESULT GetClosestRoutingElement(const ZORMathPoint& iPoint,
+                                   ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
+  /// At a control point, its two neighbours.
+  HRESULT GetClosestControlPoint(const ZORMathPoint& iPoint, ZOROmxSR<ZORIEbmControlPoint>& osrPreviousControlPoint,
+                                 ZOROmxSR<ZORIEbmControlPoint>& osrNextControlPoint, double& odRatio,
+                                 ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
+
+  // The edits are those of ZORPspBranchEdit.
+  HRESULT AddRoutingElementBefore(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
+                                  ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
+  HRESULT AddRoutingElementAfter(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
+                                 ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
+  HRESULT AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
+  HRESULT ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement,
+                                ZOREbmProxyCommon* ipInfo) override;
+  HRESULT IsolateRoutingElement(ZORIEbmRoutingElement* ipRoutingElement,
+                                ZOROmxIter<ZORIEbmRoutingElement>& oNewRoutingElements) override;
+  HRESULT RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements) override;
+  HRESULT RemoveRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& isrRoutingElement) override;
+
+private:
+  struct Search;
+
+  HRESULT m_GetRatioFromMathPoint(const ZORMathPoint& iPoint, double& odRatio) const;
+  HRESULT m_GetRatioOf(const ZORIEbmControlPoint* ipControlPoint, double& odRatio) const;
+  HRESULT m_SearchClosest(const ZORMathPoint& iPoint, Search& ioSearch) const;
+  HRESULT m_CheckPositionRE(const ZORIEbmRoutingElement* ipRoutingElement, double idRatio, bool& obContained,
+                            bool& obBefore) const;
+  HRESULT m_CheckBetweenTwoRE(ZORIEbmRoutingElement* ipLower, ZORIEbmRoutingElement* ipUpper, Search& ioSearch) const;
+  HRESULT m_SearchInsideRE(ZORIEbmRoutingElement* ipRoutingElement, Search& ioSearch) const;
+
+  ZORSysWeakRef m_pBranchSetWR;
+};
