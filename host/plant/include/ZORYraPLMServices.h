@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ZORList.h"
+
+class ZORIType;
+
+/// Types and relatives of product objects. Each answers a miss with a failure and an empty output.
+class ZOR_HOST_API ZORYraPLMServices {
+public:
+  /// The reference of an instance, an occurrence or an application extension; a reference or a port gives itself.
+  static HRESULT GetReference(const ZORBaseUnknown* ipObject, ZORBaseUnknown_var& ospReference);
+  /// The instance of an occurrence, or an instance itself, when it answers the interface.
+  static HRESULT GetRelatedInstance(const ZORBaseUnknown* ipObject, const IID& iIID, void** oppInstance);
+  static HRESULT GetRootFatherNew(const ZORBaseUnknown* ipObject, ZORBaseUnknown_var& ospRoot);
+
+  /// The discipline of the object's reference: S_OK and an empty text when it has none.
+  static HRESULT GetDiscipline(const ZORBaseUnknown* ipObject, ZORUnicodeString& ouDiscipline);
+  static HRESULT SetDiscipline(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuDiscipline);
+
+  static HRESULT RetrieveKnowledgeType(const ZORUnicodeString& iuName, ZOROmxSR<ZORIType>& osrType);
+  /// Whether the object, its instance or its reference is of that type or has an extension of it.
+  static HRESULT DoesObjectSupportType(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuType,
+                                       ZORBoolean& obSupports);
+};
+
+/// The reference of any product object, as an interface; null when there is none.
+template <class T = ZORBaseUnknown> ZOROmxQIPtr<T> ZORReferenceOf(const ZORBaseUnknown* ipObject)
+{
+  ZORBaseUnknown_var spReference;
+  ZORYraPLMServices::GetReference(ipObject, spReference);
+  return spReference;
+}
+
+/// The discipline of any product object; empty when it has none.
+inline ZORUnicodeString ZORDisciplineOf(const ZORBaseUnknown* ipObject)
+{
+  ZORUnicodeString uDiscipline;
+  ZORYraPLMServices::GetDiscipline(ipObject, uDiscipline);
+  return uDiscipline;
+}

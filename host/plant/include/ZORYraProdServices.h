@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ZORIPrdObject.h"
+#include "ZORIRepresentation.h"
+
+class ZORIType;
+
+/// Products, their representations and their contexts. A question is answered "no" with a failure.
+class ZOR_HOST_API ZORYraProdServices {
+public:
+  static HRESULT CreateProductReference(const ZORUnicodeString& iuName, ZORIType* ipType,
+                                        ZOROmxSR<ZORIPLMProducts>& osrReference);
+  static HRESULT GetMaturityOfPart(const ZORBaseUnknown* ipProduct, ZORUnicodeString& ouMaturity);
+  static HRESULT PutInEditMode(const ZORBaseUnknown* ipProduct);
+
+  /// The same product: one object, or an occurrence and its own instance or, for a root, reference.
+  static HRESULT IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond);
+  /// Whether a product occurs below another, at any depth.
+  static HRESULT IsObjInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext);
+  /// The first occurrence of a product at or below a context.
+  static HRESULT GetInstanceInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext,
+                                      ZORBaseUnknown_var& ospOccurrence);
+  /// The occurrence of an instance directly below a father occurrence.
+  static HRESULT GetInstanceInCorrespondingContext(const ZORBaseUnknown* ipInstance, const ZORBaseUnknown* ipFather,
+                                                   ZORBaseUnknown_var& ospOccurrence);
+  /// The occurrence of a product in the tree of another occurrence, the nearest to it first.
+  static HRESULT GetPrdObjOccInRootContext(const ZORBaseUnknown* ipNeighbour, const ZORBaseUnknown* ipProduct,
+                                           ZORBaseUnknown_var& ospOccurrence);
+
+  /// A product's representation by name; its first for an empty name.
+  static HRESULT GetProdRefRepByName(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName,
+                                     ZOROmxSR<ZORIPsiRepresentationReference>& osrRepresentation,
+                                     ZOROmxSR<ZORIPrdRepInstance>& osrInstance);
+  static HRESULT ListProdRefReps(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olRepresentations);
+  /// The part feature of each representation.
+  static HRESULT ListPartsFromProduct(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olParts);
+  static HRESULT GetRepRefByGeometry(const ZORBaseUnknown* ipFeature,
+                                     ZOROmxSR<ZORIPsiRepresentationReference>& osrRepresentation);
+  static HRESULT GetRefPrdByRepRef(const ZORBaseUnknown* ipRepresentation, ZOROmxSR<ZORIPLMProducts>& osrReference);
+  /// The reference that holds a feature or a port.
+  static HRESULT GetProductFromElement(const ZORBaseUnknown* ipElement, ZORBaseUnknown_var& ospReference);
+};
