@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ZOREbmFwd.h"
+
+class ZOREbmProxyCNXPort;
+class ZOREbmProxyCNXTwoPointsPort;
+class ZOREbmProxyREHolePort;
+class ZOREbmProxyREMathPoint;
+class ZOREbmProxyREPoint;
+class ZOREbmProxyRESupport;
+class ZOREbmProxyRESurfacePoint;
+class ZOREbmProxyRETwoPointsHolePort;
+class ZORIFluContextManager;
+class ZORIFluRoutePointInternal;
+class ZORIGSMSpline;
+class ZORISpecObject;
+
+/// The structural edits of a legacy flexible curve: each changes the spline and its features together with the
+/// emulated objects. One is made for each request. An edit that fails half-way is not rolled back: that is left to the
+/// undo of the calling command.
+///
+/// A spline index is the number of points that come before a place of insertion.
+class ZORPspBranchEdit {
+public:
+  explicit ZORPspBranchEdit(ZORBaseUnknown* ipPspFlexCurve);
+  virtual ~ZORPspBranchEdit() = default;
+  ZORPspBranchEdit(const ZORPspBranchEdit&) = delete;
+  ZORPspBranchEdit& operator=(const ZORPspBranchEdit&) = delete;
+
+  /// Adds a routing element next to another, which is null only on an empty branch. The output must be null.
+  HRESULT AddRoutingElement(ZOREbmProxyRECommon* ipRoutingElementInfoToAdd, ZORIEbmRoutingElement* ipReferenceRE,
+                            bool iAfter, ZOROmxSR<ZORIEbmRoutingElement>& osrAddedRoutingElement);
+  /// Adds a port at the end of the branch that the connection names. E_UNEXPECTED for another branch's extremity.
+  HRESULT AddConnection(ZOREbmProxyCNXCommon* ipConnectionInfoToAdd,
+                        ZOROmxSR<ZORIEbmRoutingElement>& osrNewRoutingElement);
+  /// On success the handle holds the new routing element. A record that describes nothing is refused before the old one
+  /// is removed.
+  HRESULT ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement, ZOREbmProxyCommon* ipInfo);
+  /// Puts a free point in place of each control point, and appends their routing elements. S_FALSE when a passing point
+  /// is free already; E_FAIL for the only routing element of a branch.
+  HRESULT IsolateRoutingElement(ZORIEbmRoutingElement* ipRoutingElementToBeIsolated,
+                                ZOROmxIter<ZORIEbmRoutingElement>& oNewRoutingElements);
+  /// Takes their points off the spline and deletes what was made for them. One that is foreign or listed twice gives
+  /// E_INVALIDARG, with nothing removed.
+  HRESULT RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements);
+
+  /// Gives a point a new control point of that type, in the routing element.
+  HRESULT SetPointInformation(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
+                              const ZORUnicodeString& iusPointType);
+  /// Gives a routing element its points, in spline order, its branch and its type.
+  HRESULT SetRoutingElementInformation(ZORIEbmRoutingElement* ipRoutingElement, ZOROmxIter<ZORBaseUnknown> iPoints,
+                                       const ZORUnicodeString& iusRoutingElementType);
+
+private:
+  using Descriptor = PLMIOmbVirtualObjectDescriptor;
+  using Features = ZOROmxList<ZORBaseUnknown>;
+
+  // Look-ups.
+  ZOROmxSR<ZORIEbmBranch> m_GetBranch() const;
+  ZOROmxSR<ZORIEbmBranchSet> m_GetBranchSet() const;
+  ZOROmxSR<ZORIFluContextManager> m_GetFluContextManager() const;
+  ZOROmxSR<ZORIGSMSpline> m_GetSpline() const;
+  int m_GetSplineIndex(ZORIEbmRoutingElement* ipReferenceRE, const ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements,
+                       bool iAfter) const;
+
+  // The making of single features and emulated objects.
+  ZOROmxSR<ZORIEbmRoutingElement> m_CreateEmptyRoutingElement();
+  ZOROmxSR<ZORBaseUnknown> m_CreateDirectionalPoint(ZORBaseUnknown* ipSpecPoint, ZORBaseUnknown* ipSpecDirection,
+                                                    ZORIKpxParm* ipZadDirPointLength, bool iSense,
+                                                    ZORIEbmRoutingElement* ipRoutingElement);
+  HRESULT m_AddTangentDirection(ZORIGSMSpline* ipFlexCurve, ZORBaseUnknown* ipPortPoint, int iPosition, bool iAtEnd);
+  HRESULT m_AddLocalInfoMode(ZORBaseUnknown* ipPoint, const ZORUnicodeString& iusLocalInfoMode);
+
+  ZORSysWeakRef m_pPspFlexCurve;
+};
