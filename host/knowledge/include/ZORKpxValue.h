@@ -7,7 +7,7 @@
 
 /// What a parameter or an attribute holds. `{}` is "unset", which differs from an empty text. Lengths are metres,
 /// angles radians.
-using ZORKpxValue = std::variant<std::monostate, bool, int, double, ZORUnicodeString, ZORBaseUnknown_var>;
+using ZORKpxValue = std::variant<std::monostate, bool, int, double, ZORUnicodeString, ZOROmxSR<ZORBaseUnknown>>;
 
 namespace ZORKpx {
 

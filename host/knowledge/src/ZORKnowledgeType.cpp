@@ -136,7 +136,7 @@ bool ZORKnowledgeType::IsaSortOf(const ZORUnicodeString& iuTypeName) const
 std::optional<ZORKpxValue> ZORKnowledgeType::Convert(const ZORKpxValue& iValue) const
 {
   if (!ZORKpx::IsSet(iValue)) return iValue;
-  if (const auto* pObject = std::get_if<ZORBaseUnknown_var>(&iValue)) {
+  if (const auto* pObject = std::get_if<ZOROmxSR<ZORBaseUnknown>>(&iValue)) {
     if (m_kind != Kind::Object) return std::nullopt;
     return *pObject ? iValue : ZORKpxValue();
   }

@@ -58,7 +58,7 @@ int ZORIValue::AsInteger() const
 
 ZORBaseUnknown_var ZORIValue::AsObject() const
 {
-  const auto* pObject = std::get_if<ZORBaseUnknown_var>(&Content());
+  const auto* pObject = std::get_if<ZOROmxSR<ZORBaseUnknown>>(&Content());
   return pObject ? *pObject : nullptr;
 }
 
