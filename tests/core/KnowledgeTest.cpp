@@ -11,10 +11,9 @@
 namespace {
 
 ZOR_AT_LOAD(ZORKnowledgeType::Register(
-    "TestTypes",
-    {{"TestHose", "TestItem", {{"Colour", ZORKpx::StringType, "black"}, {"Bore", ZORKpx::LengthType}}},
-     {"TestItem", "", {{"Colour", ZORKpx::StringType, "grey"}, {"Serial", ZORKpx::IntegerType, 7, false}}},
-     {"TestCoating", "", {{"Thickness", ZORKpx::LengthType}}}}));
+    "TestTypes", {{"TestHose", "TestItem", {{"Colour", ZORKpx::StringType, "black"}, {"Bore", ZORKpx::LengthType}}},
+                  {"TestItem", "", {{"Colour", ZORKpx::StringType, "grey"}, {"Serial", ZORKpx::IntegerType, 7, false}}},
+                  {"TestCoating", "", {{"Thickness", ZORKpx::LengthType}}}}));
 
 /// An object that shows one extension.
 struct Item : ZORKnowledgeObject {
@@ -120,7 +119,8 @@ TEST_F(KnowledgeTest, RelationsPropagateAreUndoneAndCanBeRemoved)
 
   const auto copy = wall->Clone();
   const auto publisher = ZORNew<ZORIParmPublisher>();
-  EXPECT_OK(ZORKpxGlobalFunctions::GetModelServices()->GetRelationSet(1, publisher, 1)->RemoveRelation(wall->Relation()));
+  EXPECT_OK(
+      ZORKpxGlobalFunctions::GetModelServices()->GetRelationSet(1, publisher, 1)->RemoveRelation(wall->Relation()));
   hose->SetValue("Thickness", 0.004);
   EXPECT_EQ(wall->AsReal(), 0.003);
   EXPECT_EQ(copy->AsReal(), 0.004);

@@ -37,9 +37,9 @@ public:
   constexpr double operator[](int iAxis) const { return iAxis == 0 ? m_x : iAxis == 1 ? m_y : m_z; }
   bool IsFinite() const { return std::isfinite(m_x) && std::isfinite(m_y) && std::isfinite(m_z); }
 
-protected:
   bool operator==(const ZORMathCoordinates&) const = default;
 
+protected:
   double m_x = 0.0;
   double m_y = 0.0;
   double m_z = 0.0;
