@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ZORHandle.h"
+
+/// Changes to assemblies.
+class ZOR_HOST_API ZORYraAsmServices {
+public:
+  /// Records how far the product at one end of a connection is turned about its port's axis, in radians.
+  /// E_INVALIDARG when that is no end of the connection.
+  static HRESULT SetMCXClocking(const ZORBaseUnknown* ipConnection, const ZORBaseUnknown* ipProduct,
+                                const ZORBaseUnknown* ipPort, double idAngle);
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ZORIPLMPort.h"
+#include "ZORIPrdObject.h"
+
+/// Which connections of a port are looked at.
+namespace ZORConnectionMode {
+inline constexpr int Any = 0;
+inline constexpr int PortToPort = 1;
+inline constexpr int ImportingRoute = 2; ///< a route that imported the port's geometry
+} // namespace ZORConnectionMode
+
+/// What is connected to a product, or linked with it by imported geometry. Other products are given as occurrences.
+/// Every listing replaces what its outputs held, and finding nothing is a success.
+class ZOR_HOST_API ZORYraProdLinkServices {
+public:
+  /// The first product connected at a port; null when the port is free.
+  static HRESULT GetPortConnectable(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort, int iMode,
+                                    ZOROmxSR<ZORIPrdObject>& osrConnected);
+  /// All of them, each once.
+  static HRESULT GetPortConnectableNew(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort, int iMode,
+                                       ZORListValZORBaseUnknown_var& olConnected);
+  /// The first port-to-port connection; nulls when there is none.
+  static HRESULT GetPortConnectedPort(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort,
+                                      ZOROmxSR<ZORIPrdObject>& osrConnected, ZOROmxSR<ZORIPLMPort>& osrConnectedPort);
+  /// The stored connections (`ZORIConnection`) at a port.
+  static HRESULT ListPortConnections(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort,
+                                     ZORListValZORBaseUnknown_var& olConnections);
+  /// Every product that is connected at a port or a node, once.
+  static HRESULT ListConnectables(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olConnected);
+
+  /// The port-to-port connections, in the order of the product's ports.
+  static HRESULT ListPortsConnectedPorts(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnPorts,
+                                         ZORListValZORBaseUnknown_var& olConnected,
+                                         ZORListValZORBaseUnknown_var& olTheirPorts);
+  /// The same, and also the products that imported a port's geometry, with the representation that holds the import.
+  static HRESULT ListPortsConnectedPortsReps(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnPorts,
+                                             ZORListValZORBaseUnknown_var& olConnected,
+                                             ZORListValZORBaseUnknown_var& olTheirPortsOrReps);
+
+  /// The products that imported geometry of this one and answer the interface: a row for each pair of
+  /// representations, with this product's first.
+  static HRESULT ListPointingCtxObjects(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnReps,
+                                        ZORListValZORBaseUnknown_var& olProducts,
+                                        ZORListValZORBaseUnknown_var& olTheirReps, const IID& iIID);
+  /// The same for the products whose geometry this one imported.
+  static HRESULT ListPointedCtxObjects(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnReps,
+                                       ZORListValZORBaseUnknown_var& olProducts,
+                                       ZORListValZORBaseUnknown_var& olTheirReps, const IID& iIID);
+};
