@@ -36,7 +36,6 @@ public:
   /// Axis 0, 1 or 2.
   constexpr double operator[](int iAxis) const { return iAxis == 0 ? m_x : iAxis == 1 ? m_y : m_z; }
   bool IsFinite() const { return std::isfinite(m_x) && std::isfinite(m_y) && std::isfinite(m_z); }
-
   bool operator==(const ZORMathCoordinates&) const = default;
 
 protected:
@@ -132,14 +131,17 @@ public:
   ZORMathVector AsVector() const { return {m_x, m_y, m_z}; }
 };
 
-/// An endless line.
+/// An endless line. One that is given by two points remembers how far apart they were.
 class ZORMathLine {
 public:
   ZORMathLine() = default;
   ZORMathLine(const ZORMathPoint& iOrigin, const ZORMathVector& iDirection) : m_origin(iOrigin), m_direction(iDirection)
   {}
-  ZORMathLine(const ZORMathPoint& iOrigin, const ZORMathPoint& iThrough) : ZORMathLine(iOrigin, iThrough - iOrigin) {}
+  ZORMathLine(const ZORMathPoint& iOrigin, const ZORMathPoint& iThrough)
+      : m_origin(iOrigin), m_direction(iThrough - iOrigin), m_scale(iOrigin.DistanceTo(iThrough))
+  {}
 
+  double GetScale() const { return m_scale; }
   const ZORMathPoint& GetOrigin() const { return m_origin; }
   const ZORMathDirection& GetDirection() const { return m_direction; }
   ZORMathPoint PointAt(double iDistance) const { return m_origin + m_direction * iDistance; }
@@ -149,6 +151,7 @@ public:
 private:
   ZORMathPoint m_origin;
   ZORMathDirection m_direction;
+  double m_scale = HUGE_VAL;
 };
 
 /// A right-handed frame of unit vectors at right angles; the absolute one by default.
