@@ -1,0 +1,30 @@
+# Each target installs what is missing, builds and runs.
+
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
+
+.PHONY: run test sanitize format check-format clean setup build-release build-sanitize
+
+run: build-release
+	build/release/examples/example
+
+test: build-release
+	ctest --test-dir build/release --output-on-failure --no-tests=error -j $(shell nproc)
+
+sanitize: build-sanitize
+	ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j $(shell nproc)
+
+format: setup
+	@clang-format -i $(SOURCES)
+
+check-format: setup
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build
+
+setup:
+	@cmake/install-packages
+
+build-release build-sanitize: build-%: setup
+	@test -f build/$*/build.ninja || cmake --preset $*
+	cmake --build build/$*
