@@ -24,6 +24,8 @@ public:
   /// Gives the interface or class of that identifier with one reference, or null and E_NOINTERFACE.
   HRESULT QueryInterface(const IID& iIID, void** oppInterface) const;
   HRESULT QueryInterface(const char* iName, void** oppInterface) const;
+  /// Gives back the reference that `QueryInterface` gave, for a caller that knows the interface only by its identifier.
+  void ReleaseInterface(const IID& iIID, const void* ipInterface) const;
   /// The query that handles use: the interface with one reference, or null.
   void* Query(const ZORMetaClass* ipWanted) const;
 

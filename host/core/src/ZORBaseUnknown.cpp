@@ -128,6 +128,20 @@ HRESULT ZORBaseUnknown::QueryInterface(const char* iName, void** oppInterface) c
   return QueryInterface(ZORDictionary::Get().Find(iName)->GetClassId(), oppInterface);
 }
 
+void ZORBaseUnknown::ReleaseInterface(const IID& iIID, const void* ipInterface) const
+{
+  const ZORMetaClass* pWanted = iIID == CLSID_ZORBaseUnknown ? MetaObject() : ZORDictionary::Get().Find(iIID);
+  if (!pWanted || !ipInterface) return;
+  for (ZORBaseUnknown* pObject = GetImpl(); pObject; pObject = ZORIdentity(pObject->GetDelegate())) {
+    const ZORBaseUnknown* pHolder = pWanted->m_cast(pObject) == ipInterface ? pObject : nullptr;
+    for (const Extras::Face& face : pObject->m_Extras().faces)
+      if (face.pFace == ipInterface) pHolder = face.pObject;
+    if (!pHolder) continue;
+    pHolder->Release();
+    return;
+  }
+}
+
 void* ZORBaseUnknown::Query(const ZORMetaClass* ipWanted) const
 {
   return m_Query(ipWanted, __builtin_return_address(0));

@@ -1,0 +1,5 @@
+#include "ZORPspControlPoint.h"
+
+#include "ZORRegistration.h"
+
+ZOR_IMPLEMENT_CLASS(ZORPspControlPoint, ZORBaseUnknown)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ZORIFluPspEmulateEbm.h"
+#include "ZORIFluRoutePointInternal.h"
+#include "ZORIKpxParm.h"
+
+// What the emulated objects keep asking of each other.
+
+/// The point feature that a control point stands for; null when it is gone.
+ZORBaseUnknown_var ZORRoutePointOf(const ZORBaseUnknown* ipControlPoint);
+
+/// The type of a control point or a routing element; empty when it has none.
+template <class Emulated> ZORUnicodeString ZORTypeTextOf(const Emulated& iEmulated)
+{
+  ZOROmxSR<ZORIKpxParm> srType;
+  iEmulated.GetType(srType);
+  return srType ? srType->AsString() : ZORUnicodeString();
+}
+
+/// True for a control point of that type, in whatever case it is written.
+bool ZORIsControlPointOfType(const ZORBaseUnknown* ipObject, const char* iType);
+
+/// The first control point of the list that is of that kind, or null.
+template <class Kind> ZOROmxQIPtr<Kind> ZORFirstOfKind(const ZOROmxList<ZORIEbmControlPoint>& ilControlPoints)
+{
+  for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : ilControlPoints)
+    if (const ZOROmxQIPtr<Kind> qiKind(srControlPoint); qiKind) return qiKind;
+  return nullptr;
+}
