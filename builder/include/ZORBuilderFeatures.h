@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ZORBuilder.h"
+#include "ZORIGSMSpline.h"
+
+namespace builder {
+
+// A place is a shaped product, a container, or a feature. New features go into a set that is given as the place,
+// else into the part's current set, and are up to date. Coordinates are millimetres in the part's frame.
+
+/// A container of features that belongs to no product. Hold it: it owns them.
+ZOR_EXPORT ZORBaseUnknown_var Container();
+
+ZOR_EXPORT ZORISpecObject_var Point(const ZORBaseUnknown* ipPlace, const ZORMathPoint& iCoordinates);
+/// Gives a point by coordinates new ones, and updates the point alone.
+ZOR_EXPORT void MovePoint(const ZORBaseUnknown* ipPoint, const ZORMathPoint& iCoordinates);
+/// The last computed position of a point or an axis system.
+ZOR_EXPORT ZORMathPoint PositionOf(const ZORBaseUnknown* ipFeature);
+ZOR_EXPORT ZORISpecObject_var Line(const ZORBaseUnknown* ipPlace, const ZORMathPoint& iStart, const ZORMathPoint& iEnd);
+ZOR_EXPORT ZORISpecObject_var Plane(const ZORBaseUnknown* ipPlace, const ZORMathPlane& iPlane);
+ZOR_EXPORT ZORISpecObject_var AxisSystem(const ZORBaseUnknown* ipPlace, const ZORMathAxis& iAxis);
+ZOR_EXPORT ZORIGSMDirection_var Direction(const ZORBaseUnknown* ipPlace, const ZORMathVector& iComponents);
+
+/// An old curve has neither accuracy nor flex index.
+enum class CurveAge { Current, Old };
+
+/// A main sweep, which becomes the part's current set, with a flexible curve through new points: method "Slack", no
+/// slack. Gives the curve; the sweep is its father.
+ZOR_EXPORT ZORISpecObject_var FlexCurve(const ZORBaseUnknown* ipPlace, const ZORListValZORMathPoint& ilPoints,
+                                        CurveAge iAge = CurveAge::Current);
+/// The point of a curve at a position, from 1.
+ZOR_EXPORT ZORISpecObject_var PointOf(const ZORBaseUnknown* ipCurve, int iPosition);
+/// A live parameter of a feature; null when it has none of that name.
+ZOR_EXPORT ZORIKpxParm_var ParameterOf(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName);
+
+struct LegacyRoute {
+  Occurrence occurrence;
+  ZORISpecObject_var sweep;
+  ZORISpecObject_var curve;
+};
+
+/// Places a flexible pipe or duct of the legacy kind through these points, which may be none.
+ZOR_EXPORT LegacyRoute LegacyFlexibleRoute(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName,
+                                           const ZORListValZORMathPoint& ilPoints,
+                                           const ZORMathTransformation& iPosition = {},
+                                           const ZORUnicodeString& iuType = "Piping_Flexible_Pipe");
+
+} // namespace builder

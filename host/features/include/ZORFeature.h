@@ -1,0 +1,225 @@
+#pragma once
+
+#include "ZORIAlias.h"
+#include "ZORIGSMShapes.h"
+#include "ZORIGraphicProperties.h"
+#include "ZORIKpxRelation.h"
+#include "ZORIPrtPart.h"
+#include "ZORISpecAttrAccess.h"
+#include "ZORMfErrUpdate.h"
+#include "ZORObject.h"
+#include "ZORShape.h"
+#include "ZORUndo.h"
+
+#include <list>
+#include <span>
+
+class ZORFeature;
+class ZORFeatureContainer;
+class ZORKpxParameter;
+
+using ZORFeature_var = ZOROmxQIPtr<ZORFeature>;
+using ZORFeatures = std::vector<ZOROmxSR<ZORFeature>>;
+
+/// One named attribute of a feature.
+struct ZORAttribute {
+  enum Flag : unsigned char {
+    List = 1,
+    Output = 2, ///< written by the feature's own computation: it marks nothing stale and may not be reset
+    Kept = 4,   ///< a reset leaves its value
+    Added = 8,  ///< added to this one feature: its catalog does not know it
+  };
+
+  ZORString name;
+  ZORFmAttributeAndValueKind kind = ZORFmKind_parameter;
+  unsigned char flags = 0;
+  ZORIKpxParm_var parameter;
+  ZORFeatures inputs;
+  std::vector<ZORBaseUnknown_var> externals;
+};
+
+/// The model behind every feature. Make one with `ZORFeatureContainer::Create<T>`, which owns it, then give it its
+/// inputs and parameters (not in the constructor) and override `Build`. Whatever is kept in attributes or written by
+/// `Store` is undone, marks the feature stale and is copied by `CopyPaste`, with no further work.
+class ZOR_HOST_API ZORFeature : public ZORObject,
+                                public ZORISpecObject,
+                                public ZORISpecAttrAccess,
+                                public ZORIAlias,
+                                public ZORILinkableObject,
+                                public ZORIObjectToContainer,
+                                public ZORINewDescendants,
+                                public ZORIStructureAnalyse,
+                                public ZORIGeometricalElement,
+                                public ZORIMechanicalFeature,
+                                public ZORIGSMProceduralView,
+                                public ZORIGraphicProperties,
+                                public ZORIModelEvents,
+                                public ZORIUpdateError,
+                                public ZORIParmPublisher {
+  ZOR_INTERFACE(ZORFeature);
+
+  explicit ZORFeature(const ZORUnicodeString& iuLateType);
+  /// A feature of the same type, name, visibility and result, without attributes, links or container.
+  ZORFeature(const ZORFeature& iOriginal);
+  ZORFeature& operator=(const ZORFeature&) = delete;
+  ~ZORFeature() override;
+
+  /// The live feature behind any object, or null. It adds no reference, and no fault refuses it.
+  static ZORFeature* Of(const ZORBaseUnknown* ipObject);
+  template <class T> static T* As(const ZORBaseUnknown* ipObject) { return dynamic_cast<T*>(Of(ipObject)); }
+
+  // Its place in the part.
+
+  /// Null once the container is gone.
+  ZORFeatureContainer* Container() const { return m_pContainer; }
+  ZORFeature* Father() const { return m_bDeleted ? nullptr : m_pFather; }
+  ZORFeatures Children() const;
+  /// Moves the feature to the end of another's children; null takes it out of every set.
+  void SetFather(ZORFeature* ipFather);
+  /// Deletes the feature and its children, whatever uses them.
+  void Delete();
+  /// Brings back a deleted feature, without its children.
+  void Restore();
+  bool IsNull() const override { return m_bDeleted; }
+  /// True when it answers the named interface or is of the named late type.
+  bool IsOfType(const ZORString& iType) const;
+
+  // Attributes. A write declares an attribute that is missing. Positions count from 1.
+
+  void Declare(const ZORString& iName, ZORFmAttributeAndValueKind iKind, unsigned char iFlags = 0);
+  const ZORAttribute* FindAttribute(std::string_view iName) const;
+
+  /// An input may belong to another part. Null when it is unset or deleted.
+  ZORFeature* Input(std::string_view iName) const;
+  void SetInput(const ZORString& iName, const ZORBaseUnknown* ipFeature);
+  /// A list of inputs, with its null and deleted entries.
+  std::span<const ZOROmxSR<ZORFeature>> Inputs(std::string_view iName) const;
+  /// False, and no change, for a position outside the list (1 to size + 1 for an insertion).
+  bool InsertInput(const ZORString& iName, int iPosition, const ZORBaseUnknown* ipFeature);
+  bool ReplaceInput(const ZORString& iName, int iPosition, const ZORBaseUnknown* ipFeature);
+  bool RemoveInput(const ZORString& iName, int iPosition);
+  /// Every live feature that has this one as an input, in any part, each once.
+  ZORFeatures Dependents() const;
+
+  ZORIKpxParm* Parameter(std::string_view iName) const;
+  void SetParameter(const ZORString& iName, ZORIKpxParm* ipParameter);
+  /// Gives the feature a new stored parameter: `AddParameter("Radius", ZORKpx::LengthType, 0.05)`.
+  ZORIKpxParm* AddParameter(const ZORString& iName, const char* iType, const ZORKpxValue& iValue,
+                            unsigned char iFlags = 0);
+  /// A parameter's value as stored, or a length's in millimetres; 0 when there is none.
+  double Real(std::string_view iName) const;
+  double Millimetres(std::string_view iName) const { return Real(iName) * ZORMillimetresPerMetre; }
+
+  void SetExternals(const ZORString& iName, std::vector<ZORBaseUnknown_var> iObjects);
+
+  /// Writes a member of the feature, undoably, and marks the feature stale.
+  template <class T> void Store(T& ioMember, std::type_identity_t<T> iValue)
+  {
+    ZORUndoJournal::Assign(this, ioMember, std::move(iValue), [this] { MarkStale(); });
+  }
+
+  /// The applicative extension of that address, or null.
+  ZORFeature* Extension(std::string_view iAddress) const { return Input(iAddress); }
+
+  // Its result.
+
+  const ZORShape& Result() const { return m_result; }
+  /// For a feature that has no `Build` of its own: its fixed result.
+  void SetResult(ZORShape iResult);
+  void MarkStale();
+  /// Updates the feature and its inputs but not its children; false, with the error recorded, when that fails.
+  bool TryUpdate();
+
+  // The interfaces.
+
+  ZORUnicodeString GetType() const override { return IsA(); }
+  ZORUnicodeString GetName() const override;
+  void SetName(const ZORUnicodeString& iuName) override;
+  ZORIContainer_var GetFeatContainer() const override;
+  ZORISpecObject_var GetFather() const override { return Father(); }
+  bool IsUpToDate() const override;
+  void SetUpToDate(bool ibUpToDate) override;
+  void Update() override;
+  ZOROmxSR<ZORISpecAttrKey> AddAttribute(const ZORString& iName, ZORFmAttributeAndValueKind iKind) override;
+
+  ZOROmxSR<ZORISpecAttrKey> GetAttrKey(const ZORString& iName) const override;
+  ZORListValZORUnicodeString ListAttrNames() const override;
+  bool IsValuated(const ZORISpecAttrKey* ipKey) const override;
+  ZORIKpxParm_var GetKnowledgeParameter(const ZORISpecAttrKey* ipKey) const override;
+  ZORISpecObject_var GetSpecObject(const ZORISpecAttrKey* ipKey) const override;
+  HRESULT SetContent(const ZORISpecAttrKey* ipKey, const ZORKpxValue& iValue) override;
+  HRESULT SetSpecObject(const ZORISpecAttrKey* ipKey, const ZORISpecObject* ipFeature) override;
+  HRESULT UnsetAttributeValue(const ZORISpecAttrKey* ipKey) override;
+
+  ZORUnicodeString GetAlias() const override { return GetName(); }
+  void SetAlias(const ZORUnicodeString& iuAlias) override { SetName(iuAlias); }
+  ZORBaseUnknown_var GetContainer() const override { return GetFeatContainer(); }
+  ZORListValZORISpecObject_var GetDirectChildren(const ZORString& iType) const override;
+  ZORListValZORISpecObject_var GetAllChildren(const ZORString& iType) const override;
+  void ListUsers(const ZORString& iType, ZORListValZORBaseUnknown_var& iolUsers) const override;
+  ZOROmxSR<ZORBody> ResultBody() const override;
+  ZORISpecObject_var GetPart() const override;
+  HRESULT InsertInProceduralView(const ZORIDescendants* ipFather = nullptr) override;
+  ZORShowAttribut GetShowAttr() const override { return m_show; }
+  void SetShowAttr(ZORShowAttribut iShow) override;
+  void Dispatch(const ZORNotification& iNotification) override;
+  const ZORMfErrUpdate* GetUpdateError() const override { return m_pError.get(); }
+  void UnsetUpdateError() override { m_pError.reset(); }
+
+protected:
+  /// Called once the feature is in its container, unless it is a copy: the place for its parameters and children.
+  virtual void Initialize() {}
+  /// Computes the result from inputs that are up to date. By default the result stays what it is.
+  virtual ZORShape Build() { return m_result; }
+  /// Ends a `Build` with an update error.
+  [[noreturn]] void Fail(const ZORString& iKey) const;
+  /// What a `Build` needs of an input; it fails when the input is missing, deleted or of another kind.
+  const ZORFeature& Required(std::string_view iName) const;
+  ZORMathPoint RequiredPoint(std::string_view iName) const;
+  ZORMathDirection RequiredDirection(std::string_view iName) const;
+  ZORMathPlane RequiredPlane(std::string_view iName) const;
+  /// Grows whenever an input is set, inserted or removed, by undo too: for indexes that are built on demand.
+  unsigned GetInputVersion() const { return m_inputVersion; }
+
+private:
+  friend class ZORFeatureContainer;
+  friend class ZORFeatureCopier;
+  using Siblings = std::list<ZORFeature*>;
+
+  ZORAttribute& m_Attribute(const ZORString& iName, ZORFmAttributeAndValueKind iKind, unsigned char iFlags = 0);
+  ZORFeature* m_Holder(const ZORISpecAttrKey* ipKey) const;
+  void m_SpliceInputs(const ZORString& iName, int iPosition, const ZORFeatures& iOld, const ZORFeatures& iNew);
+  void m_ApplySplice(const ZORString& iName, int iPosition, const ZORFeatures& iOld, const ZORFeatures& iNew);
+  void m_BindParameter(const ZORString& iName, ZORIKpxParm* ipParameter);
+  void m_Link(ZORFeature* ipFather);
+  void m_SetDeleted(bool ibDeleted);
+  void m_Record(const std::function<void()>& iUndo, const std::function<void()>& iRedo);
+  void m_Refresh();
+  void m_DropLinks();
+  void m_AppendChildren(const ZORString& iType, bool ibDeep, ZORListValZORISpecObject_var& iolChildren) const;
+
+  ZORFeatureContainer* m_pContainer = nullptr;
+  ZORFeature* m_pFather = nullptr;
+  ZORFeature* (*m_pClone)(const ZORFeature&) = nullptr;
+  ZORUnicodeString m_uName;
+  std::vector<ZORAttribute> m_attributes;
+  std::vector<ZORFeature*> m_dependents; ///< one entry for each use; each holds this feature
+  Siblings m_children;                   ///< the deleted ones too, so that undo brings them back in place
+  Siblings::iterator m_place;
+  ZORShape m_result;
+  mutable ZOROmxSR<ZORBody> m_srBody; ///< made on demand for a result that is no wire
+  std::unique_ptr<ZORMfErrUpdate> m_pError;
+  int m_number = 0;
+  unsigned m_inputVersion = 1;
+  ZORShowAttribut m_show = ZORShowAttr;
+  bool m_bStale = true;
+  bool m_bUpdating = false;
+  bool m_bDeleted = false;
+};
+
+/// Fills an output with an input or a parameter; E_FAIL when that is null.
+template <class Handle, class T> HRESULT ZORGive(T* ipObject, Handle& oHandle)
+{
+  oHandle = ipObject;
+  return ipObject ? S_OK : E_FAIL;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ZORISpecObject.h"
+#include "ZORMath.h"
+
+class ZORGeoFactory;
+
+/// Measures on the last results of features, in millimetres. A null argument is E_INVALIDARG; a feature without a
+/// result of the right kind is E_FAIL. A curve is a line or curve feature, or a wire body.
+class ZOR_HOST_API ZORYraGeometryServices {
+public:
+  /// A point, or the origin of an axis system: in its part's frame or, with an occurrence as context, in the root's.
+  static HRESULT GetMathPoint(const ZORBaseUnknown* ipFeature, ZORMathPoint& oPoint,
+                              const ZORBaseUnknown* ipContext = nullptr);
+
+  /// Between the frame of an occurrence and that of its root. Any other object leaves the value as it is.
+  static HRESULT ConvertLocalToGlobal(const ZORMathPoint& iLocal, const ZORBaseUnknown* ipContext,
+                                      ZORMathPoint& oGlobal);
+  static HRESULT ConvertLocalToGlobal(const ZORMathVector& iLocal, const ZORBaseUnknown* ipContext,
+                                      ZORMathVector& oGlobal);
+  static HRESULT ConvertGlobalToLocal(const ZORMathPoint& iGlobal, const ZORBaseUnknown* ipContext,
+                                      ZORMathPoint& oLocal);
+
+  static HRESULT GetCurveExtremities(const ZORBaseUnknown* ipCurve, ZORMathPoint& oStart, ZORMathPoint& oEnd);
+  /// The unit tangent where the curve comes nearest to the point.
+  static HRESULT GetTangentAtPoint(const ZORBaseUnknown* ipCurve, const ZORMathPoint& iPoint, ZORMathVector& oTangent);
+  static HRESULT GetTangentAtPoint(const ZORBaseUnknown* ipCurve, const ZORBaseUnknown* ipPoint,
+                                   ZORMathVector& oTangent);
+  /// The same place as a share of the curve's length, 0 to 1.
+  static HRESULT GetRatioFromMathPoint(const ZORBaseUnknown* ipCurve, const ZORMathPoint& iPoint, double& odRatio);
+  /// The same place as a length from the curve's start.
+  static HRESULT GetPointPositionOnCurve(const ZORMathPoint& iPoint, const ZORBaseUnknown* ipCurve, double& odPosition);
+
+  static HRESULT GetGeoFactory(const ZORBaseUnknown* ipFeature, ZOROmxSR<ZORGeoFactory>& osrFactory);
+  /// 0 hides the feature.
+  static HRESULT SetVisibility(const ZORBaseUnknown* ipFeature, int iVisible);
+};
