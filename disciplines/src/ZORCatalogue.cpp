@@ -1,0 +1,75 @@
+#include "ZORCatalogue.h"
+
+#include "ZORIYraObject.h"
+#include "ZORProductModel.h"
+#include "ZORRegistration.h"
+
+namespace {
+
+using ZORKpx::LengthType;
+using ZORKpx::RealType;
+using Attributes = std::vector<ZORAttributeDeclaration>;
+
+const ZORCatalogue catalogues[] = {
+    {ZORApplication::Piping, "Piping", "PLMPiping", {"Piping_Rigid_Pipe", "Piping_Flexible_Pipe"}, "PipPart", "PipPort",
+     {{"V_NominalSize"}, {"V_EndStyle"}, {"V_OutsideDiameter", LengthType}, {"V_WallThickness", LengthType}}},
+    {ZORApplication::Hvac, "HVAC", "PLMHVAC", {"HVAC_Rigid_Duct", "HVAC_Flexible_Duct"}, "HVACPart", "HVACPort",
+     {{"V_NominalSize"}, {"V_EndStyle"}, {"V_Shape"}, {"V_Height", LengthType}, {"V_Width", LengthType},
+      {"V_CornerRadius", LengthType}, {"V_WallThickness", LengthType}, {"V_ThicknessType"}}},
+    {ZORApplication::Raceway, "Raceway", "PLMRaceway", {"Raceway_Tray"}, "RwyPart", "RwyPort",
+     {{"V_NominalSize"}, {"V_EndStyle"}, {"V_Shape"}, {"V_Height", LengthType}, {"V_Width", LengthType},
+      {"V_WallThickness", LengthType}}},
+};
+
+std::unordered_map<ZORUnicodeString, const ZORCatalogue*> cataloguesByName;
+
+Attributes Join(Attributes iFirst, const Attributes& iSecond)
+{
+  iFirst.insert(iFirst.end(), iSecond.begin(), iSecond.end());
+  return iFirst;
+}
+
+void Install(const ZORCatalogue& iCatalogue)
+{
+  const Attributes part =
+      Join({{"V_PartType"}, {"V_SubPartType"}, {"V_MaterialName"}, {"V_InstanciationRule"}}, iCatalogue.section);
+  const Attributes route =
+      Join(part, {{"V_Length", LengthType}, {"V_Linearweight", RealType}, {"V_ReferenceBendRadius", LengthType}});
+  const ZORUnicodeString uPort = iCatalogue.TypeName("Port");
+
+  std::vector<ZORTypeDeclaration> types{{iCatalogue.TypeName("Part"), "QLMReference", part},
+                                        {iCatalogue.TypeName("Spool"), "QLMReference", {{"V_InstanciationRule"}}},
+                                        {iCatalogue.TypeName("Insulation"), "QLMReference", route},
+                                        {uPort, "QLMPort", iCatalogue.section}};
+  for (const ZORUnicodeString& uRoute : iCatalogue.routeTypes) types.push_back({uRoute, "QLMReference", route});
+  types.push_back({iCatalogue.legacyPartType, "PLMExtension", part});
+  types.push_back({iCatalogue.legacyPortType, "PLMExtension", iCatalogue.section});
+
+  for (const ZORTypeDeclaration& discipline : types) {
+    cataloguesByName.emplace(discipline.name, &iCatalogue);
+    ZORApplicationExtension::RegisterDiscipline(discipline.name, iCatalogue.extension);
+    ZORFillDictionary::RegisterLateType(discipline.name.Text(), {"ZORPhysicalDiscipline"});
+  }
+  cataloguesByName.emplace(iCatalogue.application, &iCatalogue);
+  ZORFillDictionary::RegisterLateType(iCatalogue.application.Text(), {"ZORPhysicalApplication"});
+
+  types.push_back({iCatalogue.TypeName("Extremity_Port"), uPort});
+  types.push_back({iCatalogue.TypeName("Part_Port"), uPort});
+  ZORKnowledgeType::Register(iCatalogue.baseType + "Physical", std::move(types));
+}
+
+bool InstallAll()
+{
+  for (const ZORCatalogue& catalogue : catalogues) Install(catalogue);
+  return true;
+}
+
+ZOR_AT_LOAD(InstallAll());
+
+} // namespace
+
+const ZORCatalogue* ZORCatalogue::Find(const ZORUnicodeString& iuName)
+{
+  const auto found = cataloguesByName.find(iuName);
+  return found == cataloguesByName.end() ? nullptr : found->second;
+}

@@ -1,0 +1,53 @@
+#include "ZORYraPLMServices.h"
+
+#include "ZORKpxObjectServices.h"
+#include "ZORProductModel.h"
+
+HRESULT ZORYraPLMServices::GetReference(const ZORBaseUnknown* ipObject, ZORBaseUnknown_var& ospReference)
+{
+  const ZORIPrdObject_var spProduct(ipObject);
+  ospReference = spProduct ? spProduct->GetReferenceObject() : nullptr;
+  return ospReference ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraPLMServices::GetRelatedInstance(const ZORBaseUnknown* ipObject, const IID& iIID, void** oppInstance)
+{
+  return ZORQuery(ZORInstance::Of(ipObject), iIID, oppInstance);
+}
+
+HRESULT ZORYraPLMServices::GetRootFatherNew(const ZORBaseUnknown* ipObject, ZORBaseUnknown_var& ospRoot)
+{
+  const ZORIPrdObject_var spProduct(ipObject);
+  ospRoot = spProduct ? spProduct->GetRootFather() : nullptr;
+  return ospRoot ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraPLMServices::GetDiscipline(const ZORBaseUnknown* ipObject, ZORUnicodeString& ouDiscipline)
+{
+  const auto qiReference = ZORReferenceOf<ZORComponent>(ipObject);
+  ouDiscipline = qiReference ? qiReference->GetDiscipline() : ZORUnicodeString();
+  return qiReference ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraPLMServices::SetDiscipline(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuDiscipline)
+{
+  const auto qiReference = ZORReferenceOf<ZORComponent>(ipObject);
+  if (!qiReference) return E_FAIL;
+  qiReference->SetDiscipline(iuDiscipline);
+  return S_OK;
+}
+
+HRESULT ZORYraPLMServices::RetrieveKnowledgeType(const ZORUnicodeString& iuName, ZOROmxSR<ZORIType>& osrType)
+{
+  osrType = ZORKnowledgeType::Find(iuName);
+  return osrType ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraPLMServices::DoesObjectSupportType(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuType,
+                                                 ZORBoolean& obSupports)
+{
+  const auto qiReference = ZORReferenceOf<ZORComponent>(ipObject);
+  const auto qiInstance = ZORInstance::Of(ipObject);
+  obSupports = (qiReference && qiReference->IsOfType(iuType)) || (qiInstance && qiInstance->IsOfType(iuType));
+  return qiReference ? S_OK : E_FAIL;
+}

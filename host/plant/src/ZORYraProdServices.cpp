@@ -1,0 +1,42 @@
+#include "ZORYraProdServices.h"
+
+#include "ZORProductModel.h"
+
+HRESULT ZORYraProdServices::CreateProductReference(const ZORUnicodeString& iuName, ZORIType* ipType,
+                                                   ZOROmxSR<ZORIPLMProducts>& osrReference)
+{
+  const ZOROmxQIPtr<ZORKnowledgeType> qiType(ipType);
+  if (!qiType || !qiType->IsaSortOf("QLMReference")) return E_INVALIDARG;
+
+  const auto srReference = ZORNew<ZORReference>(qiType);
+  srReference->SetAlias(iuName);
+  srReference->JoinApplication();
+  osrReference = ZORIPLMProducts_var(srReference);
+  return osrReference ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraProdServices::GetMaturityOfPart(const ZORBaseUnknown* ipProduct, ZORUnicodeString& ouMaturity)
+{
+  const auto qiReference = ZORReference::Of(ipProduct);
+  if (!qiReference) return E_FAIL;
+  ouMaturity = qiReference->GetText("V_maturity");
+  return S_OK;
+}
+
+HRESULT ZORYraProdServices::GetInstanceInCorrespondingContext(const ZORBaseUnknown* ipInstance,
+                                                              const ZORBaseUnknown* ipFather,
+                                                              ZORBaseUnknown_var& ospOccurrence)
+{
+  const auto qiInstance = ZORInstance::Of(ipInstance);
+  if (!qiInstance || !ipFather) return E_INVALIDARG;
+
+  ZOROmxList<ZORIPLMNavOccurrence> lOccurrences;
+  ZOR_TRY(qiInstance->ListOccurrences(ipFather, lOccurrences));
+  for (const ZORIPLMNavOccurrence* pOccurrence : lOccurrences) {
+    ZORIPLMNavOccurrence_var spFather;
+    if (FAILED(pOccurrence->GetFather(spFather)) || spFather != ipFather) continue;
+    ospOccurrence = pOccurrence;
+    return S_OK;
+  }
+  return E_FAIL;
+}

@@ -1,0 +1,58 @@
+#include "ZORProductModel.h"
+#include "ZORRegistration.h"
+#include "ZORSession.h"
+
+ZOR_REGISTER_LATE_TYPE("PCCMemQLMReference", "ASMPRODUCT");
+ZOR_REGISTER_LATE_TYPE("PCCMemQLMInstance", "ASMPRODUCT");
+ZOR_REGISTER_LATE_TYPE("QLMOccurrence", "ASMPRODUCT");
+ZOR_REGISTER_LATE_TYPE("PCCMemQLMPort", "PORT");
+
+ZOR_AT_LOAD(ZORKnowledgeType::Register(
+    "ZORPackagePrdTypesLibrary",
+    {{"PLMEntity", {}, {{"PLM_ExternalID"}, {"V_Name"}, {"V_description"}}},
+     {"QLMReference", "PLMEntity", {{"V_Scale"}, {"V_maturity", ZORKpx::StringType, ZORUnicodeString("IN_WORK")}}},
+     {"QLMInstance", "PLMEntity"},
+     {"PLMPort", "PLMEntity"},
+     {"QLMPort", "PLMPort", {{"V_Direction", ZORKpx::StringType, ZORUnicodeString("InOut")}}},
+     {"PLMExtension"}}));
+
+namespace {
+
+struct Numbering {
+  std::uint64_t last = 0;
+};
+
+} // namespace
+
+ZORBaseUnknown_var ZORIPrdObject::GetRootFather() const
+{
+  ZORIPrdObject_var spRoot(this);
+  while (const ZORIPrdObject_var spFather = spRoot->GetFather()) spRoot = spFather;
+  return spRoot;
+}
+
+ZORComponent::ZORComponent(const ZORUnicodeString& iuLateType, ZORKnowledgeType* ipType)
+    : ZORKnowledgeObject(iuLateType, ipType), m_id(++ZORSession::Store<Numbering>().last)
+{}
+
+ZORComponent::~ZORComponent() = default;
+
+ZORApplicationExtension* ZORComponent::AddExtension(const ZORUnicodeString& iuName, ZORKnowledgeType* ipType)
+{
+  for (ZORApplicationExtension* pExtension : m_extensions)
+    if (pExtension->GetName() == iuName && pExtension->GetPrimaryType() == ipType) return pExtension;
+  return m_extensions.emplace_back(ZORNew<ZORApplicationExtension>(*this, iuName, ipType));
+}
+
+void ZORComponent::JoinApplication()
+{
+  const ZORKnowledgeType* pDiscipline = ZORApplicationExtension::FindDiscipline(GetPrimaryType());
+  if (!pDiscipline) return;
+  m_uDiscipline = pDiscipline->Name();
+  AddExtension(ZORApplicationExtension::FindName(pDiscipline), GetPrimaryType());
+}
+
+ZORKnowledgeObject* ZORComponent::GetShown(std::size_t iRank) const
+{
+  return iRank < m_extensions.size() ? m_extensions[iRank].Get() : nullptr;
+}

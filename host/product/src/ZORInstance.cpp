@@ -1,0 +1,40 @@
+#include "ZORProductModel.h"
+
+ZOROmxQIPtr<ZORInstance> ZORInstance::Of(const ZORBaseUnknown* ipProduct)
+{
+  if (const ZOROmxQIPtr<ZOROccurrence> qiOccurrence = ipProduct) return qiOccurrence->GetInstance();
+  return ipProduct;
+}
+
+ZORInstance::ZORInstance(const ZORReference& iFather, ZORReference& ioReference)
+    : ZORComponent("PCCMemQLMInstance", ZORKnowledgeType::Find("QLMInstance")), m_father(&iFather),
+      m_srReference(&ioReference), m_use(ioReference.m_uses.insert(ioReference.m_uses.end(), this))
+{}
+
+ZORInstance::~ZORInstance()
+{
+  m_srReference->m_uses.erase(m_use);
+}
+
+HRESULT ZORInstance::GetReferenceInstanceOf(ZOROmxSR<ZORIPLMNavReference>& osrReference) const
+{
+  osrReference = m_srReference;
+  return S_OK;
+}
+
+HRESULT ZORInstance::GetFather(ZOROmxSR<ZORIPLMNavReference>& osrReference) const
+{
+  osrReference = m_father.As<ZORIPLMNavReference>();
+  return osrReference ? S_OK : E_FAIL;
+}
+
+HRESULT ZORInstance::ListOccurrences(const ZORBaseUnknown* ipUnder, ZOROmxList<ZORIPLMNavOccurrence>& olFound) const
+{
+  return ZOROccurrence::Select(m_occurrences, ipUnder, olFound);
+}
+
+HRESULT ZORInstance::SetPosition(const ZORMathTransformation& iPosition)
+{
+  m_position = iPosition;
+  return S_OK;
+}

@@ -1,0 +1,103 @@
+#include "ZORProductModel.h"
+
+HRESULT ZOROccurrence::Select(const std::vector<ZOROccurrence*>& iCandidates, const ZORBaseUnknown* ipUnder,
+                              ZOROmxList<ZORIPLMNavOccurrence>& olFound)
+{
+  const ZOROmxQIPtr<ZOROccurrence> qiUnder(ipUnder);
+  olFound.RemoveAll();
+  if (ipUnder && !qiUnder) return E_INVALIDARG;
+  for (ZOROccurrence* pCandidate : iCandidates)
+    if (!pCandidate->m_bRemoved && (!qiUnder || pCandidate->IsWithin(*qiUnder))) olFound.Append(pCandidate);
+  return S_OK;
+}
+
+ZOROccurrence::ZOROccurrence(ZOROccurrence* ipFather, ZORInstance* ipInstance, ZORReference& ioReference)
+    : ZORObject("QLMOccurrence"), m_pFather(ipFather), m_srInstance(ipInstance), m_srReference(&ioReference)
+{
+  if (ipInstance)
+    ipInstance->m_occurrences.push_back(this);
+  else
+    ioReference.m_pRootOccurrence = this;
+  for (ZORInstance* pChild : ioReference.m_children) m_AddChild(*pChild);
+}
+
+ZOROccurrence::~ZOROccurrence()
+{
+  for (ZOROccurrence* pChild : m_children) pChild->m_pFather = nullptr;
+  if (m_srInstance)
+    std::erase(m_srInstance->m_occurrences, this);
+  else
+    m_srReference->m_pRootOccurrence = nullptr;
+}
+
+bool ZOROccurrence::IsWithin(const ZOROccurrence& iAncestor) const
+{
+  return this == &iAncestor || (m_pFather && m_pFather->IsWithin(iAncestor));
+}
+
+HRESULT ZOROccurrence::GetRelatedReference(ZOROmxSR<ZORIPLMNavReference>& osrReference) const
+{
+  osrReference = m_srReference;
+  return S_OK;
+}
+
+HRESULT ZOROccurrence::GetRelatedInstance(ZOROmxSR<ZORIPLMNavInstance>& osrInstance) const
+{
+  osrInstance = m_srInstance;
+  return osrInstance ? S_OK : E_FAIL;
+}
+
+HRESULT ZOROccurrence::GetFather(ZOROmxSR<ZORIPLMNavOccurrence>& osrFather) const
+{
+  osrFather = m_pFather;
+  return osrFather ? S_OK : E_FAIL;
+}
+
+HRESULT ZOROccurrence::ListChildren(ZOROmxList<ZORIPLMNavOccurrence>& olChildren) const
+{
+  olChildren = {m_children.begin(), m_children.end()};
+  return S_OK;
+}
+
+ZORMathTransformation ZOROccurrence::GetPosition() const
+{
+  return m_srInstance ? m_srInstance->GetPosition() : ZORMathTransformation();
+}
+
+HRESULT ZOROccurrence::SetPosition(const ZORMathTransformation& iPosition)
+{
+  return m_srInstance ? m_srInstance->SetPosition(iPosition) : E_FAIL;
+}
+
+HRESULT ZOROccurrence::GetPosition(ZORMathTransformation& oPosition, bool ibAbsolute) const
+{
+  oPosition = ibAbsolute ? m_FatherPlacement() * GetPosition() : GetPosition();
+  return S_OK;
+}
+
+HRESULT ZOROccurrence::SetPosition(const ZORMathTransformation& iPosition, bool ibAbsolute)
+{
+  return SetPosition(ibAbsolute ? m_FatherPlacement().Inverse() * iPosition : iPosition);
+}
+
+ZORComponent& ZOROccurrence::m_Named() const
+{
+  if (m_srInstance) return *m_srInstance;
+  return *m_srReference;
+}
+
+ZORMathTransformation ZOROccurrence::m_FatherPlacement() const
+{
+  return m_pFather ? m_pFather->m_FatherPlacement() * m_pFather->GetPosition() : ZORMathTransformation();
+}
+
+void ZOROccurrence::m_AddChild(ZORInstance& ioInstance)
+{
+  if (!m_bRemoved) m_children.push_back(ZORNew<ZOROccurrence>(this, &ioInstance, *ioInstance.m_srReference));
+}
+
+void ZOROccurrence::m_MarkRemoved()
+{
+  m_bRemoved = true;
+  for (ZOROccurrence* pChild : m_children) pChild->m_MarkRemoved();
+}

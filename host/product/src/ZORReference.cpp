@@ -1,0 +1,97 @@
+#include "ZORProductModel.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+ZOROmxQIPtr<ZORReference> ZORReference::Of(const ZORBaseUnknown* ipProduct)
+{
+  const ZORIPrdObject_var spProduct(ipProduct);
+  return spProduct ? spProduct->GetReferenceObject() : nullptr;
+}
+
+ZORReference::ZORReference(ZORKnowledgeType* ipType) : ZORComponent("PCCMemQLMReference", ipType) {}
+
+ZORReference::~ZORReference() = default;
+
+ZORInstance* ZORReference::Instantiate(ZORReference& ioChild)
+{
+  if (m_IsWithin(ioChild)) return nullptr;
+  ZORInstance* pInstance = m_children.emplace_back(ZORNew<ZORInstance>(*this, ioChild));
+  for (ZOROccurrence* pOccurrence : GetOccurrences()) pOccurrence->m_AddChild(*pInstance);
+  return pInstance;
+}
+
+bool ZORReference::Remove(ZORInstance& ioInstance)
+{
+  const ZOROmxSR<ZORInstance> srInstance(&ioInstance);
+  if (!std::erase(m_children, srInstance)) return false;
+
+  for (const ZOROmxSR<ZOROccurrence> srOccurrence : std::vector(ioInstance.m_occurrences)) {
+    srOccurrence->m_MarkRemoved();
+    if (ZOROccurrence* pFather = std::exchange(srOccurrence->m_pFather, nullptr))
+      std::erase(pFather->m_children, srOccurrence);
+  }
+  ioInstance.m_father = {};
+  ioInstance.m_bRemoved = true;
+  return true;
+}
+
+std::vector<ZOROccurrence*> ZORReference::GetOccurrences() const
+{
+  std::vector<ZOROccurrence*> occurrences;
+  if (m_pRootOccurrence) occurrences.push_back(m_pRootOccurrence);
+  for (const ZORInstance* pUse : m_uses)
+    occurrences.insert(occurrences.end(), pUse->m_occurrences.begin(), pUse->m_occurrences.end());
+  return occurrences;
+}
+
+ZORPort* ZORReference::AddPort(ZORKnowledgeType* ipType, const ZORUnicodeString& iuName,
+                               const ZORBaseUnknown* ipGeometry)
+{
+  if (std::ranges::any_of(m_ports, [&](const ZORPort* ipPort) { return ipPort->GetAlias() == iuName; })) return nullptr;
+  ZORPort* pPort = m_ports.emplace_back(ZORNew<ZORPort>(*this, ipType, ipGeometry));
+  pPort->SetAlias(iuName);
+  pPort->JoinApplication();
+  return pPort;
+}
+
+bool ZORReference::Remove(ZORPort& ioPort)
+{
+  const ZOROmxSR<ZORPort> srPort(&ioPort);
+  if (!std::erase(m_ports, srPort)) return false;
+  ioPort.m_owner = {};
+  return true;
+}
+
+HRESULT ZORReference::ListChildren(ZORListValZORBaseUnknown_var& olChildren, ZORPLMCoreType iKind) const
+{
+  olChildren.RemoveAll();
+  if (iKind == ZORPLMCoreType::Instance) olChildren.AppendAll(m_children);
+  return S_OK;
+}
+
+HRESULT ZORReference::ListOccurrences(const ZORBaseUnknown* ipUnder, ZOROmxList<ZORIPLMNavOccurrence>& olFound) const
+{
+  return ZOROccurrence::Select(GetOccurrences(), ipUnder, olFound);
+}
+
+ZOROmxSR<ZORIPLMNavOccurrence> ZORReference::GetRootOccurrence()
+{
+  if (m_pRootOccurrence) return m_pRootOccurrence;
+  return ZORNew<ZOROccurrence>(nullptr, nullptr, *this);
+}
+
+/// True for the other reference itself and for whatever it contains. Walks upwards, where there are few.
+bool ZORReference::m_IsWithin(const ZORReference& iOther) const
+{
+  std::vector<const ZORReference*> open{this};
+  std::unordered_set<const ZORReference*> seen{this};
+  while (!open.empty()) {
+    const ZORReference* pReference = open.back();
+    open.pop_back();
+    for (const ZORInstance* pUse : pReference->m_uses)
+      if (const auto qiFather = pUse->m_father.As<ZORReference>(); qiFather && seen.insert(qiFather).second)
+        open.push_back(qiFather);
+  }
+  return seen.contains(&iOther);
+}
