@@ -26,7 +26,8 @@ ZOR_EXPORT Occurrence Assembly(const ZORBaseUnknown* ipFather, const ZORUnicodeS
                                const ZORMathTransformation& iPosition = {});
 
 /// Publishes an object as a port of a product's reference.
-ZOR_EXPORT ZORBaseUnknown_var Port(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType, const ZORUnicodeString& iuName, const ZORBaseUnknown* ipGeometry);
+ZOR_EXPORT ZORBaseUnknown_var Port(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
+                                   const ZORUnicodeString& iuName, const ZORBaseUnknown* ipGeometry);
 
 /// Attributes of a product's reference or of a port. Lengths are metres.
 ZOR_EXPORT void SetAttribute(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuName, double idValue);

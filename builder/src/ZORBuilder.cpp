@@ -62,8 +62,8 @@ Occurrence Assembly(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuNa
   return Product(ipFather, "QLMReference", iuName, iPosition);
 }
 
-ZORBaseUnknown_var Port(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
-                        const ZORUnicodeString& iuName, const ZORBaseUnknown* ipGeometry)
+ZORBaseUnknown_var Port(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType, const ZORUnicodeString& iuName,
+                        const ZORBaseUnknown* ipGeometry)
 {
   ZOROmxSR<PLMIPublication> srPort;
   Check(Need<PLMIPublications>(ipProduct)->CreatePort(ZORKnowledgeType::Find(iuType), iuName, ipGeometry, srPort),
