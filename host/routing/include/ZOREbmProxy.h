@@ -1,11 +1,11 @@
 #pragma once
 
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmFwd.h"
+#include "ZORIKpxParm.h"
 #include "ZORMath.h"
 
 #include <optional>
-
-class ZORIPLMNavOccurrence;
 
 // The action records of the branch model: what a command asks a branch to add. A branch tells them apart with
 // `IsAKindOf` and their class names.

@@ -1,0 +1,18 @@
+#include "ZOREbmProxy.h"
+
+#include "ZORRegistration.h"
+
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyCommon, ZORBaseUnknown)
+
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyRECommon, ZOREbmProxyCommon)
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyREPoint, ZOREbmProxyRECommon)
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyREMathPoint, ZOREbmProxyRECommon)
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyRESurfacePoint, ZOREbmProxyRECommon)
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyRESupport, ZOREbmProxyRECommon)
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyREHolePort, ZOREbmProxyRECommon)
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyRETwoPointsHolePort, ZOREbmProxyRECommon)
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyRETwoHolePorts, ZOREbmProxyRECommon)
+
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyCNXCommon, ZOREbmProxyCommon)
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyCNXPort, ZOREbmProxyCNXCommon)
+ZOR_IMPLEMENT_CLASS(ZOREbmProxyCNXTwoPointsPort, ZOREbmProxyCNXCommon)
