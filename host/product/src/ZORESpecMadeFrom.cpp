@@ -1,0 +1,69 @@
+#include "ZORISpecMadeFrom.h"
+#include "ZORProductModel.h"
+#include "ZORRegistration.h"
+
+namespace {
+
+class Link : public ZORISpecMadeFromLink {
+public:
+  Link(const ZORBaseUnknown* ipMade, const ZORBaseUnknown* ipRawMaterial, const ZORBaseUnknown* ipSource)
+      : spRawMaterial(ipRawMaterial), m_made(ipMade), m_source(ipSource)
+  {}
+
+  HRESULT GetSource(ZORBaseUnknown*& opSource) const override
+  {
+    opSource = m_source.GetComponent().Detach();
+    return S_OK;
+  }
+
+  HRESULT GetData(ZORBoolean ibMadeObject, ZORBaseUnknown*& opData) const override
+  {
+    opData = ZORBaseUnknown_var(ibMadeObject ? m_made.GetComponent() : spRawMaterial).Detach();
+    return opData ? S_OK : E_FAIL;
+  }
+
+  const ZORBaseUnknown_var spRawMaterial;
+
+private:
+  ZORSysWeakRef m_made;
+  ZORSysWeakRef m_source;
+};
+
+struct Links : std::vector<ZOROmxSR<Link>> {};
+
+class ZORESpecMadeFrom : public ZORISpecMadeFrom {
+  ZOR_DECLARE_CLASS(ZORESpecMadeFrom);
+
+  HRESULT CreateLink(const ZORBaseUnknown* ipRawMaterial, const ZORBaseUnknown* ipSource,
+                     ZORBoolean ibExclusive) override
+  {
+    const ZOROmxQIPtr<ZORReference> qiRawMaterial(ipRawMaterial);
+    if (!qiRawMaterial || qiRawMaterial == this) return E_INVALIDARG;
+    const auto srLink = ZORNew<Link>(this, qiRawMaterial, ipSource);
+    if (ibExclusive) Data<Links>().clear();
+    Data<Links>().push_back(srLink);
+    return S_OK;
+  }
+
+  HRESULT RemoveLink(const ZORBaseUnknown* ipLink) override
+  {
+    return std::erase(Data<Links>(), ZORBaseUnknown_var(ipLink)) ? S_OK : E_INVALIDARG;
+  }
+
+  HRESULT ListLinks(ZORListValZORBaseUnknown_var& olLinks, ZORListValZORBaseUnknown_var& olRawMaterials,
+                    ZOROmbLifeCycleRootsBag& ioBag) const override
+  {
+    olLinks.RemoveAll();
+    olRawMaterials.RemoveAll();
+    for (const Link* pLink : Data<Links>()) {
+      olLinks.Append(pLink);
+      olRawMaterials.Append(pLink->spRawMaterial);
+      ioBag.Add(pLink->spRawMaterial);
+    }
+    return S_OK;
+  }
+};
+
+ZOR_REGISTER_EXTENSION(ZORESpecMadeFrom, ZORISpecMadeFrom, "PCCMemQLMReference");
+
+} // namespace
