@@ -67,8 +67,6 @@ class ZOR_HOST_API ZORCurve : public virtual ZORBaseUnknown {
   ZOROmxSR<ZORCurve> Transformed(const ZORMathTransformation& iMotion) const;
 
 private:
-  std::size_t m_SpanAt(ZORCrvParam iParam) const;
-  double m_StartOf(std::size_t iSpan) const { return iSpan ? m_ends[iSpan - 1] : 0.0; }
   ZORProjection m_ProjectOn(std::size_t iSpan, const ZORMathPoint& iPoint) const;
 
   std::vector<ZORSpan> m_spans;
