@@ -41,7 +41,8 @@ bool IsStraight(const Points& iPoints, std::size_t iSlice)
 {
   const ZORFlexPoint& start = iPoints[iSlice];
   return start.mode == ZORSliceMode::IgnoreSlack ||
-         (start.mode == ZORSliceMode::LocalLength && std::abs(start.length / Chord(iPoints, iSlice).Norm() - 1.0) <= RelativeRounding);
+         (start.mode == ZORSliceMode::LocalLength &&
+          std::abs(start.length / Chord(iPoints, iSlice).Norm() - 1.0) <= RelativeRounding);
 }
 
 /// The tangent with which curved slices meet at a point; none at an end that is free.
@@ -92,8 +93,11 @@ std::optional<double> OwnLength(const ZORFlexPoint& iStart, const ZORFlexSlice& 
 bool CanHaveLength(const Points& iPoints, std::size_t iSlice, double iLength)
 {
   const ZORMathVector chord = Chord(iPoints, iSlice);
-  if (iPoints[iSlice].mode == ZORSliceMode::IgnoreSlack || iLength > chord.Norm() * (1.0 + RelativeRounding)) return true;
-  const auto follows = [&](const ZORFlexPoint& iEnd) { return !iEnd.tangent || iEnd.tangent->GetAngleTo(chord) < 1e-3; };
+  if (iPoints[iSlice].mode == ZORSliceMode::IgnoreSlack || iLength > chord.Norm() * (1.0 + RelativeRounding))
+    return true;
+  const auto follows = [&](const ZORFlexPoint& iEnd) {
+    return !iEnd.tangent || iEnd.tangent->GetAngleTo(chord) < 1e-3;
+  };
   return iLength >= chord.Norm() * (1.0 - RelativeRounding) && follows(iPoints[iSlice]) && follows(iPoints[iSlice + 1]);
 }
 
@@ -145,6 +149,7 @@ ZORFlexCurve ZORSolveFlexCurve(const Points& iPoints, ZORFlexTarget iTarget, dou
 
   const ZOROmxSR<ZORBody> srBody = ZORBody::CreateWire(std::move(spans), ipFactory);
   const double length = srBody->GetWire()->GetLength();
-  if (!(std::abs(length - ownLengths - shared.asked) <= RelativeAccuracy * length)) return {ZORFlexStatus::LengthUnreachable};
+  if (!(std::abs(length - ownLengths - shared.asked) <= RelativeAccuracy * length))
+    return {ZORFlexStatus::LengthUnreachable};
   return {ZORFlexStatus::Done, srBody, length, shared.taut > 0.0 ? 100.0 * (shared.asked / shared.taut - 1.0) : 0.0};
 }

@@ -38,7 +38,9 @@ void ZORPGMInclusionPtCrv::Run()
   });
 }
 
-std::unique_ptr<ZORPGMInclusionPtCrv> ZORPGMCreateInclusion(ZORGeoFactory*, ZORSoftwareConfiguration*, const ZORPoint* ipPoint, ZORCurve* ipCurve, double iTolerance)
+std::unique_ptr<ZORPGMInclusionPtCrv> ZORPGMCreateInclusion(ZORGeoFactory*, ZORSoftwareConfiguration*,
+                                                            const ZORPoint* ipPoint, ZORCurve* ipCurve,
+                                                            double iTolerance)
 {
   if (!ipPoint || !ipCurve) return nullptr;
   return std::make_unique<ZORPGMInclusionPtCrv>(ipPoint->GetMathPoint(), ipCurve, iTolerance);
@@ -50,7 +52,8 @@ void ZORPGMMaxCurveCurvature::Run()
   m_curvature = m_srCurve->GetMaxCurvature(m_limits);
 }
 
-std::unique_ptr<ZORPGMMaxCurveCurvature> ZORPGMCreateMaxCurveCurvature(ZORGeoFactory*, ZORSoftwareConfiguration*, ZORCurve* ipCurve, const ZORCrvLimits& iLimits)
+std::unique_ptr<ZORPGMMaxCurveCurvature> ZORPGMCreateMaxCurveCurvature(ZORGeoFactory*, ZORSoftwareConfiguration*,
+                                                                       ZORCurve* ipCurve, const ZORCrvLimits& iLimits)
 {
   return ipCurve ? std::make_unique<ZORPGMMaxCurveCurvature>(ipCurve, iLimits) : nullptr;
 }
@@ -73,7 +76,8 @@ ZOROmxSR<ZORVertex> ZORPGMTopOperator::GetVertex()
   return srBody ? dynamic_cast<ZORVertex*>(srBody->GetDomain(1)->GetCell(1)) : nullptr;
 }
 
-std::unique_ptr<ZORPGMTopOperator> ZORPGMCreateTopVertex(ZORGeoFactory* ipFactory, const ZORTopData* ipTopData, ZORPoint* ipPoint)
+std::unique_ptr<ZORPGMTopOperator> ZORPGMCreateTopVertex(ZORGeoFactory* ipFactory, const ZORTopData* ipTopData,
+                                                         ZORPoint* ipPoint)
 {
   if (!ipFactory || !ipTopData || !ipPoint) return nullptr;
   return std::make_unique<ZORPGMTopOperator>([srFactory = ZOROmxSR(ipFactory), srPoint = ZOROmxSR(ipPoint)] {
@@ -81,7 +85,8 @@ std::unique_ptr<ZORPGMTopOperator> ZORPGMCreateTopVertex(ZORGeoFactory* ipFactor
   });
 }
 
-std::unique_ptr<ZORPGMTopOperator> ZORPGMCreateTopWire(ZORGeoFactory* ipFactory, const ZORTopData* ipTopData, const std::vector<ZOROrientedCurve>& iCurves)
+std::unique_ptr<ZORPGMTopOperator> ZORPGMCreateTopWire(ZORGeoFactory* ipFactory, const ZORTopData* ipTopData,
+                                                       const std::vector<ZOROrientedCurve>& iCurves)
 {
   const bool complete = std::ranges::all_of(iCurves, [](const ZOROrientedCurve& iCurve) { return iCurve.srCurve; });
   if (!ipFactory || !ipTopData || !complete) return nullptr;
@@ -89,7 +94,9 @@ std::unique_ptr<ZORPGMTopOperator> ZORPGMCreateTopWire(ZORGeoFactory* ipFactory,
       [srFactory = ZOROmxSR(ipFactory), iCurves] { return ZORBody::CreateWire(iCurves, srFactory); });
 }
 
-std::unique_ptr<ZORPGMTopOperator> ZORHXMCreateBodyFromLengthOnWire(ZORGeoFactory* ipFactory, const ZORTopData* ipTopData, ZORWire* ipWire, const ZORVertex* ipFrom, double iLength)
+std::unique_ptr<ZORPGMTopOperator> ZORHXMCreateBodyFromLengthOnWire(ZORGeoFactory* ipFactory,
+                                                                    const ZORTopData* ipTopData, ZORWire* ipWire,
+                                                                    const ZORVertex* ipFrom, double iLength)
 {
   if (!ipFactory || !ipTopData || !ipWire) return nullptr;
   if (ipFrom != ipWire->GetFirstVertex() && ipFrom != ipWire->GetLastVertex()) return nullptr;

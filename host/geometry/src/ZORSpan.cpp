@@ -51,8 +51,8 @@ void ZORSpan::AppendCubic(std::vector<ZORSpan>& ioSpans, const ZORMathPoint& iSt
                           const ZORMathPoint& iEnd, const ZORMathVector& iEndSpeed)
 {
   const ZORMathVector chord = iEnd - iStart;
-  const ZORSpan whole =
-      s_Cubic(iStart, {iStartSpeed, 3.0 * chord - 2.0 * iStartSpeed - iEndSpeed, iStartSpeed + iEndSpeed - 2.0 * chord});
+  const ZORSpan whole = s_Cubic(
+      iStart, {iStartSpeed, 3.0 * chord - 2.0 * iStartSpeed - iEndSpeed, iStartSpeed + iEndSpeed - 2.0 * chord});
   whole.m_AppendMeasured(ioSpans, RelativeLengthError * whole.m_length, MaxHalvings);
 }
 

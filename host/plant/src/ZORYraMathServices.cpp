@@ -4,13 +4,15 @@
 
 #include <algorithm>
 
-HRESULT ZORYraMathServices::CheckIfPointsAreSame(const ZORMathPoint& iFirst, const ZORMathPoint& iSecond, ZORBoolean& obSame, double iTolerance)
+HRESULT ZORYraMathServices::CheckIfPointsAreSame(const ZORMathPoint& iFirst, const ZORMathPoint& iSecond,
+                                                 ZORBoolean& obSame, double iTolerance)
 {
   obSame = iFirst.DistanceTo(iSecond) <= iTolerance;
   return S_OK;
 }
 
-HRESULT ZORYraMathServices::CheckIfVectorsAreParallel(const ZORMathVector& iFirst, const ZORMathVector& iSecond, ZORBoolean& obParallel, double iTolerance)
+HRESULT ZORYraMathServices::CheckIfVectorsAreParallel(const ZORMathVector& iFirst, const ZORMathVector& iSecond,
+                                                      ZORBoolean& obParallel, double iTolerance)
 {
   ZOR_FAULT_POINT("ZORYraMathServices::CheckIfVectorsAreParallel");
   const double angle = iFirst.GetAngleTo(iSecond);
@@ -18,7 +20,11 @@ HRESULT ZORYraMathServices::CheckIfVectorsAreParallel(const ZORMathVector& iFirs
   return S_OK;
 }
 
-ZORYraMathServices::TurnStatus ZORYraMathServices::CheckTurnRadius(const ZORMathLine& iIncoming, const ZORMathLine& iOutgoing, double iRadius, ZORMathPoint& oArcStart, ZORMathPoint& oArcEnd, bool ibComputedPoint, double& oArcLength, double& oAngle)
+ZORYraMathServices::TurnStatus ZORYraMathServices::CheckTurnRadius(const ZORMathLine& iIncoming,
+                                                                   const ZORMathLine& iOutgoing, double iRadius,
+                                                                   ZORMathPoint& oArcStart, ZORMathPoint& oArcEnd,
+                                                                   bool ibComputedPoint, double& oArcLength,
+                                                                   double& oAngle)
 {
   constexpr double angularTolerance = 1e-9;
   const double angle = iIncoming.GetDirection().GetAngleTo(iOutgoing.GetDirection());

@@ -1,7 +1,7 @@
 #include "ZORYraTopoServices.h"
 
 #include "ZORFault.h"
-#include "ZORIGeometricalElement.h"
+#include "ZORISpecObject.h"
 
 HRESULT ZORYraTopoServices::GetBody(const ZORBaseUnknown* ipFeature, ZOROmxSR<ZORBody>& osrBody)
 {
@@ -18,7 +18,8 @@ HRESULT ZORYraTopoServices::GetTopoMathPoint(const ZORBody* ipPointBody, ZORMath
   return S_OK;
 }
 
-HRESULT ZORYraTopoServices::GetCurvilinearDistance(const ZORBody* ipCurveBody, const ZORBody* ipFirstPoint, const ZORBody* ipSecondPoint, double& oDistance)
+HRESULT ZORYraTopoServices::GetCurvilinearDistance(const ZORBody* ipCurveBody, const ZORBody* ipFirstPoint,
+                                                   const ZORBody* ipSecondPoint, double& oDistance)
 {
   ZOR_FAULT_POINT("ZORYraTopoServices::GetCurvilinearDistance");
   const ZORWire* pWire = ipCurveBody ? ipCurveBody->GetWire() : nullptr;
@@ -31,7 +32,8 @@ HRESULT ZORYraTopoServices::GetCurvilinearDistance(const ZORBody* ipCurveBody, c
   return S_OK;
 }
 
-HRESULT ZORYraTopoServices::CreatePointFromCoord(ZORGeoFactory* ipFactory, const ZORMathPoint& iPoint, ZOROmxSR<ZORBody>& osrBody)
+HRESULT ZORYraTopoServices::CreatePointFromCoord(ZORGeoFactory* ipFactory, const ZORMathPoint& iPoint,
+                                                 ZOROmxSR<ZORBody>& osrBody)
 {
   ZOR_FAULT_POINT("ZORYraTopoServices::CreatePointFromCoord");
   if (!ipFactory || !iPoint.IsFinite()) return E_FAIL;
@@ -39,7 +41,8 @@ HRESULT ZORYraTopoServices::CreatePointFromCoord(ZORGeoFactory* ipFactory, const
   return S_OK;
 }
 
-HRESULT ZORYraTopoServices::CreateLineFromPointAndTangent(ZORGeoFactory* ipFactory, const ZORMathPoint& iPoint, const ZORMathVector& iTangent, ZOROmxSR<ZORBody>& osrBody)
+HRESULT ZORYraTopoServices::CreateLineFromPointAndTangent(ZORGeoFactory* ipFactory, const ZORMathPoint& iPoint,
+                                                          const ZORMathVector& iTangent, ZOROmxSR<ZORBody>& osrBody)
 {
   constexpr double length = 1000.0;
   if (!ipFactory || !iPoint.IsFinite() || !iTangent.IsFinite() || iTangent.Norm() == 0.0) return E_FAIL;
