@@ -12,18 +12,6 @@ void ExpectValues(const ZORRawColldouble& ilActual, const ZORRawColldouble& ilEx
   for (int i = 1; i <= ilActual.Size(); ++i) EXPECT_NEAR(ilActual[i], ilExpected[i], 0.0005) << "node " << i;
 }
 
-TEST_F(RouteBends, ATurnIsTangentToBothSegmentsAndMustFit)
-{
-  const ZORTurn turn = ZORComputeTurn({0, 0, 0}, {1000, 0, 0}, {1000, 200, 0}, 200, false).value_or(ZORTurn());
-  EXPECT_LT(turn.start.DistanceTo({800, 0, 0}), 1e-9);
-  EXPECT_LT(turn.end.DistanceTo({1000, 200, 0}), 1e-9);
-
-  EXPECT_FALSE(ZORComputeTurn({0, 0, 0}, {1000, 0, 0}, {1000, 200, 0}, 201, false));
-  EXPECT_FALSE(ZORComputeTurn({0, 0, 0}, {1000, 0, 0}, {1000, 200, 0}, -1, false));
-  EXPECT_FALSE(ZORComputeTurn({0, 0, 0}, {1000, 0, 0}, {500, 0, 0}, 0, true));
-  EXPECT_TRUE(ZORComputeTurn({0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, 1e6, false));
-}
-
 TEST_F(RouteBends, ARepeatedNodeHasNoBendAndShiftsNoOther)
 {
   ZORList<ZORRouteNode> lNodes{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZORTurnGeometry.h"
+#include "ZORYraMathServices.h"
 
 // What a rigid route reports node by node. Lengths are millimetres, angles radians.
 
@@ -33,12 +34,13 @@ inline HRESULT ZORListBends(const ZORList<ZORRouteNode>& ilNodes, ZORRawColldoub
   const ZORRawCollint lDistinct = ZORListDistinctNodes(ilNodes);
   for (int i = 2; i < lDistinct.Size(); ++i) {
     const ZORRouteNode& node = ilNodes[lDistinct[i]];
-    const std::optional<ZORTurn> turn =
-        ZORComputeTurn(ilNodes[lDistinct[i - 1]].position, node.position, ilNodes[lDistinct[i + 1]].position,
-                       node.bendRadius, node.isComputed);
-    if (!turn) return E_FAIL;
-    lAngles[lDistinct[i]] = turn->angle;
-    lArcLengths[lDistinct[i]] = turn->arcLength;
+    const ZORMathLine incoming(ilNodes[lDistinct[i - 1]].position, node.position);
+    const ZORMathLine outgoing(node.position, ilNodes[lDistinct[i + 1]].position);
+    ZORMathPoint arcStart;
+    ZORMathPoint arcEnd;
+    if (ZORYraMathServices::CheckTurnRadius(incoming, outgoing, node.bendRadius, arcStart, arcEnd, node.isComputed,
+                                            lArcLengths[lDistinct[i]], lAngles[lDistinct[i]]) == ZORYraMathServices::TurnImpossible)
+      return E_FAIL;
   }
   olAngles = std::move(lAngles);
   olArcLengths = std::move(lArcLengths);
