@@ -125,6 +125,8 @@ HRESULT ZORBaseUnknown::QueryInterface(const IID& iIID, void** oppInterface) con
 HRESULT ZORBaseUnknown::QueryInterface(const char* iName, void** oppInterface) const
 {
   if (!iName) return E_INVALIDARG;
+  // The identifier of a plug-in's interface is unknown until its table has run.
+  ZORDictionary::Get().RunNewModules();
   return QueryInterface(ZORDictionary::Get().Find(iName)->GetClassId(), oppInterface);
 }
 

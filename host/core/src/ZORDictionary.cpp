@@ -21,8 +21,8 @@ ZORMetaClass* ZORDictionary::Find(std::string_view iName)
 
 const ZORMetaClass* ZORDictionary::Find(const IID& iIID)
 {
+  RunNewModules();
   const std::lock_guard guard(m_lock);
-  m_RunNewModules();
   const auto found = m_byId.find(iIID);
   return found == m_byId.end() ? nullptr : found->second;
 }
@@ -86,8 +86,8 @@ void ZORDictionary::AddFactory(const char* iName, ZORCreationHook iFactory)
 
 ZORCreationHook ZORDictionary::FindFactory(const char* iName)
 {
+  RunNewModules();
   const std::lock_guard guard(m_lock);
-  m_RunNewModules();
   const auto found = m_factories.find(iName);
   return found == m_factories.end() ? nullptr : found->second;
 }
@@ -101,8 +101,8 @@ ZORBaseUnknown::Profile* ZORDictionary::ProfileOf(const void* ipLayout, const ZO
 
 ZORResolution ZORDictionary::Resolve(ZORBaseUnknown& ioObject, const ZORMetaClass* ipWanted)
 {
+  RunNewModules();
   const std::lock_guard guard(m_lock);
-  m_RunNewModules();
   const std::vector<const Registrations*> lineage = m_Lineage(ioObject.GetMetaObject());
   const auto nearest = [&](auto iMatches) -> const Entry* {
     for (const Registrations* pType : lineage)
@@ -132,10 +132,13 @@ ZORResolution ZORDictionary::Resolve(ZORBaseUnknown& ioObject, const ZORMetaClas
   return resolution;
 }
 
-void ZORDictionary::m_RunNewModules()
+void ZORDictionary::RunNewModules()
 {
-  if (m_newModules.empty()) return;
-  for (const ZOROMModule* pModule : std::exchange(m_newModules, {}))
+  std::unique_lock guard(m_lock);
+  const std::vector<const ZOROMModule*> modules = std::exchange(m_newModules, {});
+  // A row may wait for a metaclass that another thread is building, and that thread needs the lock.
+  guard.unlock();
+  for (const ZOROMModule* pModule : modules)
     for (const ZORRegistrationFunction* pRow = pModule->GetInfo().pFirst; pRow != pModule->GetInfo().pEnd; ++pRow)
       if (*pRow) (*pRow)();
 }

@@ -62,6 +62,9 @@ public:
   void AddCondition(const ZORMetaClass* ipLateType, const ZORMetaClass* ipInterface, ZORConditionFunction iCondition);
   void AddFactory(const char* iName, ZORCreationHook iFactory);
 
+  /// Runs the tables of the plug-ins loaded since the last call.
+  void RunNewModules();
+
   ZORCreationHook FindFactory(const char* iName);
   ZORBaseUnknown::Profile* ProfileOf(const void* ipLayout, const ZORMetaClass* ipLateType);
   ZORResolution Resolve(ZORBaseUnknown& ioObject, const ZORMetaClass* ipWanted);
@@ -84,7 +87,6 @@ private:
     std::size_t operator()(const IID& iIID) const { return iIID.high ^ iIID.low; }
   };
 
-  void m_RunNewModules();
   void m_ForgetResolutions();
   std::vector<const Registrations*> m_Lineage(const ZORMetaClass* ipLateType) const;
 

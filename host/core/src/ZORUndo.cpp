@@ -37,6 +37,9 @@ bool Replay(std::vector<Command>& ioFrom, std::vector<Command>& ioTo, bool ibBac
       ibBackwards ? command[command.size() - 1 - i].undo() : command[i].redo();
     } catch (const ZORError& error) {
       ZORError::GetReturn(ZORError::Failure, &error);
+    } catch (const std::exception& exception) {
+      const ZORError error(exception.what());
+      ZORError::GetReturn(ZORError::Failure, &error);
     }
   }
   history.bReplaying = false;
