@@ -37,7 +37,9 @@ TEST_F(Branch, IdsFollowTheHighestNumberInUse)
     SCOPED_TRACE(testing::PrintToString(names));
     ZORUnicodeString uId;
     EXPECT_HR(ZORChooseBranchPortId(names, wanted, uId), id ? S_OK : E_FAIL);
-    if (id) { EXPECT_EQ(uId, id); }
+    if (id) {
+      EXPECT_EQ(uId, id);
+    }
   }
 }
 

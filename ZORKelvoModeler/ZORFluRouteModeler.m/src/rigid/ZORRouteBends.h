@@ -39,7 +39,8 @@ inline HRESULT ZORListBends(const ZORList<ZORRouteNode>& ilNodes, ZORRawColldoub
     ZORMathPoint arcStart;
     ZORMathPoint arcEnd;
     if (ZORYraMathServices::CheckTurnRadius(incoming, outgoing, node.bendRadius, arcStart, arcEnd, node.isComputed,
-                                            lArcLengths[lDistinct[i]], lAngles[lDistinct[i]]) == ZORYraMathServices::TurnImpossible)
+                                            lArcLengths[lDistinct[i]],
+                                            lAngles[lDistinct[i]]) == ZORYraMathServices::TurnImpossible)
       return E_FAIL;
   }
   olAngles = std::move(lAngles);
