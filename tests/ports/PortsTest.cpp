@@ -4,6 +4,7 @@
 #include "ZORIYraPort.h"
 #include "ZORIYraPorts.h"
 #include "ZORKnowledgeType.h"
+#include "ZORObject.h"
 #include "ZORSwitches.h"
 #include "ZORYraPLMServices.h"
 

@@ -31,19 +31,18 @@ std::string Accepting(ZORBaseUnknown* ipObject)
 
 TEST_F(Selection, FiltersTellProductsApart)
 {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Piping_Part", "piping part groupable "},
-      {"HVAC_Part", "hvac part groupable "},
-      {"Raceway_Part", "raceway part groupable "},
-      {"Piping_Rigid_Pipe", "piping route branches groupable "},
-      {"Piping_Flexible_Pipe", "piping route groupable "},
-      {"HVAC_Rigid_Duct", "hvac route branches groupable "},
-      {"Raceway_Tray", "raceway route branches groupable "},
-      {"Piping_Insulation", "piping groupable "},
-      {"Piping_Spool", "piping spool "},
-      {"HVAC_Spool", "hvac spool "},
-      {"Raceway_Spool", "raceway spool "},
-      {"QLMReference", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"Piping_Part", "piping part groupable "},
+                                                       {"HVAC_Part", "hvac part groupable "},
+                                                       {"Raceway_Part", "raceway part groupable "},
+                                                       {"Piping_Rigid_Pipe", "piping route branches groupable "},
+                                                       {"Piping_Flexible_Pipe", "piping route groupable "},
+                                                       {"HVAC_Rigid_Duct", "hvac route branches groupable "},
+                                                       {"Raceway_Tray", "raceway route branches groupable "},
+                                                       {"Piping_Insulation", "piping groupable "},
+                                                       {"Piping_Spool", "piping spool "},
+                                                       {"HVAC_Spool", "hvac spool "},
+                                                       {"Raceway_Spool", "raceway spool "},
+                                                       {"QLMReference", ""}};
   for (const auto& [type, expected] : cases) EXPECT_EQ(Accepting(builder::Product(root, type, type)), expected) << type;
   EXPECT_EQ(Accepting(nullptr), "");
   EXPECT_EQ(Accepting(geometry), "");

@@ -2,8 +2,8 @@
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORIKpxParm.h"
-#include "ZORISpecObject.h"
 #include "ZORIPLMPort.h"
+#include "ZORISpecObject.h"
 #include "ZORIYraAppObject.h"
 #include "ZORIYraCatalogue.h"
 #include "ZORKelvoModule.h"

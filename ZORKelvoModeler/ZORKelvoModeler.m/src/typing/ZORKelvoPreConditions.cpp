@@ -5,6 +5,7 @@
 #include "ZORIYraAttribute.h"
 #include "ZORIYraCatalogue.h"
 #include "ZORIYraDisciplineObj.h"
+#include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPart.h"
 #include "ZORObject.h"
