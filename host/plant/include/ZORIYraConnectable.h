@@ -7,12 +7,6 @@
 class ZOR_HOST_API ZORIYraConnectable : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIYraConnectable);
 
-  /// Connections through ports and imported geometry; a route's element is its node. Anything inconsistent fails the
-  /// whole listing. With the flag, it also lists what points to a product that is no part.
-  virtual HRESULT ListConnectedObjectsWithContext(ZORListPtrZORBaseUnknown& olOwnElements,
-                                                  ZORListPtrZORBaseUnknown& olObjects,
-                                                  ZORListPtrZORBaseUnknown& olTheirElements,
-                                                  ZORBoolean ibWithPointing) = 0;
   virtual HRESULT GetPortConnectable(ZORBaseUnknown* ipPort, ZORBoolean& obConnected) = 0;
   /// E_FAIL unless another port is connected there.
   virtual HRESULT GetPortConnectedPort(ZORBaseUnknown* ipPort, ZORBaseUnknown*& opObject, ZORBaseUnknown*& opPort) = 0;
@@ -25,10 +19,6 @@ class ZOR_HOST_API ZORIYraConnectable : public virtual ZORBaseUnknown {
   /// Every object that has a stored connection at one port, with its own port.
   virtual HRESULT ListConnectedObjects(const ZORBaseUnknown_var& ispPort, ZORListPtrZORBaseUnknown& olObjects,
                                        ZORListPtrZORBaseUnknown& olTheirPorts) = 0;
-  /// The lenient listing, which skips what it cannot use. The flag leaves out what points to a part.
-  virtual HRESULT ListCtxConnectedObjects(ZORListPtrZORBaseUnknown& olOwnElements, ZORListPtrZORBaseUnknown& olObjects,
-                                          ZORListPtrZORBaseUnknown& olTheirElements,
-                                          ZORBoolean ibNoPointingForParts) = 0;
   /// Sets the clocking angle of the given connection at a port or, for null, of the first there.
   virtual HRESULT SetMCXClocking(ZORBaseUnknown* ipPort, double idAngle, ZORBaseUnknown* ipConnection) = 0;
   /// Each connected port with every object there, except in the port-to-port mode.

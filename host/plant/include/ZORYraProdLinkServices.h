@@ -10,7 +10,7 @@ inline constexpr int PortToPort = 1;
 inline constexpr int ImportingRoute = 2; ///< a route that imported the port's geometry
 } // namespace ZORConnectionMode
 
-/// What is connected to a product, or linked with it by imported geometry. Other products are given as occurrences.
+/// What is connected to a product. Other products are given as occurrences.
 /// Every listing replaces what its outputs held, and finding nothing is a success.
 class ZOR_HOST_API ZORYraProdLinkServices {
 public:
@@ -33,18 +33,4 @@ public:
   static HRESULT ListPortsConnectedPorts(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnPorts,
                                          ZORListValZORBaseUnknown_var& olConnected,
                                          ZORListValZORBaseUnknown_var& olTheirPorts);
-  /// The same, and also the products that imported a port's geometry, with the representation that holds the import.
-  static HRESULT ListPortsConnectedPortsReps(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnPorts,
-                                             ZORListValZORBaseUnknown_var& olConnected,
-                                             ZORListValZORBaseUnknown_var& olTheirPortsOrReps);
-
-  /// The products that imported geometry of this one and answer the interface: a row for each pair of
-  /// representations, with this product's first.
-  static HRESULT ListPointingCtxObjects(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnReps,
-                                        ZORListValZORBaseUnknown_var& olProducts,
-                                        ZORListValZORBaseUnknown_var& olTheirReps, const IID& iIID);
-  /// The same for the products whose geometry this one imported.
-  static HRESULT ListPointedCtxObjects(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnReps,
-                                       ZORListValZORBaseUnknown_var& olProducts,
-                                       ZORListValZORBaseUnknown_var& olTheirReps, const IID& iIID);
 };

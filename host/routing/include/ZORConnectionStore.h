@@ -29,17 +29,13 @@ struct ZORConnectionView {
 };
 
 /// The one record of what is connected to what. Both products hold a connection, which ends with either of them or
-/// with one of its elements. The end node of a route and the port there are one place, kept as the port.
+/// with one of its elements.
 /// An instance without connections of its own answers for its first occurrence.
 class ZOR_HOST_API ZORConnectionStore {
 public:
   /// A place may have several connections. S_FALSE for one that exists; E_INVALIDARG for a missing product or
   /// element, or for the same place twice.
   static HRESULT Connect(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond);
-  /// Ends all connections between two products; S_FALSE when there is none.
-  static HRESULT Disconnect(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond);
-  /// Hands the connections at one place over to another.
-  static void Move(const ZORConnectionEnd& iFrom, const ZORConnectionEnd& iTo);
 
   /// In order of creation.
   static std::vector<ZORConnectionView> List(const ZORBaseUnknown* ipProduct);

@@ -1,0 +1,115 @@
+#include "ZORConnectionStore.h"
+
+#include "ZORIPLMNavigation.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+class Connection : public ZORIConnection {
+public:
+  Connection(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond)
+      : m_sides{{{iFirst.product, iFirst.element}, {iSecond.product, iSecond.element}}}
+  {}
+
+  /// Side 0 or 1. What is gone reads null.
+  ZORConnectionEnd GetEnd(int iSide) const
+  {
+    return {m_sides[iSide].product.GetComponent(), m_sides[iSide].element.GetComponent()};
+  }
+
+  HRESULT GetClocking(const ZORConnectionEnd& iEnd, double& odAngle) const override
+  {
+    if (iEnd != GetEnd(0) && iEnd != GetEnd(1)) return E_INVALIDARG;
+    odAngle = iEnd == GetEnd(0) ? m_clocking : -m_clocking;
+    return S_OK;
+  }
+
+  HRESULT SetClocking(const ZORConnectionEnd& iEnd, double idAngle) override
+  {
+    if (iEnd != GetEnd(0) && iEnd != GetEnd(1)) return E_INVALIDARG;
+    m_clocking = iEnd == GetEnd(0) ? idAngle : -idAngle;
+    return S_OK;
+  }
+
+private:
+  struct Side {
+    ZORSysWeakRef product;
+    ZORSysWeakRef element;
+  };
+
+  std::array<Side, 2> m_sides;
+  double m_clocking = 0.0; ///< of side 0
+};
+
+/// A product's hold on a connection.
+struct Link {
+  ZOROmxSR<Connection> connection;
+  int side;
+};
+
+/// Kept on a product.
+struct Links {
+  std::vector<Link> all;
+  std::unordered_map<const ZORBaseUnknown*, std::vector<Link>> byElement;
+};
+
+bool IsComplete(const ZORConnectionEnd& iEnd)
+{
+  return iEnd.product && iEnd.element;
+}
+
+const Links* FindLinks(const ZORBaseUnknown* ipProduct)
+{
+  if (!ipProduct) return nullptr;
+  if (const Links* pOwn = ipProduct->FindData<Links>()) return pOwn;
+  ZOROmxList<ZORIPLMNavOccurrence> lOccurrences;
+  if (const ZORIPLMNavInstance_var spInstance = ipProduct) spInstance->ListOccurrences(nullptr, lOccurrences);
+  return lOccurrences.IsEmpty() ? nullptr : lOccurrences.First()->FindData<Links>();
+}
+
+std::vector<ZORConnectionView> LiveViews(const std::vector<Link>& iLinks)
+{
+  std::vector<ZORConnectionView> views;
+  for (const auto& [connection, side] : iLinks) {
+    const ZORConnectionEnd own = connection->GetEnd(side), other = connection->GetEnd(1 - side);
+    if (IsComplete(own) && IsComplete(other)) views.push_back({own.element, other, connection});
+  }
+  return views;
+}
+
+void Hold(const ZORConnectionEnd& iEnd, const Link& iLink)
+{
+  Links& links = iEnd.product->Data<Links>();
+  links.all.push_back(iLink);
+  links.byElement[ZORIdentity(iEnd.element)].push_back(iLink);
+}
+
+} // namespace
+
+HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond)
+{
+  if (!IsComplete(iFirst) || !IsComplete(iSecond) || iFirst == iSecond) return E_INVALIDARG;
+  if (std::ranges::any_of(ListAt(iFirst), [&](const ZORConnectionView& iView) { return iView.other == iSecond; }))
+    return S_FALSE;
+
+  const auto srConnection = ZORNew<Connection>(iFirst, iSecond);
+  Hold(iFirst, {srConnection, 0});
+  Hold(iSecond, {srConnection, 1});
+  return S_OK;
+}
+
+std::vector<ZORConnectionView> ZORConnectionStore::List(const ZORBaseUnknown* ipProduct)
+{
+  const Links* pLinks = FindLinks(ipProduct);
+  return pLinks ? LiveViews(pLinks->all) : std::vector<ZORConnectionView>();
+}
+
+std::vector<ZORConnectionView> ZORConnectionStore::ListAt(const ZORConnectionEnd& iPlace)
+{
+  const Links* pLinks = FindLinks(iPlace.product);
+  if (!pLinks) return {};
+  const auto found = pLinks->byElement.find(ZORIdentity(iPlace.element));
+  return found == pLinks->byElement.end() ? std::vector<ZORConnectionView>() : LiveViews(found->second);
+}
