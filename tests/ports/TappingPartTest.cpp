@@ -37,9 +37,9 @@ TEST_F(TappingPart, TheDirectionsOfThePortsDecide)
     std::vector<ZORMathVector> directed;
     int taps;
     bool tapping, multiLegged;
-  } cases[] = {{"valve", {left, right}, 0, false, false},     {"elbow", {left, up}, 0, false, true},
-               {"tee", {left, right, up}, 0, false, true},    {"tapped valve", {left, right}, 1, true, false},
-               {"tapped elbow", {left, up}, 2, true, true},   {"all taps", {}, 3, false, false}};
+  } cases[] = {{"valve", {left, right}, 0, false, false},   {"elbow", {left, up}, 0, false, true},
+               {"tee", {left, right, up}, 0, false, true},  {"tapped valve", {left, right}, 1, true, false},
+               {"tapped elbow", {left, up}, 2, true, true}, {"all taps", {}, 3, false, false}};
 
   for (const auto& [name, directed, taps, tapping, multiLegged] : cases) {
     part = builder::Product(root, "Piping_Part", name);

@@ -30,8 +30,8 @@ ZORListValZORBaseUnknown_var OtherProducts(const std::vector<ZORConnectionView>&
 
 } // namespace
 
-HRESULT ZORYraProdLinkServices::GetPortConnectable(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort, int iMode,
-                                                   ZOROmxSR<ZORIPrdObject>& osrConnected)
+HRESULT ZORYraProdLinkServices::GetPortConnectable(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort,
+                                                   int iMode, ZOROmxSR<ZORIPrdObject>& osrConnected)
 {
   ZORListValZORBaseUnknown_var lConnected;
   const HRESULT hr = GetPortConnectableNew(ipProduct, ipPort, iMode, lConnected);
