@@ -20,6 +20,12 @@ const ZORCatalogue& CatalogueOf(const ZORBaseUnknown& iTypeObject)
   return *ZORCatalogue::Find(iTypeObject.GetImpl()->IsA());
 }
 
+/// Type objects are made from any name, so one may be of the right lineage and still have no catalogue.
+int HasCatalogue(ZORBaseUnknown* ipTypeObject, const IID&)
+{
+  return ZORCatalogue::Find(ipTypeObject->IsA()) != nullptr;
+}
+
 /// The type object of a discipline.
 class ZOREDisciplineType : public ZORAYraBaseType {
   ZOR_DECLARE_CLASS(ZOREDisciplineType);
@@ -37,6 +43,7 @@ class ZOREDisciplineType : public ZORAYraBaseType {
 };
 
 ZOR_REGISTER_EXTENSION(ZOREDisciplineType, ZORIYraBaseType, "ZORPhysicalDiscipline");
+ZOR_REGISTER_CONDITION("ZORPhysicalDiscipline", ZORIYraBaseType, HasCatalogue);
 
 /// The type object of an application.
 class ZOREApplicationTypes : public ZORAYraAppTypes {
@@ -60,6 +67,7 @@ private:
 };
 
 ZOR_REGISTER_EXTENSION(ZOREApplicationTypes, ZORIYraAppTypes, "ZORPhysicalApplication");
+ZOR_REGISTER_CONDITION("ZORPhysicalApplication", ZORIYraAppTypes, HasCatalogue);
 
 // Callers take the first discipline interface that an occurrence answers as its discipline.
 

@@ -23,8 +23,9 @@ class ZOREPortCatalogue : public ZORICsuResourceDefinition, public ZORIYraAppObj
 
   HRESULT GetDiscipline(ZORUnicodeString& ouDiscipline) const override
   {
-    ouDiscipline = ZORCatalogue::Find(GetImpl()->IsA())->TypeName("Port");
-    return S_OK;
+    const ZORCatalogue* pCatalogue = ZORCatalogue::Find(GetImpl()->IsA());
+    ouDiscipline = pCatalogue ? pCatalogue->TypeName("Port") : ZORUnicodeString();
+    return pCatalogue ? S_OK : E_FAIL;
   }
 
   HRESULT QueryBaseInterface(const IID& iIID, void** oppInterface) const override

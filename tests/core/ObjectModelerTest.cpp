@@ -44,6 +44,14 @@ struct Raced : virtual ZORBaseUnknown {
 };
 ZOR_IMPLEMENT_EXTENSION(Raced, ZORBaseUnknown, CodeExtension, "TestA", "TestB")
 
+struct Parting : virtual ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(Parting);
+  ~Parting() override { farewell(); }
+  std::function<void()> farewell;
+};
+ZOR_IMPLEMENT_EXTENSION(Parting, ZORBaseUnknown, CodeExtension, "TestShape")
+ZOR_REGISTER_INTERFACE(Parting, Parting);
+
 using ObjectModeler = HostTest;
 
 TEST_F(ObjectModeler, AnExtensionIsMadeOnceAndSharesItsObjectsIdentityAndLife)
@@ -81,6 +89,20 @@ TEST_F(ObjectModeler, AReloadDropsExtensionsButKeepsDataAndOldHandles)
   EXPECT_EQ(ZOROmxQIPtr<ICounter>(srSquare)->Count(), 1);
   EXPECT_EQ(qiOld->Count(), 2);
   EXPECT_EQ(srSquare->Data<std::string>(), "stored");
+}
+
+TEST_F(ObjectModeler, ADyingExtensionCanStillExtendOtherObjectsButNotItsOwn)
+{
+  const auto srOther = ZORNew<ZORObject>("TestShape");
+  auto srDying = ZORNew<ZORObject>("TestShape");
+  bool bOtherAnswers = false, bOwnAnswers = true;
+  ZOROmxQIPtr<Parting>(srDying)->farewell = [&, pOwn = srDying.Get()] {
+    bOtherAnswers = ZORAnswers<ICounter>(srOther);
+    bOwnAnswers = ZORAnswers<ICounter>(pOwn);
+  };
+  srDying = nullptr;
+  EXPECT_TRUE(bOtherAnswers);
+  EXPECT_FALSE(bOwnAnswers);
 }
 
 TEST_F(ObjectModeler, RacingThreadsGetOneMetaclass)
@@ -170,6 +192,7 @@ TEST_F(CoreServices, UndoReplaysACommandBackwardsAndGoesOnPastAFailure)
     const ZORUndoCommand command;
     ZORUndoJournal::Assign(srOwner, value, 2);
     ZORUndoJournal::Record([] { throw ZORError("Broken"); }, [] {});
+    ZORUndoJournal::Record([] { ZORRawCollint().First(); }, [] {});
     ZORUndoJournal::Assign(srOwner, value, 3);
   }
   EXPECT_TRUE(ZORUndoJournal::Undo());

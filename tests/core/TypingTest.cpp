@@ -66,6 +66,10 @@ TEST_F(Typing, ADisciplineWithoutCatalogueComesBackAsTextWithAFailure)
   EXPECT_EQ(uText, "");
   EXPECT_HR(spObject->GetAppType(uText), E_NOINTERFACE);
   EXPECT_EQ(uText, "Foo");
+
+  ASSERT_OK(ZORYraPLMServices::SetDiscipline(spObject, "ZORPhysicalDiscipline"));
+  EXPECT_HR(spObject->GetApplication(uText), E_FAIL);
+  EXPECT_FALSE(ZORApplExtensionOf<ZORBaseUnknown>(spObject, "ZORPhysicalApplication"));
 }
 
 TEST_F(Typing, TheApplicationTypeIsThePartTypeOrElseTheDiscipline)

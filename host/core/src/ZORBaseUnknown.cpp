@@ -17,8 +17,8 @@ struct Binding {
 
 Binding pendingBinding;
 ZORBaseUnknown* pNewestObject = nullptr;
-/// While extensions are dropped their destructors may query, but get no new ones.
-int droppingDepth = 0;
+/// Destructors that run in a reload get no new extension of any object, which would outlive the reload.
+int reloadDepth = 0;
 /// The count of an object under destruction, which a handle taken meanwhile cannot bring to zero again.
 constexpr unsigned dyingReferences = 1U << 30;
 
@@ -108,10 +108,13 @@ void ZORBaseUnknown::m_DropExtensions()
   if (!m_pExtras) return;
   m_pExtras->faces.clear();
   const auto attachments = std::exchange(m_pExtras->attachments, {});
-  ++droppingDepth;
+  const bool bReload = m_references < dyingReferences / 2;
+  reloadDepth += bReload;
+  m_pExtras->bDropping = true;
   for (auto attachment = attachments.rbegin(); attachment != attachments.rend(); ++attachment)
     attachment->pObject->m_ReleaseLocally();
-  --droppingDepth;
+  m_pExtras->bDropping = false;
+  reloadDepth -= bReload;
 }
 
 HRESULT ZORBaseUnknown::QueryInterface(const IID& iIID, void** oppInterface) const
@@ -163,22 +166,22 @@ void* ZORBaseUnknown::m_Answer(const ZORMetaClass* ipWanted)
   if (!m_pProfile || m_pProfile->pLayout != LayoutOf(*this) || m_pProfile->pLateType != pLateType)
     m_pProfile = ZORDictionary::Get().ProfileOf(LayoutOf(*this), pLateType);
 
-  std::vector<ZORResolution>& resolutions = m_pProfile->resolutions;
+  std::vector<ZORQueryResolution>& resolutions = m_pProfile->resolutions;
   const std::size_t index = ipWanted->m_index;
-  if (index >= resolutions.size() || resolutions[index].way == ZORResolution::Unknown) {
-    const ZORResolution found = ZORDictionary::Get().Resolve(*this, ipWanted);
+  if (index >= resolutions.size() || resolutions[index].way == ZORQueryResolution::Unknown) {
+    const ZORQueryResolution found = ZORDictionary::Get().Resolve(*this, ipWanted);
     if (index >= resolutions.size()) resolutions.resize(index + 1);
     resolutions[index] = found;
   }
 
   // A copy, because a condition may query and so grow the table.
-  const ZORResolution resolution = resolutions[index];
-  if (resolution.way == ZORResolution::Refused) return nullptr;
+  const ZORQueryResolution resolution = resolutions[index];
+  if (resolution.way == ZORQueryResolution::Refused) return nullptr;
   if (resolution.pConditions)
     for (const ZORConditionFunction condition : *resolution.pConditions)
       if (!condition(this, ipWanted->GetClassId())) return nullptr;
 
-  if (resolution.way == ZORResolution::Native) {
+  if (resolution.way == ZORQueryResolution::Native) {
     AddRef();
     return reinterpret_cast<char*>(this) + resolution.offset;
   }
@@ -225,7 +228,7 @@ ZORBaseUnknown* ZORDictionary::Attach(ZORBaseUnknown& ioObject, const ZORMetaCla
   ZORBaseUnknown::Extras& extras = ioObject.m_Extras();
   for (const auto& attachment : extras.attachments)
     if (attachment.pClass == ipClass) return attachment.pObject;
-  if (droppingDepth) return nullptr;
+  if (reloadDepth || extras.bDropping) return nullptr;
 
   pendingBinding = {&ioObject, ipClass};
   try {

@@ -99,7 +99,7 @@ ZORBaseUnknown::Profile* ZORDictionary::ProfileOf(const void* ipLayout, const ZO
   return &m_profiles.try_emplace(key, ZORBaseUnknown::Profile{ipLayout, ipLateType, {}}).first->second;
 }
 
-ZORResolution ZORDictionary::Resolve(ZORBaseUnknown& ioObject, const ZORMetaClass* ipWanted)
+ZORQueryResolution ZORDictionary::Resolve(ZORBaseUnknown& ioObject, const ZORMetaClass* ipWanted)
 {
   RunNewModules();
   const std::lock_guard guard(m_lock);
@@ -111,16 +111,16 @@ ZORResolution ZORDictionary::Resolve(ZORBaseUnknown& ioObject, const ZORMetaClas
     return nullptr;
   };
 
-  ZORResolution resolution{ZORResolution::Refused};
+  ZORQueryResolution resolution{ZORQueryResolution::Refused};
   const ZORMetaClass* pInterface = ipWanted;
   if (void* pFace = ipWanted->m_cast ? ipWanted->m_cast(&ioObject) : nullptr) {
-    resolution = {ZORResolution::Native, static_cast<char*>(pFace) - reinterpret_cast<char*>(&ioObject)};
+    resolution = {ZORQueryResolution::Native, static_cast<char*>(pFace) - reinterpret_cast<char*>(&ioObject)};
   } else {
     const Entry* pEntry = nearest([&](const Entry& iEntry) { return iEntry.pInterface == ipWanted; });
     // Failing that: the class that is asked for by its own identifier, or an interface derived from the one asked.
     if (!pEntry) pEntry = nearest([&](const Entry& iEntry) { return iEntry.pClass->IsAKindOf(ipWanted->m_name); });
     if (!pEntry) return resolution;
-    resolution = {ZORResolution::Extension, 0, pEntry->create};
+    resolution = {ZORQueryResolution::Extension, 0, pEntry->create};
     pInterface = pEntry->pInterface;
   }
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 /// How the objects of one class and late type answer one interface.
-struct ZORResolution {
+struct ZORQueryResolution {
   enum Way : char { Unknown, Refused, Native, Extension };
 
   Way way = Unknown;
@@ -21,7 +21,7 @@ struct ZORResolution {
 struct ZORBaseUnknown::Profile {
   const void* pLayout;
   const ZORMetaClass* pLateType;
-  std::vector<ZORResolution> resolutions;
+  std::vector<ZORQueryResolution> resolutions;
 };
 
 /// What only some objects need.
@@ -42,6 +42,7 @@ struct ZORBaseUnknown::Extras {
   std::vector<Attachment> attachments;
   std::vector<std::pair<int, std::shared_ptr<void>>> data;
   std::shared_ptr<ZORBaseUnknown*> pWeakTarget;
+  bool bDropping = false; ///< the attachments are being released, and none may be added
 };
 
 /// The metaclasses and registrations of the process, and the making of extensions from them.
@@ -67,9 +68,9 @@ public:
 
   ZORCreationHook FindFactory(const char* iName);
   ZORBaseUnknown::Profile* ProfileOf(const void* ipLayout, const ZORMetaClass* ipLateType);
-  ZORResolution Resolve(ZORBaseUnknown& ioObject, const ZORMetaClass* ipWanted);
+  ZORQueryResolution Resolve(ZORBaseUnknown& ioObject, const ZORMetaClass* ipWanted);
 
-  /// The object's attachment of that class, made if need be; null while extensions are being dropped.
+  /// The object's attachment of that class, made if need be; null while its extensions are being dropped.
   static ZORBaseUnknown* Attach(ZORBaseUnknown& ioObject, const ZORMetaClass* ipClass, ZORCreationHook iHook);
   static void Forward(ZORTieBase& ioTie, ZORBaseUnknown& ioTarget);
 

@@ -141,7 +141,7 @@ private:
   ZORSysWeakRef m_father;
   ZOROmxSR<ZORReference> m_srReference;
   std::list<ZORInstance*>::iterator m_use;
-  std::vector<ZOROccurrence*> m_occurrences;
+  std::list<ZOROccurrence*> m_occurrences;
   ZORMathTransformation m_position;
   bool m_bRemoved = false;
 };
@@ -192,6 +192,7 @@ private:
 
   ZOROccurrence* m_pFather;
   ZOROmxSR<ZORInstance> m_srInstance;
+  std::list<ZOROccurrence*>::iterator m_entry; ///< among the instance's occurrences
   ZOROmxSR<ZORReference> m_srReference;
   std::vector<ZOROmxSR<ZOROccurrence>> m_children;
   bool m_bRemoved = false;

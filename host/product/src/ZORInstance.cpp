@@ -30,7 +30,7 @@ HRESULT ZORInstance::GetFather(ZOROmxSR<ZORIPLMNavReference>& osrReference) cons
 
 HRESULT ZORInstance::ListOccurrences(const ZORBaseUnknown* ipUnder, ZOROmxList<ZORIPLMNavOccurrence>& olFound) const
 {
-  return ZOROccurrence::Select(m_occurrences, ipUnder, olFound);
+  return ZOROccurrence::Select({m_occurrences.begin(), m_occurrences.end()}, ipUnder, olFound);
 }
 
 HRESULT ZORInstance::SetPosition(const ZORMathTransformation& iPosition)

@@ -15,7 +15,7 @@ ZOROccurrence::ZOROccurrence(ZOROccurrence* ipFather, ZORInstance* ipInstance, Z
     : ZORObject("QLMOccurrence"), m_pFather(ipFather), m_srInstance(ipInstance), m_srReference(&ioReference)
 {
   if (ipInstance)
-    ipInstance->m_occurrences.push_back(this);
+    m_entry = ipInstance->m_occurrences.insert(ipInstance->m_occurrences.end(), this);
   else
     ioReference.m_pRootOccurrence = this;
   for (ZORInstance* pChild : ioReference.m_children) m_AddChild(*pChild);
@@ -25,7 +25,7 @@ ZOROccurrence::~ZOROccurrence()
 {
   for (ZOROccurrence* pChild : m_children) pChild->m_pFather = nullptr;
   if (m_srInstance)
-    std::erase(m_srInstance->m_occurrences, this);
+    m_srInstance->m_occurrences.erase(m_entry);
   else
     m_srReference->m_pRootOccurrence = nullptr;
 }

@@ -26,7 +26,7 @@ bool ZORReference::Remove(ZORInstance& ioInstance)
   const ZOROmxSR<ZORInstance> srInstance(&ioInstance);
   if (!std::erase(m_children, srInstance)) return false;
 
-  for (const ZOROmxSR<ZOROccurrence> srOccurrence : std::vector(ioInstance.m_occurrences)) {
+  for (const ZOROmxSR<ZOROccurrence> srOccurrence : std::list(ioInstance.m_occurrences)) {
     srOccurrence->m_MarkRemoved();
     if (ZOROccurrence* pFather = std::exchange(srOccurrence->m_pFather, nullptr))
       std::erase(pFather->m_children, srOccurrence);
