@@ -5,8 +5,6 @@
 
 #include <map>
 
-class ZORGeoFactory;
-
 /// The late type of containers: higher layers register their factories on it.
 inline constexpr const char* ZORPartContainerType = "ZORPrtCont";
 
@@ -27,10 +25,6 @@ class ZOR_HOST_API ZORFeatureContainer : public ZORObject,
   ZORBaseUnknown_var GetOwner() const { return m_owner.GetComponent(); }
   void SetOwner(const ZORBaseUnknown* ipOwner) { m_owner = ipOwner; }
   ZORFeature& Part() const { return *m_pPart; }
-  /// The part's set of that name, or null; the second form makes it when it is missing.
-  ZORFeature* FindSet(const ZORUnicodeString& iuName) const;
-  ZORFeature& Set(const ZORUnicodeString& iuName);
-  ZORGeoFactory* GeoFactory() const;
 
   /// A new, stale feature of class `T` below a father, which may be null.
   template <class T, class... Arguments> ZOROmxSR<T> Create(ZORFeature* ipFather, Arguments&&... iArguments)
@@ -57,6 +51,5 @@ private:
   ZORSysWeakRef m_owner;
   std::map<int, ZORFeature*> m_features; ///< by number; each holds one reference unless it is deleted
   ZORFeature* m_pPart = nullptr;
-  mutable ZORBaseUnknown_var m_spGeoFactory;
   int m_lastNumber = 0;
 };

@@ -3,7 +3,7 @@
 #include "ZORHandle.h"
 
 /// The names under which a flexible curve and its points keep their data.
-namespace ZORFlexCurve {
+namespace ZORFlexCurveNames {
 
 inline constexpr const char* Startup = "ZORPspFlexCurve";
 inline constexpr const char* Catalog = "ZORPlantShipModeler.feat";
@@ -29,7 +29,7 @@ inline constexpr const char* PointExtension = "`ZORPspFlexPointExt`@`ZORPlantShi
 inline constexpr const char* SegmentType = "PspCrvSegmentType";
 inline constexpr const char* SegmentLength = "PspCrvSegmentLength"; ///< millimetres
 
-} // namespace ZORFlexCurve
+} // namespace ZORFlexCurveNames
 
 enum PspFluFlexCurveAlgoError : int {
   PspFluNoError = 0,

@@ -14,7 +14,7 @@ class ZOR_HOST_API ZORIAlgorithmConfiguration : public virtual ZORBaseUnknown {
 
 class ZOR_HOST_API ZORMfAlgoConfigServices {
 public:
-  /// The configuration stored on a feature; E_FAIL when it has none.
+  /// The configuration that a flexible curve was made with; E_FAIL for any other feature.
   static HRESULT GetConfiguration(const ZORISpecObject* ipFeature,
                                   ZOROmxSR<ZORSoftwareConfiguration>& osrConfiguration);
   static HRESULT CreateCurrentConfiguration(ZOROmxSR<ZORSoftwareConfiguration>& osrConfiguration);

@@ -23,4 +23,5 @@ ZOR_HOST_API std::optional<ZORMathPoint> ZORPointOf(const ZORShape& iShape);
 ZOR_HOST_API std::optional<ZORMathDirection> ZORDirectionOf(const ZORShape& iShape);
 /// A plane, or the one through a frame's origin at a right angle to its first axis.
 ZOR_HOST_API std::optional<ZORMathPlane> ZORPlaneOf(const ZORShape& iShape);
-ZOR_HOST_API ZORShape operator*(const ZORMathTransformation& iMotion, const ZORShape& iShape);
+/// Null for anything but a wire.
+ZOR_HOST_API const ZORWire* ZORWireOf(const ZORShape& iShape);

@@ -1,0 +1,127 @@
+#include "ZORFeature.h"
+#include "ZORMsgCatalog.h"
+#include "ZORRegistration.h"
+
+#include <algorithm>
+
+ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORMfUpdate",
+                                    {{"Cycle", "The feature depends on itself."},
+                                     {"MissingInput", "An input is missing or was deleted."},
+                                     {"WrongInput", "An input has no geometry of the kind that is needed."},
+                                     {"OffCurve", "The point lies beyond an end of its curve."},
+{"Degenerate", "The inputs define no direction."},
+                                     {"CurveNotBuilt", "No curve through the points has the asked length."}}));
+
+void ZORFeature::MarkStale()
+{
+  // The dependents of a stale feature are stale, so the walk stops at the first that is.
+  std::vector<ZORFeature*> pending{this};
+  while (!pending.empty()) {
+    ZORFeature* pFeature = pending.back();
+    pending.pop_back();
+    if (!std::exchange(pFeature->m_bStale, true))
+      pending.insert(pending.end(), pFeature->m_dependents.begin(), pFeature->m_dependents.end());
+  }
+}
+
+void ZORFeature::SetUpToDate(bool ibUpToDate)
+{
+  if (!ibUpToDate) MarkStale();
+}
+
+bool ZORFeature::IsUpToDate() const
+{
+  return !m_bStale && std::ranges::all_of(m_children, [](const ZORFeature* ipChild) {
+    return ipChild->m_bDeleted || ipChild->IsUpToDate();
+  });
+}
+
+void ZORFeature::Update()
+{
+  m_Refresh();
+  for (const auto& srChild : Children()) srChild->Update();
+}
+
+bool ZORFeature::TryUpdate()
+{
+  try {
+    m_Refresh();
+    return true;
+  } catch (const ZORMfErrUpdate&) {
+    return false;
+  }
+}
+
+void ZORFeature::m_Refresh()
+{
+  if (!m_bStale || m_bDeleted) return;
+  if (m_bUpdating) Fail("Cycle");
+
+  struct Updating {
+    bool& flag;
+    ~Updating() { flag = false; }
+  } const updating{m_bUpdating = true};
+
+  try {
+    for (const ZORAttribute& attribute : m_attributes)
+      for (const auto& srInput : attribute.inputs)
+        if (srInput) srInput->m_Refresh();
+    m_result = Build();
+  } catch (const ZORMfErrUpdate& error) {
+    m_pError = std::make_unique<ZORMfErrUpdate>(error);
+    throw;
+  }
+  m_srBody.Reset();
+  m_pError.reset();
+  m_bStale = false;
+}
+
+void ZORFeature::SetResult(ZORShape iResult)
+{
+  ZORUndoJournal::Assign(this, m_result, std::move(iResult), [this] {
+    m_srBody.Reset();
+    MarkStale();
+  });
+}
+
+ZOROmxSR<ZORBody> ZORFeature::ResultBody() const
+{
+  if (const auto* pWire = std::get_if<ZOROmxSR<ZORBody>>(&m_result)) return *pWire;
+  if (m_srBody || std::holds_alternative<ZORMathPlane>(m_result)) return m_srBody;
+
+  if (const auto* pLine = std::get_if<ZORLineShape>(&m_result))
+    m_srBody = ZORBody::CreateLine(pLine->line.PointAt(pLine->start), pLine->line.PointAt(pLine->end));
+  else if (const auto point = ZORPointOf(m_result))
+    m_srBody = ZORBody::CreatePoint(*point);
+  return m_srBody;
+}
+
+void ZORFeature::Fail(const ZORString& iKey) const
+{
+  throw ZORMfErrUpdate(iKey, this);
+}
+
+const ZORFeature& ZORFeature::Required(std::string_view iName) const
+{
+  const ZORFeature* pInput = Input(iName);
+  if (!pInput) Fail("MissingInput");
+  return *pInput;
+}
+
+ZORMathPoint ZORFeature::RequiredPoint(std::string_view iName) const
+{
+  if (const auto point = ZORPointOf(Required(iName).Result())) return *point;
+  Fail("WrongInput");
+}
+
+ZORMathDirection ZORFeature::RequiredDirection(std::string_view iName) const
+{
+  if (const auto direction = ZORDirectionOf(Required(iName).Result())) return *direction;
+  Fail("WrongInput");
+}
+
+ZORMathPlane ZORFeature::RequiredPlane(std::string_view iName) const
+{
+  if (const auto plane = ZORPlaneOf(Required(iName).Result())) return *plane;
+  Fail("WrongInput");
+}

@@ -1,0 +1,182 @@
+#include "ZORFeatureContainer.h"
+#include "ZORIMf3DAxisSystem.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+ZORFeature::ZORFeature(const ZORUnicodeString& iuLateType) : ZORObject(iuLateType) {}
+
+ZORFeature::ZORFeature(const ZORFeature& iOriginal)
+    : ZORBaseUnknown(iOriginal), ZORObject(iOriginal), ZORISpecObject(), ZORISpecAttrAccess(), ZORIAlias(),
+      ZORILinkableObject(), ZORIObjectToContainer(), ZORINewDescendants(), ZORIStructureAnalyse(),
+      ZORIGeometricalElement(), ZORIMechanicalFeature(), ZORIGSMProceduralView(), ZORIGraphicProperties(),
+      ZORIModelEvents(), ZORIUpdateError(), ZORIParmPublisher(), m_pClone(iOriginal.m_pClone),
+      m_uName(iOriginal.m_uName), m_result(iOriginal.m_result), m_show(iOriginal.m_show)
+{}
+
+ZORFeature::~ZORFeature()
+{
+  if (m_pContainer) m_pContainer->m_features.erase(m_number);
+  if (m_pFather) m_pFather->m_children.erase(m_place);
+  for (ZORFeature* pChild : m_children) pChild->m_pFather = nullptr;
+  m_DropLinks();
+}
+
+ZORFeature* ZORFeature::Of(const ZORBaseUnknown* ipObject)
+{
+  auto* pFeature = dynamic_cast<ZORFeature*>(ZORIdentity(ipObject));
+  return pFeature && !pFeature->m_bDeleted ? pFeature : nullptr;
+}
+
+ZORUnicodeString ZORFeature::GetName() const
+{
+  return m_uName.IsEmpty() ? GetType() + "." + ZORUnicodeString::FromNumber(m_number) : m_uName;
+}
+
+void ZORFeature::SetName(const ZORUnicodeString& iuName)
+{
+  ZORUndoJournal::Assign(this, m_uName, iuName);
+}
+
+void ZORFeature::SetShowAttr(ZORShowAttribut iShow)
+{
+  ZORUndoJournal::Assign(this, m_show, iShow);
+}
+
+void ZORFeature::Dispatch(const ZORNotification& iNotification)
+{
+  if (auto* pManager = FindData<ZORCallbackManager>()) pManager->DispatchCallbacks(iNotification, this);
+}
+
+ZORIContainer_var ZORFeature::GetFeatContainer() const
+{
+  return m_pContainer;
+}
+
+ZORISpecObject_var ZORFeature::GetPart() const
+{
+  return m_pContainer ? m_pContainer->GetPart() : nullptr;
+}
+
+bool ZORFeature::IsOfType(const ZORString& iType) const
+{
+  if (iType == "ZORBaseUnknown" || IsAKindOf(iType.Text())) return true;
+  const ZORMetaClass* pInterface = vqy::internal::fct_FindMetaObject(iType.Text());
+  void* pFace = nullptr;
+  if (!pInterface || FAILED(QueryInterface(pInterface->GetClassId(), &pFace))) return false;
+  ReleaseInterface(pInterface->GetClassId(), pFace);
+  return true;
+}
+
+ZORFeatures ZORFeature::Children() const
+{
+  ZORFeatures children;
+  for (ZORFeature* pChild : m_children)
+    if (!pChild->m_bDeleted) children.emplace_back(pChild);
+  return children;
+}
+
+ZORListValZORISpecObject_var ZORFeature::GetDirectChildren(const ZORString& iType) const
+{
+  ZORListValZORISpecObject_var lChildren;
+  m_AppendChildren(iType, false, lChildren);
+  return lChildren;
+}
+
+ZORListValZORISpecObject_var ZORFeature::GetAllChildren(const ZORString& iType) const
+{
+  ZORListValZORISpecObject_var lChildren;
+  m_AppendChildren(iType, true, lChildren);
+  return lChildren;
+}
+
+void ZORFeature::m_AppendChildren(const ZORString& iType, bool ibDeep, ZORListValZORISpecObject_var& iolChildren) const
+{
+  for (const auto& srChild : Children()) {
+    if (srChild->IsOfType(iType)) iolChildren.Append(srChild);
+    if (ibDeep) srChild->m_AppendChildren(iType, true, iolChildren);
+  }
+}
+
+ZORFeatures ZORFeature::Dependents() const
+{
+  ZORFeatures dependents;
+  std::unordered_set<const ZORFeature*> seen;
+  for (ZORFeature* pDependent : m_dependents)
+    if (!pDependent->m_bDeleted && seen.insert(pDependent).second) dependents.emplace_back(pDependent);
+  return dependents;
+}
+
+void ZORFeature::ListUsers(const ZORString& iType, ZORListValZORBaseUnknown_var& iolUsers) const
+{
+  for (const auto& srUser : Dependents()) {
+    const bool bOwn = srUser.Get() == m_pFather || As<ZORIMfBRep>(srUser);
+    if (!bOwn && srUser->m_pContainer == m_pContainer && srUser->IsOfType(iType)) iolUsers.Append(srUser);
+  }
+}
+
+HRESULT ZORFeature::InsertInProceduralView(const ZORIDescendants* ipFather)
+{
+  if (m_bDeleted) return E_FAIL;
+  if (!ipFather && m_pFather) return S_OK;
+
+  ZORFeature* pFather = ipFather ? Of(ipFather) : Of(As<ZORIPrtPart>(&m_pContainer->Part())->GetCurrentTool());
+  if (!pFather || pFather->m_pContainer != m_pContainer) return E_INVALIDARG;
+  for (const ZORFeature* pAncestor = pFather; pAncestor; pAncestor = pAncestor->m_pFather)
+    if (pAncestor == this) return E_INVALIDARG;
+  SetFather(pFather);
+  return S_OK;
+}
+
+void ZORFeature::SetFather(ZORFeature* ipFather)
+{
+  if (ipFather == m_pFather) return;
+  const auto link = [this](ZOROmxSR<ZORFeature> isrFather) { return [this, isrFather] { m_Link(isrFather); }; };
+  m_Record(link(m_pFather), link(ipFather));
+  m_Link(ipFather);
+}
+
+void ZORFeature::m_Link(ZORFeature* ipFather)
+{
+  if (m_pFather) m_pFather->m_children.erase(m_place);
+  m_pFather = ipFather;
+  if (m_pFather) m_place = m_pFather->m_children.insert(m_pFather->m_children.end(), this);
+}
+
+void ZORFeature::Delete()
+{
+  if (m_bDeleted) return;
+  const ZOROmxSR<ZORFeature> srSelf = this;
+  for (const auto& srChild : Children()) srChild->Delete();
+  m_Record([this] { m_SetDeleted(false); }, [this] { m_SetDeleted(true); });
+  m_SetDeleted(true);
+}
+
+void ZORFeature::Restore()
+{
+  if (!m_bDeleted) return;
+  m_Record([this] { m_SetDeleted(true); }, [this] { m_SetDeleted(false); });
+  m_SetDeleted(false);
+}
+
+void ZORFeature::m_SetDeleted(bool ibDeleted)
+{
+  if (!m_pContainer || m_bDeleted == ibDeleted) return;
+  m_bDeleted = ibDeleted;
+  // Users may have been updated without this feature, so they are marked even when it is stale already.
+  m_bStale = false;
+  MarkStale();
+  if (ibDeleted)
+    Release();
+  else
+    AddRef();
+}
+
+void ZORFeature::m_Record(const std::function<void()>& iUndo, const std::function<void()>& iRedo)
+{
+  if (!ZORUndoJournal::IsRecording()) return;
+  const auto held = [this](const std::function<void()>& iStep) {
+    return [container = ZORBaseUnknown_var(m_pContainer), self = ZORBaseUnknown_var(this), iStep] { iStep(); };
+  };
+  ZORUndoJournal::Record(held(iUndo), held(iRedo));
+}

@@ -1,0 +1,90 @@
+#include "ZORBasicFeatures.h"
+#include "ZORRegistration.h"
+
+// Children and users are asked for by the name of an interface, which is known only once its metaclass is made.
+ZOR_AT_LOAD(ZORISpecObject::MetaObject() && ZORIGSMTool::MetaObject() && ZORIMmiGeometricalSet::MetaObject() &&
+            ZORIGSMPoint::MetaObject());
+
+namespace {
+
+class PartFeature : public ZORFeature, public ZORIPrtPart, public ZORIPrtManagement {
+public:
+  PartFeature() : ZORFeature("MechanicalPart") {}
+
+  ZORIBasicTool_var GetCurrentTool() override
+  {
+    if (!m_currentTool.GetComponent() && Container()) m_currentTool = Container()->Create<ZORGeometricalSet>(this);
+    return m_currentTool.GetComponent();
+  }
+
+  void SetCurrentFeature(const ZORISpecObject* ipFeature) override
+  {
+    const ZORFeature* pTool = Of(ipFeature);
+    while (pTool && !As<ZORIBasicTool>(pTool)) pTool = pTool->Father();
+    if (pTool && pTool->Container() == Container()) m_currentTool = pTool;
+  }
+
+  ZORListValZORISpecObject_var GetReferencePlanes() override
+  {
+    constexpr ZORMathVector axes[] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
+    ZORListValZORISpecObject_var lPlanes;
+    for (int i = 0; i < 3 && Container(); ++i) {
+      if (!m_planes[i].GetComponent())
+        m_planes[i] = ZORCreateDatum(*Container(), this, ZORMathPlane({}, axes[i], axes[(i + 1) % 3]));
+      lPlanes.Append(m_planes[i].GetComponent());
+    }
+    return lPlanes;
+  }
+
+private:
+  ZORSysWeakRef m_currentTool;
+  ZORSysWeakRef m_planes[3]; ///< made when they are first asked for
+};
+
+} // namespace
+
+ZORFeatureContainer::ZORFeatureContainer(const ZORBaseUnknown* ipOwner)
+    : ZORObject(ZORPartContainerType), m_owner(ipOwner)
+{
+  m_pPart = Create<PartFeature>(nullptr);
+}
+
+ZORFeatureContainer::~ZORFeatureContainer()
+{
+  ZORFeatures features;
+  for (const auto& [number, pFeature] : m_features) {
+    features.emplace_back(pFeature);
+    pFeature->m_SetDeleted(true);
+    pFeature->m_pContainer = nullptr;
+  }
+  // The newest first: each is then the last entry among its inputs' dependents.
+  for (auto feature = features.rbegin(); feature != features.rend(); ++feature) (*feature)->m_DropLinks();
+}
+
+ZORFeatureContainer* ZORFeatureContainer::Of(const ZORBaseUnknown* ipObject)
+{
+  if (const auto* pFeature = dynamic_cast<ZORFeature*>(ZORIdentity(ipObject))) return pFeature->Container();
+  return dynamic_cast<ZORFeatureContainer*>(ZORIdentity(ipObject));
+}
+
+void ZORFeatureContainer::m_Adopt(ZORFeature& ioFeature, ZORFeature* ipFather)
+{
+  ioFeature.m_pContainer = this;
+  ioFeature.m_number = ++m_lastNumber;
+  m_features.emplace_hint(m_features.end(), m_lastNumber, &ioFeature);
+  ioFeature.m_Link(ipFather);
+  if (!m_pPart) { // the part lasts as long as its container, whatever is undone
+    ioFeature.AddRef();
+    return;
+  }
+  ioFeature.m_bDeleted = true;
+  ioFeature.Restore();
+}
+
+ZORListValZORISpecObject_var ZORFeatureContainer::ListMembers(const ZORString& iType) const
+{
+  ZORListValZORISpecObject_var lMembers;
+  for (const auto& [number, pFeature] : m_features)
+    if (!pFeature->IsNull() && pFeature->IsOfType(iType)) lMembers.Append(pFeature);
+  return lMembers;
+}
