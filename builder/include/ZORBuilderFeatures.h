@@ -5,7 +5,7 @@
 
 namespace builder {
 
-// A place is a shaped product, a container, or a feature. New features go into a set that is given as the place,
+// A place is a container or a feature. New features go into a set that is given as the place,
 // else into the part's current set, and are up to date. Coordinates are millimetres in the part's frame.
 
 /// A container of features that belongs to no product. Hold it: it owns them.
@@ -32,17 +32,5 @@ ZOR_EXPORT ZORISpecObject_var FlexCurve(const ZORBaseUnknown* ipPlace, const ZOR
 ZOR_EXPORT ZORISpecObject_var PointOf(const ZORBaseUnknown* ipCurve, int iPosition);
 /// A live parameter of a feature; null when it has none of that name.
 ZOR_EXPORT ZORIKpxParm_var ParameterOf(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName);
-
-struct LegacyRoute {
-  Occurrence occurrence;
-  ZORISpecObject_var sweep;
-  ZORISpecObject_var curve;
-};
-
-/// Places a flexible pipe or duct of the legacy kind through these points, which may be none.
-ZOR_EXPORT LegacyRoute LegacyFlexibleRoute(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName,
-                                           const ZORListValZORMathPoint& ilPoints,
-                                           const ZORMathTransformation& iPosition = {},
-                                           const ZORUnicodeString& iuType = "Piping_Flexible_Pipe");
 
 } // namespace builder

@@ -5,7 +5,9 @@
 /// A startup: the pattern, kept in a catalog, from which features of one late type are made.
 class ZOR_HOST_API ZOROsmSUHandler {
 public:
-  ZOROsmSUHandler(ZORString iStartup, ZORString iCatalog) : m_startup(std::move(iStartup)), m_catalog(std::move(iCatalog)) {}
+  ZOROsmSUHandler(ZORString iStartup, ZORString iCatalog)
+      : m_startup(std::move(iStartup)), m_catalog(std::move(iCatalog))
+  {}
 
   /// A new feature in no set. E_INVALIDARG without a container, E_FAIL for a startup that the catalog lacks.
   HRESULT Instanciate(ZORBaseUnknown_var& ospFeature, const ZORBaseUnknown* ipContainer) const;

@@ -93,7 +93,8 @@ ZOROmxSR<ZORFeature> ZORCreateDatum(ZORFeatureContainer& ioContainer, ZORFeature
   } else if (std::holds_alternative<ZORMathPoint>(iShape)) {
     srDatum = ioContainer.Create<ZORPointFeature>(ipFather);
   } else {
-    srDatum = ioContainer.Create<ZORFeature>(ipFather, std::holds_alternative<ZORMathPlane>(iShape) ? "GSMPlane" : "GSMDatum");
+    srDatum = ioContainer.Create<ZORFeature>(ipFather,
+                                             std::holds_alternative<ZORMathPlane>(iShape) ? "GSMPlane" : "GSMDatum");
   }
   srDatum->SetResult(iShape);
   srDatum->Update();

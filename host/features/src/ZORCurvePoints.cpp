@@ -32,7 +32,10 @@ void ZORPointOnCurve::Define(const ZORBaseUnknown* ipCurve, const ZORBaseUnknown
   AddParameter("Length", ZORKpx::LengthType, idLength / ZORMillimetresPerMetre);
 }
 
-HRESULT ZORPointOnCurve::GetCurve(ZORISpecObject_var& ospCurve) const { return ZORGive(Input("Curve"), ospCurve); }
+HRESULT ZORPointOnCurve::GetCurve(ZORISpecObject_var& ospCurve) const
+{
+  return ZORGive(Input("Curve"), ospCurve);
+}
 
 HRESULT ZORPointOnCurve::GetReferencePoint(ZORISpecObject_var& ospPoint) const
 {
@@ -46,9 +49,15 @@ HRESULT ZORPointOnCurve::SetReferencePoint(const ZORISpecObject* ipPoint)
   return S_OK;
 }
 
-HRESULT ZORPointOnCurve::GetLength(ZORIKpxParm_var& ospLength) const { return ZORGive(Parameter("Length"), ospLength); }
+HRESULT ZORPointOnCurve::GetLength(ZORIKpxParm_var& ospLength) const
+{
+  return ZORGive(Parameter("Length"), ospLength);
+}
 
-HRESULT ZORPointOnCurve::SetLength(ZORIKpxParm* ipLength) { return SetParameters(*this, {{"Length", ipLength}}); }
+HRESULT ZORPointOnCurve::SetLength(ZORIKpxParm* ipLength)
+{
+  return SetParameters(*this, {{"Length", ipLength}});
+}
 
 ZORShape ZORPointOnCurve::Build()
 {
@@ -89,7 +98,8 @@ HRESULT ZORPointOnPlane::SetCoordinates(ZORIKpxParm* ipH, ZORIKpxParm* ipV)
 ZORShape ZORPointOnPlane::Build()
 {
   const ZORMathPlane plane = GetPlane();
-  return plane.GetOrigin() + plane.GetFirstDirection() * Millimetres("H") + plane.GetSecondDirection() * Millimetres("V");
+  return plane.GetOrigin() + plane.GetFirstDirection() * Millimetres("H") +
+         plane.GetSecondDirection() * Millimetres("V");
 }
 
 void ZORLineAngle::Define(const ZORBaseUnknown* ipCurve, const ZORBaseUnknown* ipPoint,
@@ -103,11 +113,20 @@ void ZORLineAngle::Define(const ZORBaseUnknown* ipCurve, const ZORBaseUnknown* i
   AddParameter("End", ZORKpx::LengthType, idLength / ZORMillimetresPerMetre);
 }
 
-HRESULT ZORLineAngle::GetReferencePoint(ZORISpecObject_var& ospPoint) const { return ZORGive(Input("Reference"), ospPoint); }
+HRESULT ZORLineAngle::GetReferencePoint(ZORISpecObject_var& ospPoint) const
+{
+  return ZORGive(Input("Reference"), ospPoint);
+}
 
-HRESULT ZORLineAngle::GetAngle(ZORIKpxParm_var& ospAngle) const { return ZORGive(Parameter("Angle"), ospAngle); }
+HRESULT ZORLineAngle::GetAngle(ZORIKpxParm_var& ospAngle) const
+{
+  return ZORGive(Parameter("Angle"), ospAngle);
+}
 
-HRESULT ZORLineAngle::SetAngle(ZORIKpxParm* ipAngle) { return SetParameters(*this, {{"Angle", ipAngle}}); }
+HRESULT ZORLineAngle::SetAngle(ZORIKpxParm* ipAngle)
+{
+  return SetParameters(*this, {{"Angle", ipAngle}});
+}
 
 HRESULT ZORLineAngle::GetLengths(ZORIKpxParm_var& ospStart, ZORIKpxParm_var& ospEnd) const
 {

@@ -97,7 +97,7 @@ bool ZORFeature::InsertInput(const ZORString& iName, int iPosition, const ZORBas
 
 bool ZORFeature::ReplaceInput(const ZORString& iName, int iPosition, const ZORBaseUnknown* ipFeature)
 {
-  const auto inputs = Inputs(iName);
+  const auto inputs = Inputs(iName.Text());
   if (iPosition < 1 || iPosition > std::ssize(inputs)) return false;
   m_SpliceInputs(iName, iPosition, {inputs[iPosition - 1]}, {Of(ipFeature)});
   return true;
@@ -105,7 +105,7 @@ bool ZORFeature::ReplaceInput(const ZORString& iName, int iPosition, const ZORBa
 
 bool ZORFeature::RemoveInput(const ZORString& iName, int iPosition)
 {
-  const auto inputs = Inputs(iName);
+  const auto inputs = Inputs(iName.Text());
   if (iPosition < 1 || iPosition > std::ssize(inputs)) return false;
   m_SpliceInputs(iName, iPosition, {inputs[iPosition - 1]}, {});
   return true;
@@ -176,7 +176,7 @@ void ZORFeature::SetParameter(const ZORString& iName, ZORIKpxParm* ipParameter)
   const auto bind = [&](ZORIKpxParm_var ispParameter) {
     return [this, iName, ispParameter] { m_BindParameter(iName, ispParameter); };
   };
-  if (ZORUndoJournal::IsRecording()) m_Record(bind(Parameter(iName)), bind(ipParameter));
+  if (ZORUndoJournal::IsRecording()) m_Record(bind(Parameter(iName.Text())), bind(ipParameter));
   m_BindParameter(iName, ipParameter);
 }
 

@@ -9,7 +9,7 @@ ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORMfUpdate",
                                      {"MissingInput", "An input is missing or was deleted."},
                                      {"WrongInput", "An input has no geometry of the kind that is needed."},
                                      {"OffCurve", "The point lies beyond an end of its curve."},
-{"Degenerate", "The inputs define no direction."},
+                                     {"Degenerate", "The inputs define no direction."},
                                      {"CurveNotBuilt", "No curve through the points has the asked length."}}));
 
 void ZORFeature::MarkStale()

@@ -14,7 +14,8 @@ struct LastUpdate {
 
 bool IsExternal(const ZORAttribute* ipAttribute, bool ibList)
 {
-  return ipAttribute && ipAttribute->kind == ZORFmKind_external && bool(ipAttribute->flags & ZORAttribute::List) == ibList;
+  return ipAttribute && ipAttribute->kind == ZORFmKind_external &&
+         bool(ipAttribute->flags & ZORAttribute::List) == ibList;
 }
 
 } // namespace
@@ -51,14 +52,18 @@ ZORFmFeatureFacade::ZORFmFeatureFacade(const ZORFmCredentials& iCredentials, con
   if (catalog.IsEmpty() || iCredentials.HasCatalog(catalog)) m_spFeature = pFeature;
 }
 
-ZORFeature* ZORFmFeatureFacade::m_Feature() const { return ZORFeature::Of(m_spFeature); }
+ZORFeature* ZORFmFeatureFacade::m_Feature() const
+{
+  return ZORFeature::Of(m_spFeature);
+}
 
 const ZORAttribute* ZORFmFeatureFacade::m_Find(const ZORFmAttributeName& iName) const
 {
   return IsValid() ? m_Feature()->FindAttribute(iName.Text()) : nullptr;
 }
 
-HRESULT ZORFmFeatureFacade::GetKnowledgeParameter(const ZORFmAttributeName& iName, const IID& iIID, void** oppParameter) const
+HRESULT ZORFmFeatureFacade::GetKnowledgeParameter(const ZORFmAttributeName& iName, const IID& iIID,
+                                                  void** oppParameter) const
 {
   const ZORAttribute* pAttribute = m_Find(iName);
   if (!pAttribute || pAttribute->flags & ZORAttribute::Added) return ZORFmUnknownAttribute;
@@ -85,7 +90,8 @@ HRESULT ZORFmFeatureFacade::GetValue(const ZORFmAttributeName& iName, ZORFmAttri
   return S_OK;
 }
 
-HRESULT ZORFmFeatureFacade::GetValueAtIndex(const ZORFmAttributeName& iName, int iPosition, ZORFmAttributeValue& oValue) const
+HRESULT ZORFmFeatureFacade::GetValueAtIndex(const ZORFmAttributeName& iName, int iPosition,
+                                            ZORFmAttributeValue& oValue) const
 {
   const ZORAttribute* pAttribute = m_Find(iName);
   if (!pAttribute || iPosition < 1 || iPosition > std::ssize(pAttribute->externals)) return E_INVALIDARG;
@@ -96,7 +102,8 @@ HRESULT ZORFmFeatureFacade::GetValueAtIndex(const ZORFmAttributeName& iName, int
 HRESULT ZORFmFeatureFacade::SetValue(const ZORFmAttributeName& iName, const ZORFmAttributeValue& iValue)
 {
   const ZORAttribute* pAttribute = m_Find(iName);
-  if (!pAttribute || pAttribute->kind != iValue.m_kind || bool(pAttribute->flags & ZORAttribute::List) != iValue.m_bList)
+  if (!pAttribute || pAttribute->kind != iValue.m_kind ||
+      bool(pAttribute->flags & ZORAttribute::List) != iValue.m_bList)
     return E_INVALIDARG;
   if (!iValue.m_spObject) return UnsetValue(iName);
 
@@ -107,7 +114,8 @@ HRESULT ZORFmFeatureFacade::SetValue(const ZORFmAttributeName& iName, const ZORF
   return S_OK;
 }
 
-HRESULT ZORFmFeatureFacade::InsertValue(const ZORFmAttributeName& iName, int iPosition, const ZORFmAttributeValue& iValue)
+HRESULT ZORFmFeatureFacade::InsertValue(const ZORFmAttributeName& iName, int iPosition,
+                                        const ZORFmAttributeValue& iValue)
 {
   const ZORAttribute* pAttribute = m_Find(iName);
   if (!IsExternal(pAttribute, true) || iValue.m_kind != ZORFmKind_external || iValue.m_bList) return E_INVALIDARG;

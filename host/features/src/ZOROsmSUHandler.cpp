@@ -23,7 +23,8 @@ ZOROmxSR<ZORFeature> CreatePointExtension(ZORFeatureContainer& ioContainer)
 }
 
 constexpr Startup startups[] = {
-    {ZORFlexCurveNames::Startup, ZORFlexCurveNames::Catalog, [](ZORFeatureContainer& ioIn) { return ZORCreateFlexCurve(ioIn); }},
+    {ZORFlexCurveNames::Startup, ZORFlexCurveNames::Catalog,
+     [](ZORFeatureContainer& ioIn) { return ZORCreateFlexCurve(ioIn); }},
     {"ZORPspFlexPointExt", ZORFlexCurveNames::Catalog, &CreatePointExtension},
     {ZORMainSweepType, "ZORYraLayoutGeoModeler.feat",
      [](ZORFeatureContainer& ioIn) -> ZOROmxSR<ZORFeature> { return ioIn.Create<ZORMainSweep>(nullptr); }},
@@ -31,7 +32,8 @@ constexpr Startup startups[] = {
 
 const Startup* FindStartup(const ZORString& iName)
 {
-  const Startup* pFound = std::ranges::find_if(startups, [&](const Startup& iStartup) { return iName == iStartup.name; });
+  const Startup* pFound =
+      std::ranges::find_if(startups, [&](const Startup& iStartup) { return iName == iStartup.name; });
   return pFound == std::end(startups) ? nullptr : pFound;
 }
 
@@ -40,7 +42,8 @@ class CatalogManager : public ZORICatalogManager {
 
   ZORBaseUnknown_var GetCatalog(const ZORString& iCatalog) const override
   {
-    const bool bKnown = std::ranges::any_of(startups, [&](const Startup& iStartup) { return iCatalog == iStartup.catalog; });
+    const bool bKnown =
+        std::ranges::any_of(startups, [&](const Startup& iStartup) { return iCatalog == iStartup.catalog; });
     return bKnown ? ZORTypeObject(iCatalog) : nullptr;
   }
 };

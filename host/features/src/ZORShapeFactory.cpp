@@ -96,7 +96,10 @@ class Projection : public ZORFeature, public ZORIGSMProject {
 public:
   Projection() : ZORFeature("GSMProject") {}
 
-  HRESULT GetElemToProject(ZORISpecObject_var& ospElement) const override { return ZORGive(Input("Element"), ospElement); }
+  HRESULT GetElemToProject(ZORISpecObject_var& ospElement) const override
+  {
+    return ZORGive(Input("Element"), ospElement);
+  }
   HRESULT GetSupport(ZORISpecObject_var& ospSupport) const override { return ZORGive(Input("Support"), ospSupport); }
 
 protected:
@@ -107,10 +110,16 @@ class Translation : public ZORFeature, public ZORIGSMTranslate {
 public:
   Translation() : ZORFeature("GSMTranslate") {}
 
-  HRESULT GetElemToTranslate(ZORISpecObject_var& ospElement) const override { return ZORGive(Input("Element"), ospElement); }
+  HRESULT GetElemToTranslate(ZORISpecObject_var& ospElement) const override
+  {
+    return ZORGive(Input("Element"), ospElement);
+  }
 
 protected:
-  ZORShape Build() override { return RequiredPoint("Element") + RequiredDirection("Direction") * Millimetres("Distance"); }
+  ZORShape Build() override
+  {
+    return RequiredPoint("Element") + RequiredDirection("Direction") * Millimetres("Distance");
+  }
 };
 
 class ShapeFactory : public ZORIGSMFactory {

@@ -8,7 +8,9 @@ class ZORSpline : public ZORFeature, public ZORIGSMSpline {
 public:
   using ZORFeature::ZORFeature;
   /// A copy builds an index of its own.
-  ZORSpline(const ZORSpline& iOriginal) : ZORBaseUnknown(iOriginal), ZORFeature(iOriginal), ZORIGSMSpline(), m_reversed(iOriginal.m_reversed) {}
+  ZORSpline(const ZORSpline& iOriginal)
+      : ZORBaseUnknown(iOriginal), ZORFeature(iOriginal), ZORIGSMSpline(), m_reversed(iOriginal.m_reversed)
+  {}
 
   HRESULT GetSize(int& oSize) const override;
   HRESULT GetPoint(int iPosition, ZORISpecObject_var& ospPoint) const override;

@@ -23,7 +23,8 @@ HRESULT Write(const ZORBaseUnknown* ipObject, const ZORString& iName, const ZORK
   return srKey ? pFeature->SetContent(srKey, iValue) : E_FAIL;
 }
 
-template <class T> HRESULT Read(const ZORBaseUnknown* ipObject, const ZORString& iName, T (ZORIValue::*iAs)() const, T& oValue)
+template <class T>
+HRESULT Read(const ZORBaseUnknown* ipObject, const ZORString& iName, T (ZORIValue::*iAs)() const, T& oValue)
 {
   const ZORFeature* pFeature = ZORFeature::Of(ipObject);
   if (!pFeature) return E_INVALIDARG;
@@ -52,7 +53,8 @@ HRESULT ZORYraSpecServices::AddApplExtension(const ZORBaseUnknown* ipFeature, co
   // A removed extension comes back as the same object, so that the journal and the mementos agree on it.
   ZORFeature& extension = *slot[0];
   if (extension.IsNull() && !ZORUndoJournal::IsReplaying())
-    for (const ZORUnicodeString& uName : extension.ListAttrNames()) extension.UnsetAttributeValue(extension.GetAttrKey(uName));
+    for (const ZORUnicodeString& uName : extension.ListAttrNames())
+      extension.UnsetAttributeValue(extension.GetAttrKey(uName));
   extension.Restore();
   ospExtension = &extension;
   return S_OK;
@@ -78,17 +80,20 @@ HRESULT ZORYraSpecServices::RemoveApplExtension(const ZORBaseUnknown* ipFeature,
   return S_OK;
 }
 
-HRESULT ZORYraSpecServices::GetExtStringValue(const ZORBaseUnknown* ipExtension, const ZORString& iName, ZORUnicodeString& ouValue)
+HRESULT ZORYraSpecServices::GetExtStringValue(const ZORBaseUnknown* ipExtension, const ZORString& iName,
+                                              ZORUnicodeString& ouValue)
 {
   return Read(ipExtension, iName, &ZORIValue::AsString, ouValue);
 }
 
-HRESULT ZORYraSpecServices::SetExtStringValue(const ZORBaseUnknown* ipExtension, const ZORString& iName, const ZORUnicodeString& iuValue)
+HRESULT ZORYraSpecServices::SetExtStringValue(const ZORBaseUnknown* ipExtension, const ZORString& iName,
+                                              const ZORUnicodeString& iuValue)
 {
   return Write(ipExtension, iName, iuValue);
 }
 
-HRESULT ZORYraSpecServices::GetExtDoubleValue(const ZORBaseUnknown* ipExtension, const ZORString& iName, double& odValue)
+HRESULT ZORYraSpecServices::GetExtDoubleValue(const ZORBaseUnknown* ipExtension, const ZORString& iName,
+                                              double& odValue)
 {
   return Read(ipExtension, iName, &ZORIValue::AsReal, odValue);
 }

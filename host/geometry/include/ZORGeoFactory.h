@@ -32,8 +32,19 @@ using ZORGeoFactory_var = ZOROmxQIPtr<ZORGeoFactory>;
 ZOR_HOST_API ZORGeoFactory* ZORCreateHXMContainer(double iResolution);
 ZOR_HOST_API void ZORCloseHXMContainer(ZORGeoFactory* ipContainer);
 
-/// The level of the modeler's algorithms. This host has one.
-class ZOR_HOST_API ZORSoftwareConfiguration : public virtual ZORBaseUnknown {};
+/// The level of the algorithms that a result is computed with.
+class ZOR_HOST_API ZORSoftwareConfiguration : public virtual ZORBaseUnknown {
+public:
+  ZORSoftwareConfiguration() = default;
+  ZORSoftwareConfiguration(ZORString iKey, short iLevel) : m_key(std::move(iKey)), m_level(iLevel) {}
+
+  /// 0 for an algorithm that was never modified.
+  short GetModificationLevel(const ZORString& iKey) const { return iKey == m_key ? m_level : short{0}; }
+
+private:
+  ZORString m_key;
+  short m_level = 0;
+};
 
 /// What a topological operator runs with. Its results do not depend on it afterwards.
 class ZORTopData {

@@ -1,0 +1,115 @@
+#include "ZORBuilderFeatures.h"
+
+#include "ZORMainSweep.h"
+#include "ZORYraGeometryServices.h"
+
+#include <stdexcept>
+
+namespace builder {
+
+namespace {
+
+template <class T> T Required(T iObject, const char* iWhat)
+{
+  if (!iObject) throw std::runtime_error(iWhat);
+  return iObject;
+}
+
+ZORFeatureContainer& ContainerAt(const ZORBaseUnknown* ipPlace)
+{
+  return *Required(ZORFeatureContainer::Of(ipPlace), "The place has no container");
+}
+
+ZORIGSMFactory_var FactoryAt(const ZORBaseUnknown* ipPlace)
+{
+  return &ContainerAt(ipPlace);
+}
+
+ZORISpecObject_var Put(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipPlace)
+{
+  ZORFeature* pFeature = Required(ZORFeature::Of(ipFeature), "The feature could not be made");
+  const ZORFeature* pSet = ZORFeature::As<ZORGeometricalSet>(ipPlace);
+  Check(pFeature->InsertInProceduralView(pSet), "InsertInProceduralView");
+  pFeature->Update();
+  return pFeature;
+}
+
+} // namespace
+
+ZORBaseUnknown_var Container()
+{
+  return ZORNew<ZORFeatureContainer>();
+}
+
+ZORISpecObject_var Point(const ZORBaseUnknown* ipPlace, const ZORMathPoint& iCoordinates)
+{
+  return Put(FactoryAt(ipPlace)->CreatePoint(iCoordinates), ipPlace);
+}
+
+void MovePoint(const ZORBaseUnknown* ipPoint, const ZORMathPoint& iCoordinates)
+{
+  Check(Required(ZORIGSMPointCoord_var(ipPoint), "No point by coordinates")->SetCoordinates(iCoordinates),
+        "SetCoordinates");
+  ZORISpecObject_var(ipPoint)->Update();
+}
+
+ZORMathPoint PositionOf(const ZORBaseUnknown* ipFeature)
+{
+  ZORMathPoint position;
+  Check(ZORYraGeometryServices::GetMathPoint(ipFeature, position), "GetMathPoint");
+  return position;
+}
+
+ZORISpecObject_var Line(const ZORBaseUnknown* ipPlace, const ZORMathPoint& iStart, const ZORMathPoint& iEnd)
+{
+  const ZORISpecObject_var spStart = Point(ipPlace, iStart);
+  return Put(FactoryAt(ipPlace)->CreateLine(spStart, Point(ipPlace, iEnd)), ipPlace);
+}
+
+ZORISpecObject_var Plane(const ZORBaseUnknown* ipPlace, const ZORMathPlane& iPlane)
+{
+  return Put(FactoryAt(ipPlace)->CreatePlane(iPlane), ipPlace);
+}
+
+ZORISpecObject_var AxisSystem(const ZORBaseUnknown* ipPlace, const ZORMathAxis& iAxis)
+{
+  return Put(ZOROmxQIPtr<ZORIMf3DAxisSystemFactory>(&ContainerAt(ipPlace))->CreateAxisSystem(iAxis), ipPlace);
+}
+
+ZORIGSMDirection_var Direction(const ZORBaseUnknown* ipPlace, const ZORMathVector& iComponents)
+{
+  ZORFeatureContainer& container = ContainerAt(ipPlace);
+  const ZORMathVector metres = iComponents / ZORMillimetresPerMetre;
+  return FactoryAt(ipPlace)->CreateDirection(container.CreateLength("X", metres.GetX()),
+                                             container.CreateLength("Y", metres.GetY()),
+                                             container.CreateLength("Z", metres.GetZ()));
+}
+
+ZORISpecObject_var FlexCurve(const ZORBaseUnknown* ipPlace, const ZORListValZORMathPoint& ilPoints, CurveAge iAge)
+{
+  ZORFeatureContainer& container = ContainerAt(ipPlace);
+  const auto srSweep = container.Create<ZORMainSweep>(&container.Part());
+  srSweep->SetName(ZORMainSweepType);
+  ZORFeature::As<ZORIPrtManagement>(&container.Part())->SetCurrentFeature(srSweep);
+
+  const auto srCurve = ZORCreateFlexCurve(container, iAge == CurveAge::Old);
+  srSweep->SetCurve(*srCurve);
+  for (const ZORMathPoint& point : ilPoints) Check(ZORIGSMSpline_var(srCurve)->Add(Point(srSweep, point)), "Add");
+  srSweep->Update();
+  return srCurve;
+}
+
+ZORISpecObject_var PointOf(const ZORBaseUnknown* ipCurve, int iPosition)
+{
+  ZORISpecObject_var spPoint;
+  Check(Required(ZORIGSMSpline_var(ipCurve), "No spline")->GetPoint(iPosition, spPoint), "GetPoint");
+  return spPoint;
+}
+
+ZORIKpxParm_var ParameterOf(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName)
+{
+  const ZORFeature* pFeature = Required(ZORFeature::Of(ipFeature), "No feature");
+  return pFeature->GetKnowledgeParameter(pFeature->GetAttrKey(iuName));
+}
+
+} // namespace builder
