@@ -25,6 +25,8 @@ ZOR_EXPORT Occurrence Product(const ZORBaseUnknown* ipFather, const ZORUnicodeSt
 ZOR_EXPORT Occurrence Assembly(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName,
                                const ZORMathTransformation& iPosition = {});
 
+/// The container of features of a product's first representation, which is made when there is none.
+ZOR_EXPORT ZORBaseUnknown_var ContainerOf(const ZORBaseUnknown* ipProduct);
 /// Publishes an object as a port of a product's reference.
 ZOR_EXPORT ZORBaseUnknown_var Port(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
                                    const ZORUnicodeString& iuName, const ZORBaseUnknown* ipGeometry);

@@ -1,7 +1,8 @@
 #include "ZORBuilder.h"
 
 #include "ZORMaterial.h"
-#include "ZORProductModel.h"
+#include "ZORFeatureContainer.h"
+#include "ZORRepresentation.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
@@ -60,6 +61,14 @@ Occurrence Assembly(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuNa
                     const ZORMathTransformation& iPosition)
 {
   return Product(ipFather, "QLMReference", iuName, iPosition);
+}
+
+ZORBaseUnknown_var ContainerOf(const ZORBaseUnknown* ipProduct)
+{
+  const auto qiReference = Need<ZORReference>(ZORReferenceOf(ipProduct));
+  const ZORRepresentation::List shapes = ZORRepresentation::ListOf(qiReference);
+  if (!shapes.empty()) return &shapes.front()->GetContainer();
+  return &ZORRepresentation::Add(*qiReference, ZORKnowledgeType::Find("3DShape")).GetContainer();
 }
 
 ZORBaseUnknown_var Port(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType, const ZORUnicodeString& iuName,

@@ -5,7 +5,7 @@
 
 class ZORIType;
 
-/// Products, their representations and their contexts. A question is answered "no" with a failure.
+/// Products, their representations and their contexts. A miss is a failure.
 class ZOR_HOST_API ZORYraProdServices {
 public:
   static HRESULT CreateProductReference(const ZORUnicodeString& iuName, ZORIType* ipType,
@@ -13,10 +13,6 @@ public:
   static HRESULT GetMaturityOfPart(const ZORBaseUnknown* ipProduct, ZORUnicodeString& ouMaturity);
   static HRESULT PutInEditMode(const ZORBaseUnknown* ipProduct);
 
-  /// The same product: one object, or an occurrence and its own instance or, for a root, reference.
-  static HRESULT IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond);
-  /// Whether a product occurs below another, at any depth.
-  static HRESULT IsObjInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext);
   /// The first occurrence of a product at or below a context.
   static HRESULT GetInstanceInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext,
                                       ZORBaseUnknown_var& ospOccurrence);

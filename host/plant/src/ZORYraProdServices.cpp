@@ -40,3 +40,23 @@ HRESULT ZORYraProdServices::GetInstanceInCorrespondingContext(const ZORBaseUnkno
   }
   return E_FAIL;
 }
+
+HRESULT ZORYraProdServices::GetInstanceInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext,
+                                                 ZORBaseUnknown_var& ospOccurrence)
+{
+  ZOROmxSR<ZORIPLMOccurrenceServices> srServices;
+  ZOR_TRY(ZORGetOccurrenceServices(srServices));
+  ZOROmxSR<ZORIPLMNavOccurrence> srOccurrence;
+  const HRESULT hr = srServices->GetOccurrence(ipProduct, ipContext, srOccurrence);
+  ospOccurrence = srOccurrence;
+  return hr;
+}
+
+HRESULT ZORYraProdServices::GetPrdObjOccInRootContext(const ZORBaseUnknown* ipNeighbour,
+                                                      const ZORBaseUnknown* ipProduct,
+                                                      ZORBaseUnknown_var& ospOccurrence)
+{
+  for (ZORIPrdObject_var spContext(ipNeighbour); spContext; spContext = spContext->GetFather())
+    if (SUCCEEDED(GetInstanceInContext(ipProduct, spContext, ospOccurrence))) return S_OK;
+  return E_FAIL;
+}

@@ -2,6 +2,7 @@
 
 #include "ZORList.h"
 
+class PLMIOmbVirtualObjectDescriptor;
 class ZORIType;
 
 // One object is the port, its publication, a knowledge object and a `ZORIPrdObject` whose father is its owner.
@@ -20,6 +21,8 @@ class ZOR_HOST_API PLMIPublication : public virtual ZORBaseUnknown {
   virtual HRESULT GetName(ZORUnicodeString& ouName) const = 0;
   /// The published geometry, in its representation; null when it is gone.
   virtual ZORBaseUnknown_var GetPublishedObject() const = 0;
+  /// The same in the context of the owner; E_FAIL when it is gone.
+  virtual HRESULT GetPublishedDescriptor(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrDescriptor) const = 0;
 };
 
 using ZORIPLMPort_var = ZOROmxQIPtr<ZORIPLMPort>;
@@ -28,7 +31,7 @@ using ZORIPLMPort_var = ZOROmxQIPtr<ZORIPLMPort>;
 class ZOR_HOST_API PLMIPublications : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(PLMIPublications);
 
-  /// Publishes geometry. A port of an application's type gets that application's
+  /// Publishes geometry, given as such or by a descriptor. A port of an application's type gets that application's
   /// discipline and extension. E_INVALIDARG for a missing argument or a type that is no port's, E_FAIL for a name in
   /// use.
   virtual HRESULT CreatePort(ZORIType* ipType, const ZORUnicodeString& iuName, const ZORBaseUnknown* ipGeometry,

@@ -24,6 +24,8 @@ class ZOR_HOST_API ZORComponent : public ZORKnowledgeObject,
                                   public ZORIAlias {
   ZOR_INTERFACE(ZORComponent);
 
+  static std::uint64_t NextPhysicalId();
+
   ZORComponent(const ZORUnicodeString& iuLateType, ZORKnowledgeType* ipType);
   ~ZORComponent() override;
 
@@ -208,6 +210,7 @@ class ZOR_HOST_API ZORPort : public ZORComponent, public ZORIPLMPort, public PLM
   HRESULT GetName(ZORUnicodeString& ouName) const override;
   HRESULT GetOwner(ZORBaseUnknown_var& ospOwner) const override;
   ZORBaseUnknown_var GetPublishedObject() const override { return m_geometry.GetComponent(); }
+  HRESULT GetPublishedDescriptor(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrDescriptor) const override;
 
 private:
   friend class ZORReference;

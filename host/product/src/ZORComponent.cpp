@@ -31,8 +31,13 @@ ZORBaseUnknown_var ZORIPrdObject::GetRootFather() const
   return spRoot;
 }
 
+std::uint64_t ZORComponent::NextPhysicalId()
+{
+  return ++ZORSession::Store<Numbering>().last;
+}
+
 ZORComponent::ZORComponent(const ZORUnicodeString& iuLateType, ZORKnowledgeType* ipType)
-    : ZORKnowledgeObject(iuLateType, ipType), m_id(++ZORSession::Store<Numbering>().last)
+    : ZORKnowledgeObject(iuLateType, ipType), m_id(NextPhysicalId())
 {}
 
 ZORComponent::~ZORComponent() = default;

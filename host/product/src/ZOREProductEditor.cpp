@@ -1,3 +1,4 @@
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 
@@ -26,9 +27,11 @@ class ZOREProductEditor : public ZORIPLMProducts, public PLMIPublications {
                      ZOROmxSR<PLMIPublication>& osrPort) override
   {
     const ZOROmxQIPtr<ZORKnowledgeType> qiType(ipType);
-    if (!qiType || !qiType->IsaSortOf("PLMPort") || iuName.IsEmpty() || !ipGeometry) return E_INVALIDARG;
+    const PLMIOmbVirtualObjectDescriptor_var spDescriptor(ipGeometry);
+    const ZORBaseUnknown_var spGeometry = spDescriptor ? spDescriptor->GetTarget() : ZORBaseUnknown_var(ipGeometry);
+    if (!qiType || !qiType->IsaSortOf("PLMPort") || iuName.IsEmpty() || !spGeometry) return E_INVALIDARG;
     const auto qiOwn = ZORReference::Of(this);
-    osrPort = qiOwn ? qiOwn->AddPort(qiType, iuName, ipGeometry) : nullptr;
+    osrPort = qiOwn ? qiOwn->AddPort(qiType, iuName, spGeometry) : nullptr;
     return osrPort ? S_OK : E_FAIL;
   }
 

@@ -1,3 +1,4 @@
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORProductModel.h"
 
 namespace {
@@ -25,6 +26,13 @@ HRESULT ZORPort::GetOwner(ZORBaseUnknown_var& ospOwner) const
 {
   ospOwner = GetFather();
   return ospOwner ? S_OK : E_FAIL;
+}
+
+HRESULT ZORPort::GetPublishedDescriptor(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrDescriptor) const
+{
+  const ZORBaseUnknown_var spGeometry = GetPublishedObject();
+  osrDescriptor = spGeometry ? PLMIOmbVirtualObjectDescriptor::MakeDescriptor(GetFather(), spGeometry) : nullptr;
+  return osrDescriptor ? S_OK : E_FAIL;
 }
 
 ZORIPLMPort_var ZORFindPortOfGeometry(const ZORBaseUnknown* ipGeometry)

@@ -1,4 +1,4 @@
-#include "ZORProductModel.h"
+#include "ZORRepresentation.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -67,6 +67,8 @@ HRESULT ZORReference::ListChildren(ZORListValZORBaseUnknown_var& olChildren, ZOR
 {
   olChildren.RemoveAll();
   if (iKind == ZORPLMCoreType::Instance) olChildren.AppendAll(m_children);
+  if (iKind == ZORPLMCoreType::RepInstance)
+    for (const ZORRepresentation* pShape : ZORRepresentation::ListOf(this)) olChildren.Append(pShape->GetInstance());
   return S_OK;
 }
 
