@@ -1,7 +1,7 @@
 #include "ZORBuilder.h"
 
-#include "ZORMaterial.h"
 #include "ZORFeatureContainer.h"
+#include "ZORMaterial.h"
 #include "ZORRepresentation.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"

@@ -1,7 +1,7 @@
+#include "ZORYraProdServices.h"
 #include "ZORFeatureContainer.h"
 #include "ZORRepresentation.h"
 #include "ZORYraPLMObjServices.h"
-#include "ZORYraProdServices.h"
 
 HRESULT ZORYraProdServices::PutInEditMode(const ZORBaseUnknown* ipProduct)
 {
