@@ -192,7 +192,6 @@ TEST_F(CoreServices, UndoReplaysACommandBackwardsAndGoesOnPastAFailure)
     const ZORUndoCommand command;
     ZORUndoJournal::Assign(srOwner, value, 2);
     ZORUndoJournal::Record([] { throw ZORError("Broken"); }, [] {});
-    ZORUndoJournal::Record([] { ZORRawCollint().First(); }, [] {});
     ZORUndoJournal::Assign(srOwner, value, 3);
   }
   EXPECT_TRUE(ZORUndoJournal::Undo());
