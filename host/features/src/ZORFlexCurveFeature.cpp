@@ -2,7 +2,14 @@
 #include "ZORIFlexCurveParameter.h"
 #include "ZORMainSweep.h"
 #include "ZORMfAlgoConfigServices.h"
+#include "ZORMsgCatalog.h"
+#include "ZORRegistration.h"
 #include "ZORSpline.h"
+
+ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORL3dGeomAttributes", {{"Attribute.PspCrvBuildAlgorithm", "Algorithm"},
+{"Attribute.PspCrvBuildMethod", "Build mode"}, {"Attribute.PspCrvLength", "Length"}, {"Attribute.PspCrvSlack", "Slack"},
+{"Attribute.PspCrvMinBendRadius", "Minimum bend radius"}, {"Attribute.PspCrvLengthOUT", "Computed length"},
+{"Attribute.PspCrvSlackOUT", "Computed slack"}, {"Attribute.PspCrvFlexIndex", "Flex index"}, {"Attribute.PspCrvAccuracy", "Accuracy"}}));
 
 namespace {
 
