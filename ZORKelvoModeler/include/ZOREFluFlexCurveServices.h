@@ -16,19 +16,28 @@ class ZOR_EXPORT ZOREFluFlexCurveServices : public ZORIFluFlexCurveServices {
   HRESULT SetFlexCurve(const ZORISpecObject_var& ispRoute, const ZORISpecObject_var& ispCurve) override;
   int GetFlexibleAlgoBuild(const ZORISpecObject_var& ispCurve) override;
   HRESULT SetFlexibleAlgoBuild(const ZORISpecObject_var& ispCurve, const int& iAlgorithm) override;
-  HRESULT SetFlexCurveData(ZORISpecObject* ipCurve, const ZORUnicodeString& iuMethod, double idValue, double idMinBendRadius) override;
-  HRESULT GetFlexCurveOutput(const ZORISpecObject* ipCurve, ZORUnicodeString& ouMethod, double& odSlack, double& odLength, double& odMinBendRadius) override;
-  HRESULT SetFlexPointAttr(const ZORISpecObject* ipPoint, const ZORUnicodeString& iuSegmentType, double idSegmentLength) override;
+  HRESULT SetFlexCurveData(ZORISpecObject* ipCurve, const ZORUnicodeString& iuMethod, double idValue,
+                           double idMinBendRadius) override;
+  HRESULT GetFlexCurveOutput(const ZORISpecObject* ipCurve, ZORUnicodeString& ouMethod, double& odSlack,
+                             double& odLength, double& odMinBendRadius) override;
+  HRESULT SetFlexPointAttr(const ZORISpecObject* ipPoint, const ZORUnicodeString& iuSegmentType,
+                           double idSegmentLength) override;
   HRESULT GetFlexPointAttr(ZORISpecObject* ipPoint, ZORUnicodeString& ouSegmentType, double& odSegmentLength) override;
-  HRESULT GetAlignmentDirection(ZORBaseUnknown* ipMovable, const ZORISpecObject_var& ispCurve, const int& iIndex, ZORMathDirection& oDirection) override;
-  HRESULT GetTangentDirection(const ZORISpecObject_var& ispCurve, const int& iIndex, ZORMathDirection& oDirection) override;
+  HRESULT GetAlignmentDirection(ZORBaseUnknown* ipMovable, const ZORISpecObject_var& ispCurve, const int& iIndex,
+                                ZORMathDirection& oDirection) override;
+  HRESULT GetTangentDirection(const ZORISpecObject_var& ispCurve, const int& iIndex,
+                              ZORMathDirection& oDirection) override;
   HRESULT RemoveTangentDirection(const ZORISpecObject_var& ispCurve, const int& iIndex) override;
-  HRESULT GetQ9FLEXCurveData(ZORISpecObject_var ispCurve, int& oAccuracy, int& oFlexIndex, double& odTemperature, double& odPressure) override;
-  HRESULT SetQ9FLEXCurveData(ZORISpecObject_var ispCurve, const int& iAccuracy, const int& iFlexIndex, const double& idTemperature, const double& idPressure) override;
+  HRESULT GetQ9FLEXCurveData(ZORISpecObject_var ispCurve, int& oAccuracy, int& oFlexIndex, double& odTemperature,
+                             double& odPressure) override;
+  HRESULT SetQ9FLEXCurveData(ZORISpecObject_var ispCurve, const int& iAccuracy, const int& iFlexIndex,
+                             const double& idTemperature, const double& idPressure) override;
   HRESULT GetVersionOfFlexCurve(const ZORISpecObject_var& ispCurve, short& oVersion) override;
-  HRESULT GetFlexAlgoBuildErrorStatus(const ZORISpecObject_var& ispCurve, unsigned char& obSucceeded, PspFluFlexCurveAlgoError& oError) override;
+  HRESULT GetFlexAlgoBuildErrorStatus(const ZORISpecObject_var& ispCurve, unsigned char& obSucceeded,
+                                      PspFluFlexCurveAlgoError& oError) override;
   HRESULT ComputeMinimumBendRadius(ZORISpecObject* ipCurve, double& odRadius) override;
-  HRESULT SetFlexCrvAccuracyAttr(ZORISpecObject_var ispCurve, const ZORUnicodeString& iuName, const int& iValue) override;
+  HRESULT SetFlexCrvAccuracyAttr(ZORISpecObject_var ispCurve, const ZORUnicodeString& iuName,
+                                 const int& iValue) override;
 
 private:
   static ZORBody_var GetZORBody(const ZORISpecObject_var& ispFeature);

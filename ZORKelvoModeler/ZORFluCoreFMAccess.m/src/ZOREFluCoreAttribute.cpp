@@ -14,7 +14,8 @@ HRESULT ZOREFluCoreAttribute::GetKnowledgeAttribute(const ZORUnicodeString& iuNa
   if (hr != ZORFmUnknownAttribute) return hr;
 
   // An attribute that was added to this one curve is known only to the curve itself.
-  if (const ZORISpecAttrAccess_var spAccess = this) osrParameter = spAccess->GetKnowledgeParameter(spAccess->GetAttrKey(iuName));
+  if (const ZORISpecAttrAccess_var spAccess = this)
+    osrParameter = spAccess->GetKnowledgeParameter(spAccess->GetAttrKey(iuName));
   return osrParameter ? S_OK : E_FAIL;
 }
 
@@ -23,22 +24,26 @@ HRESULT ZOREFluCoreAttribute::UnsetAttribute(const ZORUnicodeString& iuName)
   return ZORFluCoreFMAccess::GetInstance().UnsetAttribute(this, iuName);
 }
 
-HRESULT ZOREFluCoreAttribute::SetExternalFeature(const ZORUnicodeString& iuName, const ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& isrFeature)
+HRESULT ZOREFluCoreAttribute::SetExternalFeature(const ZORUnicodeString& iuName,
+                                                 const ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& isrFeature)
 {
   return ZORFluCoreFMAccess::GetInstance().SetExternalFeature(this, iuName, isrFeature);
 }
 
-HRESULT ZOREFluCoreAttribute::GetExternalFeature(const ZORUnicodeString& iuName, ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrFeature)
+HRESULT ZOREFluCoreAttribute::GetExternalFeature(const ZORUnicodeString& iuName,
+                                                 ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrFeature)
 {
   return ZORFluCoreFMAccess::GetInstance().GetExternalFeature(this, iuName, osrFeature);
 }
 
-HRESULT ZOREFluCoreAttribute::GetExternalFeatureList(const ZORUnicodeString& iuName, ZOROmxList<PLMIOmbVirtualObjectDescriptor>& iolFeatures)
+HRESULT ZOREFluCoreAttribute::GetExternalFeatureList(const ZORUnicodeString& iuName,
+                                                     ZOROmxList<PLMIOmbVirtualObjectDescriptor>& iolFeatures)
 {
   return ZORFluCoreFMAccess::GetInstance().GetExternalFeatureList(this, iuName, iolFeatures);
 }
 
-HRESULT ZOREFluCoreAttribute::AddExternalFeatureToList(const ZORUnicodeString& iuName, int iPosition, const ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& isrFeature)
+HRESULT ZOREFluCoreAttribute::AddExternalFeatureToList(const ZORUnicodeString& iuName, int iPosition,
+                                                       const ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& isrFeature)
 {
   return ZORFluCoreFMAccess::GetInstance().AddExternalFeatureToList(this, iuName, iPosition, isrFeature);
 }

@@ -4,7 +4,8 @@
 #include "ZORFluCoreFMAccess.h"
 #include "ZORKelvoModule.h"
 
-ZOR_IMPLEMENT_EXTENSION(ZOREFluCoreObject, ZORIFluCoreObject, CodeExtension, "PipRigidMainSuperSweep", "ZORPspFlexCurve")
+ZOR_IMPLEMENT_EXTENSION(ZOREFluCoreObject, ZORIFluCoreObject, CodeExtension, "PipRigidMainSuperSweep",
+                        "ZORPspFlexCurve")
 ZOR_ROW_BOA(ZOREFluCoreObject, ZORIFluCoreObject)
 
 HRESULT ZOREFluCoreObject::GetMecModChildren(const ZORString& iType, ZOROmxIter<ZORBaseUnknown>& oChildren)
@@ -12,7 +13,10 @@ HRESULT ZOREFluCoreObject::GetMecModChildren(const ZORString& iType, ZOROmxIter<
   return ZORFluCoreFMAccess::GetInstance().GetMecModChildren(this, iType, oChildren);
 }
 
-HRESULT ZOREFluCoreObject::IsUpToDate() { return ZORFluCoreFMAccess::GetInstance().IsUpToDate(this); }
+HRESULT ZOREFluCoreObject::IsUpToDate()
+{
+  return ZORFluCoreFMAccess::GetInstance().IsUpToDate(this);
+}
 
 HRESULT ZOREFluCoreObject::Update()
 {

@@ -65,14 +65,16 @@ ZORFluCoreFMAccess::ZORFluCoreFMAccess()
     if (FAILED(ZORFmCredentialsServices::RegisterVQCatalog(m_credentials, catalog))) return;
 }
 
-HRESULT ZORFluCoreFMAccess::GetKnowledgeParameter(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName, ZOROmxSR<ZORIKpxParm>& osrParameter) const
+HRESULT ZORFluCoreFMAccess::GetKnowledgeParameter(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName,
+                                                  ZOROmxSR<ZORIKpxParm>& osrParameter) const
 {
   const ZORFmFeatureFacade FeatureFacade(m_credentials, ipFeature);
   if (osrParameter || !FeatureFacade.IsValid()) return E_INVALIDARG;
   return FeatureFacade.GetKnowledgeParameter(iuName, ZORIKpxParm::ClassId(), osrParameter.VoidOut());
 }
 
-HRESULT ZORFluCoreFMAccess::GetExternalFeature(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName, Descriptor& osrVODFeature) const
+HRESULT ZORFluCoreFMAccess::GetExternalFeature(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName,
+                                               Descriptor& osrVODFeature) const
 {
   const ZORFmFeatureFacade FeatureFacade(m_credentials, ipFeature);
   if (!FeatureFacade.IsValid() || osrVODFeature || !IsExternal(FeatureFacade, iuName)) return E_INVALIDARG;
@@ -84,7 +86,8 @@ HRESULT ZORFluCoreFMAccess::GetExternalFeature(const ZORBaseUnknown* ipFeature, 
   return Describe(srObject, osrVODFeature);
 }
 
-HRESULT ZORFluCoreFMAccess::SetExternalFeature(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName, const Descriptor& isrVODFeatureToSet) const
+HRESULT ZORFluCoreFMAccess::SetExternalFeature(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName,
+                                               const Descriptor& isrVODFeatureToSet) const
 {
   ZORFmFeatureFacade FeatureFacade(m_credentials, ipFeature);
   if (!FeatureFacade.IsValid() || !isrVODFeatureToSet || !IsExternal(FeatureFacade, iuName)) return E_INVALIDARG;
@@ -94,7 +97,8 @@ HRESULT ZORFluCoreFMAccess::SetExternalFeature(const ZORBaseUnknown* ipFeature, 
   return FeatureFacade.SetValue(iuName, value);
 }
 
-HRESULT ZORFluCoreFMAccess::GetExternalFeatureList(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName, ZOROmxList<PLMIOmbVirtualObjectDescriptor>& iolFeatures) const
+HRESULT ZORFluCoreFMAccess::GetExternalFeatureList(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName,
+                                                   ZOROmxList<PLMIOmbVirtualObjectDescriptor>& iolFeatures) const
 {
   const ZORFmFeatureFacade FeatureFacade(m_credentials, ipFeature);
   ZOR_RETURN_IF(!FeatureFacade.IsValid(), E_INVALIDARG);
@@ -120,7 +124,8 @@ HRESULT ZORFluCoreFMAccess::GetExternalFeatureList(const ZORBaseUnknown* ipFeatu
   return S_OK;
 }
 
-HRESULT ZORFluCoreFMAccess::AddExternalFeatureToList(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName, int iPosition, const Descriptor& isrVODFeatureToSet) const
+HRESULT ZORFluCoreFMAccess::AddExternalFeatureToList(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName,
+                                                     int iPosition, const Descriptor& isrVODFeatureToSet) const
 {
   ZORFmFeatureFacade FeatureFacade(m_credentials, ipFeature);
   ZOR_RETURN_IF(!FeatureFacade.IsValid() || !isrVODFeatureToSet, E_INVALIDARG);
@@ -165,7 +170,8 @@ HRESULT ZORFluCoreFMAccess::DeleteFeature(ZOROmxIter<ZORBaseUnknown> iFeatures) 
   return S_OK;
 }
 
-HRESULT ZORFluCoreFMAccess::GetMecModChildren(const ZORBaseUnknown* ipFeature, const ZORString& iType, ZOROmxIter<ZORBaseUnknown>& oChildren) const
+HRESULT ZORFluCoreFMAccess::GetMecModChildren(const ZORBaseUnknown* ipFeature, const ZORString& iType,
+                                              ZOROmxIter<ZORBaseUnknown>& oChildren) const
 {
   const ZOROmxQIPtr<ZORINewDescendants> qiDescendantFeature(ipFeature);
   ZOR_RETURN_IF(!qiDescendantFeature, E_INVALIDARG);
@@ -193,7 +199,8 @@ HRESULT ZORFluCoreFMAccess::Update(const ZORBaseUnknown* ipFeature) const
   return hr;
 }
 
-HRESULT ZORFluCoreFMAccess::GetPartContainerFromRep(const ZORBaseUnknown* ipRepresentation, const IID& iIID, void** oppContainer) const
+HRESULT ZORFluCoreFMAccess::GetPartContainerFromRep(const ZORBaseUnknown* ipRepresentation, const IID& iIID,
+                                                    void** oppContainer) const
 {
   if (!oppContainer || *oppContainer) return E_INVALIDARG;
   ZOROmxSR<ZORBaseUnknown> srContainer;

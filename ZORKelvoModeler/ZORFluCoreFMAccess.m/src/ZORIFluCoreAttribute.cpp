@@ -5,7 +5,8 @@
 
 ZOR_IMPLEMENT_INTERFACE(ZORIFluCoreAttribute, "{DF350C30-0E8A-401C-A956-2FCCF96B5D4D}")
 
-HRESULT ZORIFluCoreAttribute::CreateVolatileCopy(const ZOROmxSR<ZORIKpxParm>& isrSource, const ZORUnicodeString& iuName, ZOROmxSR<ZORIKpxParm>& osrCopy)
+HRESULT ZORIFluCoreAttribute::CreateVolatileCopy(const ZOROmxSR<ZORIKpxParm>& isrSource, const ZORUnicodeString& iuName,
+                                                 ZOROmxSR<ZORIKpxParm>& osrCopy)
 {
   if (!isrSource || osrCopy) return E_INVALIDARG;
   const ZORIKpxType_var spType = isrSource->Type();
@@ -20,4 +21,7 @@ HRESULT ZORIFluCoreAttribute::CreateVolatileCopy(const ZOROmxSR<ZORIKpxParm>& is
   return S_OK;
 }
 
-HRESULT ZORIFluCoreAttribute::GetVolatileEnumParm(const ZORUnicodeString&, ZOROmxSR<ZORIKpxParm>&) { return E_NOTIMPL; }
+HRESULT ZORIFluCoreAttribute::GetVolatileEnumParm(const ZORUnicodeString&, ZOROmxSR<ZORIKpxParm>&)
+{
+  return E_NOTIMPL;
+}

@@ -7,9 +7,14 @@
 #include "ZORSpline.h"
 
 ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORL3dGeomAttributes", {{"Attribute.PspCrvBuildAlgorithm", "Algorithm"},
-{"Attribute.PspCrvBuildMethod", "Build mode"}, {"Attribute.PspCrvLength", "Length"}, {"Attribute.PspCrvSlack", "Slack"},
-{"Attribute.PspCrvMinBendRadius", "Minimum bend radius"}, {"Attribute.PspCrvLengthOUT", "Computed length"},
-{"Attribute.PspCrvSlackOUT", "Computed slack"}, {"Attribute.PspCrvFlexIndex", "Flex index"}, {"Attribute.PspCrvAccuracy", "Accuracy"}}));
+                                                             {"Attribute.PspCrvBuildMethod", "Build mode"},
+                                                             {"Attribute.PspCrvLength", "Length"},
+                                                             {"Attribute.PspCrvSlack", "Slack"},
+                                                             {"Attribute.PspCrvMinBendRadius", "Minimum bend radius"},
+                                                             {"Attribute.PspCrvLengthOUT", "Computed length"},
+                                                             {"Attribute.PspCrvSlackOUT", "Computed slack"},
+                                                             {"Attribute.PspCrvFlexIndex", "Flex index"},
+                                                             {"Attribute.PspCrvAccuracy", "Accuracy"}}));
 
 namespace {
 

@@ -117,7 +117,8 @@ HRESULT ZOREFluFlexCurveServices::CreateFlexCurve(ZORIPrtPart* ipPart, ZORISpecO
   if (!spContainer) return E_FAIL;
   ZOR_TRY(Instantiate(spContainer, opCurve));
 
-  if (const ZOROmxQIPtr<ZORIAlgorithmConfiguration> qiConfiguration = opCurve) qiConfiguration->StoreCurrentConfiguration();
+  if (const ZOROmxQIPtr<ZORIAlgorithmConfiguration> qiConfiguration = opCurve)
+    qiConfiguration->StoreCurrentConfiguration();
   SetFlexCurveAttr(opCurve, BuildAlgorithm, 1);
   const ZORIGSMProceduralView_var spView = ZORIGSMSpline_var(opCurve);
   return spView ? spView->InsertInProceduralView() : S_OK;

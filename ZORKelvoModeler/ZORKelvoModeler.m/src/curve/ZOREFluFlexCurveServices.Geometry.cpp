@@ -12,7 +12,10 @@ namespace {
 constexpr double noRadius = 1.0e12;
 constexpr double straightCurvature = 1e-06;
 
-bool HasTangentAt(int iIndex, int iSize) { return iSize >= 2 && iIndex >= 1 && iIndex <= iSize; }
+bool HasTangentAt(int iIndex, int iSize)
+{
+  return iSize >= 2 && iIndex >= 1 && iIndex <= iSize;
+}
 
 /// Measures the curves of a body. A platform error counts as no answer.
 struct CurveProbe {
@@ -70,7 +73,8 @@ struct CurveProbe {
 
 } // namespace
 
-HRESULT ZOREFluFlexCurveServices::GetAlignmentDirection(ZORBaseUnknown* ipMovable, const ZORISpecObject_var& ispCurve, const int& iIndex, ZORMathDirection& oDirection)
+HRESULT ZOREFluFlexCurveServices::GetAlignmentDirection(ZORBaseUnknown* ipMovable, const ZORISpecObject_var& ispCurve,
+                                                        const int& iIndex, ZORMathDirection& oDirection)
 {
   const ZORIGSMSpline_var spSpline = ispCurve;
   int size = 0;
@@ -93,7 +97,8 @@ HRESULT ZOREFluFlexCurveServices::GetAlignmentDirection(ZORBaseUnknown* ipMovabl
   }
 }
 
-HRESULT ZOREFluFlexCurveServices::GetTangentDirection(const ZORISpecObject_var& ispCurve, const int& iIndex, ZORMathDirection& oDirection)
+HRESULT ZOREFluFlexCurveServices::GetTangentDirection(const ZORISpecObject_var& ispCurve, const int& iIndex,
+                                                      ZORMathDirection& oDirection)
 {
   const ZORIGSMSpline_var spSpline = ispCurve;
   if (!spSpline) return E_FAIL;
@@ -140,7 +145,8 @@ HRESULT ZOREFluFlexCurveServices::ComputeMinimumBendRadius(ZORISpecObject* ipCur
   const ZORPoint_var spEnd = GetZORPoint(spLast);
   if (!spStart || !spEnd) return E_FAIL;
 
-  const double curvature = CurveProbe{srBody->GetContainer(), srConfiguration}.MaxCurvatureBetween(*srBody, spStart, spEnd);
+  const double curvature =
+      CurveProbe{srBody->GetContainer(), srConfiguration}.MaxCurvatureBetween(*srBody, spStart, spEnd);
   if (curvature <= straightCurvature) return E_FAIL;
   odRadius = 1.0 / (curvature * ZORMillimetresPerMetre);
   return S_OK;

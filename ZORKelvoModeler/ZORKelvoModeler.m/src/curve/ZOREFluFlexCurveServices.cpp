@@ -22,7 +22,9 @@ constexpr const char* temperatureName = "V_OperatingTemperature";
 constexpr const char* pressureName = "V_OperatingPressure";
 constexpr double defaultTemperature = 273.0;
 
-template <class T> HRESULT Read(const ZORISpecObject* ipCurve, const ZORUnicodeString& iuName, T (ZORISpecAttrAccess::*iGet)(const ZORISpecAttrKey*) const, T& oValue)
+template <class T>
+HRESULT Read(const ZORISpecObject* ipCurve, const ZORUnicodeString& iuName,
+             T (ZORISpecAttrAccess::*iGet)(const ZORISpecAttrKey*) const, T& oValue)
 {
   if (!ipCurve || iuName.IsEmpty()) return E_INVALIDARG;
   const ZORISpecAttrAccess_var spAccess = ipCurve;
@@ -53,7 +55,8 @@ ZOROmxSR<ZORIKpxParm> AttributeOf(ZORIYraAttribute* ipAttributes, const char* iN
 int FlexIndexOfMaterial(const ZORUnicodeString& iuMaterial)
 {
   int index = 0;
-  for (const char* material : {"VQ_FLEX_Index1", "VQ_FLEX_Index2", "VQ_FLEX_Index3", "VQ_FLEX_Index4", "VQ_FLEX_Index5", "VQ_FLEX_Index6"})
+  for (const char* material :
+       {"VQ_FLEX_Index1", "VQ_FLEX_Index2", "VQ_FLEX_Index3", "VQ_FLEX_Index4", "VQ_FLEX_Index5", "VQ_FLEX_Index6"})
     if (++index; iuMaterial == material) return index;
   return 0;
 }
@@ -68,12 +71,14 @@ HRESULT ZOREFluFlexCurveServices::SetFlexCurveAttr(ZORISpecObject* ipCurve, cons
   return srKey ? spAccess->SetInteger(srKey, iValue) : E_FAIL;
 }
 
-HRESULT ZOREFluFlexCurveServices::GetFlexCurveAttr(ZORISpecObject* ipCurve, const ZORUnicodeString& iuName, ZORUnicodeString& ouValue)
+HRESULT ZOREFluFlexCurveServices::GetFlexCurveAttr(ZORISpecObject* ipCurve, const ZORUnicodeString& iuName,
+                                                   ZORUnicodeString& ouValue)
 {
   return Read(ipCurve, iuName, &ZORISpecAttrAccess::GetString, ouValue);
 }
 
-HRESULT ZOREFluFlexCurveServices::GetFlexCurveAttr(ZORISpecObject* ipCurve, const ZORUnicodeString& iuName, double& odValue)
+HRESULT ZOREFluFlexCurveServices::GetFlexCurveAttr(ZORISpecObject* ipCurve, const ZORUnicodeString& iuName,
+                                                   double& odValue)
 {
   return Read(ipCurve, iuName, &ZORISpecAttrAccess::GetDouble, odValue);
 }
@@ -102,7 +107,8 @@ HRESULT ZOREFluFlexCurveServices::SetFlexibleAlgoBuild(const ZORISpecObject_var&
   return SetFlexCurveAttr(ispCurve, BuildAlgorithm, iAlgorithm == 2 ? 2 : 1);
 }
 
-HRESULT ZOREFluFlexCurveServices::SetFlexCurveData(ZORISpecObject* ipCurve, const ZORUnicodeString& iuMethod, double idValue, double idMinBendRadius)
+HRESULT ZOREFluFlexCurveServices::SetFlexCurveData(ZORISpecObject* ipCurve, const ZORUnicodeString& iuMethod,
+                                                   double idValue, double idMinBendRadius)
 {
   if (!ipCurve || iuMethod.IsEmpty()) return E_FAIL;
 
@@ -120,7 +126,8 @@ HRESULT ZOREFluFlexCurveServices::SetFlexCurveData(ZORISpecObject* ipCurve, cons
   return hr;
 }
 
-HRESULT ZOREFluFlexCurveServices::GetFlexCurveOutput(const ZORISpecObject* ipCurve, ZORUnicodeString& ouMethod, double& odSlack, double& odLength, double& odMinBendRadius)
+HRESULT ZOREFluFlexCurveServices::GetFlexCurveOutput(const ZORISpecObject* ipCurve, ZORUnicodeString& ouMethod,
+                                                     double& odSlack, double& odLength, double& odMinBendRadius)
 {
   HRESULT hr = E_FAIL;
   const auto read = [&](const char* iName, auto iAs, auto& oValue) {
@@ -136,13 +143,15 @@ HRESULT ZOREFluFlexCurveServices::GetFlexCurveOutput(const ZORISpecObject* ipCur
   return hr;
 }
 
-HRESULT ZOREFluFlexCurveServices::SetFlexPointAttr(const ZORISpecObject* ipPoint, const ZORUnicodeString& iuSegmentType, double idSegmentLength)
+HRESULT ZOREFluFlexCurveServices::SetFlexPointAttr(const ZORISpecObject* ipPoint, const ZORUnicodeString& iuSegmentType,
+                                                   double idSegmentLength)
 {
   if (!ipPoint || iuSegmentType.IsEmpty()) return E_FAIL;
   return WritePointOnce(*ZORISpecObject_var(ipPoint), iuSegmentType, idSegmentLength, E_FAIL);
 }
 
-HRESULT ZOREFluFlexCurveServices::GetFlexPointAttr(ZORISpecObject* ipPoint, ZORUnicodeString& ouSegmentType, double& odSegmentLength)
+HRESULT ZOREFluFlexCurveServices::GetFlexPointAttr(ZORISpecObject* ipPoint, ZORUnicodeString& ouSegmentType,
+                                                   double& odSegmentLength)
 {
   if (!ipPoint) return E_INVALIDARG;
   ZORBaseUnknown_var spExtension;
@@ -150,7 +159,8 @@ HRESULT ZOREFluFlexCurveServices::GetFlexPointAttr(ZORISpecObject* ipPoint, ZORU
   return hr == S_OK ? ReadSegmentLength(spExtension, odSegmentLength) : hr;
 }
 
-HRESULT ZOREFluFlexCurveServices::GetQ9FLEXCurveData(ZORISpecObject_var ispCurve, int& oAccuracy, int& oFlexIndex, double& odTemperature, double& odPressure)
+HRESULT ZOREFluFlexCurveServices::GetQ9FLEXCurveData(ZORISpecObject_var ispCurve, int& oAccuracy, int& oFlexIndex,
+                                                     double& odTemperature, double& odPressure)
 {
   if (!ispCurve) return E_FAIL;
   const ZOROmxSR<ZORIYraAttribute> srProduct = ProductAttributesOf(ispCurve);
@@ -172,7 +182,9 @@ HRESULT ZOREFluFlexCurveServices::GetQ9FLEXCurveData(ZORISpecObject_var ispCurve
   return S_OK;
 }
 
-HRESULT ZOREFluFlexCurveServices::SetQ9FLEXCurveData(ZORISpecObject_var ispCurve, const int& iAccuracy, const int& iFlexIndex, const double& idTemperature, const double& idPressure)
+HRESULT ZOREFluFlexCurveServices::SetQ9FLEXCurveData(ZORISpecObject_var ispCurve, const int& iAccuracy,
+                                                     const int& iFlexIndex, const double& idTemperature,
+                                                     const double& idPressure)
 {
   if (!ispCurve) return E_FAIL;
 
@@ -200,7 +212,9 @@ HRESULT ZOREFluFlexCurveServices::GetVersionOfFlexCurve(const ZORISpecObject_var
   return hr;
 }
 
-HRESULT ZOREFluFlexCurveServices::GetFlexAlgoBuildErrorStatus(const ZORISpecObject_var& ispCurve, unsigned char& obSucceeded, PspFluFlexCurveAlgoError& oError)
+HRESULT ZOREFluFlexCurveServices::GetFlexAlgoBuildErrorStatus(const ZORISpecObject_var& ispCurve,
+                                                              unsigned char& obSucceeded,
+                                                              PspFluFlexCurveAlgoError& oError)
 {
   obSucceeded = true;
   oError = PspFluNoError;
@@ -216,7 +230,8 @@ HRESULT ZOREFluFlexCurveServices::GetFlexAlgoBuildErrorStatus(const ZORISpecObje
   return S_OK;
 }
 
-HRESULT ZOREFluFlexCurveServices::SetFlexCrvAccuracyAttr(ZORISpecObject_var ispCurve, const ZORUnicodeString& iuName, const int& iValue)
+HRESULT ZOREFluFlexCurveServices::SetFlexCrvAccuracyAttr(ZORISpecObject_var ispCurve, const ZORUnicodeString& iuName,
+                                                         const int& iValue)
 {
   if (!ispCurve || iuName.IsEmpty()) return E_INVALIDARG;
   const ZORISpecAttrAccess_var spAccess = ispCurve;

@@ -10,7 +10,8 @@
 #include "ZORMsgCatalog.h"
 #include "ZORYraPLMObjServices.h"
 
-ZOR_IMPLEMENT_EXTENSION(ZOREFluGeomAttrAccessFromFlexCurve, ZORIFluGeomAttributesAccess, CodeExtension, "ZORPspFlexCurve")
+ZOR_IMPLEMENT_EXTENSION(ZOREFluGeomAttrAccessFromFlexCurve, ZORIFluGeomAttributesAccess, CodeExtension,
+                        "ZORPspFlexCurve")
 ZOR_ROW_BOA(ZOREFluGeomAttrAccessFromFlexCurve, ZORIFluGeomAttributesAccess)
 
 using namespace ZORFlexCurveData;
@@ -41,7 +42,8 @@ void SeedInput(ZORIFluGeomAttributesAccess& ioAccess, const ZORUnicodeString& iu
   const bool bSlack = Matches(iuMethod, SlackMethod);
   if (!bSlack && !Matches(iuMethod, LengthMethod)) return;
   ZORIKpxParm_var spOutput;
-  if (SUCCEEDED(ioAccess.GetValue(spOutput, bSlack ? SlackOut : LengthOut))) ioAccess.SetValue(spOutput, bSlack ? Slack : Length);
+  if (SUCCEEDED(ioAccess.GetValue(spOutput, bSlack ? SlackOut : LengthOut)))
+    ioAccess.SetValue(spOutput, bSlack ? Slack : Length);
 }
 
 /// The second algorithm needs both an accuracy and a flex index.
@@ -95,11 +97,13 @@ HRESULT ZOREFluGeomAttrAccessFromFlexCurve::SetValue(ZORIKpxParm_var ispValue, c
 
   if (Matches(iuName, BuildMethod)) SeedInput(*this, ispValue->AsString());
   if (Matches(iuName, BuildAlgorithm) && Matches(ispValue->AsString(), "2")) SeedStiffness(*this);
-  if (iuName == Accuracy || iuName == FlexIndex || !spAccess->ListAttrNames().Locate(iuName)) spCurve->SetUpToDate(false);
+  if (iuName == Accuracy || iuName == FlexIndex || !spAccess->ListAttrNames().Locate(iuName))
+    spCurve->SetUpToDate(false);
   return hr;
 }
 
-HRESULT ZOREFluGeomAttrAccessFromFlexCurve::GetValueAtPoint(double& odValue, const ZORISpecObject_var& ispPoint, const ZORUnicodeString& iuName)
+HRESULT ZOREFluGeomAttrAccessFromFlexCurve::GetValueAtPoint(double& odValue, const ZORISpecObject_var& ispPoint,
+                                                            const ZORUnicodeString& iuName)
 {
   if (!ispPoint || iuName.IsEmpty()) return E_INVALIDARG;
   ZORBaseUnknown_var spExtension;
@@ -108,7 +112,8 @@ HRESULT ZOREFluGeomAttrAccessFromFlexCurve::GetValueAtPoint(double& odValue, con
   return Matches(iuName, uType) ? ReadSegmentLength(spExtension, odValue) : E_FAIL;
 }
 
-HRESULT ZOREFluGeomAttrAccessFromFlexCurve::SetValueAtPoint(double idValue, const ZORISpecObject_var& ispPoint, const ZORUnicodeString& iuName)
+HRESULT ZOREFluGeomAttrAccessFromFlexCurve::SetValueAtPoint(double idValue, const ZORISpecObject_var& ispPoint,
+                                                            const ZORUnicodeString& iuName)
 {
   if (!ispPoint || iuName.IsEmpty()) return E_FAIL;
   const ZORIL3gGeomPortPoint_var spPortPoint = ispPoint;

@@ -19,7 +19,8 @@ HRESULT AddByteAttribute(ZORISpecObject& ioCurve, const ZORUnicodeString& iuName
   return ZORYraSpecServices::SetSpecAttr(&ioCurve, iuName, static_cast<unsigned char>(iValue));
 }
 
-HRESULT WritePointOnce(ZORISpecObject& ioPoint, const ZORUnicodeString& iuType, double idLength, HRESULT iResultIfPresent)
+HRESULT WritePointOnce(ZORISpecObject& ioPoint, const ZORUnicodeString& iuType, double idLength,
+                       HRESULT iResultIfPresent)
 {
   const ZORISpecAttrAccess_var spAccess = &ioPoint;
   if (!spAccess) return E_FAIL;

@@ -15,7 +15,8 @@ HRESULT AddByteAttribute(ZORISpecObject& ioCurve, const ZORUnicodeString& iuName
 
 /// Gives a point its segment type and length, unless it has them: the result is then the one given.
 /// Either way the point is marked stale.
-HRESULT WritePointOnce(ZORISpecObject& ioPoint, const ZORUnicodeString& iuType, double idLength, HRESULT iResultIfPresent);
+HRESULT WritePointOnce(ZORISpecObject& ioPoint, const ZORUnicodeString& iuType, double idLength,
+                       HRESULT iResultIfPresent);
 /// S_FALSE for a point without the extension, E_FAIL for one without a type.
 HRESULT ReadSegmentType(const ZORISpecObject& iPoint, ZORBaseUnknown_var& ospExtension, ZORUnicodeString& ouType);
 HRESULT ReadSegmentLength(const ZORBaseUnknown* ipExtension, double& odLength);
