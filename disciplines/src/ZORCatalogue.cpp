@@ -58,8 +58,11 @@ void Install(const ZORCatalogue& iCatalogue)
 {
   const Attributes part =
       Join({{"V_PartType"}, {"V_SubPartType"}, {"V_MaterialName"}, {"V_InstanciationRule"}}, iCatalogue.section);
-  const Attributes route =
-      Join(part, {{"V_Length", LengthType}, {"V_Linearweight", RealType}, {"V_ReferenceBendRadius", LengthType}});
+  const Attributes route = Join(part, {{"V_Length", LengthType},
+                                       {"V_Linearweight", RealType},
+                                       {"V_ReferenceBendRadius", LengthType},
+                                       {"V_OperatingTemperature", RealType},
+                                       {"V_OperatingPressure", RealType}});
   const ZORUnicodeString uPort = iCatalogue.TypeName("Port");
 
   std::vector<ZORTypeDeclaration> types{{iCatalogue.TypeName("Part"), "QLMReference", part},

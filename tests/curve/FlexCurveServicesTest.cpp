@@ -60,6 +60,13 @@ TEST_F(FlexCurveTest, AnOldCurveTakesItsDataFromTheMaterialUntilTheSecondAlgorit
   EXPECT_EQ(added->AsInteger(), 3);
 }
 
+TEST_F(FlexCurveTest, TemperatureAndPressureAreKeptOnTheProduct)
+{
+  ASSERT_OK(services->SetQ9FLEXCurveData(curve, 5, 2, 300, 1.5));
+  EXPECT_EQ(LegacyDataOf(curve), LegacyData(5, 3, 300, 1.5));
+  EXPECT_EQ(AttributeText(pipe, "V_OperatingTemperature"), "300");
+}
+
 TEST_F(FlexCurveTest, AFailedAccuracyWriteOrTangentIsReported)
 {
   ZORFault::FailCall("ZORYraSpecServices::SetSpecAttr", 1, E_ACCESSDENIED);
@@ -78,7 +85,8 @@ TEST_F(FlexCurveTest, AMissingFlexIndexIsNotCreatedButMarksTheCurve)
 
 TEST_F(FlexCurveTest, ReadingLoadsTheRepresentationForEditing)
 {
-  ASSERT_OK(ZOROmxQIPtr<PLMIRepresentationLoadMode>(RepresentationOf(pipe))->SetLoadMode(ZORLoadMode::Browse));
+  ASSERT_OK(ZOROmxQIPtr<PLMIRepresentationLoadMode>(ZORFeatureContainer::Of(container)->GetOwner())
+                ->SetLoadMode(ZORLoadMode::Browse));
   EXPECT_FALSE(access->IsGeometryLoaded());
   EXPECT_EQ(access->GetEventEmitter(Slack), ParameterOf(curve, Slack));
   EXPECT_TRUE(access->IsGeometryLoaded());
