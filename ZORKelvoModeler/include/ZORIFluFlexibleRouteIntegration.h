@@ -10,8 +10,8 @@ using ZORListValZORISpecObject_var = ZORList<ZORISpecObject_var>;
 
 extern ZOR_EXPORT const IID IID_ZORIFluFlexibleRouteIntegration;
 
-/// The points and the material of a flexible route. Disciplines implement it on `ZORAFluFlexibleRouteIntegration`,
-/// which describes each operation, through `TIEZORIFluFlexibleRouteIntegration`.
+/// The points and the material of a flexible route. Disciplines implement it, directly or through
+/// `TIEZORIFluFlexibleRouteIntegration`.
 class ZOR_EXPORT ZORIFluFlexibleRouteIntegration : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIFluFlexibleRouteIntegration);
 

@@ -8,8 +8,7 @@ using ZORISpecObject_var = ZOROmxQIPtr<ZORISpecObject>;
 
 extern ZOR_EXPORT const IID IID_ZORIFluNavFromRefToChildren;
 
-/// Leads from a route reference to the features of its geometry. Disciplines implement it on
-/// `ZORAFluNavFromRefToChildren`.
+/// Leads from a route reference to the features of its geometry. Disciplines implement it.
 class ZOR_EXPORT ZORIFluNavFromRefToChildren : public virtual ZORBaseUnknown {
   ZOR_DECLARE_INTERFACE(ZORIFluNavFromRefToChildren);
 
