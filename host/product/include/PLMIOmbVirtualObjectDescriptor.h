@@ -10,6 +10,7 @@ class ZOROmbObjectInContext;
 class ZOR_HOST_API PLMIOmbVirtualObjectDescriptor : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(PLMIOmbVirtualObjectDescriptor);
 
+  static ZOROmxSR<PLMIOmbVirtualObjectDescriptor> MakeEmptyDescriptor() { return MakeDescriptor({}, nullptr, nullptr); }
   static ZOROmxSR<PLMIOmbVirtualObjectDescriptor> MakeDescriptor(const ZORListValZORBaseUnknown_var& ilPath,
                                                                  const ZORBaseUnknown* ipRepInstance,
                                                                  const ZORBaseUnknown* ipTarget);

@@ -1,3 +1,4 @@
+#include "ZORImport.h"
 #include "ZORProductModel.h"
 
 ZOROmxQIPtr<ZORInstance> ZORInstance::Of(const ZORBaseUnknown* ipProduct)
@@ -36,5 +37,6 @@ HRESULT ZORInstance::ListOccurrences(const ZORBaseUnknown* ipUnder, ZOROmxList<Z
 HRESULT ZORInstance::SetPosition(const ZORMathTransformation& iPosition)
 {
   m_position = iPosition;
+  ZORInvalidateImports(*this);
   return S_OK;
 }
