@@ -1,5 +1,7 @@
 #include "ZORKelvoModule.h"
 
+#include "ZORKelvoTexts.h"
+
 #include <iterator>
 
 // clang-format off

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../module/ZORKelvoTexts.h"
 #include "ZORList.h"
 
 #include <algorithm>
@@ -34,6 +35,6 @@ inline HRESULT ZORChooseBranchPortId(const ZORListValZORUnicodeString& ilPortNam
     }
     highest = static_cast<int>(std::max<long long>(highest, number));
   }
-  ouId = uStem + "." + ZORUnicodeString::FromNumber(highest + 1);
+  ouId = uStem + ZORKelvoTexts::BranchPortSeparator + ZORUnicodeString::FromNumber(highest + 1);
   return hr;
 }

@@ -8,6 +8,7 @@
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPart.h"
+#include "ZORKelvoTexts.h"
 #include "ZORObject.h"
 #include "ZORSwitches.h"
 #include "ZORYraExtServices.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-bool IsOneOf(const ZORUnicodeString& iuText, std::initializer_list<const char*> iChoices)
+bool IsOneOf(const ZORUnicodeString& iuText, std::initializer_list<ZORUnicodeString> iChoices)
 {
   return std::ranges::any_of(iChoices, [&](const char* iChoice) { return iuText == iChoice; });
 }
@@ -53,7 +54,7 @@ bool ReusesItsReference(const ZORBaseUnknown* ipObject)
 
 int ZORKelvoPreCondAcceptBranchPorts(ZORBaseUnknown* ipObject)
 {
-  return IsOneOf(ZORDisciplineOf(ipObject), {"Piping_Rigid_Pipe", "HVAC_Rigid_Duct", "Raceway_Tray"});
+  return IsOneOf(ZORDisciplineOf(ipObject), {ZORKelvoTexts::RigidPipe, ZORKelvoTexts::RigidDuct, ZORKelvoTexts::Tray});
 }
 
 int ZORKelvoPreCondIsAGroupable(ZORBaseUnknown* ipObject)
