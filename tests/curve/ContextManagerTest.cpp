@@ -69,7 +69,8 @@ TEST_F(ContextManager, EachDescriptorOfTheSourceIsFresh)
   EXPECT_TRUE(ZOREscVODWrapper(source).IsEqual(srSecond, ZOREscVODWrapper::SameObject));
   EXPECT_HR(manager->GetVODMechanicalImport(point, srClone), E_INVALIDARG);
 
-  EXPECT_HR(manager->CloneVODWithDifferentTarget(PLMIOmbVirtualObjectDescriptor::MakeEmptyDescriptor(), point, srClone), E_FAIL);
+  EXPECT_HR(manager->CloneVODWithDifferentTarget(PLMIOmbVirtualObjectDescriptor::MakeEmptyDescriptor(), point, srClone),
+            E_FAIL);
   ASSERT_OK(manager->CloneVODWithDifferentTarget(source, nullptr, srClone));
   EXPECT_TRUE(ZOREscVODWrapper(source).IsEqual(srClone, ZOREscVODWrapper::SameContext));
   EXPECT_FALSE(srClone->GetTarget());

@@ -17,8 +17,14 @@ struct Followers : std::vector<ZORSysWeakRef> {};
 
 struct Mover {
   ZORShape operator()(std::monostate) const { return {}; }
-  ZORShape operator()(const ZORLineShape& iLine) const { return ZORLineShape{motion * iLine.line, iLine.start, iLine.end}; }
-  ZORShape operator()(const ZOROmxSR<ZORBody>& isrBody) const { return isrBody ? isrBody->Transformed(motion) : isrBody; }
+  ZORShape operator()(const ZORLineShape& iLine) const
+  {
+    return ZORLineShape{motion * iLine.line, iLine.start, iLine.end};
+  }
+  ZORShape operator()(const ZOROmxSR<ZORBody>& isrBody) const
+  {
+    return isrBody ? isrBody->Transformed(motion) : isrBody;
+  }
   template <class Value> ZORShape operator()(const Value& iValue) const { return motion * iValue; }
 
   ZORMathTransformation motion;
@@ -31,8 +37,8 @@ public:
   HRESULT GetSourceDescriptor(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrSource) const override
   {
     const ZORBaseUnknown_var spFeature = GetSourceFeature();
-    osrSource =
-        spFeature ? PLMIOmbVirtualObjectDescriptor::MakeDescriptor(m_context.source.GetComponent(), spFeature) : nullptr;
+    osrSource = spFeature ? PLMIOmbVirtualObjectDescriptor::MakeDescriptor(m_context.source.GetComponent(), spFeature)
+                          : nullptr;
     return osrSource ? S_OK : E_FAIL;
   }
 

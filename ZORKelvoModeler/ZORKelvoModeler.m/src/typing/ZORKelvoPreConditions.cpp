@@ -20,7 +20,7 @@ namespace {
 
 bool IsOneOf(const ZORUnicodeString& iuText, std::initializer_list<ZORUnicodeString> iChoices)
 {
-  return std::ranges::any_of(iChoices, [&](const char* iChoice) { return iuText == iChoice; });
+  return std::ranges::find(iChoices, iuText) != iChoices.end();
 }
 
 bool IsSpoolDiscipline(const ZORUnicodeString& iuDiscipline)
