@@ -145,6 +145,23 @@ TEST_F(FeatureModel, UndoRestoresSplineFeaturesAndExtensions)
   EXPECT_NEAR(Wire().GetLength(), 3000, 1e-6);
 }
 
+TEST_F(FeatureModel, APastedRouteOutlivesItsSource)
+{
+  Slice(1, "LocalLength", 400);
+  Slice(2, "IgnoreSlack", 0);
+  const ZORBaseUnknown_var target = Container();
+  ZORListValZORISpecObject_var copies;
+  CopyPaste(container, "ZORPrtCont", {curve->GetFather()}, target, ZORIPrtContainer_var(target)->GetPart(), copies);
+  factory = nullptr;
+  container = target;
+  EXPECT_TRUE(curve->IsNull());
+
+  curve = ZORIDescendants_var(copies[1])->GetDirectChildren(Startup)[1];
+  MovePoint(PointOf(curve, 3), {2000, 0, 0});
+  copies[1]->Update();
+  EXPECT_NEAR(Wire().GetLength(), 400 + 1750, 0.01);
+}
+
 TEST_F(FeatureModel, ADeletedInputOrACycleFailsTheUpdate)
 {
   ZORFeature::Of(PointOf(curve, 2))->Delete();
