@@ -34,8 +34,8 @@ ZORMathTransformation FrameOf(const ZORBaseUnknown* ipContext)
 }
 
 /// Every axis system is a port: a plain one until it is defined otherwise.
-class LayoutPort : public ZORIL3dPort {
-  ZOR_DECLARE_CLASS(LayoutPort);
+class L3dPort : public ZORIL3dPort {
+  ZOR_DECLARE_CLASS(L3dPort);
 
   HRESULT GetPortType(int& oKind) const override
   {
@@ -129,8 +129,8 @@ int KindAt(const ZORBaseUnknown* ipOrigin)
   return kind == ZORL3dPortKind::None ? ZORL3dPortKind::Port : kind;
 }
 
-class AxisSystemFactory : public ZORIL3dAxisSystemFactory {
-  ZOR_DECLARE_CLASS(AxisSystemFactory);
+class L3dAxisSystemFactory : public ZORIL3dAxisSystemFactory {
+  ZOR_DECLARE_CLASS(L3dAxisSystemFactory);
 
   HRESULT CreateFromAxes(ZORISpecObject* ipOrigin, ZORISpecObject* ipAlignment, ZORISpecObject* ipUp,
                          const ZORBaseUnknown* ipGivenAxis, ZOROmxSR<ZORIL3dPort>& osrPort) override
@@ -173,8 +173,8 @@ void Write(ZORAxisSystem& ioAxis, const char* iName, const char* iType, const ZO
 
 } // namespace
 
-ZOR_REGISTER_EXTENSION(LayoutPort, ZORIL3dPort, "AxisSystem");
-ZOR_REGISTER_EXTENSION(AxisSystemFactory, ZORIL3dAxisSystemFactory, ZORPartContainerType);
+ZOR_REGISTER_EXTENSION(L3dPort, ZORIL3dPort, "AxisSystem");
+ZOR_REGISTER_EXTENSION(L3dAxisSystemFactory, ZORIL3dAxisSystemFactory, ZORPartContainerType);
 
 HRESULT ZORL3dDefinePort(const ZORBaseUnknown* ipAxisSystem, int iKind, const ZORBaseUnknown* ipOffsetElement,
                          bool ibReversed)
