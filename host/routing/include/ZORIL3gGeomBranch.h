@@ -41,37 +41,24 @@ struct ZORL3gBranchPlacement {
   double lateralOffset = 0.0; ///< across both the route and the branch; 0 makes no lateral point
 };
 
-/// Makes the geometry of branches. The container of a part answers it. The application names the discipline whose
-/// branch it is; a direction is given in the frame of the context, that of the part when there is none.
-class ZOR_HOST_API ZORIL3gFactory : public virtual ZORBaseUnknown {
-  ZOR_INTERFACE(ZORIL3gFactory);
-
-  /// A branch at a length along the curve from a node, forwards for a sense that is not negative.
-  virtual HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
-                               const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
-                               double idCurveOffset, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch,
-                               const ZORBaseUnknown* ipContext) = 0;
-  /// The same, square to the route when asked.
-  virtual HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
-                               const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
-                               double idCurveOffset, bool ibSquare, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch,
-                               const ZORBaseUnknown* ipContext) = 0;
-  /// A branch at a point of the curve next to a node, before or after it, at the angle given (square without one),
-  /// with its port at the offset length from the route.
-  virtual HRESULT CreateBranchAtNode(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
-                                     const ZORMathPoint& iPoint, const ZORMathVector* ipDirection, int iNode,
-                                     const double* ipdAngle, bool ibAfter, double idOffsetLength,
-                                     ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) = 0;
-  /// Gives a branch without a lateral point one at that offset, and lists it; creates nothing, with S_OK, for a
-  /// branch that has one already.
-  virtual HRESULT CreateLateralOffset(const ZORISpecObject* ipBranchSet, double idOffset,
-                                      ZORListValZORISpecObject_var& olCreated) = 0;
-};
-
 /// A branch made of the placement, in the part of the route. E_INVALIDARG for a node that is not the route's, a
 /// direction along the route and a point off its curve.
 ZOR_HOST_API HRESULT ZORL3gCreateBranch(ZORIL3gGeomRoute* ipRoute, const ZORL3gBranchPlacement& iPlacement,
                                         ZOROmxSR<ZORIL3gGeomBranch>& osrBranch);
+
+/// What the layout factory does for branches: see `ZORIL3gFactory`.
+namespace ZORL3gBranchFactory {
+ZOR_HOST_API HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                                  const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
+                                  double idCurveOffset, std::optional<double> iAngle,
+                                  ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext);
+ZOR_HOST_API HRESULT CreateBranchAtNode(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                                        const ZORMathPoint& iPoint, const ZORMathVector* ipDirection, int iNode,
+                                        const double* ipdAngle, bool ibAfter, double idOffsetLength,
+                                        ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext);
+ZOR_HOST_API HRESULT CreateLateralOffset(const ZORISpecObject* ipBranchSet, double idOffset,
+                                         ZORListValZORISpecObject_var& olCreated);
+} // namespace ZORL3gBranchFactory
 
 class ZOR_HOST_API ZORL3gFeatureServices {
 public:

@@ -152,84 +152,8 @@ double RotationOf(const ZORMathVector& iDirection, const ZORMathDirection& iTang
   return std::atan2(across * (iTangent ^ first), across * first);
 }
 
-class L3gFactory : public ZORIL3gFactory {
-  ZOR_DECLARE_CLASS(L3gFactory);
-
-  HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute, const ZORBaseUnknown* ipNode,
-                       int iSense, const ZORMathVector* ipDirection, double idCurveOffset,
-                       ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) override
-  {
-    return m_Create(iuApplication, ipRoute, ipNode, iSense, ipDirection, idCurveOffset, {}, osrBranch, ipContext);
-  }
-
-  HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute, const ZORBaseUnknown* ipNode,
-                       int iSense, const ZORMathVector* ipDirection, double idCurveOffset, bool ibSquare,
-                       ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) override
-  {
-    const std::optional<double> angle = ibSquare ? std::optional(ZORPI / 2.0) : std::nullopt;
-    return m_Create(iuApplication, ipRoute, ipNode, iSense, ipDirection, idCurveOffset, angle, osrBranch, ipContext);
-  }
-
-  HRESULT CreateBranchAtNode(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
-                             const ZORMathPoint& iPoint, const ZORMathVector* ipDirection, int iNode,
-                             const double* ipdAngle, bool ibAfter, double idOffsetLength,
-                             ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) override
-  {
-    const ZORMainSweep* pSweep = SweepOf(ipRoute);
-    const auto nodes = pSweep ? ZORLayoutRoute::Nodes(*pSweep) : std::span<const ZOROmxSR<ZORFeature>>();
-    const ZORFeature* pCurve = pSweep ? pSweep->GetCurve() : nullptr;
-    const ZORWire* pWire = pCurve ? ZORWireOf(pCurve->Result()) : nullptr;
-    if (iuApplication.IsEmpty() || !pWire || iNode < 1 || iNode > static_cast<int>(nodes.size())) return E_INVALIDARG;
-    const auto node = ZORPointOf(nodes[iNode - 1]->Result());
-    if (!node) return E_FAIL;
-
-    const double length = pWire->Project(iPoint).length - pWire->Project(*node).length;
-    if ((length < -ZORResolution && ibAfter) || (length > ZORResolution && !ibAfter)) return E_INVALIDARG;
-    ZORL3gBranchPlacement placement{.spNode = nodes[iNode - 1].Get(), .curveOffset = length};
-    if (ipdAngle) placement.angle = *ipdAngle;
-    placement.offsetLength = idOffsetLength;
-    if (ipDirection) placement.direction = ZORLayoutRoute::FrameOf(ipContext).Inverse() * *ipDirection;
-    return ZORL3gCreateBranch(ipRoute, placement, osrBranch);
-  }
-
-  HRESULT CreateLateralOffset(const ZORISpecObject* ipBranchSet, double idOffset,
-                              ZORListValZORISpecObject_var& olCreated) override
-  {
-    olCreated.RemoveAll();
-    BranchSet* pSet = ZORFeature::As<BranchSet>(ipBranchSet);
-    if (!pSet) return E_INVALIDARG;
-    if (ChildOfType(*pSet, LateralPoint)) return S_OK;
-    ZORFeature* pPoint = ChildOfType(*pSet, Point);
-    ZORFeature* pLine = ChildOfType(*pSet, Line);
-    ZORFeature* pAxis = ChildOfType(*pSet, AxisSystem);
-    if (!pPoint || !pLine || !pAxis) return E_FAIL;
-
-    const auto srLateral = pSet->Container()->Create<BranchLateralPoint>(pSet);
-    srLateral->Define(pPoint->Input(curveInput), pPoint, idOffset);
-    srLateral->SetInput(sideInput, ChildOfType(*pSet, PlanePoint));
-    pAxis->SetFather(pSet);
-    pLine->SetInput("Reference", srLateral);
-    if (!pAxis->TryUpdate()) return E_FAIL;
-    olCreated.Append(srLateral.Get());
-    return S_OK;
-  }
-
-private:
-  HRESULT m_Create(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute, const ZORBaseUnknown* ipNode,
-                   int iSense, const ZORMathVector* ipDirection, double idCurveOffset, std::optional<double> iAngle,
-                   ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) const
-  {
-    if (iuApplication.IsEmpty()) return E_INVALIDARG;
-    ZORL3gBranchPlacement placement{.spNode = ipNode, .curveOffset = iSense < 0 ? -idCurveOffset : idCurveOffset};
-    placement.angle = iAngle;
-    if (ipDirection) placement.direction = ZORLayoutRoute::FrameOf(ipContext).Inverse() * *ipDirection;
-    return ZORL3gCreateBranch(ipRoute, placement, osrBranch);
-  }
-};
-
 } // namespace
 
-ZOR_REGISTER_EXTENSION(L3gFactory, ZORIL3gFactory, ZORPartContainerType);
 
 HRESULT ZORL3gCreateBranch(ZORIL3gGeomRoute* ipRoute, const ZORL3gBranchPlacement& iPlacement,
                            ZOROmxSR<ZORIL3gGeomBranch>& osrBranch)
@@ -314,4 +238,64 @@ HRESULT ZORL3gMdlServices::GetPartContainer(const ZORBaseUnknown* ipFeature, ZOR
 {
   const ZORFeature* pFeature = ZORFeature::Of(ipFeature);
   return ZORGive(pFeature ? pFeature->Container() : nullptr, ospContainer);
+}
+
+HRESULT ZORL3gBranchFactory::CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                                          const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
+                                          double idCurveOffset, std::optional<double> iAngle,
+                                          ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext)
+{
+  osrBranch.Reset();
+  if (iuApplication.IsEmpty()) return E_INVALIDARG;
+  ZORL3gBranchPlacement placement{.spNode = ipNode, .curveOffset = iSense < 0 ? -idCurveOffset : idCurveOffset};
+  placement.angle = iAngle;
+  if (ipDirection) placement.direction = ZORLayoutRoute::FrameOf(ipContext).Inverse() * *ipDirection;
+  return ZORL3gCreateBranch(ipRoute, placement, osrBranch);
+}
+
+HRESULT ZORL3gBranchFactory::CreateBranchAtNode(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                                                const ZORMathPoint& iPoint, const ZORMathVector* ipDirection,
+                                                int iNode, const double* ipdAngle, bool ibAfter,
+                                                double idOffsetLength, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch,
+                                                const ZORBaseUnknown* ipContext)
+{
+  osrBranch.Reset();
+  const ZORMainSweep* pSweep = SweepOf(ipRoute);
+  const auto nodes = pSweep ? ZORLayoutRoute::Nodes(*pSweep) : std::span<const ZOROmxSR<ZORFeature>>();
+  const ZORFeature* pCurve = pSweep ? pSweep->GetCurve() : nullptr;
+  const ZORWire* pWire = pCurve ? ZORWireOf(pCurve->Result()) : nullptr;
+  if (iuApplication.IsEmpty() || !pWire || iNode < 1 || iNode > static_cast<int>(nodes.size())) return E_INVALIDARG;
+  const auto node = ZORPointOf(nodes[iNode - 1]->Result());
+  if (!node) return E_FAIL;
+
+  // The point must lie on the side of the node that was asked for.
+  const double length = pWire->Project(iPoint).length - pWire->Project(*node).length;
+  if ((length < -ZORResolution && ibAfter) || (length > ZORResolution && !ibAfter)) return E_INVALIDARG;
+  ZORL3gBranchPlacement placement{.spNode = nodes[iNode - 1].Get(), .curveOffset = length};
+  if (ipdAngle) placement.angle = *ipdAngle;
+  placement.offsetLength = idOffsetLength;
+  if (ipDirection) placement.direction = ZORLayoutRoute::FrameOf(ipContext).Inverse() * *ipDirection;
+  return ZORL3gCreateBranch(ipRoute, placement, osrBranch);
+}
+
+HRESULT ZORL3gBranchFactory::CreateLateralOffset(const ZORISpecObject* ipBranchSet, double idOffset,
+                                                 ZORListValZORISpecObject_var& olCreated)
+{
+  olCreated.RemoveAll();
+  BranchSet* pSet = ZORFeature::As<BranchSet>(ipBranchSet);
+  if (!pSet) return E_INVALIDARG;
+  if (ChildOfType(*pSet, LateralPoint)) return S_OK;
+  ZORFeature* pPoint = ChildOfType(*pSet, Point);
+  ZORFeature* pLine = ChildOfType(*pSet, Line);
+  ZORFeature* pAxis = ChildOfType(*pSet, AxisSystem);
+  if (!pPoint || !pLine || !pAxis) return E_FAIL;
+
+  const auto srLateral = pSet->Container()->Create<BranchLateralPoint>(pSet);
+  srLateral->Define(pPoint->Input(curveInput), pPoint, idOffset);
+  srLateral->SetInput(sideInput, ChildOfType(*pSet, PlanePoint));
+  pAxis->SetFather(pSet);
+  pLine->SetInput("Reference", srLateral);
+  if (!pAxis->TryUpdate()) return E_FAIL;
+  olCreated.Append(srLateral.Get());
+  return S_OK;
 }
