@@ -1,6 +1,8 @@
 #include "ZORYraProdLinkServices.h"
 
 #include "ZORConnectionStore.h"
+#include "ZORIYraCatalogue.h"
+#include "ZORObject.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraPortServices.h"
 
@@ -14,6 +16,7 @@ HRESULT ListAtPort(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort, i
   if (!ipPort || FAILED(ipPort->GetOwner(spOwner)) || spOwner != ZORReferenceOf(ipProduct)) return E_INVALIDARG;
 
   oViews = ZORConnectionStore::ListAt({ipProduct, ipPort});
+  // Importing routes are no stored connection.
   std::erase_if(oViews, [&](const ZORConnectionView& iView) {
     const bool bPortToPort = iMode == ZORConnectionMode::PortToPort && ZORAnswers<ZORIPLMPort>(iView.other.element);
     return iMode != ZORConnectionMode::Any && !bPortToPort;
@@ -21,10 +24,22 @@ HRESULT ListAtPort(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort, i
   return S_OK;
 }
 
-ZORListValZORBaseUnknown_var OtherProducts(const std::vector<ZORConnectionView>& iViews)
+bool IsRoute(const ZORBaseUnknown* ipProduct)
+{
+  ZORBoolean bRoute = false;
+  if (const ZOROmxQIPtr<ZORIYraBaseType> qiType = ZORTypeObject(ZORDisciplineOf(ipProduct)))
+    qiType->IsARouteObject(bRoute);
+  return bRoute;
+}
+
+/// The products on the other side of the stored connections, then the routes that import the port from this product.
+ZORListValZORBaseUnknown_var OtherProducts(const std::vector<ZORConnectionView>& iViews,
+                                           const std::vector<ZORConnectionEnd>& iImporters = {})
 {
   ZOROmxBaseSet products;
   for (const ZORConnectionView& view : iViews) products.Add(view.other.product);
+  for (const ZORConnectionEnd& importer : iImporters)
+    if (IsRoute(importer.product)) products.Add(importer.product);
   return products.List();
 }
 
@@ -44,7 +59,10 @@ HRESULT ZORYraProdLinkServices::GetPortConnectableNew(const ZORBaseUnknown* ipPr
 {
   std::vector<ZORConnectionView> views;
   const HRESULT hr = ListAtPort(ipProduct, ipPort, iMode, views);
-  olConnected = OtherProducts(views);
+  const bool bImports = iMode == ZORConnectionMode::Any || iMode == ZORConnectionMode::ImportingRoute;
+  olConnected =
+      OtherProducts(views, bImports && SUCCEEDED(hr) ? ZORConnectionStore::ListImportersAt({ipProduct, ipPort})
+                                                     : std::vector<ZORConnectionEnd>());
   return hr;
 }
 

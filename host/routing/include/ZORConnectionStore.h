@@ -40,4 +40,8 @@ public:
   /// In order of creation.
   static std::vector<ZORConnectionView> List(const ZORBaseUnknown* ipProduct);
   static std::vector<ZORConnectionView> ListAt(const ZORConnectionEnd& iPlace);
+
+  /// What imports the geometry that a port of a product publishes, or one of its boundary elements, from that
+  /// product: each importing occurrence with its live import. Nothing is stored: imports are the record.
+  static std::vector<ZORConnectionEnd> ListImportersAt(const ZORConnectionEnd& iPlace);
 };

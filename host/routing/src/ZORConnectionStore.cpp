@@ -1,6 +1,9 @@
 #include "ZORConnectionStore.h"
 
+#include "ZORIMf3DAxisSystem.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORIPLMPort.h"
+#include "ZORImport.h"
 
 #include <algorithm>
 #include <array>
@@ -86,6 +89,16 @@ void Hold(const ZORConnectionEnd& iEnd, const Link& iLink)
   links.byElement[ZORIdentity(iEnd.element)].push_back(iLink);
 }
 
+/// The imports of a feature that bring it from that occurrence, found among the feature's users.
+void AppendImporters(const ZORFeature& iSource, const ZORBaseUnknown* ipFrom, std::vector<ZORConnectionEnd>& iolEnds)
+{
+  for (const ZOROmxSR<ZORFeature>& srUser : iSource.Dependents()) {
+    const ZORImportContext* pContext = ZORImportContextOf(srUser);
+    if (!pContext || pContext->source.GetComponent() != ipFrom) continue;
+    if (ZORBaseUnknown_var spTarget = pContext->target.GetComponent()) iolEnds.push_back({spTarget, srUser.Get()});
+  }
+}
+
 } // namespace
 
 HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond)
@@ -112,4 +125,19 @@ std::vector<ZORConnectionView> ZORConnectionStore::ListAt(const ZORConnectionEnd
   if (!pLinks) return {};
   const auto found = pLinks->byElement.find(ZORIdentity(iPlace.element));
   return found == pLinks->byElement.end() ? std::vector<ZORConnectionView>() : LiveViews(found->second);
+}
+
+std::vector<ZORConnectionEnd> ZORConnectionStore::ListImportersAt(const ZORConnectionEnd& iPlace)
+{
+  const ZOROmxQIPtr<PLMIPublication> qiPort(iPlace.element);
+  const ZORFeature* pGeometry = qiPort ? ZORFeature::Of(qiPort->GetPublishedObject()) : nullptr;
+  if (!pGeometry || !iPlace.product) return {};
+
+  const ZORBaseUnknown* pFrom = ZORIdentity(iPlace.product);
+  std::vector<ZORConnectionEnd> importers;
+  AppendImporters(*pGeometry, pFrom, importers);
+  for (const ZOROmxSR<ZORFeature>& srUser : pGeometry->Dependents())
+    if (const ZORIMfBRep_var spElement = srUser.Get(); spElement && ZORFeature::Of(spElement->GetOwner()) == pGeometry)
+      AppendImporters(*srUser, pFrom, importers);
+  return importers;
 }
