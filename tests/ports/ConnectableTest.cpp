@@ -6,6 +6,7 @@
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORIYraConnectable.h"
 #include "ZORIYraPorts.h"
+#include "ZORL3dPortData.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdLinkServices.h"
 #include "ZORYraProdServices.h"
@@ -105,6 +106,16 @@ TEST_F(Connectable, ClockingTurnsTheOtherEndOfTheFirstConnection)
   EXPECT_HR(connectable->SetMCXClocking(b, 0.5, views[0].connection), E_INVALIDARG);
   EXPECT_HR(connectable->SetMCXClocking(c, 0.5, nullptr), E_FAIL);
   EXPECT_HR(connectable->SetMCXClocking(geometry, 0.5, nullptr), E_FAIL);
+}
+
+TEST_F(Connectable, APositionRecordConnectsItsTwoSides)
+{
+  const auto srRecord = ZORNew<ZORL3dPartPositionData>(ZORNew<ZORL3dPortDataYraPort>(part, c));
+  EXPECT_HR(srRecord->Connect(), E_INVALIDARG);
+  srRecord->AssignPartPort(ZORNew<ZORL3dPortDataYraPort>(partY, y));
+  ASSERT_OK(srRecord->Connect());
+  EXPECT_EQ(Triples(part), "aabc XYXY xyzy");
+  EXPECT_HR(srRecord->Connect(), S_FALSE);
 }
 
 TEST_F(Connectable, ARouteThatImportsThePortsGeometryIsConnectedThere)
