@@ -3,6 +3,7 @@
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIKpxParm.h"
+#include "ZORMath.h"
 
 // What the emulated objects keep asking of each other.
 
@@ -26,4 +27,13 @@ template <class Kind> ZOROmxQIPtr<Kind> ZORFirstOfKind(const ZOROmxList<ZORIEbmC
   for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : ilControlPoints)
     if (const ZOROmxQIPtr<Kind> qiKind(srControlPoint); qiKind) return qiKind;
   return nullptr;
+}
+
+/// The vector made unit, as the emulation has always done it: a null one becomes the first axis.
+inline ZORMathVector ZORUnitOrFirstAxis(const ZORMathVector& iVector)
+{
+  const double dSquare = iVector.SquareNorm();
+  if (dSquare == 1.0) return iVector;
+  if (dSquare == 0.0) return {1.0, 0.0, 0.0};
+  return iVector / std::sqrt(dSquare);
 }
