@@ -144,7 +144,9 @@ HRESULT ZORPspBranchEdit::m_AddTangentDirection(ZORIGSMSpline* ipFlexCurve, ZORB
   ZOR_RETURN_IF(!qiGSMFactory, E_FAIL);
   const ZORIGSMDirection_var spTangDir = qiGSMFactory->CreateDirection(spSpec);
   ZOR_RETURN_IF(!spTangDir, E_FAIL);
-  ipFlexCurve->SetDirection(iPosition, spTangDir);
+  // A spline that refuses the tangent fails the step, rather than leave the port point free.
+  HRESULT hr = ipFlexCurve->SetDirection(iPosition, spTangDir);
+  ZOR_RETURN_IF(FAILED(hr), hr);
 
   ZORMathVector components(1.0, 0.0, 0.0);
   spTangDir->GetCoordinates(components);
@@ -155,7 +157,7 @@ HRESULT ZORPspBranchEdit::m_AddTangentDirection(ZORIGSMSpline* ipFlexCurve, ZORB
   const ZORBaseUnknown_var srPort(srSpecPortAxis);
   ZOR_RETURN_IF(!srPort, E_FAIL);
   ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srVODPortSrc;
-  HRESULT hr = srFluContextMngr->GetVODMechanicalImport(srPort, srVODPortSrc);
+  hr = srFluContextMngr->GetVODMechanicalImport(srPort, srVODPortSrc);
   ZOR_RETURN_IF(FAILED(hr) || !srVODPortSrc, E_FAIL);
   ZORBaseUnknown_var spSource;
   ZOR_TRY(srVODPortSrc->GetDesignatedObject(ZORBaseUnknown::ClassId(), spSource.VoidOut()));

@@ -37,3 +37,12 @@ inline ZORMathVector ZORUnitOrFirstAxis(const ZORMathVector& iVector)
   if (dSquare == 0.0) return {1.0, 0.0, 0.0};
   return iVector / std::sqrt(dSquare);
 }
+
+/// The route point of the control point that a facet extends, through its link store. A failure is traced under the
+/// facet's method, from the caller's file.
+ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipFacet, const char* iMethod,
+                                                       const char* iFile = __builtin_FILE(),
+                                                       int iLine = __builtin_LINE());
+
+/// The two first directions of a port's axis system, as last computed. E_FAIL when it has no frame.
+HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirst, ZORMathVector& oSecond);
