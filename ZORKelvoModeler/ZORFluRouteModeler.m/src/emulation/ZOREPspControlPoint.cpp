@@ -68,6 +68,7 @@ HRESULT ZOREPspControlPoint::GetFeature(ZOROmxSR<ZORBaseUnknown>& osrFeature) co
 
 HRESULT ZOREPspControlPoint::GetBranch(const IID& iIID, void** oppBranch) const
 {
+  ZOR_RETURN_IF(!oppBranch, E_INVALIDARG);
   ZOR_RETURN_IF_TEXT(ZORIEbmBranch::ClassId() != iIID, "IID_ZORIEbmBranch != iIID", E_INVALIDARG);
   ZOR_RETURN_IF(!m_RoutePointIntWR, E_UNEXPECTED);
   const auto qiRouteInt = m_RoutePointIntWR.As<ZORIFluRoutePointInternal>();

@@ -25,27 +25,10 @@ HRESULT ZORPspBranchEdit::SetPointInformation(ZORIFluRoutePointInternal* ipFluPo
   const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
   ZOR_RETURN_IF(!srBranch, E_UNEXPECTED);
 
-  const ZOROmxQIPtr<ZORIEbmControlPoint> qiControlPoint(ZORNew<ZORPspControlPoint>());
-  ZOR_RETURN_IF(!qiControlPoint, E_FAIL);
-  HRESULT hr = ipFluPoint->SetControlPoint(qiControlPoint);
-  if (SUCCEEDED(hr)) hr = ipFluPoint->SetRoutingElement(ipRoutingElement);
-  if (SUCCEEDED(hr)) hr = ipFluPoint->SetBranch(srBranch);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-
-  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiCtrlPointEmulated(qiControlPoint);
-  ZOR_RETURN_IF(!qiCtrlPointEmulated, E_FAIL);
-  hr = qiCtrlPointEmulated->SetData(IID_ZORIFluRoutePointInternal, {ipFluPoint});
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-
   const ZOROmxSR<ZORIEbmBranchSet> srBranchSet = m_GetBranchSet();
   if (!srBranchSet) return E_FAIL;
-  ZOROmxSR<ZORIKpxParm> srControlPointType;
-  hr = srBranchSet->GetVolatilEnumParm(ZOREbm::Enumere::Type::ControlPointTypeEnum, srControlPointType);
-  ZOR_RETURN_IF(FAILED(hr) || !srControlPointType, E_FAIL);
-  srControlPointType->Valuate(iusPointType);
-  hr = qiCtrlPointEmulated->SetType(srControlPointType);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  return S_OK;
+  return ZORMakeControlPoint(ipFluPoint, ipRoutingElement, srBranch, *srBranchSet, iusPointType,
+                             "ZORPspBranchEdit::SetPointInformation");
 }
 
 HRESULT ZORPspBranchEdit::SetRoutingElementInformation(ZORIEbmRoutingElement* ipRoutingElement,

@@ -1,6 +1,9 @@
 #include "ZORPspEmulation.h"
 
+#include "ZOREbmConstants.h"
 #include "ZORFeature.h"
+#include "ZORIEbmBranchSet.h"
+#include "ZORPspControlPoint.h"
 #include "ZORTrace.h"
 
 ZORBaseUnknown_var ZORRoutePointOf(const ZORBaseUnknown* ipControlPoint)
@@ -40,5 +43,30 @@ HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirs
   if (!pFrame) return E_FAIL;
   oFirst = ZORMathVector(pFrame->GetFirstDirection());
   oSecond = ZORMathVector(pFrame->GetSecondDirection());
+  return S_OK;
+}
+
+HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
+                            ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
+                            const ZORUnicodeString& iuPointType, const char* iMethod)
+{
+  const char* const zorTracedMethod = iMethod;
+  const ZOROmxQIPtr<ZORIEbmControlPoint> qiControlPoint(ZORNew<ZORPspControlPoint>());
+  ZOR_RETURN_IF(!qiControlPoint, E_FAIL);
+  HRESULT hr = ipFluPoint->SetControlPoint(qiControlPoint);
+  if (SUCCEEDED(hr)) hr = ipFluPoint->SetRoutingElement(ipRoutingElement);
+  if (SUCCEEDED(hr)) hr = ipFluPoint->SetBranch(ipBranch);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+
+  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiCtrlPointEmulated(qiControlPoint);
+  ZOR_RETURN_IF(!qiCtrlPointEmulated, E_FAIL);
+  hr = qiCtrlPointEmulated->SetData(IID_ZORIFluRoutePointInternal, {ipFluPoint});
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  ZOROmxSR<ZORIKpxParm> srControlPointType;
+  hr = iBranchSet.GetVolatilEnumParm(ZOREbm::Enumere::Type::ControlPointTypeEnum, srControlPointType);
+  ZOR_RETURN_IF(FAILED(hr) || !srControlPointType, E_FAIL);
+  srControlPointType->Valuate(iuPointType);
+  hr = qiCtrlPointEmulated->SetType(srControlPointType);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   return S_OK;
 }

@@ -46,3 +46,13 @@ ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipF
 
 /// The two first directions of a port's axis system, as last computed. E_FAIL when it has no frame.
 HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirst, ZORMathVector& oSecond);
+
+class ZORIEbmBranch;
+class ZORIEbmBranchSet;
+class ZORIEbmRoutingElement;
+
+/// Gives a point feature a new control point of that type in the routing element, and links them all to the branch.
+/// Failures are traced under the given method.
+HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
+                            ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
+                            const ZORUnicodeString& iuPointType, const char* iMethod);
