@@ -3,12 +3,14 @@
 #include "ZOREbmConstants.h"
 #include "ZORFluPspEmulateEbmUndoRedo.h"
 #include "ZORKelvoModule.h"
+#include "ZORISpecObject.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORPspEmulation.h"
 
 ZOR_IMPLEMENT_CLASS(ZOREFluPspEmulateEbmUndoRedo, ZORIFluPspEmulateEbmUndoRedo)
+// It is made by name only: the pair's creation function makes nothing.
 ZOR_DEFINE_CLASS_ROW(CreateZOREFluPspEmulateEbmUndoRedo, ZORIFluPspEmulateEbmUndoRedo, ZOREFluPspEmulateEbmUndoRedo,
-                     nullptr)
+                     ((void)ipObject, nullptr))
 ZOR_ROW_NAMED(ZOREFluPspEmulateEbmUndoRedo, "ZOREFluPspEmulateEbmUndoRedo")
 
 HRESULT ZOREFluPspEmulateEbmUndoRedo::RecordLocalInfoMemento(const ZOROmxSR<ZORIEbmControlPoint>& iControlPoint,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZORAEbmControlPointAdapters.h"
+#include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
 
 /// A point that the curve passes freely, with the tangent that the spline may impose there. Coordinates and lengths

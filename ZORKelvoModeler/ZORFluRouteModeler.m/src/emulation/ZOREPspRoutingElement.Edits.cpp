@@ -506,7 +506,7 @@ HRESULT ZOREPspRoutingElement::ReverseSense()
 
   // Which places are straight, before anything moves.
   ZORListValZORISpecObject_var lPoints;
-  ZORList<bool> ListIsIgnoreSlack;
+  ZORList<int> ListIsIgnoreSlack;
   for (const ZORSysWeakRef& pintroWR : m_lWRRoutePointInternal) {
     ZOR_RETURN_IF(!pintroWR, E_FAIL);
     const auto qiCPSpecObj = pintroWR.As<ZORISpecObject>();
