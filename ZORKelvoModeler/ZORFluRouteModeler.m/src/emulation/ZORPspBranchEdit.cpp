@@ -2,13 +2,13 @@
 
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
+#include "ZORIFluContextManager.h"
 #include "ZORIGSMSpline.h"
-#include "ZORObject.h"
 #include "ZORTrace.h"
 
 ZORPspBranchEdit::ZORPspBranchEdit(ZORBaseUnknown* ipPspFlexCurve)
 {
-  if (ZOR_TRACE_IF(!ipPspFlexCurve)) return;
+  ZOR_RETURN_IF_TEXT(!ipPspFlexCurve, "ipPspFlexCurve");
   m_pPspFlexCurve = ipPspFlexCurve;
 }
 
@@ -26,4 +26,19 @@ ZOROmxSR<ZORIEbmBranchSet> ZORPspBranchEdit::m_GetBranchSet() const
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   ZOR_RETURN_IF(srBranch->GetBranchSet(srBranchSet) || !srBranchSet, nullptr);
   return srBranchSet;
+}
+
+ZOROmxSR<ZORIFluContextManager> ZORPspBranchEdit::m_GetFluContextManager() const
+{
+  const ZOROmxQIPtr<ZORIFluContextManager> qiFluContextMngr(m_GetBranchSet());
+  ZOR_RETURN_IF(!qiFluContextMngr, nullptr);
+  return qiFluContextMngr;
+}
+
+ZOROmxSR<ZORIGSMSpline> ZORPspBranchEdit::m_GetSpline() const
+{
+  ZOR_RETURN_IF(!m_pPspFlexCurve, nullptr);
+  const auto srSpline = m_pPspFlexCurve.As<ZORIGSMSpline>();
+  ZOR_RETURN_IF(!srSpline, nullptr);
+  return srSpline;
 }
