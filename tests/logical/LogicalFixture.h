@@ -8,6 +8,7 @@
 #include "ZORIYraLogical.h"
 #include "ZORIYraPhysical.h"
 #include "ZORImplementLinks.h"
+#include "ZORProductModel.h"
 
 /// A piping schematic with line L, item V in no line, and a physical assembly with a valve and a pipe.
 class LogicalFixture : public HostTest {

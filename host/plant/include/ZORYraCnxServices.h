@@ -17,7 +17,7 @@ public:
   static HRESULT LinkApplCnxObj(const ZORBaseUnknown* ipConnection, const ZORUnicodeString& iuAttribute,
                                 const ZORBaseUnknown* ipObject);
   /// The instance at the end of the path, or the reference; null and S_OK once it is deleted; E_FAIL when the
-  /// attribute was never linked.
+  /// attribute was never linked. Of an implement link, "V_RFLPLMImplementTargets" is its target.
   static HRESULT GetApplCnxObj(const ZORBaseUnknown* ipConnection, const ZORUnicodeString& iuAttribute,
                                ZORBaseUnknown_var& ospObject, const ZORUnicodeString& iuUnused);
   /// E_FAIL when the connection is not kept in that reference (a product stands for its reference).

@@ -3,6 +3,7 @@
 #include "ZORFault.h"
 #include "ZORGroupingStore.h"
 #include "ZORIYraGroups.h"
+#include "ZORImplementLinks.h"
 #include "ZORProductModel.h"
 #include "ZORSession.h"
 
@@ -149,9 +150,12 @@ HRESULT ZORYraCnxServices::GetApplCnxObj(const ZORBaseUnknown* ipConnection, con
                                          ZORBaseUnknown_var& ospObject, const ZORUnicodeString&)
 {
   ospObject = nullptr;
+  ZOR_FAULT_POINT("ZORYraCnxServices::GetApplCnxObj");
+  // An implement link is read as a connection too.
+  if (const PLMIImplementLinkConnection_var spLink = ipConnection)
+    return iuAttribute == ZORImplementLink::TargetAttribute ? spLink->GetTarget(ospObject) : E_FAIL;
   const ZOROmxQIPtr<ZORApplConnection> qiConnection(ipConnection);
   if (!qiConnection) return E_INVALIDARG;
-  ZOR_FAULT_POINT("ZORYraCnxServices::GetApplCnxObj");
   const auto found = qiConnection->attributes.find(iuAttribute);
   if (found == qiConnection->attributes.end()) return E_FAIL;
   ospObject = found->second.Designated();
