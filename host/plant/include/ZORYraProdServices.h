@@ -13,6 +13,12 @@ public:
   static HRESULT GetMaturityOfPart(const ZORBaseUnknown* ipProduct, ZORUnicodeString& ouMaturity);
   static HRESULT PutInEditMode(const ZORBaseUnknown* ipProduct);
 
+  /// S_OK for the same product, E_FAIL for another or for null.
+  static HRESULT IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond);
+  /// S_OK when the product lies at or below the context: an occurrence, or a reference that is in the product's path
+  /// (for an instance, the reference that aggregates it); else E_FAIL.
+  static HRESULT IsObjInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext);
+
   /// The first occurrence of a product at or below a context.
   static HRESULT GetInstanceInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext,
                                       ZORBaseUnknown_var& ospOccurrence);
