@@ -17,4 +17,7 @@ ZOR_EXPORT Occurrence FactoryProduct(const ZORBaseUnknown* ipFather, const ZORUn
 ZOR_EXPORT ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName,
                                              bool ibBranchSet = false);
 
+/// Applies a core material of a density, kg/m³, to a product's reference.
+ZOR_EXPORT void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName, double idDensity);
+
 } // namespace builder

@@ -1,6 +1,7 @@
 #include "ZORBuilderFactory.h"
 
 #include "ZORIYraCatalogue.h"
+#include "ZORMaterial.h"
 #include "ZORProductModel.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIL3gGeomBranch.h"
@@ -45,6 +46,13 @@ ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, const ZORUnic
                                                : ZORISpecObject_var(pContainer->Create<ZORGeometricalSet>(&part));
   spSet->SetName(iuName);
   return spSet;
+}
+
+void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName, double idDensity)
+{
+  const auto qiReference = ZORReference::Of(ipProduct);
+  Check(qiReference ? S_OK : E_FAIL, "a reference");
+  qiReference->Data<ZORAppliedMaterial>() = {iuName, idDensity};
 }
 
 } // namespace builder
