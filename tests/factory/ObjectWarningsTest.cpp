@@ -4,6 +4,7 @@
 #include "ZORBuilderRoutes.h"
 #include "ZORIL3dRoute.h"
 #include "ZORObject.h"
+#include "ZORRepresentation.h"
 #include "ZORYraPLMServices.h"
 
 namespace {
@@ -36,11 +37,15 @@ TEST_F(ObjectWarnings, OnlyTheApplicationsRoutesBelowTheSelectionAreDescribed)
 {
   const auto lDescriptors = Select({{root, unit}});
   ASSERT_EQ(lDescriptors.Size(), 1);
-  ZORBaseUnknown_var spLeaf, spGeomRoute;
-  EXPECT_OK(lDescriptors[1]->GetLeafComponent(spLeaf));
+  // The instances from the root, then the route's shape.
+  ZORListValZORBaseUnknown_var lPath;
+  EXPECT_OK(lDescriptors[1]->GetPath(lPath));
+  ASSERT_EQ(lPath.Size(), 3);
   ZOROmxSR<ZORIPLMNavInstance> srInstance;
   EXPECT_OK(ZORIPLMNavOccurrence_var(pipe)->GetRelatedInstance(srInstance));
-  EXPECT_TRUE(spLeaf == srInstance);
+  EXPECT_TRUE(lPath[2] == srInstance);
+  EXPECT_TRUE(lPath[3] == ZORRepresentation::ListOf(pipe).front()->GetInstance());
+  ZORBaseUnknown_var spGeomRoute;
   EXPECT_OK(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeomRoute));
   EXPECT_TRUE(lDescriptors[1]->GetTarget() == spGeomRoute);
 }
