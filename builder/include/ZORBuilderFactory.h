@@ -13,9 +13,8 @@ ZOR_EXPORT ZORIPLMNavReference_var FactoryReference(const ZORUnicodeString& iuTy
 /// Places a new reference made by the factory.
 ZOR_EXPORT Occurrence FactoryProduct(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuType,
                                      const ZORUnicodeString& iuName, const ZORMathTransformation& iPosition = {});
-/// A named geometrical set in the part of a product's first representation; a branch set holds a branch's geometry.
-ZOR_EXPORT ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName,
-                                             bool ibBranchSet = false);
+/// A named geometrical set in the part of a product's first representation.
+ZOR_EXPORT ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName);
 
 /// Applies a core material of a density, kg/m³, to a product's reference.
 ZOR_EXPORT void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName, double idDensity);

@@ -4,7 +4,7 @@
 #include "ZORMaterial.h"
 #include "ZORProductModel.h"
 #include "ZORFeatureContainer.h"
-#include "ZORIL3gGeomBranch.h"
+#include "ZORBasicFeatures.h"
 #include "ZORObject.h"
 
 namespace builder {
@@ -37,13 +37,11 @@ Occurrence FactoryProduct(const ZORBaseUnknown* ipFather, const ZORUnicodeString
   return Place(ipFather, FactoryReference(iuType, iuName), iPosition);
 }
 
-ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName, bool ibBranchSet)
+ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName)
 {
   ZORFeatureContainer* pContainer = ZORFeatureContainer::Of(ContainerOf(ipProduct));
   Check(pContainer ? S_OK : E_FAIL, "a container");
-  ZORFeature& part = pContainer->Part();
-  const ZORISpecObject_var spSet = ibBranchSet ? ZORISpecObject_var(pContainer->Create<ZORGeomBranchSet>(&part))
-                                               : ZORISpecObject_var(pContainer->Create<ZORGeometricalSet>(&part));
+  const ZORISpecObject_var spSet(pContainer->Create<ZORGeometricalSet>(&pContainer->Part()));
   spSet->SetName(iuName);
   return spSet;
 }

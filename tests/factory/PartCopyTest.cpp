@@ -1,10 +1,14 @@
 #include "HostTest.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
 #include "ZORBusinessRules.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIFluRaw.h"
 #include "ZORIKpxRelation.h"
+#include "ZORIL3dRoute.h"
+#include "ZORIL3gGeomBranch.h"
+#include "ZORIL3gGeomRoute.h"
 #include "ZORIYraManageAttrOnRouteBR.h"
 #include "ZORIYraObject.h"
 #include "ZORRepresentation.h"
@@ -30,7 +34,12 @@ struct PartCopy : HostTest {
 
     builder::Point(builder::GeometricalSet(pipe, "Main"), {0, 0, 0});
     builder::GeometricalSet(pipe, "External References");
-    builder::GeometricalSet(pipe, "Branch", true);
+    ZORBaseUnknown_var spGeomRoute;
+    builder::Check(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeomRoute), "a route");
+    ZOROmxSR<ZORIL3gGeomBranch> srBranch;
+    builder::Check(ZORL3gCreateBranch(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeomRoute),
+                                      {builder::NodeOf(pipe, 1), 500.0, ZORMathVector(0, 0, 1)}, srBranch),
+                   "a branch");
 
     ZORBusinessRules::Register(pipingRule, [this](ZORBaseUnknown*, ZORBRContext& ioContext) {
       ++runs;
@@ -60,7 +69,7 @@ struct PartCopy : HostTest {
   }
 
   builder::Occurrence root = builder::Root();
-  builder::Occurrence pipe = builder::FactoryProduct(root, "Piping_Rigid_Pipe", "Pipe");
+  builder::Occurrence pipe = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {3000, 0, 0}});
   ZORBaseUnknown_var reference = ZORReferenceOf(pipe);
   ZORBaseUnknown_var steel = builder::Reference("Raw_Material_PipeTube", "Steel tube");
   int runs = 0;
@@ -117,7 +126,7 @@ TEST_F(PartCopy, TheCopyLeavesOutWhatTheRuleAndTheRawMaterialSkip)
   ZORBaseUnknown_var spRawMaterial;
   EXPECT_OK(ZORApplExtensionOf<ZORIFluRaw>(spCopy)->GetRawMaterial(spRawMaterial.Out(), bag));
   EXPECT_TRUE(spRawMaterial == steel);
-  EXPECT_EQ(SetNames(spCopy), (std::vector<std::string>{"Main"}));
+  EXPECT_EQ(SetNames(spCopy), (std::vector<std::string>{"PipRigidMainSuperSweep", "Main"}));
 
   builder::SetAttribute(spCopy, "V_description", "changed");
   EXPECT_EQ(builder::AttributeText(pipe, "V_description"), "V_description");
