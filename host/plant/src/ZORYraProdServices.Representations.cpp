@@ -1,8 +1,8 @@
 #include "ZORYraProdServices.h"
-#include "ZORYraRepServices.h"
 #include "ZORFeatureContainer.h"
 #include "ZORRepresentation.h"
 #include "ZORYraPLMObjServices.h"
+#include "ZORYraRepServices.h"
 
 HRESULT ZORYraProdServices::PutInEditMode(const ZORBaseUnknown* ipProduct)
 {
