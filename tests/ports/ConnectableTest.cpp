@@ -121,7 +121,6 @@ TEST_F(Connectable, APositionRecordConnectsItsTwoSides)
 TEST_F(Connectable, ARouteThatImportsThePortsGeometryIsConnectedThere)
 {
   const ZORISpecObject_var spAxis = builder::AxisSystem(builder::ContainerOf(part), ZORMathAxis());
-  const ZORBaseUnknown_var r = AddPort("r");
   const ZORBaseUnknown_var spPort = builder::Port(part, "Piping_Part_Port", "p", spAxis);
   const builder::Occurrence route = builder::Product(root, "Piping_Rigid_Pipe", "Route");
   const builder::Occurrence branch = builder::Product(root, "Piping_Rigid_Pipe", "Branch");
@@ -136,19 +135,15 @@ TEST_F(Connectable, ARouteThatImportsThePortsGeometryIsConnectedThere)
   ASSERT_OK(ZORYraProdServices::Import(spAxis, part, route, spShared, true, false, false, false, 2));
   EXPECT_TRUE(spShared == spWhole);
 
+  // Only routes count, and the stored connections do not include them.
   EXPECT_EQ(Pairs(&ZORIYraConnectable::ListPortConnectablesNew, ZORConnectionMode::ImportingRoute), "pp RouteBranch");
   EXPECT_EQ(Pairs(&ZORIYraConnectable::ListPortConnectables, ZORConnectionMode::PortToPort), "ab XX");
-  ZORBoolean bConnected = false;
-  EXPECT_OK(connectable->GetPortConnectable(spPort, bConnected));
-  EXPECT_TRUE(bConnected);
+  EXPECT_EQ(Pairs(&ZORIYraConnectable::ListPortConnectables, ZORConnectionMode::Any), "ab XX");
 
   // Imports are the record: a deleted one connects nothing.
   ZORFeature::Of(spWhole)->Delete();
   ZORFeature::Of(spOfOrigin)->Delete();
-  EXPECT_OK(connectable->GetPortConnectable(spPort, bConnected));
-  EXPECT_FALSE(bConnected);
-  EXPECT_OK(connectable->GetPortConnectable(r, bConnected));
-  EXPECT_FALSE(bConnected);
+  EXPECT_EQ(Pairs(&ZORIYraConnectable::ListPortConnectablesNew, ZORConnectionMode::ImportingRoute), " ");
 }
 
 } // namespace

@@ -37,11 +37,10 @@ public:
   /// element, or for the same place twice.
   static HRESULT Connect(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond);
 
+  /// Ends every connection between two products. S_FALSE when there is none.
+  static HRESULT Disconnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipOther);
+
   /// In order of creation.
   static std::vector<ZORConnectionView> List(const ZORBaseUnknown* ipProduct);
   static std::vector<ZORConnectionView> ListAt(const ZORConnectionEnd& iPlace);
-
-  /// What imports the geometry that a port of a product publishes, or one of its boundary elements, from that
-  /// product: each importing occurrence with its live import. Nothing is stored: imports are the record.
-  static std::vector<ZORConnectionEnd> ListImportersAt(const ZORConnectionEnd& iPlace);
 };

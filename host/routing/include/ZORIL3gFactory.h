@@ -1,6 +1,10 @@
 #pragma once
 
 #include "ZORISpecObject.h"
+#include "ZORMath.h"
+
+class ZORIL3gGeomBranch;
+class ZORIL3gGeomRoute;
 
 /// The section of a piece of layout geometry. Dimensions are millimetres.
 class ZOR_HOST_API ZORL3gProfile {
@@ -49,6 +53,30 @@ class ZOR_HOST_API ZORIL3gFactory : public virtual ZORBaseUnknown {
                                             const ZORUnicodeString& iuApplication) = 0;
   /// A port of that kind, on its own. E_INVALIDARG for a kind that is none of `ZORL3dPortKind`.
   virtual HRESULT CreateEngPort(int iKind, ZOROmxSR<ZORIL3gGeomPort>& osrPort) = 0;
+
+  // The geometry of a rigid route's branches, in the route's part. The application names the discipline whose branch
+  // it is; a direction is given in the frame of the context, that of the part when there is none.
+
+  /// A branch at a length along the curve from a node, forwards for a sense that is not negative.
+  virtual HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                               const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
+                               double idCurveOffset, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch,
+                               const ZORBaseUnknown* ipContext) = 0;
+  /// The same, square to the route when asked.
+  virtual HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                               const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
+                               double idCurveOffset, bool ibSquare, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch,
+                               const ZORBaseUnknown* ipContext) = 0;
+  /// A branch at a point of the curve next to a node, before or after it, at the angle given (square without one),
+  /// with its port at the offset length from the route.
+  virtual HRESULT CreateBranchAtNode(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                                     const ZORMathPoint& iPoint, const ZORMathVector* ipDirection, int iNode,
+                                     const double* ipdAngle, bool ibAfter, double idOffsetLength,
+                                     ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) = 0;
+  /// Gives a branch without a lateral point one at that offset, and lists it; creates nothing, with S_OK, for a
+  /// branch that has one already.
+  virtual HRESULT CreateLateralOffset(const ZORISpecObject* ipBranchSet, double idOffset,
+                                      ZORListValZORISpecObject_var& olCreated) = 0;
 };
 
 using ZORIL3gFactory_var = ZOROmxQIPtr<ZORIL3gFactory>;

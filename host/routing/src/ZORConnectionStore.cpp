@@ -1,9 +1,6 @@
 #include "ZORConnectionStore.h"
 
-#include "ZORIMf3DAxisSystem.h"
 #include "ZORIPLMNavigation.h"
-#include "ZORIPLMPort.h"
-#include "ZORImport.h"
 
 #include <algorithm>
 #include <array>
@@ -16,11 +13,14 @@ public:
       : m_sides{{{iFirst.product, iFirst.element}, {iSecond.product, iSecond.element}}}
   {}
 
-  /// Side 0 or 1. What is gone reads null.
+  /// Side 0 or 1. What is gone, or no longer connected, reads null.
   ZORConnectionEnd GetEnd(int iSide) const
   {
+    if (m_bEnded) return {};
     return {m_sides[iSide].product.GetComponent(), m_sides[iSide].element.GetComponent()};
   }
+
+  void End() { m_bEnded = true; }
 
   HRESULT GetClocking(const ZORConnectionEnd& iEnd, double& odAngle) const override
   {
@@ -44,6 +44,7 @@ private:
 
   std::array<Side, 2> m_sides;
   double m_clocking = 0.0; ///< of side 0
+  bool m_bEnded = false;
 };
 
 /// A product's hold on a connection.
@@ -89,16 +90,6 @@ void Hold(const ZORConnectionEnd& iEnd, const Link& iLink)
   links.byElement[ZORIdentity(iEnd.element)].push_back(iLink);
 }
 
-/// The imports of a feature that bring it from that occurrence, found among the feature's users.
-void AppendImporters(const ZORFeature& iSource, const ZORBaseUnknown* ipFrom, std::vector<ZORConnectionEnd>& iolEnds)
-{
-  for (const ZOROmxSR<ZORFeature>& srUser : iSource.Dependents()) {
-    const ZORImportContext* pContext = ZORImportContextOf(srUser);
-    if (!pContext || pContext->source.GetComponent() != ipFrom) continue;
-    if (ZORBaseUnknown_var spTarget = pContext->target.GetComponent()) iolEnds.push_back({spTarget, srUser.Get()});
-  }
-}
-
 } // namespace
 
 HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond)
@@ -113,6 +104,18 @@ HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORCon
   return S_OK;
 }
 
+HRESULT ZORConnectionStore::Disconnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipOther)
+{
+  if (!ipProduct || !ipOther) return E_INVALIDARG;
+  HRESULT hr = S_FALSE;
+  for (const ZORConnectionView& view : List(ipProduct)) {
+    if (!ZORComCmp(view.other.product, ipOther)) continue;
+    static_cast<Connection*>(view.connection.Get())->End();
+    hr = S_OK;
+  }
+  return hr;
+}
+
 std::vector<ZORConnectionView> ZORConnectionStore::List(const ZORBaseUnknown* ipProduct)
 {
   const Links* pLinks = FindLinks(ipProduct);
@@ -125,19 +128,4 @@ std::vector<ZORConnectionView> ZORConnectionStore::ListAt(const ZORConnectionEnd
   if (!pLinks) return {};
   const auto found = pLinks->byElement.find(ZORIdentity(iPlace.element));
   return found == pLinks->byElement.end() ? std::vector<ZORConnectionView>() : LiveViews(found->second);
-}
-
-std::vector<ZORConnectionEnd> ZORConnectionStore::ListImportersAt(const ZORConnectionEnd& iPlace)
-{
-  const ZOROmxQIPtr<PLMIPublication> qiPort(iPlace.element);
-  const ZORFeature* pGeometry = qiPort ? ZORFeature::Of(qiPort->GetPublishedObject()) : nullptr;
-  if (!pGeometry || !iPlace.product) return {};
-
-  const ZORBaseUnknown* pFrom = ZORIdentity(iPlace.product);
-  std::vector<ZORConnectionEnd> importers;
-  AppendImporters(*pGeometry, pFrom, importers);
-  for (const ZOROmxSR<ZORFeature>& srUser : pGeometry->Dependents())
-    if (const ZORIMfBRep_var spElement = srUser.Get(); spElement && ZORFeature::Of(spElement->GetOwner()) == pGeometry)
-      AppendImporters(*srUser, pFrom, importers);
-  return importers;
 }

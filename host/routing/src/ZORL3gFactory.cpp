@@ -2,6 +2,7 @@
 
 #include "ZORBasicFeatures.h"
 #include "ZORIL3dPort.h"
+#include "ZORIL3gGeomBranch.h"
 #include "ZORKpxValue.h"
 #include "ZORRegistration.h"
 #include "ZORRepresentation.h"
@@ -128,6 +129,38 @@ private:
     const ZORMathPoint start;
     ospFirst = NewPort(ioContainer, *srGeometry, start, -iSpan);
     ospSecond = NewPort(ioContainer, *srGeometry, start + iSpan, iSpan);
+  }
+
+  HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute, const ZORBaseUnknown* ipNode,
+                       int iSense, const ZORMathVector* ipDirection, double idCurveOffset,
+                       ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) override
+  {
+    return ZORL3gBranchFactory::CreateBranch(iuApplication, ipRoute, ipNode, iSense, ipDirection, idCurveOffset, {},
+                                             osrBranch, ipContext);
+  }
+
+  HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute, const ZORBaseUnknown* ipNode,
+                       int iSense, const ZORMathVector* ipDirection, double idCurveOffset, bool ibSquare,
+                       ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) override
+  {
+    const std::optional<double> angle = ibSquare ? std::optional(ZORPI / 2.0) : std::nullopt;
+    return ZORL3gBranchFactory::CreateBranch(iuApplication, ipRoute, ipNode, iSense, ipDirection, idCurveOffset,
+                                             angle, osrBranch, ipContext);
+  }
+
+  HRESULT CreateBranchAtNode(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                             const ZORMathPoint& iPoint, const ZORMathVector* ipDirection, int iNode,
+                             const double* ipdAngle, bool ibAfter, double idOffsetLength,
+                             ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) override
+  {
+    return ZORL3gBranchFactory::CreateBranchAtNode(iuApplication, ipRoute, iPoint, ipDirection, iNode, ipdAngle,
+                                                   ibAfter, idOffsetLength, osrBranch, ipContext);
+  }
+
+  HRESULT CreateLateralOffset(const ZORISpecObject* ipBranchSet, double idOffset,
+                              ZORListValZORISpecObject_var& olCreated) override
+  {
+    return ZORL3gBranchFactory::CreateLateralOffset(ipBranchSet, idOffset, olCreated);
   }
 };
 
