@@ -184,8 +184,10 @@ ZORPathElement ZOREPspControlPoint::ExtractPathElement() const
   ZOROmxSR<ZORBaseUnknown> srShown;
   if (const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint(this); qiPortPoint) qiPortPoint->GetRefAxis(srShown);
   if (!srShown) srShown = qiRouteInt;
+  const ZORBaseUnknown_var srUnkPointForPathAccess(srShown);
+  ZOR_RETURN_IF(!srUnkPointForPathAccess, {});
 
-  const ZOROmxQIPtr<ZORIPathAccess> qiPathAccess(srShown);
+  const ZOROmxQIPtr<ZORIPathAccess> qiPathAccess(srUnkPointForPathAccess);
   ZOR_RETURN_IF(!qiPathAccess, {});
   return qiPathAccess->ExtractPathElement();
 }

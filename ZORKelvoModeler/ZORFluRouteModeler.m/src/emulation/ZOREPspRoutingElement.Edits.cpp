@@ -242,7 +242,9 @@ HRESULT ZOREPspRoutingElement::m_PlaceDirectionalPoint(ZORIEbmControlPoint* ipIn
   ZOR_RETURN_IF(!qiBranchSetSpec, E_FAIL);
   const ZORIGSMSpline_var qiSpline(qiEbmBranch);
   ZOR_RETURN_IF(!qiSpline, E_FAIL);
-  const ZORISpecObject_var qiSpecInput(ZORRoutePointOf(qiInputCP));
+  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiEmulInput(qiInputCP);
+  ZOR_RETURN_IF(!qiEmulInput, E_FAIL);
+  const ZORISpecObject_var qiSpecInput(qiEmulInput->GetData(IID_ZORIFluRoutePointInternal).Next());
   ZOR_RETURN_IF(!qiSpecInput, E_FAIL);
   int iSize = 0;
   qiSpline->GetSize(iSize);

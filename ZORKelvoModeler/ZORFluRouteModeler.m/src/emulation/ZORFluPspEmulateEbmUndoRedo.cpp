@@ -82,6 +82,7 @@ HRESULT ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint()
                            "ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint");
   if (FAILED(hr)) return hr;
   const ZORBaseUnknown_var qiPointUnkn(spDirPoint);
+  ZOR_RETURN_IF(!qiPointUnkn, E_FAIL);
 
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiREEmul(qiRoutingElement);
   ZOR_RETURN_IF(!qiREEmul, E_FAIL);
