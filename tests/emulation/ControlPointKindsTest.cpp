@@ -246,7 +246,10 @@ TEST_F(ControlPointKindsTest, ReversingTurnsThePointsRoundAndKeepsStraightPlaces
     ASSERT_OK(ModeOf(lBefore[i])->Valuate(ZORUnicodeString(modes[i - 1])));
   }
 
-  ASSERT_OK(element->ReverseSense());
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(element->ReverseSense());
+  }
   const ZOROmxList<ZORIEbmControlPoint> lAfter = ControlPointsOf(element);
   ASSERT_EQ(lAfter.Size(), 3);
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(lAfter[i] == lBefore[4 - i]);
@@ -258,6 +261,13 @@ TEST_F(ControlPointKindsTest, ReversingTurnsThePointsRoundAndKeepsStraightPlaces
   EXPECT_EQ(ModeTextOf(lAfter[1]), Mode::IgnoreSlack);
   EXPECT_EQ(ModeTextOf(lAfter[2]), Mode::GlobalSlack);
   EXPECT_EQ(ModeTextOf(lAfter[3]), Mode::GlobalSlack);
+
+  // An undo puts the spline back, and the routing element's points with it.
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(XOf(PointOf(curve, i)), 250.0 * (i - 1));
+  EXPECT_EQ(ControlPointsOf(element), lBefore);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(ControlPointsOf(element), lAfter);
 
   RoutingElement previous;
   ASSERT_OK(element->GetPreviousRoutingElement(previous));

@@ -564,6 +564,11 @@ HRESULT ZOREPspRoutingElement::ReverseSense()
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   }
   std::reverse(m_lWRRoutePointInternal.begin(), m_lWRRoutePointInternal.end());
+
+  // The spline comes back with an undo, and so must the order of this list.
+  const ZORISpecObject_var qiBranchSpec(qiEbmBranch);
+  if (const ZORIContainer_var qiContainer = qiBranchSpec ? qiBranchSpec->GetFeatContainer() : nullptr; qiContainer)
+    ZOROmbSessionRecorder(qiContainer).RecordMemento(ZORFluPspEmulEbmReverseMementoFactory(this));
   return S_OK;
 }
 

@@ -181,7 +181,42 @@ HRESULT ZORFluPspAddRemoveLocalInfoMemento::m_Exchange()
   return S_OK;
 }
 
+/// Turns the routing element's list round again, whichever way the history goes.
+class ZORFluPspEmulEbmReverseMemento : public ZOROmbUndoRedoMemento {
+public:
+  ZORFluPspEmulEbmReverseMemento(unsigned char iFlags, ZORSysWeakRef iRoutingElement)
+      : ZOROmbUndoRedoMemento(iFlags), m_pRoutingElementWR(std::move(iRoutingElement))
+  {}
+
+  HRESULT Redo() override { return m_Reverse(); }
+  HRESULT Undo() override { return m_Reverse(); }
+
+private:
+  HRESULT m_Reverse() const
+  {
+    const auto qiREEmul = m_pRoutingElementWR.As<ZORIFluPspEmulateEbm>();
+    if (!qiREEmul) return E_FAIL;
+    ZOROmxIter<ZORBaseUnknown> lPoints = qiREEmul->GetData(IID_ZORIFluRoutePointInternal);
+    std::reverse(lPoints.begin(), lPoints.end());
+    return qiREEmul->SetData(IID_ZORIFluRoutePointInternal, lPoints);
+  }
+
+  ZORSysWeakRef m_pRoutingElementWR;
+};
+
 } // namespace
+
+ZORFluPspEmulEbmReverseMementoFactory::ZORFluPspEmulEbmReverseMementoFactory(const ZORBaseUnknown* ipRoutingElement)
+    : ZOROmbUndoRedoMementoFactory(1), m_pRoutingElementWR(ipRoutingElement ? ipRoutingElement->GetImpl() : nullptr)
+{}
+
+HRESULT ZORFluPspEmulEbmReverseMementoFactory::BuildMemento(std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const
+{
+  const ZORBaseUnknown_var spRoutingElement = m_pRoutingElementWR.GetComponent();
+  if (!spRoutingElement) return E_FAIL;
+  opMemento = std::make_unique<ZORFluPspEmulEbmReverseMemento>(GetAllFlags(), ZORSysWeakRef(spRoutingElement));
+  return S_OK;
+}
 
 ZORFluPspEmulEbmAddRemoveDirPointMementoFactory::ZORFluPspEmulEbmAddRemoveDirPointMementoFactory(
     const ZORBaseUnknown* ipRoutingElement, int iSplinePosition, int iPositionInRE, bool ibRemoval)
