@@ -236,8 +236,8 @@ TEST_F(ControlPointKindsTest, AControlPointThatIsNoDirectionalPointHasNoLength)
 TEST_F(ControlPointKindsTest, ReversingTurnsThePointsRoundAndKeepsStraightPlaces)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
-  const RoutingElement element = Group(curve, REType::Support,
-                                       {{2, CPType::PassingPoint}, {3, CPType::PassingPoint}, {4, CPType::PassingPoint}});
+  const RoutingElement element =
+      Group(curve, REType::Support, {{2, CPType::PassingPoint}, {3, CPType::PassingPoint}, {4, CPType::PassingPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   const ZOROmxList<ZORIEbmControlPoint> lBefore = ControlPointsOf(element);
   const char* modes[] = {Mode::IgnoreSlack, Mode::LocalLength, Mode::LocalLength};
@@ -315,8 +315,7 @@ TEST_F(ControlPointKindsTest, RemovingADirectionalPointIsUndone)
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
   ASSERT_OK(ZORIGSMSpline_var(curve)->AddAfter(directional, 1));
-  const RoutingElement port =
-      Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
+  const RoutingElement port = Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   const ControlPoint portPoint = ControlPointsOf(port)[1];
 
@@ -334,8 +333,7 @@ TEST_F(ControlPointKindsTest, RemovingADirectionalPointIsUndoneAndRedone)
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
   ASSERT_OK(ZORIGSMSpline_var(curve)->AddAfter(directional, 1));
-  const RoutingElement port =
-      Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
+  const RoutingElement port = Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   const ControlPoint portPoint = ControlPointsOf(port)[1];
   const ZORIGSMSpline_var spline(curve);

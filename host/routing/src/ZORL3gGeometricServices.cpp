@@ -56,9 +56,9 @@ private:
 
 class ZORL3gGeometricServicesModel : public ZORIL3gGeometricServices {
   ZOR_DECLARE_CLASS(ZORL3gGeometricServicesModel);
-  HRESULT CreateDirectionalPoint(ZORISpecObject* ipRoute, ZORISpecObject* ipReferencePoint,
-                                 ZORISpecObject* ipDirection, double idLength, ZOROmxSR<ZORISpecObject>& osrPoint,
-                                 bool ibReversed, int iUpdate) override
+  HRESULT CreateDirectionalPoint(ZORISpecObject* ipRoute, ZORISpecObject* ipReferencePoint, ZORISpecObject* ipDirection,
+                                 double idLength, ZOROmxSR<ZORISpecObject>& osrPoint, bool ibReversed,
+                                 int iUpdate) override
   {
     osrPoint = nullptr;
     ZORFeature* pRoute = ZORFeature::Of(ipRoute);

@@ -1,5 +1,5 @@
-#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREPspRoutingElement.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
 #include "ZORFluPspEmulateEbmUndoRedo.h"
 #include "ZORIEbmControlPointKinds.h"
@@ -172,7 +172,7 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
 
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
   if (ZOR_TRACE_IF((((HRESULT)(GetControlPoints(lAllCPs))) < 0) || !lAllCPs.Size()) ||
-      ZOR_TRACE_IF((iIdxToModify ) > lAllCPs.Size())) {
+      ZOR_TRACE_IF((iIdxToModify) > lAllCPs.Size())) {
     restoreList();
     return E_FAIL;
   }
@@ -443,7 +443,8 @@ HRESULT ZOREPspRoutingElement::RemoveDirectionalPoint(ZORIEbmControlPoint* ipCon
       lDirectionalPoints.Size() == 1) {
     const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiDirEmul(srDirPoint);
     ZOR_RETURN_IF(!qiDirEmul, E_FAIL);
-    const ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint> qiGeomDirPoint(qiDirEmul->GetData(IID_ZORIFluRoutePointInternal).Next());
+    const ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint> qiGeomDirPoint(
+        qiDirEmul->GetData(IID_ZORIFluRoutePointInternal).Next());
     ZOROmxSR<ZORISpecObject> spDirection;
     if (qiGeomDirPoint) qiGeomDirPoint->GetDirection(spDirection);
     ZOR_RETURN_IF(!spDirection, E_FAIL);

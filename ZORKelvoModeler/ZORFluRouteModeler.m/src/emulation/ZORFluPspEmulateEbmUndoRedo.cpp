@@ -164,7 +164,8 @@ HRESULT ZORFluPspAddRemoveLocalInfoMemento::m_Exchange()
   qiLocalInfo->GetLocalInfoMode(srMode);
   qiLocalInfo->GetLocalLengthValue(srLength);
   if (!srMode || !srLength) return E_FAIL;
-  const ZORIKpxParm_var spTempMode = spFactory->CreateString(ZOREbm::Attr::NodeDataFlex::LocalSlackMode, Mode::GlobalSlack);
+  const ZORIKpxParm_var spTempMode =
+      spFactory->CreateString(ZOREbm::Attr::NodeDataFlex::LocalSlackMode, Mode::GlobalSlack);
   const ZORIKpxParm_var spTempLength = spFactory->CreateReal(ZOREbm::Attr::NodeDataFlex::LocalLength, 0.0);
   spTempMode->Valuate(srMode.Get());
   spTempLength->Valuate(srLength.Get());
@@ -224,8 +225,8 @@ ZORFluPspEmulEbmAddRemoveDirPointMementoFactory::ZORFluPspEmulEbmAddRemoveDirPoi
       m_iSplinePosition(iSplinePosition), m_iPositionInRE(iPositionInRE), m_bRemoval(ibRemoval)
 {}
 
-HRESULT ZORFluPspEmulEbmAddRemoveDirPointMementoFactory::BuildMemento(
-    std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const
+HRESULT
+ZORFluPspEmulEbmAddRemoveDirPointMementoFactory::BuildMemento(std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const
 {
   ZOR_RETURN_IF(!m_pRoutingElementWR, E_UNEXPECTED);
   const ZORBaseUnknown_var qiUnk = m_pRoutingElementWR.GetComponent();
@@ -246,7 +247,7 @@ HRESULT ZORFluPspAddRemoveLocalInfoMementoFactory::BuildMemento(std::unique_ptr<
   if (!m_pControlPointWR) return E_UNEXPECTED;
   const ZORBaseUnknown_var spControlPoint = m_pControlPointWR.GetComponent();
   if (!spControlPoint) return E_FAIL;
-  opMemento = std::make_unique<ZORFluPspAddRemoveLocalInfoMemento>(
-      GetAllFlags(), ZORSysWeakRef(spControlPoint), m_srLocalLengthValue, m_srLocalLengthMode, m_bAdded);
+  opMemento = std::make_unique<ZORFluPspAddRemoveLocalInfoMemento>(GetAllFlags(), ZORSysWeakRef(spControlPoint),
+                                                                   m_srLocalLengthValue, m_srLocalLengthMode, m_bAdded);
   return S_OK;
 }
