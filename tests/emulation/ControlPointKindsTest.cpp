@@ -359,4 +359,62 @@ TEST_F(ControlPointKindsTest, RemovingADirectionalPointIsUndoneAndRedone)
   EXPECT_EQ(ControlPointsOf(port).Size(), 1);
 }
 
+TEST_F(ControlPointKindsTest, ASupportTakesItsDirectionalPointsOnOneHiddenLine)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 1000});
+  const RoutingElement support =
+      Group(curve, REType::Support, {{2, CPType::SupportEntryPoint}, {3, CPType::SupportExitPoint}});
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  const ZOROmxList<ZORIEbmControlPoint> lSupport = ControlPointsOf(support);
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiEntry(lSupport[1]);
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiExit(lSupport[2]);
+  const ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  const ZORIGSMSpline_var spline(curve);
+
+  // Before the entry, against the line from the entry to the exit; the slice that it starts is straight.
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(support->AddDirectionalPoint(qiEntry, length));
+  }
+  ZOROmxList<ZORIEbmControlPoint> lPoints = ControlPointsOf(support);
+  ASSERT_EQ(lPoints.Size(), 3);
+  const ZORBaseUnknown_var first = Links(lPoints[1])->GetData(IID_ZORIFluRoutePointInternal).Next();
+  EXPECT_TRUE(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(lPoints[1]));
+  EXPECT_TRUE(PointOf(curve, 2) == first);
+  EXPECT_NEAR(XOf(first), 150, 1e-9);
+  EXPECT_EQ(ModeTextOf(lPoints[1]), Mode::IgnoreSlack);
+  bool bLinked = false;
+  ASSERT_OK(qiEntry->HasDirectionalPoint(bLinked));
+  EXPECT_TRUE(bLinked);
+  EXPECT_HR(support->AddDirectionalPoint(qiEntry, length), E_INVALIDARG);
+  ZOROmxSR<ZORISpecObject> srLine;
+  ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint>(first)->GetDirection(srLine);
+  const ZORISpecObject_var line = ZORIGSMDirection_var(srLine)->GetElement();
+
+  // After the exit, on the same line; the exit's slice becomes straight.
+  ASSERT_OK(support->AddDirectionalPoint(qiExit, length));
+  lPoints = ControlPointsOf(support);
+  ASSERT_EQ(lPoints.Size(), 4);
+  const ZORBaseUnknown_var last = Links(lPoints[4])->GetData(IID_ZORIFluRoutePointInternal).Next();
+  EXPECT_NEAR(XOf(last), 600, 1e-9);
+  EXPECT_TRUE(PointOf(curve, 5) == last);
+  ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint>(last)->GetDirection(srLine);
+  EXPECT_TRUE(ZORIGSMDirection_var(srLine)->GetElement() == line);
+  EXPECT_EQ(ModeTextOf(lPoints[3]), Mode::IgnoreSlack);
+
+  // Undoing the first addition takes the point out of the spline and of the routing element.
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  int iSize = 0;
+  spline->GetSize(iSize);
+  EXPECT_EQ(iSize, 5);
+  lPoints = ControlPointsOf(support);
+  ASSERT_EQ(lPoints.Size(), 3);
+  EXPECT_TRUE(lPoints[1] == qiEntry);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  lPoints = ControlPointsOf(support);
+  ASSERT_EQ(lPoints.Size(), 4);
+  EXPECT_TRUE(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(lPoints[1]));
+  EXPECT_TRUE(Links(lPoints[1])->GetData(IID_ZORIFluRoutePointInternal).Next() == first);
+}
+
 } // namespace
