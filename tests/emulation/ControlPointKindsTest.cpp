@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZORIEbmBranch.h"
@@ -6,6 +7,7 @@
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmControlPointKinds.h"
 #include "ZORIEbmRoutingElement.h"
+#include "ZORIFluContextManager.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3gGeomPoints.h"
@@ -415,6 +417,34 @@ TEST_F(ControlPointKindsTest, ASupportTakesItsDirectionalPointsOnOneHiddenLine)
   ASSERT_EQ(lPoints.Size(), 4);
   EXPECT_TRUE(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(lPoints[1]));
   EXPECT_TRUE(Links(lPoints[1])->GetData(IID_ZORIFluRoutePointInternal).Next() == first);
+}
+
+TEST_F(ControlPointKindsTest, ARoutingElementNamesThePartThatItsPointIsImportedFrom)
+{
+  const Occurrence pump = Product(root, "Piping_Part", "Pump", ZORMathTransformation(ZORMathVector(1000, 0, 0)));
+  const ZORISpecObject_var source = Point(ContainerOf(pump), {100, 0, 0});
+  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZOROmxQIPtr<ZORIFluContextManager> manager = curve->GetFather();
+  ZOROmxSR<ZORBaseUnknown> srImport;
+  ASSERT_OK(manager->MechanicalImport(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, curve),
+                                      PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pump, source), srImport));
+  ASSERT_OK(ZORIGSMPointCoord_var(PointOf(curve, 2))->SetReferencePoint(ZORISpecObject_var(srImport)));
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+
+  RoutingElement middle;
+  ASSERT_OK(Cache(PointOf(curve, 2))->GetControlPoint()->GetRoutingElement(middle));
+  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srSource;
+  ASSERT_OK(middle->GetPLMSourceObject(srSource));
+  EXPECT_FALSE(srSource->GetTarget());
+  ZOROmxSR<ZORIPLMNavOccurrence> srOccurrence;
+  ASSERT_OK(srSource->GetOccurrence(srOccurrence));
+  EXPECT_TRUE(srOccurrence == pump);
+  EXPECT_HR(middle->GetPLMSourceObject(srSource), E_INVALIDARG);
+
+  RoutingElement first;
+  ASSERT_OK(Cache(PointOf(curve, 1))->GetControlPoint()->GetRoutingElement(first));
+  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srNone;
+  EXPECT_HR(first->GetPLMSourceObject(srNone), S_FALSE);
 }
 
 } // namespace
