@@ -11,6 +11,7 @@
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeometricServices.h"
 #include "ZORIMmiImport.h"
+#include "ZORL3gMdlServices.h"
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"
@@ -99,12 +100,14 @@ HRESULT ZOREPspRoutingElement::GetPLMSourceObject(ZOROmxSR<PLMIOmbVirtualObjectD
       const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiCPEmul(srControlPoint);
       ZOR_RETURN_IF(!qiCPEmul, E_UNEXPECTED);
       ZOROmxSR<ZORBaseUnknown> srCandidate;
-      // A translated exit point rests on what it translates.
+      // A translated exit point rests on the axis system of what it translates.
       if (const ZORIGSMTranslate_var qiTranslate(qiCPEmul->GetData(IID_ZORIFluRoutePointInternal).Next());
           qiTranslate) {
         ZORISpecObject_var spMoved;
         qiTranslate->GetElemToTranslate(spMoved);
-        srCandidate = ZORBaseUnknown_var(spMoved);
+        ZORBaseUnknown_var spAxis;
+        ZORL3gMdlServices::GetNodeAxisSystem(spMoved, spAxis);
+        srCandidate = spAxis;
       } else {
         ZOR_TRY(qiExit->GetSupportPlane(srCandidate));
       }
