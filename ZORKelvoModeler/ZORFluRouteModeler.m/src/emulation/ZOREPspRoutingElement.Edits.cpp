@@ -15,6 +15,7 @@
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"
+#include "ZORYraProdServices.h"
 
 namespace {
 
@@ -24,8 +25,11 @@ namespace Mode = ZOREbm::Enumere::LocalInfoModeEnum;
 /// The feature that an imported feature was made from, one level up; null for any other.
 ZORBaseUnknown_var ImportSourceOf(const ZORBaseUnknown* ipFeature)
 {
-  const ZOROmxQIPtr<ZORIMechanicalImportInternal> qiImport(ipFeature);
-  return qiImport ? qiImport->GetSourceFeature() : nullptr;
+  ZORBaseUnknown_var spProduct;
+  ZORBaseUnknown_var spSource;
+  ZORBaseUnknown_var spContextProduct;
+  ZORYraProdServices::GetImportFeatureSourceShallow(ipFeature, spProduct, spSource, spContextProduct, 1, 1, nullptr);
+  return spSource;
 }
 
 bool IsOfType(const ZORUnicodeString& iuType, const char* iMember)
