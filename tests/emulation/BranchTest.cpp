@@ -188,11 +188,6 @@ protected:
     ASSERT_OK(branch->InitializeLegacy());
     lElements = RoutingElementsOf(branch);
     ASSERT_EQ(lElements.Size(), 4);
-    ZORMathPoint position;
-    ZOROmxSR<ZORIEbmRoutingElement> srNeighbour;
-    if (FAILED(ControlPointsOf(branch)[1]->GetMathPosition(position)) ||
-        FAILED(lElements[3]->GetNextRoutingElement(srNeighbour)))
-      GTEST_SKIP() << "the emulated objects do not tell their positions and neighbours yet";
   }
 
   struct Found {
