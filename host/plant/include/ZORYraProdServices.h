@@ -13,6 +13,12 @@ public:
   static HRESULT GetMaturityOfPart(const ZORBaseUnknown* ipProduct, ZORUnicodeString& ouMaturity);
   static HRESULT PutInEditMode(const ZORBaseUnknown* ipProduct);
 
+  /// S_OK for the same product, E_FAIL for another or for null.
+  static HRESULT IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond);
+  /// S_OK when the product lies at or below the context: an occurrence, or a reference that is in the product's path
+  /// (for an instance, the reference that aggregates it); else E_FAIL.
+  static HRESULT IsObjInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext);
+
   /// The first occurrence of a product at or below a context.
   static HRESULT GetInstanceInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext,
                                       ZORBaseUnknown_var& ospOccurrence);
@@ -33,6 +39,12 @@ public:
   static HRESULT GetRepRefByGeometry(const ZORBaseUnknown* ipFeature,
                                      ZOROmxSR<ZORIPsiRepresentationReference>& osrRepresentation);
   static HRESULT GetRefPrdByRepRef(const ZORBaseUnknown* ipRepresentation, ZOROmxSR<ZORIPLMProducts>& osrReference);
+  /// Brings a feature of the source occurrence's part into the target occurrence's part, in the target's frame
+  /// unless the source's is kept. Without the link, the copy keeps the shape that the source has now. Mode 2 takes
+  /// the live import of that feature between those occurrences when there is one; mode 1 always makes a new one.
+  static HRESULT Import(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget,
+                        ZORBaseUnknown_var& ospImport, bool ibKeepLink, bool ibExternalReferences, bool ibHidden,
+                        bool ibSourceFrame, int iMode);
   /// The reference that holds a feature or a port.
   static HRESULT GetProductFromElement(const ZORBaseUnknown* ipElement, ZORBaseUnknown_var& ospReference);
 };

@@ -30,9 +30,19 @@ struct Mover {
   ZORMathTransformation motion;
 };
 
-template <class Base> class Import : public Base, public ZORIMmiContextualImport, public ZORIMechanicalImportInternal {
+/// What every import has, whatever it shows.
+class ImportOfAny {
+public:
+  virtual ~ImportOfAny() = default;
+  virtual const ZORImportContext& GetContext() const = 0;
+};
+
+template <class Base>
+class Import : public Base, public ImportOfAny, public ZORIMmiContextualImport, public ZORIMechanicalImportInternal {
 public:
   Import(const char* iLateType, ZORImportContext iContext) : Base(iLateType), m_context(std::move(iContext)) {}
+
+  const ZORImportContext& GetContext() const override { return m_context; }
 
   HRESULT GetSourceDescriptor(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrSource) const override
   {
@@ -100,6 +110,12 @@ ZOROmxSR<ZORFeature> ZORCreateImport(ZORFeatureContainer& ioContainer, ZORFeatur
   Follow(iContext.target, srImport);
   srImport->TryUpdate();
   return srImport;
+}
+
+const ZORImportContext* ZORImportContextOf(const ZORBaseUnknown* ipFeature)
+{
+  const auto* pImport = dynamic_cast<const ImportOfAny*>(ZORFeature::Of(ipFeature));
+  return pImport ? &pImport->GetContext() : nullptr;
 }
 
 void ZORInvalidateImports(const ZORBaseUnknown& iInstance)
