@@ -10,6 +10,7 @@
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORObject.h"
+#include "ZORSession.h"
 
 using namespace builder;
 
@@ -122,6 +123,33 @@ TEST_F(BranchTest, ARoutingElementIsListedOnceAndInitialisationGoesOnAfterIt)
   ASSERT_EQ(lElements.Size(), 3);
   EXPECT_TRUE(ZORComCmp(lElements[2], Cache(PointOf(curve, 4))->GetRoutingElement()));
   EXPECT_EQ(ControlPointsOf(branch).Size(), 5);
+}
+
+TEST_F(BranchTest, AfterAReloadAMathPointIsAPlainPoint)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  Group(curve, {2}, CPType::PassingPoint);
+  ZOROmxSR<ZORIKpxParm> srMathPoint = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateString("", REType::MathPoint);
+  ASSERT_OK(Links(Cache(PointOf(curve, 2))->GetRoutingElement())->SetType(srMathPoint));
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  EXPECT_EQ(TypeOf(RoutingElementsOf(Branch(curve))[2].Get()), REType::MathPoint);
+
+  ZORSession::Reload();
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  EXPECT_EQ(TypeOf(RoutingElementsOf(Branch(curve))[2].Get()), REType::Point);
+}
+
+TEST_F(BranchTest, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const Branch branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  // The point moves, the curve stays as it was computed: the first control point now lies past the curve's start.
+  MovePoint(PointOf(curve, 1), {100, 0, 0});
+
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  EXPECT_HR(branch->GetClosestRoutingElement({20, 0, 0}, srElement), E_FAIL);
+  EXPECT_FALSE(srElement);
 }
 
 TEST_F(BranchTest, AnEmptyCurveHasNothingToSearchButItsExtremities)
