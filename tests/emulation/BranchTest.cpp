@@ -9,6 +9,7 @@
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORKpxGlobalFunctions.h"
+#include "ZORMainSweep.h"
 #include "ZORObject.h"
 #include "ZORSession.h"
 
@@ -150,6 +151,38 @@ TEST_F(BranchTest, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)
   ZOROmxSR<ZORIEbmRoutingElement> srElement;
   EXPECT_HR(branch->GetClosestRoutingElement({20, 0, 0}, srElement), E_FAIL);
   EXPECT_FALSE(srElement);
+}
+
+TEST_F(BranchTest, AnUpdateThatCannotBeDoneIsAFailure)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const Branch branch(curve);
+  EXPECT_OK(branch->IsUpToDate());
+  MovePoint(PointOf(curve, 2), {2000, 0, 0});
+  EXPECT_HR(branch->IsUpToDate(), S_FALSE);
+  EXPECT_OK(branch->Update());
+  EXPECT_OK(branch->IsUpToDate());
+
+  ASSERT_OK(ParameterOf(curve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Length")));
+  ASSERT_OK(ParameterOf(curve, "PspCrvLength")->Valuate(1.0));
+  EXPECT_HR(branch->Update(), E_FAIL);
+  EXPECT_HR(branch->IsUpToDate(), S_FALSE);
+}
+
+TEST_F(BranchTest, OnlyCanonicCurvesMadeFromPointsAreRigidBranches)
+{
+  ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
+  const ZOROmxSR<ZORFeature> srCurve = ZORCreateCanonicCurve(features);
+  EXPECT_FALSE(Branch(srCurve));
+}
+
+TEST_F(BranchTest, AnEmptySweepHasNoFirstBranch)
+{
+  ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
+  const auto srSweep = features.Create<ZORMainSweep>(&features.Part());
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  EXPECT_HR(ZOROmxQIPtr<ZORIEbmBranchSet>(srSweep)->GetFirstBranch(srBranch), E_UNEXPECTED);
+  EXPECT_FALSE(srBranch);
 }
 
 TEST_F(BranchTest, AnEmptyCurveHasNothingToSearchButItsExtremities)
