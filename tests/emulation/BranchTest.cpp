@@ -1,6 +1,7 @@
 #include "HostTest.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
+#include "ZORFeatureContainer.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
 #include "ZORIEbmControlPoint.h"
@@ -8,10 +9,16 @@
 #include "ZORIEbmSegment.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
+#include "ZORIL3dPort.h"
+#include "ZORIL3gGeomPoints.h"
+#include "ZORIL3gGeometricServices.h"
+#include "ZORIMf3DAxisSystem.h"
+#include "ZORImport.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMainSweep.h"
 #include "ZORObject.h"
 #include "ZORSession.h"
+#include "ZORYraProdServices.h"
 
 using namespace builder;
 
@@ -183,6 +190,62 @@ TEST_F(BranchTest, AnEmptySweepHasNoFirstBranch)
   ZOROmxSR<ZORIEbmBranch> srBranch;
   EXPECT_HR(ZOROmxQIPtr<ZORIEbmBranchSet>(srSweep)->GetFirstBranch(srBranch), E_UNEXPECTED);
   EXPECT_FALSE(srBranch);
+}
+
+/// A hose from x = 0 to 1000 that passes through a hole port at x = 500 of a tank, with a directional point of that
+/// port 100 before it: M1, D, the hole port, M2.
+class PortInitialisationTest : public BranchTest {
+protected:
+  void SetUp() override
+  {
+    const ZORISpecObject_var spTankAxis =
+        AxisSystem(ContainerOf(tank), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
+    ASSERT_OK(ZORL3dDefinePort(spTankAxis, ZORL3dPortKind::Hole));
+    ZORBaseUnknown_var spImported;
+    ASSERT_OK(ZORYraProdServices::Import(spTankAxis, nullptr, ZORImportMode::Linked, tank, pipe, true, true, false,
+                                         false, spImported));
+    const ZORISpecObject_var spAxis(spImported);
+    ASSERT_TRUE(ZORAnswers<ZORIL3dPort>(spAxis));
+
+    ZORISpecObject* pSweep = curve->GetFather();
+    ZOROmxSR<ZORISpecObject> srPortPoint;
+    ASSERT_OK(ZORL3gCreatePortPoint(pSweep, {0, 0, 0}, spAxis, srPortPoint));
+    ZOROmxSR<ZORIL3gGeometricServices> srServices;
+    ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
+    const ZORIGSMDirection_var spAlongAxis =
+        ZORIGSMFactory_var(ZORFeatureContainer::Of(container))
+            ->CreateDirection(ZORISpecObject_var(ZORIMf3DAxisSystem_var(spAxis)->GetBRep(1)));
+    ZOROmxSR<ZORISpecObject> srDirectional;
+    ASSERT_OK(srServices->CreateDirectionalPoint(pSweep, srPortPoint, ZORISpecObject_var(spAlongAxis), 100,
+                                                 srDirectional, true, 1));
+    ASSERT_EQ(PositionOf(srDirectional).GetX(), 400);
+
+    const ZORIGSMSpline_var spSpline(curve);
+    ASSERT_OK(spSpline->AddAfter(srDirectional, 1));
+    ASSERT_OK(spSpline->AddAfter(srPortPoint, 2));
+  }
+
+  Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({500, 0, 0}));
+  ZORISpecObject_var curve = CurveThrough({0, 1000});
+  Branch branch{curve};
+};
+
+TEST_F(PortInitialisationTest, ADirectionalPointAheadOfAHolePortJoinsItsRoutingElement)
+{
+  ASSERT_OK(branch->InitializeLegacy());
+  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElementsOf(branch);
+  ASSERT_EQ(lElements.Size(), 3);
+  EXPECT_EQ(TypeOf(lElements[1].Get()), REType::Point);
+  EXPECT_EQ(TypeOf(lElements[2].Get()), REType::HolePort);
+  EXPECT_EQ(TypeOf(lElements[3].Get()), REType::Point);
+  const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(branch);
+  ASSERT_EQ(lControlPoints.Size(), 4);
+  EXPECT_EQ(TypeOf(lControlPoints[2].Get()), CPType::FlexDirectionalPoint);
+  EXPECT_EQ(TypeOf(lControlPoints[3].Get()), CPType::HolePortPoint);
+
+  ASSERT_OK(branch->InitializeLegacy());
+  EXPECT_EQ(RoutingElementsOf(branch), lElements);
+  EXPECT_EQ(ControlPointsOf(branch), lControlPoints);
 }
 
 TEST_F(BranchTest, AnEmptyCurveHasNothingToSearchButItsExtremities)
