@@ -248,6 +248,64 @@ TEST_F(PortInitialisationTest, ADirectionalPointAheadOfAHolePortJoinsItsRoutingE
   EXPECT_EQ(ControlPointsOf(branch), lControlPoints);
 }
 
+/// A two-point port of a tank at x = 500, whose offset point lies 50 further along its axis.
+class TwoPointPortTest : public BranchTest {
+protected:
+  void SetUp() override
+  {
+    const ZORBaseUnknown_var spTankContainer = ContainerOf(tank);
+    const ZORISpecObject_var spTankAxis =
+        AxisSystem(spTankContainer, ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
+    const ZORISpecObject_var spTankOffset = Point(spTankContainer, {50, 0, 0});
+    ASSERT_OK(ZORL3dDefinePort(spTankAxis, ZORL3dPortKind::TwoPointPort, spTankOffset));
+    ASSERT_OK(ZORYraProdServices::Import(spTankAxis, nullptr, ZORImportMode::Linked, tank, pipe, true, true, false,
+                                         false, spAxis));
+    ASSERT_OK(ZORYraProdServices::Import(spTankOffset, nullptr, ZORImportMode::Linked, tank, pipe, true, true, false,
+                                         false, spOffset));
+  }
+
+  /// A curve from these points: "P" the port point, "O" the offset point, a number a plain point at that abscissa.
+  ZORISpecObject_var CurveOf(std::initializer_list<const char*> iPoints)
+  {
+    const ZORISpecObject_var spCurve = CurveThrough({});
+    const ZORIGSMSpline_var spSpline(spCurve);
+    for (const ZORUnicodeString uPoint : iPoints) {
+      ZOROmxSR<ZORISpecObject> srPoint;
+      if (uPoint == "P")
+        EXPECT_OK(ZORL3gCreatePortPoint(spCurve->GetFather(), {0, 0, 0}, ZORISpecObject_var(spAxis), srPoint));
+      else if (uPoint == "O")
+        srPoint = ZORISpecObject_var(spOffset);
+      else
+        srPoint = Point(spCurve->GetFather(), {std::stod(uPoint.ConvertToChar()), 0, 0});
+      EXPECT_OK(spSpline->Add(srPoint));
+    }
+    return spCurve;
+  }
+
+  std::vector<ZORUnicodeString> TypesOf(const ZORISpecObject* ipCurve) const
+  {
+    const Branch branch(ipCurve);
+    EXPECT_OK(branch->InitializeLegacy());
+    std::vector<ZORUnicodeString> lTypes;
+    for (const auto& srElement : RoutingElementsOf(branch)) lTypes.push_back(TypeOf(srElement.Get()));
+    for (const auto& srControlPoint : ControlPointsOf(branch)) lTypes.push_back(TypeOf(srControlPoint.Get()));
+    return lTypes;
+  }
+
+  Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({500, 0, 0}));
+  ZORBaseUnknown_var spAxis;
+  ZORBaseUnknown_var spOffset;
+};
+
+TEST_F(TwoPointPortTest, ThePortAndItsOffsetPointAreOneRoutingElementOnEitherSide)
+{
+  using V = std::vector<ZORUnicodeString>;
+  EXPECT_EQ(TypesOf(CurveOf({"P", "O", "1000"})), V({REType::TwoPointsPort, REType::Point, CPType::PortPoint,
+                                                     CPType::OffsetPoint, CPType::PassingPoint}));
+  EXPECT_EQ(TypesOf(CurveOf({"0", "P", "O"})), V({REType::Point, REType::TwoPointsPort, CPType::PassingPoint,
+                                                  CPType::PortPoint, CPType::OffsetPoint}));
+}
+
 TEST_F(BranchTest, AnEmptyCurveHasNothingToSearchButItsExtremities)
 {
   const ZORISpecObject_var curve = CurveThrough({});
