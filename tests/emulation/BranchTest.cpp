@@ -13,7 +13,9 @@
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeometricServices.h"
 #include "ZORIMf3DAxisSystem.h"
+#include "ZORISptSupport.h"
 #include "ZORImport.h"
+#include "ZORYraPLMServices.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMainSweep.h"
 #include "ZORObject.h"
@@ -304,6 +306,41 @@ TEST_F(TwoPointPortTest, ThePortAndItsOffsetPointAreOneRoutingElementOnEitherSid
                                                      CPType::OffsetPoint, CPType::PassingPoint}));
   EXPECT_EQ(TypesOf(CurveOf({"0", "P", "O"})), V({REType::Point, REType::TwoPointsPort, CPType::PassingPoint,
                                                   CPType::PortPoint, CPType::OffsetPoint}));
+}
+
+TEST_F(BranchTest, ThePointsOfAPassageThroughASupportAreOneRoutingElement)
+{
+  const Occurrence support = Product(root, "Piping_Part", "Clamp", ZORMathTransformation({500, 0, 0}));
+  const ZORISpecObject_var spSectionAxis =
+      AxisSystem(ContainerOf(support), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
+  ZORSptSection section;
+  section.axisSystem = spSectionAxis;
+  section.width = 40;
+  section.entry = Port(support, "Piping_Part_Port", "Entry", spSectionAxis);
+  ZORSptDefineSupport(ZORReferenceOf(support), {section});
+  ZORBaseUnknown_var spImported;
+  ASSERT_OK(ZORYraProdServices::Import(spSectionAxis, nullptr, ZORImportMode::Linked, support, pipe, true, true, false,
+                                       false, spImported));
+
+  const ZORISpecObject_var curve = CurveThrough({0});
+  ZOROmxSR<ZORISpecObject> srEntry;
+  ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, ZORISpecObject_var(spImported), srEntry));
+  ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
+  const ZORISpecObject_var spExit = ZORIGSMFactory_var(&features)->CreateTranslate(
+      srEntry, Direction(container, {1, 0, 0}), features.CreateLength("Width", 0.04));
+  const ZORIGSMSpline_var spSpline(curve);
+  ASSERT_OK(spSpline->Add(srEntry));
+  ASSERT_OK(spSpline->Add(spExit));
+  ASSERT_OK(spSpline->Add(Point(curve->GetFather(), {1000, 0, 0})));
+
+  const Branch branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElementsOf(branch);
+  ASSERT_EQ(lElements.Size(), 3);
+  EXPECT_EQ(TypeOf(lElements[2].Get()), REType::Support);
+  const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(branch);
+  EXPECT_EQ(TypeOf(lControlPoints[2].Get()), CPType::SupportEntryPoint);
+  EXPECT_EQ(TypeOf(lControlPoints[3].Get()), CPType::SupportExitPoint);
 }
 
 TEST_F(BranchTest, AnEmptyCurveHasNothingToSearchButItsExtremities)
