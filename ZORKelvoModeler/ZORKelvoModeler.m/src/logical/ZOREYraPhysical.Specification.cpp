@@ -2,6 +2,7 @@
 
 #include "ZORIKpxParm.h"
 #include "ZORIL3dPart.h"
+#include "ZORIL3dRoute.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraAttribute.h"
 #include "ZORIYraCatalogue.h"
@@ -48,9 +49,7 @@ HRESULT ReadApplication(const ZORBaseUnknown* ipPhysical, Application& oApplicat
 
 bool IsRoute(const ZORBaseUnknown* ipPhysical)
 {
-  ZORBoolean bRoute = false;
-  const ZOROmxQIPtr<ZORIYraBaseType> qiBaseType(ZORTypeObject(ZORDisciplineOf(ipPhysical)));
-  return qiBaseType && SUCCEEDED(qiBaseType->IsARouteObject(bRoute)) && bRoute;
+  return ZORAnswers<ZORIL3dRoute>(ipPhysical);
 }
 
 /// How the look-up of the raceway attribute reports a missing piece.
