@@ -1,5 +1,7 @@
 #include "ZORBuilderFactory.h"
 
+#include "ZORIL3dRoute.h"
+#include "ZORIL3gSections.h"
 #include "ZORIYraCatalogue.h"
 #include "ZORMaterial.h"
 #include "ZORProductModel.h"
@@ -51,6 +53,28 @@ void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuNa
   const auto qiReference = ZORReference::Of(ipProduct);
   Check(qiReference ? S_OK : E_FAIL, "a reference");
   qiReference->Data<ZORAppliedMaterial>() = {iuName, idDensity};
+}
+
+namespace {
+
+ZORBaseUnknown_var GeomRouteOf(const ZORBaseUnknown* ipRoute)
+{
+  const ZORIL3dRoute_var spRoute(ipRoute);
+  ZORBaseUnknown_var spGeomRoute;
+  Check(spRoute ? spRoute->GetGeomRoute(spGeomRoute) : E_FAIL, "a layout route");
+  return spGeomRoute;
+}
+
+} // namespace
+
+void RoundSection(const ZORBaseUnknown* ipRoute, double idDiameter, double idThickness)
+{
+  Check(ZORL3gSetRoundSection(GeomRouteOf(ipRoute), idDiameter, idThickness), "a round section");
+}
+
+void SketchSection(const ZORBaseUnknown* ipRoute, const ZORL3gProfile& iProfile)
+{
+  Check(ZORL3gSetSketchSection(GeomRouteOf(ipRoute), iProfile), "a sketched section");
 }
 
 } // namespace builder
