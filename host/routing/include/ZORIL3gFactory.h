@@ -60,8 +60,8 @@ class ZOR_HOST_API ZORIL3gFactory : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3gFactory);
 
   /// A named set of an application's geometry; a hidden one is not shown.
-  virtual HRESULT CreateGeomObject(const ZORUnicodeString& iuName, const ZORUnicodeString& iuApplication,
-                                   bool ibHidden, ZORISpecObject_var& ospObject) = 0;
+  virtual HRESULT CreateGeomObject(const ZORUnicodeString& iuName, const ZORUnicodeString& iuApplication, bool ibHidden,
+                                   ZORISpecObject_var& ospObject) = 0;
   /// A named piece of geometry in the set, 100 mm long, with a port at each end: two axis systems that leave it.
   virtual HRESULT CreatePortPair(const ZORUnicodeString& iuName, const ZORISpecObject* ipSet,
                                  ZORISpecObject_var& ospFirst, ZORISpecObject_var& ospSecond) = 0;
