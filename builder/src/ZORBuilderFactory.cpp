@@ -3,6 +3,7 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gSections.h"
 #include "ZORIYraCatalogue.h"
+#include "ZORIYraFluidTable.h"
 #include "ZORMaterial.h"
 #include "ZORProductModel.h"
 #include "ZORFeatureContainer.h"
@@ -66,6 +67,20 @@ ZORBaseUnknown_var GeomRouteOf(const ZORBaseUnknown* ipRoute)
 }
 
 } // namespace
+
+void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity)
+{
+  const ZORIYraSpecResource_var spResource(ZORTypeObject(iuApplication));
+  ZORYraApplicativeOperationContext context;
+  ZORUnicodeString uType;
+  Check(spResource ? spResource->GetResourceName("Fluid", uType) : E_FAIL, "a fluid table");
+  context.SetApplicationName(iuApplication);
+  context.SetSearchedType(uType);
+  ZORListValZORBaseUnknown_var lFound, lVisited;
+  ZORBaseUnknown_var spTable;
+  Check(ZORYraResourceServices::FindResource(context, {}, lFound, lVisited, 1, spTable), "a fluid table");
+  Check(ZOROmxQIPtr<ZORIYraFluidTable>(spTable)->SetFluid(iuFluid, idDensity), iuFluid.ConvertToChar());
+}
 
 void RoundSection(const ZORBaseUnknown* ipRoute, double idDiameter, double idThickness)
 {
