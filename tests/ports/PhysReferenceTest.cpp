@@ -93,20 +93,20 @@ TEST_F(PhysReference, APortPairIsMadeFromATypedProfile)
 {
   ZORL3gProfile profile;
   ZOROmxSR<ZORISpecObject> srSet;
-  EXPECT_HR(physical->CreatePortFromProfile(&profile, 200, 0, ZORApplication::Hvac, "Duct", "HVAC_Part_Port", "A",
-                                            "B", srSet),
+  EXPECT_HR(physical->CreatePortFromProfile(&profile, 200, 0, ZORApplication::Hvac, "Duct", "HVAC_Part_Port", "A", "B",
+                                            srSet),
             E_INVALIDARG);
-  EXPECT_HR(physical->CreateGeomObjectFromType(&profile, 200, 0, ZORApplication::Hvac, "Duct", "HVAC_Part_Port",
-                                               "A", "B", srSet),
+  EXPECT_HR(physical->CreateGeomObjectFromType(&profile, 200, 0, ZORApplication::Hvac, "Duct", "HVAC_Part_Port", "A",
+                                               "B", srSet),
             E_FAIL);
-  EXPECT_HR(physical->CreatePortFromProfile(nullptr, 200, 0, ZORApplication::Hvac, "Duct", "HVAC_Part_Port", "A",
-                                            "B", srSet),
-            E_INVALIDARG);
+  EXPECT_HR(
+      physical->CreatePortFromProfile(nullptr, 200, 0, ZORApplication::Hvac, "Duct", "HVAC_Part_Port", "A", "B", srSet),
+      E_INVALIDARG);
   EXPECT_EQ(PortNames(duct), "");
 
   profile.SetType(1);
-  ASSERT_OK(physical->CreateGeomObjectFromType(&profile, 200, 50, ZORApplication::Hvac, "Duct", "HVAC_Part_Port",
-                                               "A", "B", srSet));
+  ASSERT_OK(physical->CreateGeomObjectFromType(&profile, 200, 50, ZORApplication::Hvac, "Duct", "HVAC_Part_Port", "A",
+                                               "B", srSet));
   EXPECT_TRUE(srSet);
   ZORListValZORBaseUnknown_var lPorts;
   ASSERT_OK(ZORYraPortServices::ListPorts(duct, lPorts));

@@ -80,8 +80,8 @@ ZORShape ZORAxisSystem::Build()
 {
   if (!FindAttribute(seatOrigin) || !Input(seatOrigin)) return m_frame;
   const ZORMathPoint origin = RequiredPoint(seatOrigin);
-  const ZORMathVector first = Input(seatAlignment) ? ZORMathVector(RequiredDirection(seatAlignment))
-                                                   : RequiredPoint(seatOffset) - origin;
+  const ZORMathVector first =
+      Input(seatAlignment) ? ZORMathVector(RequiredDirection(seatAlignment)) : RequiredPoint(seatOffset) - origin;
   if (first.SquareNorm() == 0.0) Fail("WrongInput");
   const ZORMathDirection along(first);
   const ZORMathVector up = RequiredDirection(seatUp);

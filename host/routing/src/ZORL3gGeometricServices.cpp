@@ -1,7 +1,8 @@
 #include "ZORBasicFeatures.h"
-#include "ZORIL3gGeomPoints.h"
+#include "ZORIGSMShapes.h"
 #include "ZORIEngSweep.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIL3gGeometricServices.h"
 #include "ZORRegistration.h"
@@ -59,9 +60,9 @@ private:
 
 class ZORL3gGeometricServicesModel : public ZORIL3gGeometricServices {
   ZOR_DECLARE_CLASS(ZORL3gGeometricServicesModel);
-  HRESULT CreateDirectionalPoint(ZORISpecObject* ipRoute, ZORISpecObject* ipReferencePoint,
-                                 ZORISpecObject* ipDirection, double idLength, ZOROmxSR<ZORISpecObject>& osrPoint,
-                                 bool ibReversed, int iUpdate) override
+  HRESULT CreateDirectionalPoint(ZORISpecObject* ipRoute, ZORISpecObject* ipReferencePoint, ZORISpecObject* ipDirection,
+                                 double idLength, ZOROmxSR<ZORISpecObject>& osrPoint, bool ibReversed,
+                                 int iUpdate) override
   {
     osrPoint = nullptr;
     ZORFeature* pRoute = ZORFeature::Of(ipRoute);
@@ -70,8 +71,15 @@ class ZORL3gGeometricServicesModel : public ZORIL3gGeometricServices {
     ZORFeatureContainer* pContainer = pRoute->Container();
     if (!pContainer) return E_FAIL;
 
+    // An element that gives a direction, such as a line or an axis, is held through a direction of its own.
+    ZORIGSMDirection_var spDirection(ipDirection);
+    if (!spDirection) {
+      const ZORIGSMFactory_var spFactory(pContainer);
+      spDirection = spFactory ? spFactory->CreateDirection(ipDirection) : nullptr;
+      if (!spDirection) return E_INVALIDARG;
+    }
     const ZOROmxSR<DirectionalPoint> srPoint = pContainer->Create<DirectionalPoint>(nullptr);
-    srPoint->Define(ipReferencePoint, ipDirection, idLength, ibReversed);
+    srPoint->Define(ipReferencePoint, spDirection, idLength, ibReversed);
     if (iUpdate) srPoint->TryUpdate();
     osrPoint = srPoint.Get();
     return S_OK;

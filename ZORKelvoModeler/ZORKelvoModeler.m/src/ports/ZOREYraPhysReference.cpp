@@ -15,8 +15,7 @@
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
-ZOR_IMPLEMENT_EXTENSION(ZOREYraPhysReference, ZORIYraPhysReference, CodeExtension, "ASMPRODUCT",
-                        "PCCMemQLMReference")
+ZOR_IMPLEMENT_EXTENSION(ZOREYraPhysReference, ZORIYraPhysReference, CodeExtension, "ASMPRODUCT", "PCCMemQLMReference")
 ZOR_ROW_BOA(ZOREYraPhysReference, ZORIYraPhysReference)
 
 namespace {
@@ -92,12 +91,10 @@ HRESULT ZOREYraPhysReference::GetGeomObjectByName(const ZORUnicodeString& iuRepr
   return S_OK;
 }
 
-HRESULT ZOREYraPhysReference::CreateAppPortFeature(const ZORUnicodeString& iuSetName,
-                                                   const ZORUnicodeString& iuGeometryName,
-                                                   const ZORUnicodeString& iuPortType,
-                                                   const ZORUnicodeString& iuFirstPortName,
-                                                   const ZORUnicodeString& iuSecondPortName,
-                                                   ZOROmxSR<ZORISpecObject>& osrSet)
+HRESULT
+ZOREYraPhysReference::CreateAppPortFeature(const ZORUnicodeString& iuSetName, const ZORUnicodeString& iuGeometryName,
+                                           const ZORUnicodeString& iuPortType, const ZORUnicodeString& iuFirstPortName,
+                                           const ZORUnicodeString& iuSecondPortName, ZOROmxSR<ZORISpecObject>& osrSet)
 {
   if (iuSetName.IsEmpty() || iuGeometryName.IsEmpty() || iuPortType.IsEmpty() || iuFirstPortName.IsEmpty() ||
       iuSecondPortName.IsEmpty() || osrSet)
@@ -125,13 +122,10 @@ HRESULT ZOREYraPhysReference::CreateAppPortFeature(const ZORUnicodeString& iuSet
   return m_PublishPort(srType, uApplication, iuSecondPortName, shape.srInstance, spSecond);
 }
 
-HRESULT ZOREYraPhysReference::CreatePortFromProfile(ZORL3gProfile* ipProfile, double idFirstValue,
-                                                    double idSecondValue, const ZORUnicodeString& iuApplication,
-                                                    const ZORUnicodeString& iuGeometryName,
-                                                    const ZORUnicodeString& iuPortType,
-                                                    const ZORUnicodeString& iuFirstPortName,
-                                                    const ZORUnicodeString& iuSecondPortName,
-                                                    ZOROmxSR<ZORISpecObject>& osrSet)
+HRESULT ZOREYraPhysReference::CreatePortFromProfile(
+    ZORL3gProfile* ipProfile, double idFirstValue, double idSecondValue, const ZORUnicodeString& iuApplication,
+    const ZORUnicodeString& iuGeometryName, const ZORUnicodeString& iuPortType, const ZORUnicodeString& iuFirstPortName,
+    const ZORUnicodeString& iuSecondPortName, ZOROmxSR<ZORISpecObject>& osrSet)
 {
   if (!ipProfile || osrSet || iuPortType.IsEmpty() || ipProfile->GetType() == ZORL3gProfile::Untyped)
     return E_INVALIDARG;
@@ -156,13 +150,10 @@ HRESULT ZOREYraPhysReference::CreatePortFromProfile(ZORL3gProfile* ipProfile, do
   return S_OK;
 }
 
-HRESULT ZOREYraPhysReference::CreateGeomObjectFromType(ZORL3gProfile* ipProfile, double idFirstValue,
-                                                       double idSecondValue, const ZORUnicodeString& iuApplication,
-                                                       const ZORUnicodeString& iuGeometryName,
-                                                       const ZORUnicodeString& iuPortType,
-                                                       const ZORUnicodeString& iuFirstPortName,
-                                                       const ZORUnicodeString& iuSecondPortName,
-                                                       ZOROmxSR<ZORISpecObject>& osrSet)
+HRESULT ZOREYraPhysReference::CreateGeomObjectFromType(
+    ZORL3gProfile* ipProfile, double idFirstValue, double idSecondValue, const ZORUnicodeString& iuApplication,
+    const ZORUnicodeString& iuGeometryName, const ZORUnicodeString& iuPortType, const ZORUnicodeString& iuFirstPortName,
+    const ZORUnicodeString& iuSecondPortName, ZOROmxSR<ZORISpecObject>& osrSet)
 {
   const HRESULT hr = CreatePortFromProfile(ipProfile, idFirstValue, idSecondValue, iuApplication, iuGeometryName,
                                            iuPortType, iuFirstPortName, iuSecondPortName, osrSet);

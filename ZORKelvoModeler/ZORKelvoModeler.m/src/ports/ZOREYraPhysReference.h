@@ -27,8 +27,7 @@ class ZOREYraPhysReference : public ZORAYraPhysReference {
   HRESULT CreateGeomObjectFromType(ZORL3gProfile* ipProfile, double idFirstValue, double idSecondValue,
                                    const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuGeometryName,
                                    const ZORUnicodeString& iuPortType, const ZORUnicodeString& iuFirstPortName,
-                                   const ZORUnicodeString& iuSecondPortName,
-                                   ZOROmxSR<ZORISpecObject>& osrSet) override;
+                                   const ZORUnicodeString& iuSecondPortName, ZOROmxSR<ZORISpecObject>& osrSet) override;
   HRESULT GetDeclaredEquivalentFactory() override;
   ZORBoolean GetEquivalentProxy() override;
   HRESULT GetEquivalentProxyForUpdate() override;
