@@ -306,8 +306,3 @@ HRESULT ZOREFluRigidRouteReference::GetSweep(ZORBaseUnknown*& opSweep)
   return S_OK;
 }
 
-HRESULT ZOREFluRigidRouteReference::GetRouteNodes(ZOROmxList<ZORIFluPortRef>& olNodes)
-{
-  if (!olNodes.IsEmpty() || !ZORAnswers<ZORIL3dRoute>(this)) return E_INVALIDARG;
-  return E_FAIL;
-}

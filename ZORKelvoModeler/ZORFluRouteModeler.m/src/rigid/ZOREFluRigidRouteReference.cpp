@@ -1,5 +1,6 @@
 #include "ZOREFluRigidRouteReference.h"
 
+#include "ZOREFluExtremityRef.h"
 #include "ZORFluRigidLegacyEbmCredentials.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIFluNavFromRefToChildren.h"
@@ -332,4 +333,32 @@ HRESULT ZOREFluRigidRouteReference::m_IsAKindOf(const ZORISpecObject_var& ispFea
 {
   if (!ispFeature) return E_INVALIDARG;
   return ispFeature->GetImpl()->IsAKindOf(iType) ? S_OK : E_FAIL;
+}
+
+HRESULT ZOREFluRigidRouteReference::GetRouteNodes(ZOROmxList<ZORIFluPortRef>& olNodes)
+{
+  const ZORIL3dRoute_var spRoute(this);
+  if (!olNodes.IsEmpty() || !spRoute) return E_INVALIDARG;
+  int count = 0;
+  if (FAILED(spRoute->GetNumberOfNodes(count))) return E_FAIL;
+
+  if (count < 2) {
+    // A route too short to have ends of its own is known by its end ports.
+    ZORIFluPortRef* pFirst = nullptr;
+    ZORIFluPortRef* pSecond = nullptr;
+    if (FAILED(GetEndPorts(pFirst, pSecond))) return E_FAIL;
+    olNodes.Append(ZORAdopt(pFirst));
+    olNodes.Append(ZORAdopt(pSecond));
+    return S_OK;
+  }
+  ZORListValZORISpecObject_var lNodes;
+  if (FAILED(spRoute->ListNodes(lNodes)) || lNodes.Size() != count) return E_FAIL;
+  for (int i = 1; i <= count; ++i) {
+    if (!lNodes[i]) return E_FAIL;
+    const auto srNode = ZORNew<ZOREFluExtremityRef>();
+    const HRESULT hr = i == 1 || i == count ? srNode->Set(this, lNodes[i].Get()) : srNode->Set(this, i);
+    if (FAILED(hr)) return E_FAIL;
+    olNodes.Append(srNode.Get());
+  }
+  return S_OK;
 }
