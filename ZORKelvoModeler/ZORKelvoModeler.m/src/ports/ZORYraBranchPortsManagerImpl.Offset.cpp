@@ -61,17 +61,17 @@ HRESULT ZORYraBranchPortsManagerImpl::GetD(double& odOffset, ZORUnicodeString iu
                                              : branch.GetD_OPSWBC(diameter, odOffset);
 }
 
-HRESULT ZORYraBranchPortsManagerImpl::SetBranchOffsetLength(const ZORBaseUnknown* ipPort, double idLength,
+HRESULT ZORYraBranchPortsManagerImpl::SetBranchOffsetLength(const ZORBaseUnknown* iPort, double idLength,
                                                             bool& ibThroughAttribute)
 {
-  ZOR_RETURN_IF(!ipPort, E_INVALIDARG);
+  ZOR_RETURN_IF(!iPort, E_INVALIDARG);
   ZOROmxSR<ZORIL3gGeomRoute> srRoute;
   ZOROmxSR<ZORIPrdObject> srProduct;
   ZOR_TRY(m_GetGeomRoute(srRoute));
   ZOR_TRY(m_GetProduct(srProduct));
   ZORISpecObject_var spSet;
   ZORListValZORISpecObject_var lElements;
-  ZOR_TRY(m_GetBranchOfPort(ipPort, srRoute, srProduct, spSet, lElements));
+  ZOR_TRY(m_GetBranchOfPort(iPort, srRoute, srProduct, spSet, lElements));
 
   for (const ZORISpecObject_var& spElement : lElements) {
     ZOR_RETURN_IF(!spElement, E_FAIL);
