@@ -1,4 +1,5 @@
 #include "RigidFixture.h"
+#include "ZORFault.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomBranch.h"
 
@@ -110,6 +111,24 @@ TEST_F(Branch, AnOffsetLengthIsWrittenIntoTheLineAndTheOriginAndFollowedThroughI
   const ZORBaseUnknown_var spPartPort = builder::Port(pipe, "Piping_Part_Port", "Tee1", geometry);
   EXPECT_HR(Manager()->SetBranchOffsetLength(nullptr, 0.1, bThroughAttribute), E_INVALIDARG);
   EXPECT_HR(Manager()->SetBranchOffsetLength(spPartPort, 0.1, bThroughAttribute), E_FAIL);
+}
+
+TEST_F(Branch, AFailureWhileListingOrWritingIsReported)
+{
+  ZOROmxSR<ZORIYraPort> srPort;
+  ASSERT_OK(Publish(srPort, "", 400));
+  ZOROmxSR<ZORIYraPort> srSecond;
+  ASSERT_OK(Publish(srSecond, "", 600));
+  ZORFault::ThrowAtCall("ZORL3gFeatureServices::GetMathPointService", 2);
+  ZORListValZORBaseUnknown_var lPorts;
+  ZORListValZORBaseUnknown_var lLayoutPorts;
+  ZORListValZORMathPoint lPoints;
+  EXPECT_HR(Manager()->GetPorts(lPorts, lLayoutPorts, lPoints), E_FAIL);
+  EXPECT_TRUE(lPorts.IsEmpty() && lLayoutPorts.IsEmpty() && lPoints.IsEmpty());
+
+  ZORFault::FailCall("ZORYraSpecUpdate::UpdateSP");
+  bool bThroughAttribute = true;
+  EXPECT_HR(Manager()->SetBranchOffsetLength(srPort, 0.1, bThroughAttribute), E_FAIL);
 }
 
 TEST_F(Branch, ABranchPointWhoseNodeIsGoneHangsOnTheNodeThatStartsItsSegment)

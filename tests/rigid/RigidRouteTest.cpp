@@ -269,3 +269,35 @@ TEST_F(RigidRoute, OnlyRigidRoutesAndTheirOccurrencesAnswer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RigidRoute, ADirectionalPointFollowsThePortOfItsNodeAndNeverBecomesTheStart)
+{
+  ZORBaseUnknown_var spGeometry;
+  ASSERT_OK(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeometry));
+  const ZORISpecObject_var spAxis = builder::AxisSystem(builder::ContainerOf(pipe), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  ZOROmxSR<ZORISpecObject> srPortPoint;
+  ASSERT_OK(ZORL3gCreatePortPoint(ZORISpecObject_var(spGeometry), {0, 0, 0}, spAxis, srPortPoint));
+  const ZORIL3dRoute_var spRoute(pipe);
+  ASSERT_OK(spRoute->AddPoint(srPortPoint, 1));
+  ASSERT_OK(spRoute->RemovePoint(2));
+
+  ZOROmxList<ZORIFluPortRef> lNodes = Nodes(rigid);
+  EXPECT_OK(rigid->AddDirectionalPoint(lNodes[1], Length(0.1)));
+  int count = 0;
+  EXPECT_OK(rigid->GetNumberOfNode(count));
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(builder::NodeOf(pipe, 1), srPortPoint);
+  const ZORISpecObject_var spDirectional = builder::NodeOf(pipe, 2);
+  EXPECT_TRUE(ZORIL3gGeomDirectionalPoint_var(spDirectional));
+  EXPECT_TRUE(IsNear(builder::PositionOf(spDirectional), ZORMathPoint(100, 0, 0)));
+
+  EXPECT_HR(rigid->AddDirectionalPoint(lNodes[2], Length(0.1)), E_FAIL);
+  EXPECT_HR(rigid->AddDirectionalPoint(lNodes[1], nullptr), E_INVALIDARG);
+  const ZORIKpxParm_var spUnset = Length(0.1);
+  spUnset->Unset();
+  EXPECT_HR(rigid->AddDirectionalPoint(lNodes[1], spUnset), E_INVALIDARG);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "ZORCurvePoints.h"
+#include "ZORFault.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORL3gMdlServices.h"
@@ -227,6 +228,7 @@ HRESULT ZORL3gFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(ZORIL3g
 
 HRESULT ZORL3gFeatureServices::GetMathPointService(const ZORISpecObject* ipPoint, ZORMathPoint& oPoint)
 {
+  ZOR_FAULT_POINT("ZORL3gFeatureServices::GetMathPointService");
   const ZORFeature* pPoint = ZORFeature::Of(ipPoint);
   if (!pPoint) return E_INVALIDARG;
   const auto place = ZORPointOf(pPoint->Result());
