@@ -58,13 +58,12 @@ TEST_F(Branch, TheDefaultOffsetReachesTheHeadersWall)
   for (const int mode : {0, 1, 2, 3, 4})
     for (const double along : {0.0, ZORPI, -ZORPI}) EXPECT_EQ(Offset(mode, along), 0);
 
-  const builder::Occurrence duct =
-      builder::RigidRoute(root, "HVAC_Rigid_Duct", "Duct", {{0, 0, 0}, {1000, 0, 0}}, 100);
+  const builder::Occurrence duct = builder::RigidRoute(root, "HVAC_Rigid_Duct", "Duct", {{0, 0, 0}, {1000, 0, 0}}, 100);
   builder::SetAttribute(duct, "V_Height", 0.2);
   builder::SetAttribute(duct, "V_WallThickness", 0.01);
   double offset = 0;
-  EXPECT_OK(ZORApplExtensionOf<ZORIYraBranchPortsMgr>(duct)->GetD(offset, ZORApplication::Hvac, 1, ZORPI / 2, 0.1,
-                                                                  0.01, 0.005));
+  EXPECT_OK(ZORApplExtensionOf<ZORIYraBranchPortsMgr>(duct)->GetD(offset, ZORApplication::Hvac, 1, ZORPI / 2, 0.1, 0.01,
+                                                                  0.005));
   EXPECT_NEAR(offset, 0.074833, 1e-6);
 }
 

@@ -41,9 +41,9 @@ protected:
 
 TEST_F(RigidRoute, ARepeatedNodeHasNoBendAndShiftsNoOther)
 {
-  const builder::Occurrence route = builder::RigidRoute(
-      root, "Piping_Rigid_Pipe", "Bends", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 500}},
-      100);
+  const builder::Occurrence route =
+      builder::RigidRoute(root, "Piping_Rigid_Pipe", "Bends",
+                          {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 500}}, 100);
   const auto srRoute = RigidOf(route);
   ASSERT_TRUE(srRoute);
   ZOROmxList<ZORIFluPortRef> lNodes = Nodes(srRoute);
@@ -107,9 +107,9 @@ TEST_F(RigidRoute, TheBendPlaneTurnsRightHandedAboutTheSegment)
                                                    {{1000, 2000, 0}, 0}};
   for (const auto& [last, rotation] : cases) {
     SCOPED_TRACE(testing::PrintToString(last.GetX()) + " " + testing::PrintToString(last.GetZ()));
-    const auto srRoute = RigidOf(builder::RigidRoute(
-        root, "Piping_Rigid_Pipe", "Turns", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, last}, 10,
-        ZORMathTransformation(0.3, ZORMathLine({0, 0, 0}, ZORMathVector(1, 1, 0)))));
+    const auto srRoute = RigidOf(
+        builder::RigidRoute(root, "Piping_Rigid_Pipe", "Turns", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, last}, 10,
+                            ZORMathTransformation(0.3, ZORMathLine({0, 0, 0}, ZORMathVector(1, 1, 0)))));
     ZORRawColldouble lRotations;
     EXPECT_OK(srRoute->GetRotationPlaneofNode(lRotations));
     ExpectValues(lRotations, {0, 0, rotation, 0});

@@ -1,6 +1,6 @@
 #include "ZORBasicFeatures.h"
-#include "ZORIGSMShapes.h"
 #include "ZORIEngSweep.h"
+#include "ZORIGSMShapes.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"

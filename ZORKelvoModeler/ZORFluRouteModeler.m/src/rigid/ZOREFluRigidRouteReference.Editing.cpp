@@ -1,5 +1,5 @@
-#include "ZORBranchPlacement.h"
 #include "ZOREFluRigidRouteReference.h"
+#include "ZORBranchPlacement.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIKpxParm.h"
 #include "ZORIL3dPort.h"
@@ -120,7 +120,8 @@ HRESULT ZOREFluRigidRouteReference::AddDirectionalPoint(ZORIFluPortRef* ipNode, 
   const auto length = MillimetresOf(ipLength);
   if (!length) return E_FAIL;
   ZOROmxSR<ZORISpecObject> srNew;
-  srServices->CreateDirectionalPoint(ZORISpecObject_var(qiGeomRoute), spPoint, srAlignment, *length, srNew, bReversed, 1);
+  srServices->CreateDirectionalPoint(ZORISpecObject_var(qiGeomRoute), spPoint, srAlignment, *length, srNew, bReversed,
+                                     1);
   if (!srNew) return E_FAIL;
   if (FAILED(spRoute->AddPoint(srNew, position))) return E_FAIL;
   ZORYraGeometryServices::SetVisibility(srNew, 0);
@@ -151,12 +152,9 @@ HRESULT ZOREFluRigidRouteReference::ResetToGlobalBendRadiusOfNode(ZORIFluPortRef
   return qiGeomRoute->ResetBendRadius(node);
 }
 
-HRESULT ZOREFluRigidRouteReference::CreateBranchPort(ZORIFluPortRef*& oPort, int iSegment,
-                                                     const ZORIKpxParm* iCurveOffsetLength,
-                                                     const ZORMathDirection& iDirection,
-                                                     const ZORIKpxParm* iBranchOffsetLength,
-                                                     const ZORIKpxParm* iLateralOffsetLength,
-                                                     const ZORUnicodeString& iuName)
+HRESULT ZOREFluRigidRouteReference::CreateBranchPort(
+    ZORIFluPortRef*& oPort, int iSegment, const ZORIKpxParm* iCurveOffsetLength, const ZORMathDirection& iDirection,
+    const ZORIKpxParm* iBranchOffsetLength, const ZORIKpxParm* iLateralOffsetLength, const ZORUnicodeString& iuName)
 {
   if (oPort || iSegment < 0 || !iCurveOffsetLength || !iBranchOffsetLength ||
       ZORYraMathServices::IsEqual(ZORMathVector(iDirection).Norm(), 0.0, lengthTolerance))
@@ -305,4 +303,3 @@ HRESULT ZOREFluRigidRouteReference::GetSweep(ZORBaseUnknown*& oSweep)
   oSweep = ZORBaseUnknown_var(spSweep).Detach();
   return S_OK;
 }
-

@@ -75,7 +75,8 @@ HRESULT ZOREFluRigidRouteReference::m_GetRepReference(const ZORIPLMNavReference*
 ZOROmxSR<ZORIEbm3DShapeBranch> ZOREFluRigidRouteReference::m_Get3DShapeBranch() const
 {
   ZOROmxSR<ZORIPLMNavReference> srPLMNavRef(ZOROmxQIPtr<ZORIPLMNavReference>(this).Get());
-  if (!srPLMNavRef) ZORYraExtServices::QueryBaseObject(GetImpl(), ZORIPLMNavReference::ClassId(), srPLMNavRef.VoidOut());
+  if (!srPLMNavRef)
+    ZORYraExtServices::QueryBaseObject(GetImpl(), ZORIPLMNavReference::ClassId(), srPLMNavRef.VoidOut());
   ZOR_RETURN_IF(!srPLMNavRef, nullptr);
 
   ZOROmxSR<ZORIPLMNavRepInstance> srRepInstance;
@@ -289,7 +290,8 @@ HRESULT ZOREFluRigidRouteReference::GetRotationPlaneofNode(ZORRawColldouble& olA
       // Normals of one plane have only noise for an axis, which must not choose the sign.
       const ZORMathVector axis = previousNormal ^ normal;
       const double angle = (*p[i] - *p[i - 1]).GetAngleTo(axis);
-      if (axis.Norm() > ZOREpsilon && angle > ZORPI - alignedTolerance && angle < ZORPI + alignedTolerance) beta = -beta;
+      if (axis.Norm() > ZOREpsilon && angle > ZORPI - alignedTolerance && angle < ZORPI + alignedTolerance)
+        beta = -beta;
       olAngles.Append(beta);
     }
     if (count > 1) olAngles.Append(0.0);

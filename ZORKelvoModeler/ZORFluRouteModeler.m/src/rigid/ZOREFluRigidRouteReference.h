@@ -50,8 +50,7 @@ private:
   HRESULT m_GetRepReference(const ZORIPLMNavReference* ipReference, ZOROmxSR<ZORIPLMNavRepInstance>& osrInstance,
                             ZOROmxSR<ZORIPLMNavRepReference>& osrReference) const;
   /// Any of the lists may be null, not all.
-  HRESULT m_GetListOfRouteProperties(ZORRawColldouble* radii, ZORRawColldouble* angles,
-                                     ZORRawColldouble* arcLengths);
+  HRESULT m_GetListOfRouteProperties(ZORRawColldouble* radii, ZORRawColldouble* angles, ZORRawColldouble* arcLengths);
   /// The points in the frame of the route's first points, when they are not aligned.
   HRESULT m_GetListofLocalCordinate(const ZORListPtrZORMathPoint& ilPoints, ZORListPtrZORMathPoint& olPoints);
   /// The interior index of a node given as a port reference, from 1 to n.

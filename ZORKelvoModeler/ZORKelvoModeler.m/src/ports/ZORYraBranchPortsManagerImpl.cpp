@@ -16,11 +16,11 @@
 #include "ZORIYraPort.h"
 #include "ZORIYraPorts.h"
 #include "ZORKelvoModule.h"
+#include "ZORTrace.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraGeometryServices.h"
 #include "ZORYraPartServices.h"
 #include "ZORYraPortServices.h"
-#include "ZORTrace.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZORYraBranchPortsManagerImpl, ZORIYraBranchPortsMgr, CodeExtension, "PCCMemQLMReference",
                         "PCCMemPipRigidPipe", "PCCMemPiping_Rigid_Pipe", "PCCMemHVACRigidDuct", "PCCMemHVAC_Rigid_Duct",
@@ -142,8 +142,8 @@ HRESULT ZORYraBranchPortsManagerImpl::m_FindBranchPoint(ZORIL3gGeomRoute* ipRout
   }
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
 
-  const ZORMathPoint middle = ibAfter ? places[1] + (places[2] - places[1]) * 0.5
-                                      : places[0] + (places[1] - places[0]) * 0.5;
+  const ZORMathPoint middle =
+      ibAfter ? places[1] + (places[2] - places[1]) * 0.5 : places[0] + (places[1] - places[0]) * 0.5;
   int segment = 0;
   ZORMathPoint start;
   ZORMathPoint end;
@@ -249,14 +249,13 @@ HRESULT ZORYraBranchPortsManagerImpl::RemovePort(const ZORBaseUnknown* iPort)
   return qiPorts->ProcessPublication(const_cast<ZORBaseUnknown*>(iPort));
 }
 
-HRESULT ZORYraBranchPortsManagerImpl::GetBranchPointsOnCurve(ZORIL3gGeomRoute* ipRoute,
-                                                             const ZORISpecObject* ipElement, ZORMathPoint& oPoint,
-                                                             ZORISpecObject_var& ospPoint) const
+HRESULT ZORYraBranchPortsManagerImpl::GetBranchPointsOnCurve(ZORIL3gGeomRoute* ipRoute, const ZORISpecObject* ipElement,
+                                                             ZORMathPoint& oPoint, ZORISpecObject_var& ospPoint) const
 {
   ZORISpecObject_var spSet;
   ZORListValZORISpecObject_var lElements;
-  const HRESULT hr = ZORL3gFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(ipRoute, ipElement, spSet,
-                                                                                      lElements);
+  const HRESULT hr =
+      ZORL3gFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(ipRoute, ipElement, spSet, lElements);
   ZOR_RETURN_IF(FAILED(hr) || !ZOROmxQIPtr<ZORIL3gGeomBranch>(spSet) || lElements.IsEmpty(), E_FAIL);
   const HRESULT hrPoint = ZORL3gFeatureServices::GetMathPointService(lElements.First(), oPoint);
   ZOR_RETURN_IF(!ZOROmxQIPtr<ZORIGSMPointOnCurve>(lElements.First()), E_FAIL);
