@@ -3,6 +3,7 @@
 #include "ZORSpline.h"
 
 ZOR_REGISTER_LATE_TYPE(ZORCanonicCurveType);
+ZOR_REGISTER_LATE_TYPE(ZORCanonicCurveThroughPoints);
 
 namespace {
 
@@ -13,6 +14,12 @@ public:
   CanonicCurve() : ZORSpline(ZORCanonicCurveType) {}
 
 protected:
+  /// The curve's type object says how it is made: through its points.
+  void Initialize() override
+  {
+    SetInput("TypeObject", Container()->Create<ZORFeature>(this, ZORCanonicCurveThroughPoints));
+  }
+
   ZORShape Build() override
   {
     std::vector<ZORMathPoint> corners;
