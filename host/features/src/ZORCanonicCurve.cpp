@@ -14,12 +14,6 @@ public:
   CanonicCurve() : ZORSpline(ZORCanonicCurveType) {}
 
 protected:
-  /// The curve's type object says how it is made: through its points.
-  void Initialize() override
-  {
-    SetInput("TypeObject", Container()->Create<ZORFeature>(this, ZORCanonicCurveThroughPoints));
-  }
-
   ZORShape Build() override
   {
     std::vector<ZORMathPoint> corners;
@@ -39,7 +33,10 @@ protected:
 
 } // namespace
 
-ZOROmxSR<ZORFeature> ZORCreateCanonicCurve(ZORFeatureContainer& ioContainer)
+ZOROmxSR<ZORFeature> ZORCreateCanonicCurve(ZORFeatureContainer& ioContainer, bool ibThroughPoints)
 {
-  return ioContainer.Create<CanonicCurve>(nullptr);
+  const auto srCurve = ioContainer.Create<CanonicCurve>(nullptr);
+  if (ibThroughPoints)
+    srCurve->SetInput("TypeObject", ioContainer.Create<ZORFeature>(srCurve, ZORCanonicCurveThroughPoints));
+  return srCurve;
 }
