@@ -102,3 +102,24 @@ HRESULT ZORAYraAttribute::UpdatePartAttrFromPort(const ZORListValZORUnicodeStrin
   }
   return S_OK;
 }
+
+HRESULT ZORAYraAttribute::ListAttrNames(ZORListValZORUnicodeString& olOwn, ZORListValZORUnicodeString& olShown)
+{
+  olOwn.RemoveAll();
+  return ListAttrNames(olShown);
+}
+
+HRESULT ZORAYraAttribute::ListPropertiesAttrNames(ZORListValZORUnicodeString& olDescriptive,
+                                                  ZORListValZORUnicodeString& olComputed,
+                                                  ZORListValZORUnicodeString& olShown)
+{
+  olDescriptive.RemoveAll();
+  olComputed.RemoveAll();
+  return ListAttrNames(olShown);
+}
+
+HRESULT ZORAYraAttribute::IsOKToModify(const ZORUnicodeString& iuName, ZORBoolean& obAllowed)
+{
+  obAllowed = true;
+  return iuName.IsEmpty() ? E_FAIL : S_OK;
+}
