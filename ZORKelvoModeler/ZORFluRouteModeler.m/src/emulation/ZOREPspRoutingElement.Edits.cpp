@@ -178,8 +178,12 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
   const auto restoreList = [&] { m_lWRRoutePointInternal.RemovePosition(iPositionInRE); };
 
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
-  if (ZOR_TRACE_IF((((HRESULT)(GetControlPoints(lAllCPs))) < 0) || !lAllCPs.Size()) ||
-      ZOR_TRACE_IF((iIdxToModify) > lAllCPs.Size())) {
+  if (ZOR_TRACE_IF((((HRESULT)(GetControlPoints(lAllCPs))) < 0) || !lAllCPs.Size())) {
+    restoreList();
+    return E_FAIL;
+  }
+  if (iIdxToModify > lAllCPs.Size()) {
+    ZOR_TRACE("(iIdxToModify ) > lAllCPs.Size()");
     restoreList();
     return E_FAIL;
   }
