@@ -12,6 +12,7 @@
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomPoints.h"
+#include "ZORIPathAccess.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORSession.h"
 #include "ZORUndo.h"
@@ -121,6 +122,14 @@ TEST_F(PortDirectionalPointTest, ThePortPointShowsItsPortAxis)
   ASSERT_OK(qiPort->GetRefPoint(srOrigin));
   EXPECT_EQ(PositionOf(srOrigin), ZORMathPoint(1200, 0, 0));
   EXPECT_HR(qiPort->GetRefAxis(srAxis), E_INVALIDARG);
+
+  // A port point is selected through its port's axis system, any other through its own feature.
+  const ZORPathElement portPath = ZOROmxQIPtr<ZORIPathAccess>(ControlPointOf(port))->ExtractPathElement();
+  ASSERT_FALSE(portPath.IsEmpty());
+  EXPECT_TRUE(portPath.Last() == portAxis);
+  const ZORPathElement offsetPath = ZOROmxQIPtr<ZORIPathAccess>(ControlPointOf(offset))->ExtractPathElement();
+  ASSERT_FALSE(offsetPath.IsEmpty());
+  EXPECT_TRUE(offsetPath.Last() == offset);
 
   // Without its axis, a port point has no directions to give.
   ZORIFluCoreObject::DeleteFeature(ZOROmxList<ZORBaseUnknown>{portAxis});
