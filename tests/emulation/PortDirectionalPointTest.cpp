@@ -164,6 +164,28 @@ TEST_F(PortDirectionalPointTest, ADirectionalPointGoesBeforeATwoPointsPortAtTheE
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
 }
 
+TEST_F(PortDirectionalPointTest, AHolePortInMidCurveTakesItsDirectionalPointBeforeIt)
+{
+  ASSERT_OK(ZORL3dDefinePort(pumpAxis, ZORL3dPortKind::Hole, nullptr, true));
+  portAxis = Import(pumpAxis);
+  ZOROmxSR<ZORISpecObject> srPortPoint;
+  ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, portAxis, srPortPoint));
+  port = srPortPoint.Get();
+  ASSERT_OK(spline->Replace(port, 2));
+  ASSERT_OK(spline->Add(Point(curve->GetFather(), {1500, 0, 0})));
+  ASSERT_OK(branch->InitializeLegacy());
+
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(port)->GetRoutingElement(element));
+  ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(port)), length));
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1100, 1200, 1500}));
+  const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(ControlPointOf(port));
+  EXPECT_EQ(AbscissaeOf(lControlPoints), (std::vector<double>{1100, 1200}));
+  ZOROmxSR<ZORIKpxParm> srMode;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(lControlPoints[1])->GetLocalInfoMode(srMode));
+  EXPECT_EQ(srMode->AsString(), Mode::IgnoreSlack);
+}
+
 TEST_F(PortDirectionalPointTest, APortInMidCurveTakesNoDirectionalPoint)
 {
   Route({1500});
