@@ -90,6 +90,26 @@ TEST_F(ItemMode, AnAccessoryIsNeitherAttachedNorMovedButDeletedWhenUnlinked)
   EXPECT_TRUE(A->IsNull()) << "unlinking an accessory deletes it";
 }
 
+TEST_F(ItemMode, SpecificationsAreKeptOnTheInstance)
+{
+  const ZORIYraPhysical_var spPart(P), spLoose(A);
+  ASSERT_OK(spPart->SetLogicalObject(item));
+  const ZORIYraSpecResource_var spResource(ZORTypeObject("ZORPiping"));
+  ZORYraPRMSpecification specification;
+  int status = 0;
+  EXPECT_OK(spPart->GetSpecification("PipingSpecification", specification, status));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(specification.GetSpecName(), "CS150");
+  EXPECT_OK(spPart->SetPhysicalSpecification({"PipingSpecification", "CS300", spResource}, status));
+  EXPECT_EQ(status, 2);
+  EXPECT_OK(spPart->GetSpecification("PipingSpecification", specification, status));
+  EXPECT_EQ(specification.GetSpecName() + " " + ZORUnicodeString(std::to_string(status)), "CS300 2");
+
+  EXPECT_OK(spLoose->GetSpecification("PipingSpecification", specification, status));
+  EXPECT_EQ(status, 4) << "no item";
+  EXPECT_HR(spLoose->SetPhysicalSpecification({"PipingSpecification", "CS300", spResource}, status), E_FAIL);
+}
+
 TEST_F(ItemMode, TheItemOfASpoolHoldsItsParts)
 {
   ASSERT_OK(ZORIYraSpool_var(S)->AddMember(P, nullptr));

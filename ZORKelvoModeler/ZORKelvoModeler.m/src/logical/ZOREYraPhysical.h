@@ -39,6 +39,11 @@ private:
   static HRESULT m_ReadLineAttribute(const ZORBaseUnknown* ipLine, const ZORUnicodeString& iuName,
                                      ZORUnicodeString& ouValue);
   /// The item-mode paths.
+  HRESULT m_ListItemFacets(ZOROmxList<class ZORIEscItmFacet>& olFacets) const;
+  HRESULT m_GetItemSpecification(const ZORUnicodeString& iuType, const struct ZORPhysicalApplication& iApplication,
+                                 ZORYraPRMSpecification& oSpecification, int& oStatus);
+  HRESULT m_SetItemSpecification(const ZORYraPRMSpecification& iSpecification,
+                                 const struct ZORPhysicalApplication& iApplication, int& oStatus);
   HRESULT m_GetItemLogicalSpecification(const ZORUnicodeString& iuType, ZORYraPRMSpecification& oSpecification);
   HRESULT m_GetItemLogicalObject(ZORBaseUnknown*& opLogical);
   HRESULT m_Dissociate(bool ibStatusFirst);
