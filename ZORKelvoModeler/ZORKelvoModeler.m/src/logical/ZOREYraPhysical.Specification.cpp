@@ -142,7 +142,37 @@ int Decide(const ZORUnicodeString& iuType, const ZORUnicodeString& iuStored, con
   return status;
 }
 
+/// The value to store for a specification given to a linked physical, and its status.
+ZORUnicodeString DecideValue(const ZORYraPRMSpecification& iGiven, const ZORYraPRMSpecification& iEmpty,
+                             const ZORYraPRMSpecification& iLogical, int& oStatus)
+{
+  if (iGiven.GetSpecName().IsEmpty()) {
+    oStatus = ZORSpecStatus::ExplicitlyNone;
+    return ZORNoSpecification;
+  }
+  if (iLogical.Compare(iGiven)) {
+    oStatus = iEmpty.Compare(iGiven) ? ZORSpecStatus::None : ZORSpecStatus::FromLogical;
+    return {};
+  }
+  oStatus = ZORSpecStatus::Own;
+  return iGiven.GetSpecName();
+}
+
 } // namespace
+
+HRESULT ZOREYraPhysical::m_SetUnlinkedSpecification(const ZORYraPRMSpecification& iSpecification,
+                                                    const ZORYraPRMSpecification& iEmpty, int& oStatus)
+{
+  if (!IsRoute(this)) return E_FAIL;
+  // Mended: a parametric status that cannot be written fails the operation.
+  if (iSpecification.GetSpecName().IsEmpty()) {
+    oStatus = ZORSpecStatus::ExplicitlyNone;
+    return _SetRouteParametricStatus(true);
+  }
+  if (!iEmpty.Compare(iSpecification)) return E_FAIL;
+  oStatus = ZORSpecStatus::None;
+  return _SetRouteParametricStatus(false);
+}
 
 /// The item's logical facets, or a failure.
 HRESULT ZOREYraPhysical::m_ListItemFacets(ZOROmxList<ZORIEscItmFacet>& olFacets) const
@@ -192,34 +222,15 @@ HRESULT ZOREYraPhysical::m_GetItemSpecification(const ZORUnicodeString& iuType, 
 HRESULT ZOREYraPhysical::m_SetItemSpecification(const ZORYraPRMSpecification& iSpecification,
                                                 const Application& iApplication, int& oStatus)
 {
-  const ZORUnicodeString& uName = iSpecification.GetSpecName();
   const ZORYraPRMSpecification empty(iSpecification.GetSpecType(), {}, iApplication.spResource);
   ZOROmxList<ZORIEscItmFacet> lFacets;
   ZOR_TRY(m_ListItemFacets(lFacets));
-  if (lFacets.IsEmpty()) {
-    if (!IsRoute(this)) return E_FAIL;
-    if (uName.IsEmpty()) {
-      oStatus = ZORSpecStatus::ExplicitlyNone;
-      return _SetRouteParametricStatus(true);
-    }
-    if (!empty.Compare(iSpecification)) return E_FAIL;
-    oStatus = ZORSpecStatus::None;
-    return _SetRouteParametricStatus(false);
-  }
+  if (lFacets.IsEmpty()) return m_SetUnlinkedSpecification(iSpecification, empty, oStatus);
 
   // The one specification that the facets' logical objects agree on, else none.
   ZORYraPRMSpecification logical;
   if (FAILED(GetLogicalSpecification(iSpecification.GetSpecType(), logical))) logical = {};
-  ZORUnicodeString uValue;
-  if (uName.IsEmpty()) {
-    uValue = ZORNoSpecification;
-    oStatus = ZORSpecStatus::ExplicitlyNone;
-  } else if (logical.Compare(iSpecification)) {
-    oStatus = empty.Compare(iSpecification) ? ZORSpecStatus::None : ZORSpecStatus::FromLogical;
-  } else {
-    uValue = uName;
-    oStatus = ZORSpecStatus::Own;
-  }
+  const ZORUnicodeString uValue = DecideValue(iSpecification, empty, logical, oStatus);
 
   const ZOROmxQIPtr<ZORIYraApplication> spAppli(iApplication.srObject);
   ZOR_RETURN_IF_TEXT(!spAppli, "!spAppli", E_UNEXPECTED);
@@ -361,31 +372,12 @@ HRESULT ZOREYraPhysical::_Old_SetPhysicalSpecification(const ZORYraPRMSpecificat
 
   ZORListValZORBaseUnknown_var lLinks;
   if (FAILED(ListLinks(spPhysical, lLinks))) return E_FAIL;
-  if (lLinks.IsEmpty()) {
-    if (!IsRoute(spPhysical)) return E_FAIL;
-    // Mended: a parametric status that cannot be written fails the operation.
-    if (uName.IsEmpty()) {
-      oStatus = ZORSpecStatus::ExplicitlyNone;
-      return _SetRouteParametricStatus(true);
-    }
-    if (!empty.Compare(iSpecification)) return E_FAIL;
-    oStatus = ZORSpecStatus::None;
-    return _SetRouteParametricStatus(false);
-  }
+  if (lLinks.IsEmpty()) return m_SetUnlinkedSpecification(iSpecification, empty, oStatus);
 
   ZORYraPRMSpecification logical;
   if (FAILED(GetLogicalSpecification(uType, logical))) return E_FAIL;
-  ZORUnicodeString uValue;
-  if (uName.IsEmpty()) {
-    uValue = ZORNoSpecification;
-    oStatus = ZORSpecStatus::ExplicitlyNone;
-    if (IsRoute(spPhysical)) ZOR_TRY(_SetRouteParametricStatus(true));
-  } else if (logical.Compare(iSpecification)) {
-    oStatus = empty.Compare(iSpecification) ? ZORSpecStatus::None : ZORSpecStatus::FromLogical;
-  } else {
-    uValue = uName;
-    oStatus = ZORSpecStatus::Own;
-  }
+  const ZORUnicodeString uValue = DecideValue(iSpecification, empty, logical, oStatus);
+  if (uName.IsEmpty() && IsRoute(spPhysical)) ZOR_TRY(_SetRouteParametricStatus(true));
 
   if (ZOREscVariablesManager::IsActive(ZORFluidicDomain, OutSpecOnInstance)) {
     ZORUnicodeString uExtensionType, uAttribute;

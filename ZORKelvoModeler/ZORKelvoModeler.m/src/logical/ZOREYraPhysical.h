@@ -38,6 +38,9 @@ private:
   /// Reads an attribute of a logical line as text.
   static HRESULT m_ReadLineAttribute(const ZORBaseUnknown* ipLine, const ZORUnicodeString& iuName,
                                      ZORUnicodeString& ouValue);
+  /// A physical without logical side: only a route takes a specification, as its parametric status.
+  HRESULT m_SetUnlinkedSpecification(const ZORYraPRMSpecification& iSpecification, const ZORYraPRMSpecification& iEmpty,
+                                     int& oStatus);
   /// The item-mode paths.
   HRESULT m_ListItemFacets(ZOROmxList<class ZORIEscItmFacet>& olFacets) const;
   HRESULT m_GetItemSpecification(const ZORUnicodeString& iuType, const struct ZORPhysicalApplication& iApplication,
