@@ -98,6 +98,26 @@ TEST_F(Spools, MembersAreRefusedOrListed)
   EXPECT_EQ(status, 5);
 }
 
+TEST_F(Spools, APartFindsItsSpoolAboveItElseAsItsGroup)
+{
+  ZORBaseUnknown* pSpool = nullptr;
+  ZORBoolean bFromGroup = true;
+  EXPECT_OK(ZORIYraPhysical_var(P1)->GetParentSpool(pSpool, &bFromGroup));
+  EXPECT_EQ(pSpool, nullptr);
+  EXPECT_FALSE(bFromGroup);
+
+  ASSERT_OK(ZORIYraSpool_var(S1)->AddMember(P1, nullptr));
+  EXPECT_OK(ZORIYraPhysical_var(P1)->GetParentSpool(pSpool, &bFromGroup));
+  EXPECT_TRUE(ZORComCmp(ZORAdopt(pSpool), S1));
+  EXPECT_TRUE(bFromGroup);
+
+  const builder::Occurrence inner = builder::Product(S2, "Piping_Part", "Inner");
+  pSpool = nullptr;
+  EXPECT_OK(ZORIYraPhysical_var(inner)->GetParentSpool(pSpool, &bFromGroup));
+  EXPECT_TRUE(ZORComCmp(ZORAdopt(pSpool), S2));
+  EXPECT_FALSE(bFromGroup);
+}
+
 TEST_F(Spools, ADeletedMemberLeavesADanglingConnection)
 {
   const ZORIYraSpool_var spSpool(S1);
