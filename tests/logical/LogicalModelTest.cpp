@@ -118,3 +118,23 @@ TEST_F(LogicalModel, ALineCarriesItsFluid)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LogicalModel, LinksLinesAndSpoolsAreStored)
+{
+  builder::AddToLine(line, item);
+  builder::Implement(valve, item);
+  const builder::Occurrence spool = builder::Product(root, "Piping_Spool", "S");
+  ASSERT_OK(ZORIYraSpool_var(spool)->AddMember(pipe, nullptr));
+  ZORSession::Reload();
+
+  ZORBaseUnknown* pLine = nullptr;
+  ASSERT_OK(ZORIYraPhysical_var(valve)->GetLogicalLine(pLine));
+  EXPECT_TRUE(ZORComCmp(ZORInstance::Of(ZORAdopt(pLine).Get()), ZORInstance::Of(line)));
+  ZORIYraSpool* pGroup = nullptr;
+  ASSERT_OK(ZORIYraGroupable_var(pipe)->GetGroup(pGroup));
+  EXPECT_TRUE(ZORComCmp(ZORAdopt(pGroup), spool));
+}
+
+} // namespace
