@@ -3,6 +3,7 @@
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORBusinessRules.h"
+#include "ZORBasicFeatures.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIFluRaw.h"
 #include "ZORIKpxRelation.h"
@@ -32,7 +33,10 @@ struct PartCopy : HostTest {
     builder::SetAttribute(pipe, "V_OutsideDiameter", 0.1);
     ZORApplExtensionOf<ZORIFluRaw>(pipe)->CreateMadeFrom(steel, nullptr, 1);
 
-    builder::Point(builder::GeometricalSet(pipe, "Main"), {0, 0, 0});
+    const ZORISpecObject_var spMain = builder::GeometricalSet(pipe, "Main");
+    builder::Point(spMain, {0, 0, 0});
+    ZORFeature* pMain = ZORFeature::Of(spMain);
+    pMain->Container()->Create<ZORGeometricalSet>(pMain)->SetName("Inner");
     builder::GeometricalSet(pipe, "External References");
     ZORBaseUnknown_var spGeomRoute;
     builder::Check(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeomRoute), "a route");
@@ -127,6 +131,8 @@ TEST_F(PartCopy, TheCopyLeavesOutWhatTheRuleAndTheRawMaterialSkip)
   EXPECT_OK(ZORApplExtensionOf<ZORIFluRaw>(spCopy)->GetRawMaterial(spRawMaterial.Out(), bag));
   EXPECT_TRUE(spRawMaterial == steel);
   EXPECT_EQ(SetNames(spCopy), (std::vector<std::string>{"PipRigidMainSuperSweep", "Main"}));
+  const ZORISpecObject_var spCopyPart = ZORRepresentation::ListOf(spCopy).front()->GetContainer().GetPart();
+  EXPECT_EQ(ZORIDescendants_var(spCopyPart)->GetAllChildren("ZORIMmiGeometricalSet").Size(), 3);
 
   builder::SetAttribute(spCopy, "V_description", "changed");
   EXPECT_EQ(builder::AttributeText(pipe, "V_description"), "V_description");

@@ -164,7 +164,8 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
 
   const ZORIDescendants_var spSourceSets(spSourcePart);
   if (!spSourceSets) return E_FAIL;
-  for (const ZORISpecObject* pSet : spSourceSets->GetAllChildren(ZORIMmiGeometricalSet::ClassName())) {
+  // The sets of the part itself: a set within another is copied with it, and would be copied twice otherwise.
+  for (const ZORISpecObject* pSet : spSourceSets->GetDirectChildren(ZORIMmiGeometricalSet::ClassName())) {
     const ZORIDescendants_var spChildren(pSet);
     const ZORIAlias_var spAlias(pSet);
     if (!spChildren || !spAlias) return E_FAIL;
