@@ -12,8 +12,8 @@ namespace {
 
 /// The part type that each kind of route records, and the name of plain parts.
 const std::unordered_map<ZORUnicodeString, ZORUnicodeString> partTypeNames = {
-    {"Piping_Rigid_Pipe", "PipRigidPipe"},  {"Piping_Flexible_Pipe", "PipFlexiblePipe"},
-    {"HVAC_Rigid_Duct", "HVACRigidDuct"},   {"HVAC_Flexible_Duct", "HVACFlexibleDuct"},
+    {"Piping_Rigid_Pipe", "PipRigidPipe"}, {"Piping_Flexible_Pipe", "PipFlexiblePipe"},
+    {"HVAC_Rigid_Duct", "HVACRigidDuct"},  {"HVAC_Flexible_Duct", "HVACFlexibleDuct"},
     {"Raceway_Tray", "RwyTray"},
 };
 

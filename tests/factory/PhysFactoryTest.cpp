@@ -17,8 +17,8 @@ struct PhysFactory : HostTest {
                  const ZORIKpxObject* ipExisting = nullptr)
   {
     ZORUnicodeString uRepresentation = "3DShape";
-    return piping->CreateFluPartReference(nullptr, ipExisting, "New", iuType, ZORKnowledgeType::Find(iuType), iMode,
-                                          {}, 0, uRepresentation, ospObject, nullptr);
+    return piping->CreateFluPartReference(nullptr, ipExisting, "New", iuType, ZORKnowledgeType::Find(iuType), iMode, {},
+                                          0, uRepresentation, ospObject, nullptr);
   }
 
   ZORIYraPhysFactory_var piping = builder::Factory(ZORApplication::Piping);
@@ -46,8 +46,7 @@ TEST_F(PhysFactory, AFlexiblePipeOfTheBranchModelGetsItsBranchAndPorts)
   const ZORRepresentation::List shapes = ZORRepresentation::ListOf(spPipe);
   ASSERT_EQ(shapes.size(), 1u);
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
-  ASSERT_OK(ZOROmxQIPtr<ZORIEbm3DShapeBranch>(shapes.front())
-                ->GetBranchSet(builder::RouteCredentials(), srBranchSet));
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbm3DShapeBranch>(shapes.front())->GetBranchSet(builder::RouteCredentials(), srBranchSet));
   ZOROmxSR<ZORIEbmBranch> srBranch;
   ASSERT_OK(srBranchSet->GetFirstBranch(srBranch));
   ZOROmxSR<ZORIEbmReferenceProfile> srProfile;
@@ -65,9 +64,9 @@ TEST_F(PhysFactory, RefusalsLeaveTheOutputAlone)
 {
   ZORIKpxObject_var spObject;
   ZORUnicodeString uRepresentation = "3DShape";
-  EXPECT_HR(piping->CreateFluPartReference(nullptr, nullptr, "", "", nullptr, 1, {}, 0, uRepresentation, spObject,
-                                           nullptr),
-            E_INVALIDARG);
+  EXPECT_HR(
+      piping->CreateFluPartReference(nullptr, nullptr, "", "", nullptr, 1, {}, 0, uRepresentation, spObject, nullptr),
+      E_INVALIDARG);
   EXPECT_HR(Create("Piping_Port", 1, spObject), E_FAIL);
   EXPECT_HR(Create("Piping_Rigid_Pipe", 2, spObject), E_FAIL);
   EXPECT_FALSE(spObject);

@@ -24,7 +24,8 @@ class ZOR_HOST_API ZORIYraPhysFactory : public virtual ZORBaseUnknown {
   /// A new route instance below the context's reference.
   virtual HRESULT CreateRouteReference(const unsigned char& iFlag, const ZORUnicodeString& iuName,
                                        const ZORBaseUnknown_var& ispContext, ZORIKpxObject_var& ospRoute,
-                                       const unsigned char& iRouteFlag, const ZORListValZORIKpxParm_var* ipParameters) = 0;
+                                       const unsigned char& iRouteFlag,
+                                       const ZORListValZORIKpxParm_var* ipParameters) = 0;
   virtual HRESULT CreateInsulationReference(const unsigned char& iFlag, const ZORUnicodeString& iuName,
                                             const ZORBaseUnknown_var& ispContext, ZORIKpxObject_var& ospObject) = 0;
   virtual HRESULT CreateMiscellaneousPartReference(const unsigned char& iFlag, const ZORUnicodeString& iuName,

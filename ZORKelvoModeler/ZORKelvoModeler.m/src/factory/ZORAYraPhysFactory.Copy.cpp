@@ -4,6 +4,7 @@
 #include "ZORIFluRaw.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIL3gGeomRoute.h"
+#include "ZORIPLMNavigation.h"
 #include "ZORIPLMPrdFactory.h"
 #include "ZORIPrtPart.h"
 #include "ZORIRepresentation.h"
@@ -16,7 +17,6 @@
 #include "ZORKpxObjectServices.h"
 #include "ZORPhysFactoryNames.h"
 #include "ZORSwitches.h"
-#include "ZORIPLMNavigation.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
@@ -35,8 +35,9 @@ ZORIPrtPart_var PartOf(const ZORBaseUnknown* ipRepresentation)
 {
   const ZOROmxQIPtr<PLMIRepReferenceApplicativeDataAccess> qiData(ipRepresentation);
   ZOROmxSR<ZORIPrtContainer> srContainer;
-  if (!qiData || FAILED(qiData->GetApplicativeContainer(ZORFactoryNames::FeatureContainer, ZORIPrtContainer::ClassId(),
-                                                        srContainer.VoidOut())) ||
+  if (!qiData ||
+      FAILED(qiData->GetApplicativeContainer(ZORFactoryNames::FeatureContainer, ZORIPrtContainer::ClassId(),
+                                             srContainer.VoidOut())) ||
       !srContainer)
     return nullptr;
   return srContainer->GetPart();
@@ -45,7 +46,8 @@ ZORIPrtPart_var PartOf(const ZORBaseUnknown* ipRepresentation)
 /// The names that the discipline's copying rule leaves out, in its order.
 void AppendSkippedByRule(const ZORBaseUnknown* ipSource, ZORListValZORUnicodeString& iolLeftOut)
 {
-  if (!ZOREscVariablesManager::IsActive(ZORFactoryNames::SwitchDomain, ZORFactoryNames::OverWriteAttributeRoute)) return;
+  if (!ZOREscVariablesManager::IsActive(ZORFactoryNames::SwitchDomain, ZORFactoryNames::OverWriteAttributeRoute))
+    return;
   const ZOROmxSR<ZORIYraManageAttrOnRouteBR> srRules = ZORIYraManageAttrOnRouteBR::Get();
   ZOROmxArray<ZORUnicodeString> lSkipped;
   if (!srRules || srRules->GetAttributesToSkip(const_cast<ZORBaseUnknown*>(ipSource), lSkipped) != S_OK) return;
@@ -54,8 +56,7 @@ void AppendSkippedByRule(const ZORBaseUnknown* ipSource, ZORListValZORUnicodeStr
 
 } // namespace
 
-HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* ipSource,
-                                                               ZORIPrdObject* ipSourceObject,
+HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* ipSource, ZORIPrdObject* ipSourceObject,
                                                                ZORIPLMProducts*& opNewReference)
 {
   opNewReference = nullptr;

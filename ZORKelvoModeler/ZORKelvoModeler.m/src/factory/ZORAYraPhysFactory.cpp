@@ -72,8 +72,8 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReference(ZORIInstance_var ispInstance,
                                                    const ZORUnicodeString& iuName, const ZORUnicodeString& iuTypeName,
                                                    ZORIType_var ispType, const unsigned char& iMode,
                                                    ZORListValZORIKpxParm_var, const unsigned char& iUse3DPartFactory,
-                                                   ZORUnicodeString& iuRepresentationType,
-                                                   ZORIKpxObject_var& ospObject, unsigned char* iopGeometryFlag)
+                                                   ZORUnicodeString& iuRepresentationType, ZORIKpxObject_var& ospObject,
+                                                   unsigned char* iopGeometryFlag)
 {
   if (iuTypeName.IsEmpty() && !ispInstance) return E_INVALIDARG;
 
@@ -101,10 +101,10 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReference(ZORIInstance_var ispInstance,
   const unsigned char noDefaultRouting = iMode == 0 ? 1 : 0;
   ZORListValZORUnicodeString lNames;
   ZORListValZORIKpxParm_var lParameters;
-  hr = isPartOrRoute == 1 ? CreatePartAndRouteReference(ispInstance, iuTypeName, ispType, noDefaultRouting, ospObject,
-                                                        lNames, lParameters, iUse3DPartFactory, iuRepresentationType,
-                                                        iopGeometryFlag)
-                          : CreateSpoolReference(ispInstance, ispType, ospObject);
+  hr = isPartOrRoute == 1
+           ? CreatePartAndRouteReference(ispInstance, iuTypeName, ispType, noDefaultRouting, ospObject, lNames,
+                                         lParameters, iUse3DPartFactory, iuRepresentationType, iopGeometryFlag)
+           : CreateSpoolReference(ispInstance, ispType, ospObject);
   if (ospObject && !uName.IsEmpty()) {
     const ZORIAlias_var spNamed(ospObject);
     hr = spNamed ? S_OK : E_FAIL;
@@ -127,8 +127,7 @@ HRESULT ZORAYraPhysFactory::CreatePartAndRouteReference(
     const auto srFactory = MakeFactory<ZORIPrd3DPartFactory>(&ZORPatternFactory::CreatePatternFactory);
     const ZORBaseUnknown_var spModel = ModelOf(ispInstance, iuTypeName);
     if (!srFactory || !spModel || FAILED(srFactory->Create3DPart(spModel, {}, {}, srProduct))) return E_FAIL;
-  } else if (FAILED(CreateMultiRepPartWith3DShapeFromProxy(ispInstance, iuTypeName, iuRepresentationType,
-                                                           srProduct))) {
+  } else if (FAILED(CreateMultiRepPartWith3DShapeFromProxy(ispInstance, iuTypeName, iuRepresentationType, srProduct))) {
     return E_FAIL;
   }
   if (!srProduct) return E_FAIL;
