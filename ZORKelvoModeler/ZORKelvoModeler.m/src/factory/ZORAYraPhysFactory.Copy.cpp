@@ -15,6 +15,7 @@
 #include "ZORIYraPhysReference.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORKpxObjectServices.h"
+#include "ZORMakeFactory.h"
 #include "ZORPhysFactoryNames.h"
 #include "ZORSwitches.h"
 #include "ZORYraExtServices.h"
@@ -22,13 +23,6 @@
 #include "ZORYraProdServices.h"
 
 namespace {
-
-template <class T> ZOROmxSR<T> MakeFactory(HRESULT (*iCreate)(const IID&, void**))
-{
-  ZOROmxSR<T> srFactory;
-  if (FAILED(iCreate(T::ClassId(), srFactory.VoidOut()))) return nullptr;
-  return srFactory;
-}
 
 /// The part feature of a representation.
 ZORIPrtPart_var PartOf(const ZORBaseUnknown* ipRepresentation)
@@ -97,7 +91,7 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
 
   ZOROmxSR<ZORIPLMProducts> srNew;
   if (is3DPart == 1) {
-    const auto srFactory = MakeFactory<ZORIPrd3DPartFactory>(&ZORPatternFactory::CreatePatternFactory);
+    const auto srFactory = ZORMakeFactory<ZORIPrd3DPartFactory>(&ZORPatternFactory::CreatePatternFactory);
     if (!srFactory || FAILED(srFactory->Create3DPart(spType, lReferenceParameters, lRepresentationParameters, srNew)))
       return E_FAIL;
   } else {
@@ -256,7 +250,7 @@ HRESULT ZORAYraPhysFactory::CreatePartRepWith3DShapeFromType(ZORIType_var ispTyp
 {
   opProduct = nullptr;
   if (!ispType) return E_FAIL;
-  const auto srFactory = MakeFactory<ZORIPLMPrdFactory>(&ZORPsiPLMFactory::CreateFactoryObject);
+  const auto srFactory = ZORMakeFactory<ZORIPLMPrdFactory>(&ZORPsiPLMFactory::CreateFactoryObject);
   ZOROmxSR<ZORIPLMProducts> srReference;
   if (!srFactory || FAILED(srFactory->CreateReference(ispType, {}, srReference)) || !srReference) return E_FAIL;
 
