@@ -6,6 +6,7 @@
 #include "ZORBusinessRules.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIFluRaw.h"
+#include "ZOROmxMlkTracker.h"
 #include "ZORIKpxRelation.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomBranch.h"
@@ -85,6 +86,9 @@ TEST_F(PartCopy, TheRuleAnswersItsCandidatesBackwardsOncePerType)
   const ZOROmxSR<ZORIYraManageAttrOnRouteBR> srRules = ZORIYraManageAttrOnRouteBR::Get();
   ASSERT_TRUE(srRules);
   EXPECT_TRUE(srRules == ZORIYraManageAttrOnRouteBR::Get());
+  const ZOROmxMlkTracker::Record* pTracked = ZOROmxMlkTracker::Find("ZOREYraManageAttrOnRouteBR");
+  ASSERT_TRUE(pTracked);
+  EXPECT_GE(pTracked->instances, 1);
 
   ZOROmxArray<ZORUnicodeString> lSkipped;
   EXPECT_OK(srRules->GetAttributesToSkip(reference, lSkipped));

@@ -4,7 +4,9 @@
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
 #include "ZORIEbmProfile.h"
+#include "ZORFault.h"
 #include "ZORIYraObject.h"
+#include "ZORIYraTypeManager.h"
 #include "ZORIYraPorts.h"
 #include "ZORRepresentation.h"
 #include "ZORSwitches.h"
@@ -69,6 +71,11 @@ TEST_F(PhysFactory, RefusalsLeaveTheOutputAlone)
       E_INVALIDARG);
   EXPECT_HR(Create("Piping_Port", 1, spObject), E_FAIL);
   EXPECT_HR(Create("Piping_Rigid_Pipe", 2, spObject), E_FAIL);
+  EXPECT_FALSE(spObject);
+  // The part type cannot be written without the application's object: the product stays, the creation fails.
+  ZORFault::RefuseQuery<ZORIYraTypeManager>();
+  EXPECT_HR(Create("Piping_Rigid_Pipe", 1, spObject), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
   EXPECT_FALSE(spObject);
 }
 
