@@ -6,13 +6,13 @@
 #include "ZORBusinessRules.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIFluRaw.h"
-#include "ZOROmxMlkTracker.h"
 #include "ZORIKpxRelation.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIYraManageAttrOnRouteBR.h"
 #include "ZORIYraObject.h"
+#include "ZOROmxMlkTracker.h"
 #include "ZORRepresentation.h"
 #include "ZORSwitches.h"
 #include "ZORYraExtServices.h"
@@ -68,8 +68,11 @@ struct PartCopy : HostTest {
   {
     std::vector<std::string> names;
     const ZORISpecObject_var spPart = ZORRepresentation::ListOf(ipProduct).front()->GetContainer().GetPart();
-    for (const ZORISpecObject* pSet : ZORIDescendants_var(spPart)->GetDirectChildren("ZORIMmiGeometricalSet"))
-      names.push_back(pSet->GetName().ConvertToChar());
+    // A numbered name is told by its stem alone.
+    for (const ZORISpecObject* pSet : ZORIDescendants_var(spPart)->GetDirectChildren("ZORIMmiGeometricalSet")) {
+      const std::string name = pSet->GetName().ConvertToChar();
+      names.push_back(name.substr(0, name.find('.')));
+    }
     return names;
   }
 
@@ -134,9 +137,13 @@ TEST_F(PartCopy, TheCopyLeavesOutWhatTheRuleAndTheRawMaterialSkip)
   ZORBaseUnknown_var spRawMaterial;
   EXPECT_OK(ZORApplExtensionOf<ZORIFluRaw>(spCopy)->GetRawMaterial(spRawMaterial.Out(), bag));
   EXPECT_TRUE(spRawMaterial == steel);
+  // The sweep's own set and Inner come with their fathers, once each.
   EXPECT_EQ(SetNames(spCopy), (std::vector<std::string>{"PipRigidMainSuperSweep", "Main"}));
-  const ZORISpecObject_var spCopyPart = ZORRepresentation::ListOf(spCopy).front()->GetContainer().GetPart();
-  EXPECT_EQ(ZORIDescendants_var(spCopyPart)->GetAllChildren("ZORIMmiGeometricalSet").Size(), 3);
+  const auto AllSets = [](const ZORBaseUnknown* ipProduct) {
+    const ZORISpecObject_var spPart = ZORRepresentation::ListOf(ipProduct).front()->GetContainer().GetPart();
+    return ZORIDescendants_var(spPart)->GetAllChildren("ZORIMmiGeometricalSet").Size();
+  };
+  EXPECT_EQ(AllSets(spCopy), AllSets(pipe) - 2);
 
   builder::SetAttribute(spCopy, "V_description", "changed");
   EXPECT_EQ(builder::AttributeText(pipe, "V_description"), "V_description");

@@ -2,6 +2,7 @@
 
 #include "ZORIKpxObject.h"
 #include "ZORIPrdObject.h"
+#include "ZORYraTechServices.h"
 
 class ZORIL3gGeomRoute;
 
@@ -37,13 +38,3 @@ class ZOR_HOST_API ZORIYraPhysFactory : public virtual ZORBaseUnknown {
 };
 
 using ZORIYraPhysFactory_var = ZOROmxQIPtr<ZORIYraPhysFactory>;
-
-/// Creation of products below others.
-class ZOR_HOST_API ZORYraTechServices {
-public:
-  /// A new reference of the type, placed below the owner reference; the new instance is handed back. A type that
-  /// extends a reference in the older scheme gives a plain reference with that extension. The flag is not read.
-  static HRESULT AddNew(const unsigned char& iFlag, const ZORUnicodeString& iuType, const ZORUnicodeString& iuName,
-                        const ZORBaseUnknown* ipOwner, ZORIKpxObject_var& ospInstance,
-                        const ZORListValZORIKpxParm_var* ipParameters);
-};
