@@ -68,7 +68,7 @@ public:
   }
 
   /// The geometric route of the product's shape, and every parameter of its features that an attribute drives.
-  HRESULT GetGeometryToLinkWithPLMAttr(ZORIPLMProducts* ipProduct, ZOROmxQIPtr<ZORIL3gGeomRoute>& ospRoute,
+  HRESULT GetGeometryToLinkWithPLMAttr(ZORIPLMProducts* ipProduct, ZORIL3gGeomRoute_var& ospRoute,
                                        ZORListValZORUnicodeString& olNames,
                                        ZORListValZORIKpxParm_var& olParameters) override
   {
@@ -76,7 +76,7 @@ public:
     olNames.RemoveAll();
     olParameters.RemoveAll();
     for (ZORFeature* pFeature : FeaturesOf(ipProduct)) {
-      if (!ospRoute) ospRoute = ZOROmxQIPtr<ZORIL3gGeomRoute>(pFeature);
+      if (!ospRoute) ospRoute = ZORIL3gGeomRoute_var(pFeature);
       for (const ZORUnicodeString& uName : pFeature->ListAttrNames()) {
         ZORIKpxParm* pParameter = pFeature->Parameter(uName.ConvertToChar());
         const ZORIKpxRelation* pRelation = pParameter ? pParameter->Relation() : nullptr;

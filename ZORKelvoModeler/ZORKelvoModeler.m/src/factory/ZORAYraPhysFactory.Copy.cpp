@@ -170,7 +170,7 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
     if (FAILED(CopyFeaturesFromOrgRepToNewRep(spSourcePart, spNewPart, {pSet}, lCopies))) return E_FAIL;
   }
 
-  ZOROmxQIPtr<ZORIL3gGeomRoute> spRoute;
+  ZORIL3gGeomRoute_var spRoute;
   ZORListValZORUnicodeString lNames;
   ZORListValZORIKpxParm_var lParameters;
   GetGeometryToLinkWithPLMAttr(srNew, spRoute, lNames, lParameters);
@@ -290,7 +290,7 @@ HRESULT ZORAYraPhysFactory::CopyFeaturesFromOrgRepToNewRep(const ZORIPrtPart_var
 }
 
 HRESULT ZORAYraPhysFactory::DeleteAndCreateGeometryAndPLMAttrLink(ZORIPLMProducts* ipProduct,
-                                                                  ZOROmxQIPtr<ZORIL3gGeomRoute> ispRoute,
+                                                                  ZORIL3gGeomRoute_var ispRoute,
                                                                   ZORListValZORUnicodeString ilNames,
                                                                   ZORListValZORIKpxParm_var ilParameters)
 {

@@ -24,7 +24,7 @@ public:
 
 private:
   using Attributes = ZORIYraAttribute;
-  using GeomRoute = ZOROmxQIPtr<ZORIL3gGeomRoute>;
+  using GeomRoute = ZORIL3gGeomRoute_var;
 
   HRESULT SyncGeometryFromPLMAttr_OldModeler();
   HRESULT _UpdateGeometryFromPLMAttr(const ZORUnicodeString& iuApplication, const GeomRoute& ispRoute,
