@@ -1,6 +1,7 @@
 #include "ZORBuilderObstacles.h"
 #include "ZORFeature.h"
-#include "ZORIL3gRoundSection.h"
+#include "ZORHandle.h"
+#include "ZORIL3gSections.h"
 #include "ZORVisualization.h"
 
 namespace builder {
@@ -17,7 +18,11 @@ void SetSectionDiameter(const ZORBaseUnknown* ipCurve, double idMetres)
 {
   ZORFeature* pCurve = ZORFeature::Of(ipCurve);
   if (!pCurve || !pCurve->Father()) Check(E_INVALIDARG, "a curve in a sweep");
-  pCurve->Father()->AddParameter(ZORRoundSectionDiameter, ZORKpx::LengthType, idMetres);
+  const double millimetres = idMetres * 1000.0;
+  if (const ZOROmxQIPtr<ZORIL3gRoundSection> qiSection(pCurve->Father()); qiSection)
+    Check(qiSection->SetOutsideDiameter(millimetres), "a section's diameter");
+  else
+    Check(ZORL3gSetRoundSection(pCurve->Father(), millimetres, 0.0), "a round section");
 }
 
 } // namespace builder

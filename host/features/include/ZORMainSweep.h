@@ -23,3 +23,9 @@ protected:
 /// A new flexible curve without points, in no set: method "Slack", no slack. An old one has neither accuracy nor
 /// flex index.
 ZOR_HOST_API ZOROmxSR<ZORFeature> ZORCreateFlexCurve(ZORFeatureContainer& ioContainer, bool ibOld = false);
+
+/// The late type of a rigid route's curve.
+inline constexpr const char* ZORCanonicCurveType = "EngCanonicCurve";
+
+/// A new rigid route's curve without points, in no set: straight between its points, which are its nodes.
+ZOR_HOST_API ZOROmxSR<ZORFeature> ZORCreateCanonicCurve(ZORFeatureContainer& ioContainer);

@@ -33,4 +33,23 @@ public:
   static HRESULT ListPortsConnectedPorts(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnPorts,
                                          ZORListValZORBaseUnknown_var& olConnected,
                                          ZORListValZORBaseUnknown_var& olTheirPorts);
+  /// The same, each port followed by the products that imported its geometry, once each, with the representation
+  /// that holds their imports in place of a port.
+  static HRESULT ListPortsConnectedPortsReps(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olOwnPorts,
+                                             ZORListValZORBaseUnknown_var& olConnected,
+                                             ZORListValZORBaseUnknown_var& olTheirElements);
+
+  // Contextual links, which live imports make. Each product that answers the interface comes once with each of the
+  // representations concerned, in order of the first import.
+
+  /// The products that import features of this one: an imported feature of this one, the product, the
+  /// representation that holds its imports.
+  static HRESULT ListPointingCtxObjects(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olElements,
+                                        ZORListValZORBaseUnknown_var& olPointing,
+                                        ZORListValZORBaseUnknown_var& olRepresentations, const IID& iIID);
+  /// The products whose features this one imports: the representation of this one that holds the imports, the
+  /// product, the port that publishes the first feature imported, or else that feature.
+  static HRESULT ListPointedCtxObjects(const ZORBaseUnknown* ipProduct, ZORListValZORBaseUnknown_var& olRepresentations,
+                                       ZORListValZORBaseUnknown_var& olPointed,
+                                       ZORListValZORBaseUnknown_var& olElements, const IID& iIID);
 };

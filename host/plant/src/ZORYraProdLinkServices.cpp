@@ -1,6 +1,11 @@
 #include "ZORYraProdLinkServices.h"
 
 #include "ZORConnectionStore.h"
+#include "ZORIMf3DAxisSystem.h"
+#include "ZORIYraCatalogue.h"
+#include "ZORImport.h"
+#include "ZORObject.h"
+#include "ZORRepresentation.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraPortServices.h"
 
@@ -14,6 +19,7 @@ HRESULT ListAtPort(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort, i
   if (!ipPort || FAILED(ipPort->GetOwner(spOwner)) || spOwner != ZORReferenceOf(ipProduct)) return E_INVALIDARG;
 
   oViews = ZORConnectionStore::ListAt({ipProduct, ipPort});
+  if (iMode == ZORConnectionMode::ImportingRoute) oViews.clear();
   std::erase_if(oViews, [&](const ZORConnectionView& iView) {
     const bool bPortToPort = iMode == ZORConnectionMode::PortToPort && ZORAnswers<ZORIPLMPort>(iView.other.element);
     return iMode != ZORConnectionMode::Any && !bPortToPort;
@@ -26,6 +32,56 @@ ZORListValZORBaseUnknown_var OtherProducts(const std::vector<ZORConnectionView>&
   ZOROmxBaseSet products;
   for (const ZORConnectionView& view : iViews) products.Add(view.other.product);
   return products.List();
+}
+
+bool IsRoute(const ZORBaseUnknown* ipProduct)
+{
+  ZORBoolean bRoute = false;
+  if (const ZOROmxQIPtr<ZORIYraBaseType> qiType = ZORTypeObject(ZORDisciplineOf(ipProduct)))
+    qiType->IsARouteObject(bRoute);
+  return bRoute;
+}
+
+/// The geometry itself, or its origin or one of its axes.
+bool IsPartOf(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipGeometry)
+{
+  if (ZORComCmp(ipSource, ipGeometry)) return true;
+  const ZORIMfBRep_var spElement(ipSource);
+  return spElement && ZORComCmp(spElement->GetOwner(), ipGeometry);
+}
+
+/// The routes that import the geometry of a port of this one, or an element of it, each once.
+ZORListValZORBaseUnknown_var Importers(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort)
+{
+  ZORBaseUnknown_var spGeometry;
+  ZORYraPortServices::GetPortGeometry(ipProduct, ipPort, spGeometry);
+  ZOROmxBaseSet importers;
+  if (spGeometry)
+    for (const ZORContextualLink& link : ZORListLinksTo(ipProduct))
+      if (IsPartOf(link.source, spGeometry) && IsRoute(link.pointingProduct)) importers.Add(link.pointingProduct);
+  return importers.List();
+}
+
+/// One entry for each product and representation: the link first found for it.
+struct LinkGroup {
+  const ZORContextualLink* pFirst;
+  ZORBaseUnknown_var representation;
+};
+
+std::vector<LinkGroup> GroupLinks(const std::vector<ZORContextualLink>& iLinks,
+                                  ZORBaseUnknown_var ZORContextualLink::*iOther, const IID& iIID)
+{
+  std::vector<LinkGroup> groups;
+  std::unordered_map<const ZORBaseUnknown*, ZOROmxBaseSet> seen; // the representations of each product
+  for (const ZORContextualLink& link : iLinks) {
+    const ZORBaseUnknown* pOther = link.*iOther;
+    void* pAnswer = nullptr;
+    if (FAILED(pOther->QueryInterface(iIID, &pAnswer))) continue;
+    pOther->ReleaseInterface(iIID, pAnswer);
+    const ZORBaseUnknown_var spShape(ZORRepresentation::Of(link.import));
+    if (spShape && seen[ZORIdentity(pOther)].Add(spShape)) groups.push_back({&link, spShape});
+  }
+  return groups;
 }
 
 } // namespace
@@ -44,7 +100,7 @@ HRESULT ZORYraProdLinkServices::GetPortConnectableNew(const ZORBaseUnknown* ipPr
 {
   std::vector<ZORConnectionView> views;
   const HRESULT hr = ListAtPort(ipProduct, ipPort, iMode, views);
-  olConnected = OtherProducts(views);
+  olConnected = iMode == ZORConnectionMode::ImportingRoute ? Importers(ipProduct, ipPort) : OtherProducts(views);
   return hr;
 }
 
@@ -92,6 +148,64 @@ HRESULT ZORYraProdLinkServices::ListPortsConnectedPorts(const ZORBaseUnknown* ip
       olConnected.Append(view.other.product);
       olTheirPorts.Append(view.other.element);
     }
+  }
+  return S_OK;
+}
+
+HRESULT ZORYraProdLinkServices::ListPortsConnectedPortsReps(const ZORBaseUnknown* ipProduct,
+                                                            ZORListValZORBaseUnknown_var& olOwnPorts,
+                                                            ZORListValZORBaseUnknown_var& olConnected,
+                                                            ZORListValZORBaseUnknown_var& olTheirElements)
+{
+  olOwnPorts = olConnected = olTheirElements = {};
+  ZORListValZORBaseUnknown_var lPorts;
+  ZOR_TRY(ZORYraPortServices::ListPorts(ipProduct, lPorts));
+  for (const ZORBaseUnknown_var& spPort : lPorts) {
+    for (const ZORConnectionView& view : ZORConnectionStore::ListAt({ipProduct, spPort})) {
+      if (!ZORAnswers<ZORIPLMPort>(view.other.element)) continue;
+      olOwnPorts.Append(spPort);
+      olConnected.Append(view.other.product);
+      olTheirElements.Append(view.other.element);
+    }
+    for (const ZORBaseUnknown_var& spImporter : Importers(ipProduct, ZORIPLMPort_var(spPort))) {
+      const ZORRepresentation::List shapes = ZORRepresentation::ListOf(spImporter);
+      olOwnPorts.Append(spPort);
+      olConnected.Append(spImporter);
+      olTheirElements.Append(shapes.empty() ? nullptr : ZORBaseUnknown_var(shapes.front()));
+    }
+  }
+  return S_OK;
+}
+
+HRESULT ZORYraProdLinkServices::ListPointingCtxObjects(const ZORBaseUnknown* ipProduct,
+                                                       ZORListValZORBaseUnknown_var& olElements,
+                                                       ZORListValZORBaseUnknown_var& olPointing,
+                                                       ZORListValZORBaseUnknown_var& olRepresentations, const IID& iIID)
+{
+  olElements = olPointing = olRepresentations = {};
+  if (!ipProduct) return E_INVALIDARG;
+  const std::vector<ZORContextualLink> links = ZORListLinksTo(ipProduct);
+  for (const LinkGroup& group : GroupLinks(links, &ZORContextualLink::pointingProduct, iIID)) {
+    olElements.Append(group.pFirst->source);
+    olPointing.Append(group.pFirst->pointingProduct);
+    olRepresentations.Append(group.representation);
+  }
+  return S_OK;
+}
+
+HRESULT ZORYraProdLinkServices::ListPointedCtxObjects(const ZORBaseUnknown* ipProduct,
+                                                      ZORListValZORBaseUnknown_var& olRepresentations,
+                                                      ZORListValZORBaseUnknown_var& olPointed,
+                                                      ZORListValZORBaseUnknown_var& olElements, const IID& iIID)
+{
+  olRepresentations = olPointed = olElements = {};
+  if (!ipProduct) return E_INVALIDARG;
+  const std::vector<ZORContextualLink> links = ZORListLinksFrom(ipProduct);
+  for (const LinkGroup& group : GroupLinks(links, &ZORContextualLink::pointedProduct, iIID)) {
+    const ZORIPLMPort_var spPort = ZORFindPortOfGeometry(group.pFirst->source);
+    olRepresentations.Append(group.representation);
+    olPointed.Append(group.pFirst->pointedProduct);
+    olElements.Append(spPort ? ZORBaseUnknown_var(spPort) : group.pFirst->source);
   }
   return S_OK;
 }

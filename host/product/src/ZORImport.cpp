@@ -15,6 +15,24 @@ constexpr const char* sourceInput = "Source";
 /// Kept on an instance: the imports that its placement bears on.
 struct Followers : std::vector<ZORSysWeakRef> {};
 
+/// Kept on an occurrence: the imports that it holds, and those that show its features.
+struct ImportsFrom : std::vector<ZORSysWeakRef> {};
+struct ImportsTo : std::vector<ZORSysWeakRef> {};
+
+/// What every import tells of its link.
+class ImportLink {
+public:
+  virtual ~ImportLink() = default;
+  virtual const ZORImportContext& GetContext() const = 0;
+  virtual bool IsBroken() const = 0;
+  virtual void Break() = 0;
+};
+
+const ImportLink* LinkOf(const ZORBaseUnknown* ipImport)
+{
+  return dynamic_cast<const ImportLink*>(ZORFeature::Of(ipImport));
+}
+
 struct Mover {
   ZORShape operator()(std::monostate) const { return {}; }
   ZORShape operator()(const ZORLineShape& iLine) const
@@ -30,9 +48,14 @@ struct Mover {
   ZORMathTransformation motion;
 };
 
-template <class Base> class Import : public Base, public ZORIMmiContextualImport, public ZORIMechanicalImportInternal {
+template <class Base>
+class Import : public Base, public ZORIMmiContextualImport, public ZORIMechanicalImportInternal, public ImportLink {
 public:
   Import(const char* iLateType, ZORImportContext iContext) : Base(iLateType), m_context(std::move(iContext)) {}
+
+  const ZORImportContext& GetContext() const override { return m_context; }
+  bool IsBroken() const override { return m_bBroken; }
+  void Break() override { this->Store(m_bBroken, true); }
 
   HRESULT GetSourceDescriptor(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrSource) const override
   {
@@ -42,7 +65,10 @@ public:
     return osrSource ? S_OK : E_FAIL;
   }
 
-  ZORBaseUnknown_var GetSourceFeature() const override { return this->Input(sourceInput); }
+  ZORBaseUnknown_var GetSourceFeature() const override
+  {
+    return m_bBroken ? nullptr : ZORBaseUnknown_var(this->Input(sourceInput));
+  }
 
   HRESULT ReleaseSharedImport() override
   {
@@ -54,6 +80,7 @@ public:
 protected:
   ZORShape Build() override
   {
+    if (m_bBroken) return this->Result();
     std::optional<ZORShape> shape = m_context.Carry(this->Required(sourceInput).Result());
     if (!shape) this->Fail("WrongInput");
     return *std::move(shape);
@@ -61,6 +88,7 @@ protected:
 
 private:
   ZORImportContext m_context;
+  bool m_bBroken = false;
 };
 
 void Follow(const ZORSysWeakRef& iOccurrence, const ZORFeature* ipImport)
@@ -98,8 +126,18 @@ ZOROmxSR<ZORFeature> ZORCreateImport(ZORFeatureContainer& ioContainer, ZORFeatur
   srImport->SetInput(sourceInput, &iSource);
   Follow(iContext.source, srImport);
   Follow(iContext.target, srImport);
+  if (const ZORBaseUnknown_var spTarget = iContext.target.GetComponent())
+    spTarget->Data<ImportsFrom>().emplace_back(srImport);
+  if (const ZORBaseUnknown_var spSource = iContext.source.GetComponent())
+    spSource->Data<ImportsTo>().emplace_back(srImport);
   srImport->TryUpdate();
   return srImport;
+}
+
+const ZORImportContext* ZORImportContextOf(const ZORBaseUnknown* ipFeature)
+{
+  const ImportLink* pImport = LinkOf(ipFeature);
+  return pImport ? &pImport->GetContext() : nullptr;
 }
 
 void ZORInvalidateImports(const ZORBaseUnknown& iInstance)
@@ -107,4 +145,66 @@ void ZORInvalidateImports(const ZORBaseUnknown& iInstance)
   if (const Followers* pFollowers = iInstance.FindData<Followers>())
     for (const ZORSysWeakRef& follower : *pFollowers)
       if (ZORFeature* pImport = ZORFeature::Of(follower.GetComponent())) pImport->MarkStale();
+}
+
+ZORFeature& ZORExternalReferencesOf(ZORFeatureContainer& ioContainer)
+{
+  for (ZORFeature* pChild : ioContainer.Part().Children())
+    if (pChild->GetName() == ZORExternalReferencesSet) return *pChild;
+  const auto srSet = ioContainer.Create<ZORGeometricalSet>(&ioContainer.Part());
+  srSet->SetName(ZORExternalReferencesSet);
+  return *srSet;
+}
+
+ZORBaseUnknown_var ZOROccurrenceOf(const ZORBaseUnknown* ipProduct)
+{
+  if (!ipProduct || ZORAnswers<ZORIPLMNavOccurrence>(ipProduct)) return ipProduct;
+  ZOROmxList<ZORIPLMNavOccurrence> lOccurrences;
+  if (const ZORIPLMNavInstance_var spInstance = ipProduct)
+    spInstance->ListOccurrences(nullptr, lOccurrences);
+  else if (const ZORIPLMNavReference_var spReference = ipProduct)
+    spReference->ListOccurrences(nullptr, lOccurrences);
+  return lOccurrences.IsEmpty() ? nullptr : ZORBaseUnknown_var(lOccurrences.First());
+}
+
+namespace {
+
+template <class Index> std::vector<ZORContextualLink> ListLinks(const ZORBaseUnknown* ipProduct)
+{
+  std::vector<ZORContextualLink> links;
+  const ZORBaseUnknown_var spOccurrence = ZOROccurrenceOf(ipProduct);
+  if (const Index* pImports = spOccurrence ? spOccurrence->FindData<Index>() : nullptr)
+    for (const ZORSysWeakRef& import : *pImports)
+      if (std::optional<ZORContextualLink> link = ZORLinkOf(import.GetComponent())) links.push_back(*std::move(link));
+  return links;
+}
+
+} // namespace
+
+std::optional<ZORContextualLink> ZORLinkOf(const ZORBaseUnknown* ipImport)
+{
+  const ImportLink* pLink = LinkOf(ipImport);
+  if (!pLink || pLink->IsBroken() || ipImport->IsNull()) return std::nullopt;
+  ZORContextualLink link{pLink->GetContext().target.GetComponent(), ipImport->GetImpl(),
+                         pLink->GetContext().source.GetComponent(),
+                         ZOROmxQIPtr<ZORIMechanicalImportInternal>(ipImport)->GetSourceFeature()};
+  if (!link.pointingProduct || !link.pointedProduct || !link.source) return std::nullopt;
+  return link;
+}
+
+std::vector<ZORContextualLink> ZORListLinksFrom(const ZORBaseUnknown* ipProduct)
+{
+  return ListLinks<ImportsFrom>(ipProduct);
+}
+
+std::vector<ZORContextualLink> ZORListLinksTo(const ZORBaseUnknown* ipProduct)
+{
+  return ListLinks<ImportsTo>(ipProduct);
+}
+
+HRESULT ZORBreakLink(const ZORBaseUnknown* ipImport)
+{
+  if (!ZORLinkOf(ipImport)) return E_INVALIDARG;
+  const_cast<ImportLink*>(LinkOf(ipImport))->Break();
+  return S_OK;
 }

@@ -5,15 +5,6 @@
 
 namespace {
 
-ZORFeature& ExternalReferencesOf(ZORFeatureContainer& ioContainer)
-{
-  for (ZORFeature* pChild : ioContainer.Part().Children())
-    if (pChild->GetName() == ZORExternalReferencesSet) return *pChild;
-  const auto srSet = ioContainer.Create<ZORGeometricalSet>(&ioContainer.Part());
-  srSet->SetName(ZORExternalReferencesSet);
-  return *srSet;
-}
-
 class InterPartCopy : public ZORIMmiInterPartCopy, public ZORIMmiInterPartCopyPro {
 public:
   HRESULT SetSourceAndTarget(ZOROmbObjectInContext* ipSource, ZOROmbObjectInContext* ipTarget,
@@ -54,7 +45,7 @@ public:
     if (!shape) return E_FAIL;
 
     ZORFeatureContainer& container = qiShape->GetContainer();
-    ZORFeature* pFather = m_job.bExternalReferences ? &ExternalReferencesOf(container) : &container.Part();
+    ZORFeature* pFather = m_job.bExternalReferences ? &ZORExternalReferencesOf(container) : &container.Part();
     m_job.result = m_job.bKeepLink ? ZORCreateImport(container, pFather, *pSource, m_job.context)
                                    : ZORCreateDatum(container, pFather, *shape);
     return S_OK;

@@ -37,6 +37,9 @@ public:
   /// element, or for the same place twice.
   static HRESULT Connect(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond);
 
+  /// Ends every connection between two products. S_FALSE when there is none.
+  static HRESULT Disconnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipOther);
+
   /// In order of creation.
   static std::vector<ZORConnectionView> List(const ZORBaseUnknown* ipProduct);
   static std::vector<ZORConnectionView> ListAt(const ZORConnectionEnd& iPlace);

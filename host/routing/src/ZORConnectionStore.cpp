@@ -13,11 +13,14 @@ public:
       : m_sides{{{iFirst.product, iFirst.element}, {iSecond.product, iSecond.element}}}
   {}
 
-  /// Side 0 or 1. What is gone reads null.
+  /// Side 0 or 1. What is gone, or no longer connected, reads null.
   ZORConnectionEnd GetEnd(int iSide) const
   {
+    if (m_bEnded) return {};
     return {m_sides[iSide].product.GetComponent(), m_sides[iSide].element.GetComponent()};
   }
+
+  void End() { m_bEnded = true; }
 
   HRESULT GetClocking(const ZORConnectionEnd& iEnd, double& odAngle) const override
   {
@@ -41,6 +44,7 @@ private:
 
   std::array<Side, 2> m_sides;
   double m_clocking = 0.0; ///< of side 0
+  bool m_bEnded = false;
 };
 
 /// A product's hold on a connection.
@@ -98,6 +102,18 @@ HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORCon
   Hold(iFirst, {srConnection, 0});
   Hold(iSecond, {srConnection, 1});
   return S_OK;
+}
+
+HRESULT ZORConnectionStore::Disconnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipOther)
+{
+  if (!ipProduct || !ipOther) return E_INVALIDARG;
+  HRESULT hr = S_FALSE;
+  for (const ZORConnectionView& view : List(ipProduct)) {
+    if (!ZORComCmp(view.other.product, ipOther)) continue;
+    static_cast<Connection*>(view.connection.Get())->End();
+    hr = S_OK;
+  }
+  return hr;
 }
 
 std::vector<ZORConnectionView> ZORConnectionStore::List(const ZORBaseUnknown* ipProduct)

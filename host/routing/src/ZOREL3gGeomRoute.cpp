@@ -1,7 +1,9 @@
 #include "ZORIFlexCurveParameter.h"
 #include "ZORIL3gGeomRoute.h"
-#include "ZORMainSweep.h"
+#include "ZORLayoutRoute.h"
+#include "ZORProductModel.h"
 #include "ZORRegistration.h"
+#include "ZORRepresentation.h"
 
 namespace {
 
@@ -18,8 +20,78 @@ class ZOREL3gGeomRoute : public ZORIL3gGeomRoute {
     pSweep->SetCurve(*pCurve);
     return S_OK;
   }
+
+  HRESULT GetCurve(ZORISpecObject_var& ospCurve) const override { return ZORGive(m_Sweep().GetCurve(), ospCurve); }
+
+  HRESULT ListPositions(const ZORBaseUnknown* ipFeature, ZORRawCollint& olPositions) const override
+  {
+    olPositions.RemoveAll();
+    const ZORFeature* pFeature = ZORFeature::Of(ipFeature);
+    if (!pFeature) return E_INVALIDARG;
+    const auto nodes = ZORLayoutRoute::Nodes(m_Sweep());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      if (nodes[i] == pFeature) olPositions.Append(static_cast<int>(i) + 1);
+    return S_OK;
+  }
+
+  HRESULT SetGlobalBendRadius(double idRadius) override
+  {
+    if (idRadius < 0.0) return E_INVALIDARG;
+    m_Sweep().AddParameter(ZORLayoutRoute::BendRadius, ZORKpx::LengthType, idRadius / ZORMillimetresPerMetre);
+    return S_OK;
+  }
+
+  HRESULT SetBendRadius(const int& iNode, double idRadius) override
+  {
+    ZORFeature* pNode = m_Node(iNode);
+    if (!pNode || idRadius < 0.0) return E_INVALIDARG;
+    pNode->AddParameter(ZORLayoutRoute::BendRadius, ZORKpx::LengthType, idRadius / ZORMillimetresPerMetre);
+    m_Sweep().MarkStale();
+    return S_OK;
+  }
+
+  HRESULT ResetBendRadius(const int& iNode) override
+  {
+    ZORFeature* pNode = m_Node(iNode);
+    if (!pNode) return E_INVALIDARG;
+    if (pNode->Parameter(ZORLayoutRoute::BendRadius)) pNode->SetParameter(ZORLayoutRoute::BendRadius, nullptr);
+    m_Sweep().MarkStale();
+    return S_OK;
+  }
+
+private:
+  ZORMainSweep& m_Sweep() const { return *ZORFeature::As<ZORMainSweep>(this); }
+
+  ZORFeature* m_Node(int iNode) const
+  {
+    const auto nodes = ZORLayoutRoute::Nodes(m_Sweep());
+    return iNode >= 1 && iNode <= static_cast<int>(nodes.size()) ? nodes[iNode - 1].Get() : nullptr;
+  }
 };
 
 } // namespace
 
 ZOR_REGISTER_EXTENSION(ZOREL3gGeomRoute, ZORIL3gGeomRoute, ZORMainSweepType);
+
+ZORMainSweep* ZORLayoutRoute::FindSweep(const ZORBaseUnknown* ipObject)
+{
+  if (auto* pSweep = ZORFeature::As<ZORMainSweep>(ipObject)) return pSweep;
+  const auto qiReference = ZORReference::Of(ipObject);
+  if (!qiReference) return nullptr;
+  for (const auto& srRepresentation : ZORRepresentation::ListOf(qiReference))
+    for (const auto& srChild : srRepresentation->GetContainer().Part().Children())
+      if (auto* pSweep = ZORFeature::As<ZORMainSweep>(srChild); pSweep && pSweep->GetCurve()) return pSweep;
+  return nullptr;
+}
+
+std::span<const ZOROmxSR<ZORFeature>> ZORLayoutRoute::Nodes(const ZORMainSweep& iSweep)
+{
+  const ZORFeature* pCurve = iSweep.GetCurve();
+  return pCurve ? pCurve->Inputs("Points") : std::span<const ZOROmxSR<ZORFeature>>();
+}
+
+ZORMathDirection ZORLayoutRoute::SectionVector(const ZORMathVector& iAlong)
+{
+  const ZORMathVector across = ZORMathVector(0, 0, 1).Across(ZORMathDirection(iAlong));
+  return across.Norm() > ZOREpsilon ? ZORMathDirection(across) : ZORMathDirection(1, 0, 0);
+}

@@ -6,7 +6,7 @@
 #include "ZORIFluCoreAttribute.h"
 #include "ZORIFluCoreGeometry.h"
 #include "ZORIFluCoreObject.h"
-#include "ZORIL3gRoundSection.h"
+#include "ZORIL3gSections.h"
 #include "ZORIPrdObject.h"
 #include "ZORIRepresentation.h"
 #include "ZORISpecObject.h"
@@ -114,9 +114,9 @@ HRESULT ZOREFluBNXObstacles::GetSectionRadius(double& odRadius)
   const ZOROmxQIPtr<ZORISpecObject> qiCurve(this);
   if (!qiCurve) return E_FAIL;
   const ZOROmxQIPtr<ZORIL3gRoundSection> qiSection(qiCurve->GetFather());
-  double diameter = 0.0;
-  if (!qiSection || FAILED(qiSection->GetDiameter(diameter))) return E_FAIL;
-  odRadius = diameter * 0.5;
+  double diameter = 0.0; // metres
+  if (!qiSection || FAILED(qiSection->GetOutsideDiameter(diameter))) return E_FAIL;
+  odRadius = diameter * 1000.0 * 0.5;
   return S_OK;
 }
 

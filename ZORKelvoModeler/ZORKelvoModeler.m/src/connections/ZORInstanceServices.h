@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ZORIFluPortRef.h"
+#include "ZORIL3dConnection.h"
+
+#include <optional>
+
+class ZORIYraLogicalLine;
+class ZORIYraSpool;
+
+// What the part, equipment, route and support services share.
+
+namespace ZORInstanceServices {
+
+/// The types of the nodes of a route: its ends and the nodes between.
+inline bool IsNodeType(int iType)
+{
+  return iType == ZORIFluPortRef::RouteStart || iType == ZORIFluPortRef::RouteEnd ||
+         iType == ZORIFluPortRef::InteriorNode;
+}
+
+/// The type of a port reference; a failure when it has none.
+HRESULT ReadType(ZORIFluPortRef* ipPort, ZORFluGeomPortTypeEnum& oType);
+/// The node that a reference to a node holds. E_FAIL when it holds none.
+HRESULT ReadNode(ZORIFluPortRef* ipPort, ZORBaseUnknown_var& ospNode);
+HRESULT GetConnection(ZOROmxSR<ZORIL3dConnection>& osrConnection);
+/// The reference product of an occurrence.
+ZORBaseUnknown_var ReferenceProductOf(const ZORBaseUnknown* ipProduct);
+
+/// Hands out an object as an interface, with a reference for the caller. E_FAIL when it does not answer.
+template <class Itf> HRESULT HandOut(const ZORBaseUnknown* ipObject, Itf*& opInterface)
+{
+  opInterface = ZOROmxQIPtr<Itf>(ipObject).Detach();
+  return opInterface ? S_OK : E_FAIL;
+}
+
+/// How a new reference to a node is filled: with the node, which must be an end; with its position, which must be an
+/// interior one; or each by the form that suits it.
+enum class NodeForm { ByNode, ByPosition, BySuitableForm };
+
+/// A new reference to a node of a route, owned by the route's reference product.
+HRESULT MakeNodeReference(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode, NodeForm iForm,
+                          ZOROmxSR<ZORIFluPortRef>& osrReference);
+
+/// What stands for the other side of a part's or an equipment's connection, by the kind code of the layout services:
+/// a new reference to a route's node, or the element there.
+HRESULT ConnectedPortOfKind(int iKind, const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipObject, NodeForm iForm,
+                            ZOROmxSR<ZORIFluPortRef>& osrPort);
+/// Hands out both sides, the port first. E_FAIL when either does not answer.
+HRESULT HandOutSides(const ZORIFluPortRef* ipPort, const ZORBaseUnknown* ipObject, ZORIFluPortRef*& opPort,
+                     ZORBaseUnknown*& opObject);
+
+// Ports of references.
+
+/// The layout kind code of a port of a part or an equipment; none for another type.
+std::optional<int> LayoutKindOf(ZORFluGeomPortTypeEnum iType);
+/// The type of a port of that layout kind code; none for another code.
+std::optional<ZORFluGeomPortTypeEnum> PortTypeOf(int iLayoutKind);
+/// The two-point kinds, which are made with an additional point.
+inline bool NeedsAdditionalPoint(ZORFluGeomPortTypeEnum iType)
+{
+  return iType == ZORIFluPortRef::TwoPointPort || iType == ZORIFluPortRef::TwoPointHole;
+}
+/// Appends the ports of a reference that match the filter. Those appended before a failure stay.
+HRESULT ListPortReferences(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuFilter,
+                           ZOROmxList<ZORIFluPortRef>& iolPorts);
+HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubType);
+/// A new port through the layout services, handed out with a reference for the caller.
+HRESULT CreateLayoutPort(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuApplication,
+                         const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp,
+                         int iLayoutKind, const ZORUnicodeString& iuName, const ZORMathPoint* ipAdditionalPoint,
+                         ZORIFluPortRef*& opPort);
+
+// Operations that parts and routes share.
+
+HRESULT GetRelatedObject(const ZORBaseUnknown* ipOccurrence, ZORListPtrZORBaseUnknown*& oplObjects);
+HRESULT GetLogicalLine(const ZORBaseUnknown* ipOccurrence, ZORIYraLogicalLine*& opLine);
+HRESULT GetSpool(const ZORBaseUnknown* ipOccurrence, ZORIYraSpool*& opSpool);
+HRESULT GetReference(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospReference);
+
+} // namespace ZORInstanceServices

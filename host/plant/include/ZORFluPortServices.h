@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ZORISpecObject.h"
+
+/// The ports at the ends of routes, and the links of imported geometry.
+class ZOR_HOST_API ZORFluPortServices {
+public:
+  /// The end node at which a port of a route sits: its number, its feature and the port's geometry. E_FAIL for a port
+  /// at neither end of the route.
+  static HRESULT GetExtremityNodeFromRouteExtremityPort(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPort,
+                                                        int& oIndex, ZORISpecObject_var& ospNode,
+                                                        ZORBaseUnknown_var& ospGeometry);
+  /// The port of a route that sits at an end node. E_FAIL when there is none.
+  static HRESULT GetExtremityPortFromRouteExtremityNode(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode,
+                                                        ZORBaseUnknown_var& ospPort);
+  /// Whether a point is, or imports, the offset element of a port: the second point of a two-point port or hole. The
+  /// product that holds the port and the element are given when asked. E_INVALIDARG for no point.
+  static HRESULT IsOffSetPoint(const ZORBaseUnknown* ipPoint, bool& obOffset, ZORBaseUnknown_var* opProduct = nullptr,
+                               ZORBaseUnknown_var* opElement = nullptr, const ZORBaseUnknown* ipContext = nullptr);
+  /// An import keeps the shape it has and follows its source no more. E_INVALIDARG for anything but a live import.
+  static HRESULT BreakLink(const ZORBaseUnknown* ipImport);
+};

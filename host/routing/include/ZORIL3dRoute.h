@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ZORISpecObject.h"
+#include "ZORMath.h"
+
+/// A route of the layout model: a chain of nodes from its first to its last, which are its ends. The nodes are the
+/// points of the route's curve, counted from 1 in route order, and a node keeps its handle while others come and go.
+/// Segment k runs from node k to node k + 1, for k from 1 to n - 1.
+///
+/// A reference whose shape holds a route answers it, and so do its occurrences and its application extensions: all
+/// read the one route. Lengths are millimetres. Positions are in the frame of the context given: the root's for an
+/// occurrence, else that of the route's part.
+class ZOR_HOST_API ZORIL3dRoute : public virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ZORIL3dRoute);
+
+  virtual HRESULT GetNumberOfNodes(int& oCount) const = 0;
+  /// The node features in route order, replacing what the list held.
+  virtual HRESULT ListNodes(ZORListValZORISpecObject_var& olNodes) const = 0;
+  /// E_INVALIDARG outside 1 to n.
+  virtual HRESULT GetNode(const int& iIndex, ZORISpecObject_var& ospNode) const = 0;
+  /// The first position of the node; 0 and E_FAIL when the route does not pass through it.
+  virtual HRESULT LocateNode(const ZORBaseUnknown* ipNode, int& oIndex) const = 0;
+
+  /// The feature that holds the route's curve and answers `ZORIL3gGeomRoute`.
+  virtual HRESULT GetGeomRoute(ZORBaseUnknown_var& ospGeomRoute) const = 0;
+  /// True, with the curve, for a route along a flexible curve; false and null for a rigid one.
+  virtual HRESULT IsFlexible(bool& obFlexible, ZORISpecObject_var& ospFlexCurve) const = 0;
+
+  /// What a node without a radius of its own bends with.
+  virtual HRESULT GetGlobalBendRadius(double& odRadius) const = 0;
+  /// E_FAIL for a node that has no radius of its own, E_INVALIDARG for no node.
+  virtual HRESULT GetBendRadius(const int& iIndex, double& odRadius) const = 0;
+
+  /// The point becomes node p, from 1 to n + 1; -1 appends. E_INVALIDARG for another position, for what is no point
+  /// and for a point of another part.
+  virtual HRESULT AddPoint(const ZORISpecObject* ipPoint, int iPosition) = 0;
+  /// The node leaves the route; its feature stays in the part. E_INVALIDARG for no node.
+  virtual HRESULT RemovePoint(const int& iIndex) = 0;
+
+  /// E_INVALIDARG for no segment.
+  virtual HRESULT GetSegmentEnds(const ZORBaseUnknown* ipContext, const int& iSegment, ZORMathPoint& oStart,
+                                 ZORMathPoint& oEnd) const = 0;
+  /// A unit vector across the segment, along which the section's height lies: the route's up direction, turned to
+  /// stand square to the segment. Z is up; a segment along Z has the X axis.
+  virtual HRESULT GetSegmentSectionVector(const ZORBaseUnknown* ipContext, const int& iSegment,
+                                          ZORMathVector& oVector) const = 0;
+  /// The first segment that passes within the resolution of the point; E_FAIL when none does.
+  virtual HRESULT GetSegmentIndex(const ZORBaseUnknown* ipContext, const ZORMathPoint& iPoint, int& oSegment) const = 0;
+  /// The segment that holds the point, and the ends of its straight part: where the bends at its two nodes end.
+  virtual HRESULT GetStraightPart(const ZORBaseUnknown* ipContext, const ZORMathPoint& iPoint, int& oSegment,
+                                  ZORMathPoint& oStart, ZORMathPoint& oEnd) const = 0;
+};
+
+using ZORIL3dRoute_var = ZOROmxQIPtr<ZORIL3dRoute>;

@@ -1,0 +1,209 @@
+#include "ZORIGSMSpline.h"
+#include "ZORIL3dRoute.h"
+#include "ZORIPLMNavigation.h"
+#include "ZORIPrdObject.h"
+#include "ZORLayoutRoute.h"
+#include "ZORRegistration.h"
+
+#include <algorithm>
+
+using ZORLayoutRoute::FrameOf;
+
+namespace {
+
+/// The answer of every product that has a route in its shape.
+class ZOREL3dRoute : public ZORIL3dRoute {
+  ZOR_DECLARE_CLASS(ZOREL3dRoute);
+
+  HRESULT GetNumberOfNodes(int& oCount) const override
+  {
+    oCount = static_cast<int>(m_Nodes().size());
+    return S_OK;
+  }
+
+  HRESULT ListNodes(ZORListValZORISpecObject_var& olNodes) const override
+  {
+    olNodes.RemoveAll();
+    for (const auto& srNode : m_Nodes()) olNodes.Append(srNode.Get());
+    return S_OK;
+  }
+
+  HRESULT GetNode(const int& iIndex, ZORISpecObject_var& ospNode) const override
+  {
+    ospNode = m_Node(iIndex);
+    return ospNode ? S_OK : E_INVALIDARG;
+  }
+
+  HRESULT LocateNode(const ZORBaseUnknown* ipNode, int& oIndex) const override
+  {
+    oIndex = 0;
+    const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Sweep().GetCurve();
+    return qiCurve ? qiCurve->GetPosition(ZORFeature::Of(ipNode), oIndex) : E_FAIL;
+  }
+
+  HRESULT GetGeomRoute(ZORBaseUnknown_var& ospGeomRoute) const override { return ZORGive(&m_Sweep(), ospGeomRoute); }
+
+  HRESULT IsFlexible(bool& obFlexible, ZORISpecObject_var& ospFlexCurve) const override
+  {
+    ZORFeature* pCurve = m_Sweep().GetCurve();
+    obFlexible = pCurve && !pCurve->IsAKindOf(ZORCanonicCurveType);
+    ospFlexCurve = obFlexible ? pCurve : nullptr;
+    return S_OK;
+  }
+
+  HRESULT GetGlobalBendRadius(double& odRadius) const override
+  {
+    odRadius = m_Sweep().Millimetres(ZORLayoutRoute::BendRadius);
+    return S_OK;
+  }
+
+  HRESULT GetBendRadius(const int& iIndex, double& odRadius) const override
+  {
+    odRadius = 0.0;
+    const ZORFeature* pNode = m_Node(iIndex);
+    if (!pNode) return E_INVALIDARG;
+    const ZORIKpxParm* pRadius = pNode->Parameter(ZORLayoutRoute::BendRadius);
+    if (!pRadius || !pRadius->IsSet()) return E_FAIL;
+    odRadius = pNode->Millimetres(ZORLayoutRoute::BendRadius);
+    return S_OK;
+  }
+
+  HRESULT AddPoint(const ZORISpecObject* ipPoint, int iPosition) override
+  {
+    const ZORFeature* pPoint = ZORFeature::Of(ipPoint);
+    const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Sweep().GetCurve();
+    if (!pPoint || !pPoint->IsAKindOf("GSMPoint") || pPoint->Container() != m_Sweep().Container()) return E_INVALIDARG;
+    if (!qiCurve) return E_FAIL;
+    const int position = iPosition == -1 ? static_cast<int>(m_Nodes().size()) + 1 : iPosition;
+    ZOR_TRY(qiCurve->AddBefore(ipPoint, position));
+    m_Sweep().MarkStale();
+    return S_OK;
+  }
+
+  HRESULT RemovePoint(const int& iIndex) override
+  {
+    const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Sweep().GetCurve();
+    if (!qiCurve) return E_FAIL;
+    ZOR_TRY(qiCurve->Remove(iIndex));
+    m_Sweep().MarkStale();
+    return S_OK;
+  }
+
+  HRESULT GetSegmentEnds(const ZORBaseUnknown* ipContext, const int& iSegment, ZORMathPoint& oStart,
+                         ZORMathPoint& oEnd) const override
+  {
+    const auto corners = m_Corners(ipContext);
+    if (!corners) return E_FAIL;
+    if (iSegment < 1 || iSegment >= static_cast<int>(corners->size())) return E_INVALIDARG;
+    oStart = (*corners)[iSegment - 1];
+    oEnd = (*corners)[iSegment];
+    return S_OK;
+  }
+
+  HRESULT GetSegmentSectionVector(const ZORBaseUnknown* ipContext, const int& iSegment,
+                                  ZORMathVector& oVector) const override
+  {
+    ZORMathPoint start;
+    ZORMathPoint end;
+    ZOR_TRY(GetSegmentEnds(ipContext, iSegment, start, end));
+    const ZORMathTransformation frame = FrameOf(ipContext);
+    oVector = frame * ZORMathVector(ZORLayoutRoute::SectionVector(frame.Inverse() * (end - start)));
+    return S_OK;
+  }
+
+  HRESULT GetSegmentIndex(const ZORBaseUnknown* ipContext, const ZORMathPoint& iPoint, int& oSegment) const override
+  {
+    oSegment = 0;
+    const auto corners = m_Corners(ipContext);
+    if (!corners) return E_FAIL;
+    for (std::size_t i = 1; i < corners->size(); ++i)
+      if (s_Distance((*corners)[i - 1], (*corners)[i], iPoint) <= ZORResolution) {
+        oSegment = static_cast<int>(i);
+        return S_OK;
+      }
+    return E_FAIL;
+  }
+
+  HRESULT GetStraightPart(const ZORBaseUnknown* ipContext, const ZORMathPoint& iPoint, int& oSegment,
+                          ZORMathPoint& oStart, ZORMathPoint& oEnd) const override
+  {
+    ZOR_TRY(GetSegmentIndex(ipContext, iPoint, oSegment));
+    const auto corners = m_Corners(ipContext);
+    const ZORMathPoint& start = (*corners)[oSegment - 1];
+    const ZORMathPoint& end = (*corners)[oSegment];
+    const ZORMathDirection along = end - start;
+    oStart = start + along * m_Setback(*corners, oSegment);
+    oEnd = end - along * m_Setback(*corners, oSegment + 1);
+    return S_OK;
+  }
+
+private:
+  ZORMainSweep& m_Sweep() const { return *ZORLayoutRoute::FindSweep(this); }
+  std::span<const ZOROmxSR<ZORFeature>> m_Nodes() const { return ZORLayoutRoute::Nodes(m_Sweep()); }
+
+  ZORFeature* m_Node(int iIndex) const
+  {
+    const auto nodes = m_Nodes();
+    return iIndex >= 1 && iIndex <= static_cast<int>(nodes.size()) ? nodes[iIndex - 1].Get() : nullptr;
+  }
+
+  /// The node positions in the context's frame; none when a node has no position.
+  std::optional<std::vector<ZORMathPoint>> m_Corners(const ZORBaseUnknown* ipContext) const
+  {
+    const ZORMathTransformation frame = FrameOf(ipContext);
+    std::vector<ZORMathPoint> corners;
+    for (const auto& srNode : m_Nodes()) {
+      const auto place = srNode && !srNode->IsNull() ? ZORPointOf(srNode->Result()) : std::nullopt;
+      if (!place) return std::nullopt;
+      corners.push_back(frame * *place);
+    }
+    return corners;
+  }
+
+  /// How far before and after the node its bend begins and ends; 0 at the ends and where the route runs straight.
+  double m_Setback(const std::vector<ZORMathPoint>& iCorners, int iNode) const
+  {
+    const int count = static_cast<int>(iCorners.size());
+    int previous = iNode - 1;
+    while (previous >= 1 && iCorners[previous - 1].DistanceTo(iCorners[iNode - 1]) <= ZORResolution) --previous;
+    int next = iNode + 1;
+    while (next <= count && iCorners[next - 1].DistanceTo(iCorners[iNode - 1]) <= ZORResolution) ++next;
+    if (previous < 1 || next > count) return 0.0;
+
+    double radius = 0.0;
+    if (FAILED(GetBendRadius(iNode, radius))) GetGlobalBendRadius(radius);
+    const ZORMathVector incoming = iCorners[iNode - 1] - iCorners[previous - 1];
+    const double angle = incoming.GetAngleTo(iCorners[next - 1] - iCorners[iNode - 1]);
+    return radius * std::tan(angle / 2.0);
+  }
+
+  static double s_Distance(const ZORMathPoint& iStart, const ZORMathPoint& iEnd, const ZORMathPoint& iPoint)
+  {
+    const ZORMathVector along = iEnd - iStart;
+    const double length = along.Norm();
+    if (length <= ZORResolution) return iStart.DistanceTo(iPoint);
+    const double place = std::clamp((iPoint - iStart) * along / length, 0.0, length);
+    return (iStart + along * (place / length)).DistanceTo(iPoint);
+  }
+};
+
+/// Every product answers for its reference's shape, when that holds a route.
+int HasRoute(ZORBaseUnknown* ipObject, const IID&)
+{
+  return ZORLayoutRoute::FindSweep(ipObject) != nullptr;
+}
+
+} // namespace
+
+ZOR_REGISTER_EXTENSION(ZOREL3dRoute, ZORIL3dRoute, "PCCMemQLMReference", "QLMOccurrence", "ZORApplicationExtension");
+ZOR_REGISTER_CONDITION("PCCMemQLMReference", ZORIL3dRoute, HasRoute);
+ZOR_REGISTER_CONDITION("QLMOccurrence", ZORIL3dRoute, HasRoute);
+ZOR_REGISTER_CONDITION("ZORApplicationExtension", ZORIL3dRoute, HasRoute);
+
+ZORMathTransformation ZORLayoutRoute::FrameOf(const ZORBaseUnknown* ipContext)
+{
+  ZORMathTransformation frame;
+  if (const ZOROmxQIPtr<ZORIFluMovable> qiMovable = ipContext; qiMovable && ZORAnswers<ZORIPLMNavOccurrence>(ipContext))
+    qiMovable->GetPosition(frame, true);
+  return frame;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ZORMainSweep.h"
+
+// What the layout route's services share. A route is the main sweep in the shape of a reference; its nodes are the
+// points of the sweep's curve.
+
+namespace ZORLayoutRoute {
+
+/// The parameter of a node, or of the sweep for the whole route, that holds a bend radius. Metres.
+inline constexpr const char* BendRadius = "BendRadius";
+
+/// The route of the reference behind any product, or the sweep itself; null when there is none.
+ZORMainSweep* FindSweep(const ZORBaseUnknown* ipObject);
+
+/// The route's nodes in order, deleted ones included.
+std::span<const ZOROmxSR<ZORFeature>> Nodes(const ZORMainSweep& iSweep);
+
+/// The motion from a part's frame into that of a context: the root's for an occurrence, else none.
+ZORMathTransformation FrameOf(const ZORBaseUnknown* ipContext);
+
+/// Across a route that runs along the direction, where its section's height lies: Z made square to the route, or X
+/// along a route that runs along Z. In the part's frame.
+ZORMathDirection SectionVector(const ZORMathVector& iAlong);
+
+} // namespace ZORLayoutRoute
