@@ -111,8 +111,8 @@ TEST_F(BranchPorts, ABranchNextToANodeLeavesWhereItsBendEnds)
   const int features = FeatureCount();
   for (const int node : {1, 3}) {
     ZOROmxSR<ZORIYraPort> srEnd;
-    EXPECT_HR(Manager()->PublishPipeBranchGeometryUnderPipeRepRef(nullptr, srEnd, ZORApplication::Piping, "",
-                                                                  node == 3, &up, node, nullptr, 50),
+    EXPECT_HR(Manager()->PublishPipeBranchGeometryUnderPipeRepRef(nullptr, srEnd, ZORApplication::Piping, "", node == 3,
+                                                                  &up, node, nullptr, 50),
               E_FAIL);
   }
   EXPECT_EQ(FeatureCount(), features);

@@ -41,9 +41,9 @@ protected:
 
 TEST_F(RigidRoute, ARepeatedNodeHasNoBendAndShiftsNoOther)
 {
-  const builder::Occurrence route = builder::RigidRoute(
-      root, "Piping_Rigid_Pipe", "Bends", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 500}},
-      100);
+  const builder::Occurrence route =
+      builder::RigidRoute(root, "Piping_Rigid_Pipe", "Bends",
+                          {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 500}}, 100);
   const auto srRoute = RigidOf(route);
   ASSERT_TRUE(srRoute);
   ZOROmxList<ZORIFluPortRef> lNodes = Nodes(srRoute);
@@ -107,9 +107,9 @@ TEST_F(RigidRoute, TheBendPlaneTurnsRightHandedAboutTheSegment)
                                                    {{1000, 2000, 0}, 0}};
   for (const auto& [last, rotation] : cases) {
     SCOPED_TRACE(testing::PrintToString(last.GetX()) + " " + testing::PrintToString(last.GetZ()));
-    const auto srRoute = RigidOf(builder::RigidRoute(
-        root, "Piping_Rigid_Pipe", "Turns", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, last}, 10,
-        ZORMathTransformation(0.3, ZORMathLine({0, 0, 0}, ZORMathVector(1, 1, 0)))));
+    const auto srRoute = RigidOf(
+        builder::RigidRoute(root, "Piping_Rigid_Pipe", "Turns", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, last}, 10,
+                            ZORMathTransformation(0.3, ZORMathLine({0, 0, 0}, ZORMathVector(1, 1, 0)))));
     ZORRawColldouble lRotations;
     EXPECT_OK(srRoute->GetRotationPlaneofNode(lRotations));
     ExpectValues(lRotations, {0, 0, rotation, 0});
@@ -266,6 +266,38 @@ TEST_F(RigidRoute, OnlyRigidRoutesAndTheirOccurrencesAnswer)
   ZOROmxSR<ZORIFluRigidRouteReference> srKept = rigid;
   EXPECT_HR(ZOROmxQIPtr<ZORIFluRigidRouteOcc>(valve)->GetRigidRouteReference(srKept), E_FAIL);
   EXPECT_EQ(srKept, rigid);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RigidRoute, ADirectionalPointFollowsThePortOfItsNodeAndNeverBecomesTheStart)
+{
+  ZORBaseUnknown_var spGeometry;
+  ASSERT_OK(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeometry));
+  const ZORISpecObject_var spAxis = builder::AxisSystem(builder::ContainerOf(pipe), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  ZOROmxSR<ZORISpecObject> srPortPoint;
+  ASSERT_OK(ZORL3gCreatePortPoint(ZORISpecObject_var(spGeometry), {0, 0, 0}, spAxis, srPortPoint));
+  const ZORIL3dRoute_var spRoute(pipe);
+  ASSERT_OK(spRoute->AddPoint(srPortPoint, 1));
+  ASSERT_OK(spRoute->RemovePoint(2));
+
+  ZOROmxList<ZORIFluPortRef> lNodes = Nodes(rigid);
+  EXPECT_OK(rigid->AddDirectionalPoint(lNodes[1], Length(0.1)));
+  int count = 0;
+  EXPECT_OK(rigid->GetNumberOfNode(count));
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(builder::NodeOf(pipe, 1), srPortPoint);
+  const ZORISpecObject_var spDirectional = builder::NodeOf(pipe, 2);
+  EXPECT_TRUE(ZORIL3gGeomDirectionalPoint_var(spDirectional));
+  EXPECT_TRUE(IsNear(builder::PositionOf(spDirectional), ZORMathPoint(100, 0, 0)));
+
+  EXPECT_HR(rigid->AddDirectionalPoint(lNodes[2], Length(0.1)), E_FAIL);
+  EXPECT_HR(rigid->AddDirectionalPoint(lNodes[1], nullptr), E_INVALIDARG);
+  const ZORIKpxParm_var spUnset = Length(0.1);
+  spUnset->Unset();
+  EXPECT_HR(rigid->AddDirectionalPoint(lNodes[1], spUnset), E_INVALIDARG);
 }
 
 } // namespace

@@ -33,5 +33,5 @@ inline constexpr const char* Section = "EngSection";
 inline constexpr const char* GuideCurve = "GuideCurve";
 } // namespace ZORL3gSweepNames
 
-/// Gives a route without one its sweep set, sweep and section.
+/// Gives a route without one its sweep set, sweep and section; S_FALSE for a route that has them.
 ZOR_HOST_API HRESULT ZORL3gCreateSweep(const ZORBaseUnknown* ipGeomRoute);

@@ -12,7 +12,7 @@ namespace {
 
 // The sweep set belongs to its route: it is no geometrical set of the part on its own.
 
-/// The cross-section of a route.
+/// The cross-section of a route, whose dimensions the route itself keeps.
 class RouteSection : public ZORFeature {
 public:
   RouteSection() : ZORFeature(ZORL3gSweepNames::Section) {}

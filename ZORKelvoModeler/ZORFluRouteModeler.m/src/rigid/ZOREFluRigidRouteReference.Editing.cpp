@@ -1,5 +1,5 @@
-#include "ZORBranchPlacement.h"
 #include "ZOREFluRigidRouteReference.h"
+#include "ZORBranchPlacement.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIKpxParm.h"
 #include "ZORIL3dPort.h"
@@ -120,7 +120,8 @@ HRESULT ZOREFluRigidRouteReference::AddDirectionalPoint(ZORIFluPortRef* ipNode, 
   const auto length = MillimetresOf(ipLength);
   if (!length) return E_FAIL;
   ZOROmxSR<ZORISpecObject> srNew;
-  srServices->CreateDirectionalPoint(ZORISpecObject_var(qiGeomRoute), spPoint, srAlignment, *length, srNew, bReversed, 1);
+  srServices->CreateDirectionalPoint(ZORISpecObject_var(qiGeomRoute), spPoint, srAlignment, *length, srNew, bReversed,
+                                     1);
   if (!srNew) return E_FAIL;
   if (FAILED(spRoute->AddPoint(srNew, position))) return E_FAIL;
   ZORYraGeometryServices::SetVisibility(srNew, 0);
@@ -151,18 +152,15 @@ HRESULT ZOREFluRigidRouteReference::ResetToGlobalBendRadiusOfNode(ZORIFluPortRef
   return qiGeomRoute->ResetBendRadius(node);
 }
 
-HRESULT ZOREFluRigidRouteReference::CreateBranchPort(ZORIFluPortRef*& opPort, int iSegment,
-                                                     const ZORIKpxParm* ipCurveOffsetLength,
-                                                     const ZORMathDirection& iDirection,
-                                                     const ZORIKpxParm* ipBranchOffsetLength,
-                                                     const ZORIKpxParm* ipLateralOffsetLength,
-                                                     const ZORUnicodeString& iuName)
+HRESULT ZOREFluRigidRouteReference::CreateBranchPort(
+    ZORIFluPortRef*& oPort, int iSegment, const ZORIKpxParm* iCurveOffsetLength, const ZORMathDirection& iDirection,
+    const ZORIKpxParm* iBranchOffsetLength, const ZORIKpxParm* iLateralOffsetLength, const ZORUnicodeString& iuName)
 {
-  if (opPort || iSegment < 0 || !ipCurveOffsetLength || !ipBranchOffsetLength ||
+  if (oPort || iSegment < 0 || !iCurveOffsetLength || !iBranchOffsetLength ||
       ZORYraMathServices::IsEqual(ZORMathVector(iDirection).Norm(), 0.0, lengthTolerance))
     return E_INVALIDARG;
-  const auto curveOffset = MillimetresOf(ipCurveOffsetLength);
-  const auto branchOffset = MillimetresOf(ipBranchOffsetLength);
+  const auto curveOffset = MillimetresOf(iCurveOffsetLength);
+  const auto branchOffset = MillimetresOf(iBranchOffsetLength);
   if (!curveOffset || !branchOffset) return E_FAIL;
 
   const ZORIL3dRoute_var spRoute(this);
@@ -172,12 +170,12 @@ HRESULT ZOREFluRigidRouteReference::CreateBranchPort(ZORIFluPortRef*& opPort, in
   ZORBranchPlacement placement(start, end, *curveOffset, iDirection);
   ZOR_TRY(placement.Check());
 
-  if (ipLateralOffsetLength) {
+  if (iLateralOffsetLength) {
     const ZOROmxQIPtr<ZORIYraHvacObj> qiDuct(this);
     if (!qiDuct || !qiDuct->IsRigidDuct()) return E_FAIL;
     ZORMathVector section;
     spRoute->GetSegmentSectionVector(this, iSegment, section);
-    const auto lateral = MillimetresOf(ipLateralOffsetLength);
+    const auto lateral = MillimetresOf(iLateralOffsetLength);
     if (!lateral) return E_FAIL;
     ZOR_TRY(placement.ShiftSideways(section, *lateral));
   }
@@ -213,7 +211,7 @@ HRESULT ZOREFluRigidRouteReference::CreateBranchPort(ZORIFluPortRef*& opPort, in
 
   ZOROmxSR<ZORIFluPortRef> srPort(ZORIFluPortRef_var(spPort).Get());
   if (!srPort) return E_FAIL;
-  opPort = srPort.Detach();
+  oPort = srPort.Detach();
   return S_OK;
 }
 
@@ -265,11 +263,11 @@ HRESULT ZOREFluRigidRouteReference::ListBranchPorts(ZORListPtrZORIFluPortRef& ol
   return S_OK;
 }
 
-HRESULT ZOREFluRigidRouteReference::m_GetSweep(ZORBaseUnknown* ipGeomRoute, ZORISpecObject_var& ospSweep,
-                                               ZORISpecObject_var* opAssociated)
+HRESULT ZOREFluRigidRouteReference::m_GetSweep(ZORBaseUnknown* iGeomRoute, ZORISpecObject_var& ospSweep,
+                                               ZORISpecObject_var* oAssociated)
 {
-  const ZORIDescendants_var spRoute(ipGeomRoute);
-  if (!spRoute || ospSweep || (opAssociated && *opAssociated)) return E_INVALIDARG;
+  const ZORIDescendants_var spRoute(iGeomRoute);
+  if (!spRoute || ospSweep || (oAssociated && *oAssociated)) return E_INVALIDARG;
   ZORISpecObject_var spSet;
   for (const ZORISpecObject_var& spChild : spRoute->GetDirectChildren(ZORISpecObject::ClassName()))
     if (SUCCEEDED(m_IsAKindOf(spChild, ZORL3gSweepNames::Set))) {
@@ -285,24 +283,23 @@ HRESULT ZOREFluRigidRouteReference::m_GetSweep(ZORBaseUnknown* ipGeomRoute, ZORI
   if (FAILED(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices)) ||
       FAILED(srServices->IsSweepComplete(lSweeps.First(), bComplete)) || !bComplete)
     return E_FAIL;
-  if (opAssociated) {
+  if (oAssociated) {
     ZOROmxSR<ZORISpecObject> srAssociated;
     if (FAILED(srServices->GetAssociatedFeature(lSweeps.First(), srAssociated, true)) || !srAssociated) return E_FAIL;
-    *opAssociated = srAssociated.Get();
+    *oAssociated = srAssociated.Get();
   }
   ospSweep = lSweeps.First();
   return S_OK;
 }
 
-HRESULT ZOREFluRigidRouteReference::GetSweep(ZORBaseUnknown*& opSweep)
+HRESULT ZOREFluRigidRouteReference::GetSweep(ZORBaseUnknown*& oSweep)
 {
-  if (opSweep) return E_INVALIDARG;
+  if (oSweep) return E_INVALIDARG;
   const ZOROmxQIPtr<ZORIL3gGeomRoute> qiGeomRoute = GeomRouteOf(ZORIL3dRoute_var(this));
   if (!qiGeomRoute) return E_FAIL;
   ZORISpecObject_var spSweep;
   ZORISpecObject_var spAssociated;
   if (FAILED(m_GetSweep(qiGeomRoute, spSweep, &spAssociated)) || !spSweep || !spAssociated) return E_FAIL;
-  opSweep = ZORBaseUnknown_var(spSweep).Detach();
+  oSweep = ZORBaseUnknown_var(spSweep).Detach();
   return S_OK;
 }
-

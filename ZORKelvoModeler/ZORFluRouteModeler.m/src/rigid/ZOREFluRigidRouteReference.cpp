@@ -59,15 +59,15 @@ ZOREFluRigidRouteReference::~ZOREFluRigidRouteReference() = default;
 
 HRESULT ZOREFluRigidRouteReference::m_GetRepReference(const ZORIPLMNavReference* ipReference,
                                                       ZOROmxSR<ZORIPLMNavRepInstance>& osrInstance,
-                                                      ZOROmxSR<ZORIPLMNavRepReference>& osrReference) const
+                                                      ZOROmxSR<ZORIPLMNavRepReference>& osrNavRepReference) const
 {
   ZORListValZORBaseUnknown_var lNavEntities;
   HRESULT hr = ipReference->ListChildren(lNavEntities, ZORPLMCoreType::RepInstance);
-  ZOR_RETURN_IF(((HRESULT)0L) != hr || (1 != lNavEntities.Size()), E_FAIL);
+  ZOR_RETURN_IF((S_OK != hr) || (1 != lNavEntities.Size()), E_FAIL);
   const ZOROmxQIPtr<ZORIPLMNavRepInstance> qiRepInst(lNavEntities.First());
   ZOR_RETURN_IF(!qiRepInst, E_FAIL);
-  hr = qiRepInst->GetRepReferenceInstanceOf(osrReference);
-  ZOR_RETURN_IF(((HRESULT)0L) != hr || !osrReference, E_FAIL);
+  hr = qiRepInst->GetRepReferenceInstanceOf(osrNavRepReference);
+  ZOR_RETURN_IF((S_OK != hr) || !osrNavRepReference, E_FAIL);
   osrInstance = qiRepInst;
   return S_OK;
 }
@@ -75,13 +75,14 @@ HRESULT ZOREFluRigidRouteReference::m_GetRepReference(const ZORIPLMNavReference*
 ZOROmxSR<ZORIEbm3DShapeBranch> ZOREFluRigidRouteReference::m_Get3DShapeBranch() const
 {
   ZOROmxSR<ZORIPLMNavReference> srPLMNavRef(ZOROmxQIPtr<ZORIPLMNavReference>(this).Get());
-  if (!srPLMNavRef) ZORYraExtServices::QueryBaseObject(GetImpl(), ZORIPLMNavReference::ClassId(), srPLMNavRef.VoidOut());
+  if (!srPLMNavRef)
+    ZORYraExtServices::QueryBaseObject(GetImpl(), ZORIPLMNavReference::ClassId(), srPLMNavRef.VoidOut());
   ZOR_RETURN_IF(!srPLMNavRef, nullptr);
 
   ZOROmxSR<ZORIPLMNavRepInstance> srRepInstance;
   ZOROmxSR<ZORIPLMNavRepReference> srNavRepReference;
   const HRESULT hr = m_GetRepReference(srPLMNavRef, srRepInstance, srNavRepReference);
-  ZOR_RETURN_IF(((HRESULT)0L) != hr || !srNavRepReference, nullptr);
+  ZOR_RETURN_IF((S_OK != hr) || !srNavRepReference, nullptr);
   const ZOROmxQIPtr<ZORIEbm3DShapeBranch> qiEbm3DShapeBranch(srNavRepReference);
   ZOR_RETURN_IF(!qiEbm3DShapeBranch, nullptr);
   return qiEbm3DShapeBranch.Get();
@@ -193,11 +194,11 @@ HRESULT ZOREFluRigidRouteReference::GetArcLengthofNode(ZORRawColldouble& olArcLe
   return m_GetListOfRouteProperties(nullptr, nullptr, &olArcLengths);
 }
 
-HRESULT ZOREFluRigidRouteReference::m_GetListOfRouteProperties(ZORRawColldouble* iopRadii, ZORRawColldouble* iopAngles,
-                                                               ZORRawColldouble* iopArcLengths)
+HRESULT ZOREFluRigidRouteReference::m_GetListOfRouteProperties(ZORRawColldouble* radii, ZORRawColldouble* angles,
+                                                               ZORRawColldouble* arcLengths)
 {
-  if (!iopRadii && !iopAngles && !iopArcLengths) return E_INVALIDARG;
-  for (ZORRawColldouble* pList : {iopRadii, iopAngles, iopArcLengths})
+  if (!radii && !angles && !arcLengths) return E_INVALIDARG;
+  for (ZORRawColldouble* pList : {radii, angles, arcLengths})
     if (pList) pList->RemoveAll();
 
   const HRESULT hr = [&] {
@@ -217,19 +218,19 @@ HRESULT ZOREFluRigidRouteReference::m_GetListOfRouteProperties(ZORRawColldouble*
       if (FAILED(spRoute->GetBendRadius(i, node.bendRadius))) node.bendRadius = globalRadius;
       lNodes.Append(node);
     }
-    if (iopAngles || iopArcLengths) {
+    if (angles || arcLengths) {
       ZORRawColldouble lAngles;
       ZORRawColldouble lArcLengths;
       ZOR_TRY(ZORListBends(lNodes, lAngles, lArcLengths));
-      if (iopAngles) *iopAngles = std::move(lAngles);
-      if (iopArcLengths) *iopArcLengths = std::move(lArcLengths);
+      if (angles) *angles = std::move(lAngles);
+      if (arcLengths) *arcLengths = std::move(lArcLengths);
     }
-    if (iopRadii)
-      for (const ZORRouteNode& node : lNodes) iopRadii->Append(node.bendRadius);
+    if (radii)
+      for (const ZORRouteNode& node : lNodes) radii->Append(node.bendRadius);
     return S_OK;
   }();
   if (FAILED(hr))
-    for (ZORRawColldouble* pList : {iopRadii, iopAngles, iopArcLengths})
+    for (ZORRawColldouble* pList : {radii, angles, arcLengths})
       if (pList) pList->RemoveAll();
   return hr;
 }
@@ -289,7 +290,8 @@ HRESULT ZOREFluRigidRouteReference::GetRotationPlaneofNode(ZORRawColldouble& olA
       // Normals of one plane have only noise for an axis, which must not choose the sign.
       const ZORMathVector axis = previousNormal ^ normal;
       const double angle = (*p[i] - *p[i - 1]).GetAngleTo(axis);
-      if (axis.Norm() > ZOREpsilon && angle > ZORPI - alignedTolerance && angle < ZORPI + alignedTolerance) beta = -beta;
+      if (axis.Norm() > ZOREpsilon && angle > ZORPI - alignedTolerance && angle < ZORPI + alignedTolerance)
+        beta = -beta;
       olAngles.Append(beta);
     }
     if (count > 1) olAngles.Append(0.0);
@@ -299,9 +301,9 @@ HRESULT ZOREFluRigidRouteReference::GetRotationPlaneofNode(ZORRawColldouble& olA
   return hr;
 }
 
-HRESULT ZOREFluRigidRouteReference::GetEndPorts(ZORIFluPortRef*& opFirst, ZORIFluPortRef*& opSecond)
+HRESULT ZOREFluRigidRouteReference::GetEndPorts(ZORIFluPortRef*& oPort1, ZORIFluPortRef*& oPort2)
 {
-  if (opFirst || opSecond) return E_INVALIDARG;
+  if (oPort1 || oPort2) return E_INVALIDARG;
   const ZORIYraObject_var spObject(this);
   ZORUnicodeString uApplication;
   if (!ZORAnswers<ZORIL3dRoute>(this) || !spObject || FAILED(spObject->GetApplication(uApplication)) ||
@@ -324,8 +326,8 @@ HRESULT ZOREFluRigidRouteReference::GetEndPorts(ZORIFluPortRef*& opFirst, ZORIFl
     if (!srPorts[end]) return E_FAIL;
   }
   if (!srPorts[0] || !srPorts[1]) return E_FAIL;
-  opFirst = srPorts[0].Detach();
-  opSecond = srPorts[1].Detach();
+  oPort1 = srPorts[0].Detach();
+  oPort2 = srPorts[1].Detach();
   return S_OK;
 }
 

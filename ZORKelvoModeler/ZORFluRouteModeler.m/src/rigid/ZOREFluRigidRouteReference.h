@@ -24,13 +24,13 @@ public:
                                   ZOROmxSR<ZORBaseUnknown>& osrCurve) override;
   HRESULT GetGeomCurve(ZOROmxSR<ZORBaseUnknown>& osrCurve) override;
   HRESULT ListBranchPorts(ZORListPtrZORIFluPortRef& olPorts, ZORRawColldouble& olPositions) override;
-  HRESULT GetEndPorts(ZORIFluPortRef*& opFirst, ZORIFluPortRef*& opSecond) override;
+  HRESULT GetEndPorts(ZORIFluPortRef*& oPort1, ZORIFluPortRef*& oPort2) override;
   HRESULT AddPoint(const ZORIGSMPoint* ipPoint, int iIndex) override;
   HRESULT RemovePoint(int iIndex, const ZORIPLMNavOccurrence* ipOccurrence) override;
   HRESULT AddDirectionalPoint(ZORIFluPortRef* ipNode, const ZORIKpxParm* ipLength) override;
-  HRESULT CreateBranchPort(ZORIFluPortRef*& opPort, int iSegment, const ZORIKpxParm* ipCurveOffsetLength,
-                           const ZORMathDirection& iDirection, const ZORIKpxParm* ipBranchOffsetLength,
-                           const ZORIKpxParm* ipLateralOffsetLength, const ZORUnicodeString& iuName) override;
+  HRESULT CreateBranchPort(ZORIFluPortRef*& oPort, int iSegment, const ZORIKpxParm* iCurveOffsetLength,
+                           const ZORMathDirection& iDirection, const ZORIKpxParm* iBranchOffsetLength,
+                           const ZORIKpxParm* iLateralOffsetLength, const ZORUnicodeString& iuName) override;
   HRESULT SetBendRadiusOfNode(ZORIFluPortRef* ipNode, const ZORIKpxParm* ipRadius) override;
   HRESULT ResetToGlobalBendRadiusOfNode(ZORIFluPortRef* ipNode) override;
   HRESULT GetNumberOfNode(int& oCount) override;
@@ -38,7 +38,7 @@ public:
   HRESULT GetBendRadiusofNode(ZORRawColldouble& olRadii) override;
   HRESULT GetBendAngleofNode(ZORRawColldouble& olAngles) override;
   HRESULT GetArcLengthofNode(ZORRawColldouble& olArcLengths) override;
-  HRESULT GetSweep(ZORBaseUnknown*& opSweep) override;
+  HRESULT GetSweep(ZORBaseUnknown*& oSweep) override;
   HRESULT GetRotationPlaneofNode(ZORRawColldouble& olAngles) override;
   HRESULT GetRouteNodes(ZOROmxList<ZORIFluPortRef>& olNodes) override;
 
@@ -50,14 +50,13 @@ private:
   HRESULT m_GetRepReference(const ZORIPLMNavReference* ipReference, ZOROmxSR<ZORIPLMNavRepInstance>& osrInstance,
                             ZOROmxSR<ZORIPLMNavRepReference>& osrReference) const;
   /// Any of the lists may be null, not all.
-  HRESULT m_GetListOfRouteProperties(ZORRawColldouble* iopRadii, ZORRawColldouble* iopAngles,
-                                     ZORRawColldouble* iopArcLengths);
+  HRESULT m_GetListOfRouteProperties(ZORRawColldouble* radii, ZORRawColldouble* angles, ZORRawColldouble* arcLengths);
   /// The points in the frame of the route's first points, when they are not aligned.
   HRESULT m_GetListofLocalCordinate(const ZORListPtrZORMathPoint& ilPoints, ZORListPtrZORMathPoint& olPoints);
   /// The interior index of a node given as a port reference, from 1 to n.
   HRESULT m_GetNodeIndex(ZORIFluPortRef* ipNode, int& oIndex);
   /// The sweep of a geometric route; the associated feature only when asked.
-  HRESULT m_GetSweep(ZORBaseUnknown* ipGeomRoute, ZORISpecObject_var& ospSweep, ZORISpecObject_var* opAssociated);
+  HRESULT m_GetSweep(ZORBaseUnknown* iGeomRoute, ZORISpecObject_var& ospSweep, ZORISpecObject_var* oAssociated);
   HRESULT FindPtOnCurveForBranchPort(const ZORISpecObject* ipPoint, ZORISpecObject_var& ospPoint) const;
   static HRESULT m_IsAKindOf(const ZORISpecObject_var& ispFeature, const char* iType);
 
