@@ -169,6 +169,11 @@ TEST_F(ControlPointKindsTest, APassingPointImposesTheSplineTangent)
   ZORMathVector coordinates;
   ASSERT_OK(qiPassing->GetRelativePosition(coordinates));
   EXPECT_EQ(coordinates, ZORMathVector(500, 0, 0));
+  ASSERT_OK(qiPassing->SetRelativePosition({500, 100, 0}));
+  ASSERT_OK(qiPassing->GetRelativePosition(coordinates));
+  EXPECT_EQ(coordinates, ZORMathVector(500, 100, 0));
+  curve->Update();
+  EXPECT_EQ(PositionOf(PointOf(curve, 2)), ZORMathPoint(500, 100, 0));
 
   // Off the spline, nothing of the tangent can be read or changed.
   ASSERT_OK(ZORIGSMSpline_var(curve)->Remove(2));
