@@ -102,6 +102,9 @@ TEST_F(BranchTest, PlainPointsBecomeOneRoutingElementEachOnce)
   ASSERT_TRUE(branch);
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   EXPECT_HR(branch->GetBranchSet(srBranchSet), E_UNEXPECTED);
+  ZOROmxList<ZORIEbmControlPoint> lNone;
+  EXPECT_HR(branch->GetControlPoints(lNone), E_FAIL);
+  EXPECT_TRUE(Traced("!srControlPoint", "ZOREPspBranch::GetControlPoints"));
 
   ASSERT_OK(branch->InitializeLegacy());
   ASSERT_OK(branch->GetBranchSet(srBranchSet));
@@ -179,7 +182,7 @@ TEST_F(BranchTest, AnUpdateThatCannotBeDoneIsAFailure)
   EXPECT_HR(branch->IsUpToDate(), S_FALSE);
 }
 
-TEST_F(BranchTest, OnlyCanonicCurvesMadeFromPointsAreRigidBranches)
+TEST_F(BranchTest, ACanonicCurveWithoutATypeIsNoRigidBranch)
 {
   ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
   const ZOROmxSR<ZORFeature> srCurve = ZORCreateCanonicCurve(features);
