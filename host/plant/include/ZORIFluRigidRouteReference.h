@@ -31,15 +31,15 @@ class ZOR_HOST_API ZORIFluRigidRouteReference : public virtual ZORBaseUnknown {
   /// The occurrence may be null.
   virtual HRESULT RemovePoint(int iIndex, const ZORIPLMNavOccurrence* ipOccurrence) = 0;
   /// A hidden point at that length from a node that stands on a port, along the port's alignment.
-  virtual HRESULT AddDirectionalPoint(const ZORIFluPortRef* ipNode, const ZORIKpxParm* ipLength) = 0;
+  virtual HRESULT AddDirectionalPoint(ZORIFluPortRef* ipNode, const ZORIKpxParm* ipLength) = 0;
   /// A branch port of that name on a segment of the route, at a length along it, leaving in a direction at the offset
   /// length to its port; a duct's branch may also be moved across by a lateral offset, which may be null.
   virtual HRESULT CreateBranchPort(ZORIFluPortRef*& opPort, int iSegment, const ZORIKpxParm* ipCurveOffsetLength,
                                    const ZORMathDirection& iDirection, const ZORIKpxParm* ipBranchOffsetLength,
                                    const ZORIKpxParm* ipLateralOffsetLength, const ZORUnicodeString& iuName) = 0;
   /// An interior node's own bend radius.
-  virtual HRESULT SetBendRadiusOfNode(const ZORIFluPortRef* ipNode, const ZORIKpxParm* ipRadius) = 0;
-  virtual HRESULT ResetToGlobalBendRadiusOfNode(const ZORIFluPortRef* ipNode) = 0;
+  virtual HRESULT SetBendRadiusOfNode(ZORIFluPortRef* ipNode, const ZORIKpxParm* ipRadius) = 0;
+  virtual HRESULT ResetToGlobalBendRadiusOfNode(ZORIFluPortRef* ipNode) = 0;
   virtual HRESULT GetNumberOfNode(int& oCount) = 0;
   /// New points for the caller, in the frame of the context (null: the part's).
   virtual HRESULT GetCoordinateofNode(ZORListPtrZORMathPoint& olPoints, ZORBaseUnknown* ipContext) = 0;

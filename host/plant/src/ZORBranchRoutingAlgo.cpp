@@ -12,6 +12,8 @@
 
 #include "ZORIYraBranchRoutingAlgo.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The type of port that the application of a product's discipline gives its parts; null when there is none.
@@ -63,8 +65,10 @@ public:
       return E_INVALIDARG;
     ZOR_TRY(m_spRoute->GetGeomRoute(spGeometry));
 
+    // A base point a little past an end of the segment still stands on it.
     const ZORMathLine segment(start, end);
-    const ZORMathPoint onCurve = segment.Project(iBase);
+    const double along = std::clamp((iBase - start) * segment.GetDirection(), 0.0, start.DistanceTo(end));
+    const ZORMathPoint onCurve = segment.PointAt(along);
     const ZORMathVector direction = iEnd - iBase;
     const ZORMathVector lateral = iBase - onCurve;
     const ZORMathDirection side = direction.Across(segment.GetDirection());

@@ -1,6 +1,7 @@
 #include "ZORCurvePoints.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3gGeomBranch.h"
+#include "ZORL3gMdlServices.h"
 #include "ZORIL3gGeomRoute.h"
 #include "ZORLayoutRoute.h"
 #include "ZORRegistration.h"

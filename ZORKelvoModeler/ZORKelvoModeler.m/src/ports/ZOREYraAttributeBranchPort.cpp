@@ -4,6 +4,7 @@
 #include "ZORIKpxParmFactory.h"
 #include "ZORIL3gFactory.h"
 #include "ZORIL3gGeomBranch.h"
+#include "ZORL3gMdlServices.h"
 #include "ZORKelvoModule.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMath.h"
