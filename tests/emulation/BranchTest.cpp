@@ -102,6 +102,9 @@ TEST_F(BranchTest, PlainPointsBecomeOneRoutingElementEachOnce)
   ASSERT_TRUE(branch);
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   EXPECT_HR(branch->GetBranchSet(srBranchSet), E_UNEXPECTED);
+  ZOROmxList<ZORIEbmControlPoint> lNone;
+  EXPECT_HR(branch->GetControlPoints(lNone), E_FAIL);
+  EXPECT_TRUE(Traced("!srControlPoint", "ZOREPspBranch::GetControlPoints"));
 
   ASSERT_OK(branch->InitializeLegacy());
   ASSERT_OK(branch->GetBranchSet(srBranchSet));
@@ -179,7 +182,7 @@ TEST_F(BranchTest, AnUpdateThatCannotBeDoneIsAFailure)
   EXPECT_HR(branch->IsUpToDate(), S_FALSE);
 }
 
-TEST_F(BranchTest, OnlyCanonicCurvesMadeFromPointsAreRigidBranches)
+TEST_F(BranchTest, ACanonicCurveWithoutATypeIsNoRigidBranch)
 {
   ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
   const ZOROmxSR<ZORFeature> srCurve = ZORCreateCanonicCurve(features);
@@ -201,8 +204,7 @@ class PortInitialisationTest : public BranchTest {
 protected:
   void SetUp() override
   {
-    const ZORISpecObject_var spTankAxis =
-        AxisSystem(ContainerOf(tank), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
+    spTankAxis = AxisSystem(ContainerOf(tank), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
     ASSERT_OK(ZORL3dDefinePort(spTankAxis, ZORL3dPortKind::Hole));
     ZORBaseUnknown_var spImported;
     ASSERT_OK(ZORYraProdServices::Import(spTankAxis, nullptr, ZORImportMode::Linked, tank, pipe, true, true, false,
@@ -229,9 +231,20 @@ protected:
   }
 
   Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({500, 0, 0}));
+  ZORISpecObject_var spTankAxis;
   ZORISpecObject_var curve = CurveThrough({0, 1000});
   Branch branch{curve};
 };
+
+TEST_F(PortInitialisationTest, APortOfAnUnknownKindLeavesPlainPoints)
+{
+  ASSERT_OK(ZORL3dDefinePort(spTankAxis, 1));
+  ASSERT_OK(branch->InitializeLegacy());
+  EXPECT_TRUE(Traced("1", "ZORPspBranchInit::m_ComputePortData"));
+  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElementsOf(branch);
+  ASSERT_EQ(lElements.Size(), 4);
+  for (const auto& srElement : lElements) EXPECT_EQ(TypeOf(srElement.Get()), REType::Point);
+}
 
 TEST_F(PortInitialisationTest, ADirectionalPointAheadOfAHolePortJoinsItsRoutingElement)
 {
