@@ -236,6 +236,49 @@ TEST_F(BranchModelTest, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
   EXPECT_NEAR(Real(srValue), 2.5, 1e-12);
 }
 
+TEST_F(BranchModelTest, UndoBringsADirectionalPointBackWithItsSlice)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {2000, 0, 0}});
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiStart(lPoints[1]);
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  ASSERT_OK(lPoints[1]->GetRoutingElement(srElement));
+  ZOROmxQIPtr<ZORIEbmCPPassingPoint>(lPoints[1])->SetTangentDirection({1, 0, 0});
+  ASSERT_OK(qiStart->AddLocalInformation());
+  ZOROmxSR<ZORIKpxParm> srMode, srValue;
+  qiStart->GetLocalInfoMode(srMode);
+  qiStart->GetLocalLengthValue(srValue);
+  srMode->Valuate(ZORUnicodeString(LocalInfoModeEnum::LocalLength));
+  srValue->Valuate(2.2);
+  {
+    const ZORUndoCommand command;
+    const ZORIKpxParm_var spLength = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.3);
+    ASSERT_OK(srElement->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(lPoints[1]), spLength));
+  }
+  {
+    const ZORUndoCommand command;
+    const auto lWithDirectional = builder::ControlPointsOf(srBranch);
+    ASSERT_OK(srElement->RemoveDirectionalPoint(lWithDirectional[2]));
+  }
+  EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 2);
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  const auto lBack = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lBack.Size(), 3);
+  EXPECT_LT(PositionOf(lBack[2]).DistanceTo({300, 0, 0}), 1e-6);
+  ZOROmxSR<ZORIKpxParm> srBackValue;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(lBack[2])->GetLocalLengthValue(srBackValue));
+  EXPECT_NEAR(srBackValue->AsReal(), 2.2, 1e-12);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 2);
+  srMode = nullptr;
+  ASSERT_OK(qiStart->GetLocalInfoMode(srMode));
+  EXPECT_EQ(srMode->AsString(), LocalInfoModeEnum::LocalLength);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 3);
+  EXPECT_OK(srBranch->Update());
+}
+
 TEST_F(BranchModelTest, ASimulatedCurveLeavesTheBranchAsItIs)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});

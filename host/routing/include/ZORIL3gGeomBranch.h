@@ -69,9 +69,3 @@ public:
   /// The last computed position of a point, in its part's frame.
   static HRESULT GetMathPointService(const ZORISpecObject* ipPoint, ZORMathPoint& oPoint);
 };
-
-class ZOR_HOST_API ZORL3gMdlServices {
-public:
-  /// The container of the part that holds a feature.
-  static HRESULT GetPartContainer(const ZORBaseUnknown* ipFeature, ZORBaseUnknown_var& ospContainer);
-};

@@ -3,9 +3,9 @@
 #include "TIEZORIAlias.h"
 #include "TIEZORIFluPspEmulateEbm.h"
 #include "TIEZORIPathAccess.h"
+#include "ZORCurve.h"
 #include "ZORKelvoModule.h"
 #include "ZORPspEmulation.h"
-#include "ZORCurve.h"
 #include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"
 #include "ZORYraTopoServices.h"
@@ -137,9 +137,12 @@ HRESULT ZOREPspControlPoint::m_ListSurroundingCPs(ZOROmxList<ZORIEbmControlPoint
 HRESULT ZOREPspControlPoint::SetData(const IID& iIID, ZOROmxIter<ZORBaseUnknown> iObjects)
 {
   ZOR_RETURN_IF((IID_ZORIFluRoutePointInternal != iIID), E_INVALIDARG);
-  const ZORBaseUnknown_var qiUnkn = iObjects.Next();
+  const ZORBaseUnknown* qiUnkn = iObjects.Next();
   ZOR_RETURN_IF(!qiUnkn, E_FAIL);
-  m_RoutePointIntWR = qiUnkn;
+  m_RoutePointIntWR = {};
+  const ZORBaseUnknown_var srCbuObject(qiUnkn);
+  ZOR_RETURN_IF(!srCbuObject, E_FAIL);
+  m_RoutePointIntWR = srCbuObject;
   return S_OK;
 }
 
@@ -184,8 +187,10 @@ ZORPathElement ZOREPspControlPoint::ExtractPathElement() const
   ZOROmxSR<ZORBaseUnknown> srShown;
   if (const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint(this); qiPortPoint) qiPortPoint->GetRefAxis(srShown);
   if (!srShown) srShown = qiRouteInt;
+  const ZORBaseUnknown_var srUnkPointForPathAccess(srShown);
+  ZOR_RETURN_IF(!srUnkPointForPathAccess, {});
 
-  const ZOROmxQIPtr<ZORIPathAccess> qiPathAccess(srShown);
+  const ZOROmxQIPtr<ZORIPathAccess> qiPathAccess(srUnkPointForPathAccess);
   ZOR_RETURN_IF(!qiPathAccess, {});
   return qiPathAccess->ExtractPathElement();
 }
