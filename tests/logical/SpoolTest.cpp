@@ -154,6 +154,23 @@ TEST_F(Spools, TheFactoryMakesAndListsSpools)
   EXPECT_TRUE(ZORComCmp(ZORInstance::Of(spGroup)->GetFather(), assembly));
 }
 
+TEST_F(Spools, TheLinesOfTheSchematicAreTheDesignsGroups)
+{
+  ZOROwningList<> lGroups, lInstances;
+  EXPECT_HR(ZORIYraGroupFactory_var(root)->ListGroups("Piping_Logical_Line", lGroups, lInstances), E_FAIL);
+  builder::Implement(P1, item);
+  builder::Implement(P2, line);
+  EXPECT_OK(ZORIYraGroupFactory_var(root)->ListGroups("Piping_Logical_Line", lGroups, lInstances));
+  EXPECT_EQ(Names(lGroups) + " " + Names(lInstances), "L L") << "one schematic, listed once";
+
+  ZORIPrdObject* pLine = nullptr;
+  ASSERT_OK(ZORIYraGroupFactory_var(schematic)->CreateGroup("ZORPID", nullptr, "Line", "N", 0, pLine));
+  EXPECT_TRUE(ZORAnswers<ZORIYraLogicalLine>(ZORAdopt(pLine)));
+  ZOROwningList<> lMore, lMoreInstances;
+  EXPECT_OK(ZORIYraGroupFactory_var(root)->ListGroups("Piping_Logical_Line", lMore, lMoreInstances));
+  EXPECT_EQ(Names(lMore), "LN");
+}
+
 TEST_F(Spools, AGroupFactoryThatHandsALineBackIsRefused)
 {
   const builder::Occurrence strayLine = builder::Product(root, "Piping_Logical_Line", "Stray");

@@ -9,6 +9,11 @@ class ZORIPLMNavOccurrence;
 // The item library: an item gathers the logical objects (logical facets) and the physical objects (3D facets)
 // that stand for one thing. Objects are named by descriptors in their context. Attaching a 3D facet also makes an
 // implement link from the physical object to the item's logical object, which detaching deletes.
+//
+// Walking from a logical object to what realises it: the manager's descriptor of its occurrence, the item of that
+// descriptor, then the item's entries (the item itself and its related items), their 3D facets, each usable while
+// its state is 0, and each facet's descriptor, whose path of instances ends with the physical object and starts with
+// the instance below the physical root; the manager turns a descriptor into its occurrence.
 
 /// The preference of the item library. It always exists; item mode starts off.
 class ZOR_HOST_API ZORIEscItmPreference : public virtual ZORBaseUnknown {
