@@ -1,7 +1,9 @@
 #include "HostTest.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORAEbmControlPointAdapters.h"
 #include "ZORBody.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmProxy.h"
 #include "ZORGeoFactory.h"
@@ -277,6 +279,57 @@ TEST_F(BranchModelTest, UndoBringsADirectionalPointBackWithItsSlice)
   ASSERT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 3);
   EXPECT_OK(srBranch->Update());
+}
+
+TEST_F(BranchModelTest, AConnectionEndsTheBranchOnAPortOfTheAssembly)
+{
+  const builder::Occurrence root = builder::Root();
+  const builder::Occurrence pump = builder::Assembly(root, "Pump", ZORMathTransformation(ZORMathVector(-100, 0, 0)));
+  const ZORBaseUnknown_var spPort =
+      builder::Port(pump, "Piping_Part_Port", "P1",
+                    builder::AxisSystem(builder::ContainerOf(pump), ZORMathAxis({100, 0, 0}, {1, 0, 0}, {0, 1, 0})));
+  const auto srBranch = NewBranch({{2000, 0, -10}});
+  const builder::Occurrence placed = builder::Place(root, hose, ZORMathTransformation(ZORMathVector(0, 0, 10)));
+
+  ZOROmxSR<ZORIEbmSegmentExtremity> srFirst, srLast;
+  ASSERT_OK(srBranch->GetBranchExtremities(srFirst, srLast));
+  ZOROmxSR<ZORBaseUnknown> srStartAxis;
+  ASSERT_OK(srFirst->GetRepresentation(srStartAxis));
+  ZOREbmFields::Port fields;
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed, srStartAxis);
+  fields.port = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pump, spPort);
+  fields.withDirectionalPoint = true;
+  fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.3);
+  ZOROmxSR<ZORIEbmRoutingElement> srPortElement;
+  ASSERT_OK(srBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srPortElement));
+  ASSERT_OK(srBranch->Update());
+
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lPoints.Size(), 3);
+  EXPECT_LT(PositionOf(lPoints[1]).DistanceTo({0, 0, -10}), 1e-9);
+  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, -10}), 1e-9);
+  ZOROmxSR<ZORIKpxParm> srType;
+  ASSERT_OK(srPortElement->GetType(srType));
+  EXPECT_EQ(srType->AsString(), RoutingElementTypeEnum::Port);
+  ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPort(lPoints[1]);
+  ASSERT_TRUE(qiPort);
+  EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmCPPassingPoint>(lPoints[1]));
+  ZORMathVector alignment;
+  ASSERT_OK(qiPort->GetPortAlignment(alignment));
+  EXPECT_LT((alignment - ZORMathVector(1, 0, 0)).Norm(), 1e-12);
+
+  ZOROmxArray<ZOREbmConnectionInfo> lConnections;
+  ZOROmxArray<unsigned char> lAtStart;
+  ASSERT_OK(srBranch->GetConnected(nullptr, lConnections, lAtStart));
+  ASSERT_EQ(lConnections.Size(), 1);
+  EXPECT_EQ(lAtStart[1], 1);
+  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srSource;
+  EXPECT_OK(srPortElement->GetPLMSourceObject(srSource));
+
+  // Only an end of the branch can be connected.
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed, spPort);
+  ZOROmxSR<ZORIEbmRoutingElement> srRefused;
+  EXPECT_HR(srBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srRefused), E_INVALIDARG);
 }
 
 TEST_F(BranchModelTest, ASimulatedCurveLeavesTheBranchAsItIs)

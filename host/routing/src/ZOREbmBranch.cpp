@@ -1,4 +1,6 @@
 #include "ZOREbmObjects.h"
+#include "ZORIPLMPort.h"
+#include "ZORIPrdObject.h"
 #include "ZORRegistration.h"
 
 namespace {
@@ -446,4 +448,61 @@ HRESULT ZOREbmBranch::GetGlobalReferenceProfile(ZOROmxSR<ZORIEbmReferenceProfile
   const ZOREbmBranchFeature* pBranch = m_Feature();
   if (osrProfile) return E_INVALIDARG;
   return pBranch ? ZOREbmGive(&pBranch->Profile(), osrProfile) : E_FAIL;
+}
+
+namespace {
+
+/// The product of the positions along a descriptor's path, outermost first.
+ZORMathTransformation PlacementOf(const PLMIOmbVirtualObjectDescriptor& iDescriptor)
+{
+  ZORListValZORBaseUnknown_var lPath;
+  iDescriptor.GetPath(lPath);
+  ZORMathTransformation placement;
+  for (const auto& spObject : lPath)
+    if (const ZOROmxQIPtr<ZORIMovable> qiMovable(spObject); qiMovable) placement = placement * qiMovable->GetPosition();
+  return placement;
+}
+
+/// The frame of a port, or of the geometry that it publishes, in its own part.
+std::optional<ZORMathAxis> FrameOf(const ZORBaseUnknown* ipPort, ZORBaseUnknown_var& ospGeometry)
+{
+  const ZOROmxQIPtr<PLMIPublication> qiPublication(ipPort);
+  ospGeometry = qiPublication ? qiPublication->GetPublishedObject() : ZORBaseUnknown_var(ipPort);
+  const ZORFeature* pGeometry = ZORFeature::Of(ospGeometry);
+  if (!pGeometry) return std::nullopt;
+  if (const auto* pFrame = std::get_if<ZORMathAxis>(&pGeometry->Result())) return *pFrame;
+  return std::nullopt;
+}
+
+} // namespace
+
+HRESULT ZOREbmBranch::AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded)
+{
+  if (osrAdded || !ipInfo || !ipInfo->IsInitialized()) return E_INVALIDARG;
+  ZOREbmBranchFeature* pBranch = m_Feature();
+  if (!pBranch) return E_FAIL;
+  const auto* pRecord = dynamic_cast<const ZOREbmProxyCNXPort*>(ipInfo);
+  ZOREbmFields::Port fields;
+  if (!pRecord || FAILED(pRecord->GetData(fields)) || !fields.context || !fields.port) return E_INVALIDARG;
+  const std::optional<bool> atEnd = pBranch->EndOf(fields.context->GetTarget());
+  if (!atEnd) return E_INVALIDARG;
+
+  // The port's frame is brought from its place in the assembly into the branch's part.
+  ZORBaseUnknown_var spGeometry;
+  const auto frame = FrameOf(fields.port->GetTarget(), spGeometry);
+  if (!frame) return E_INVALIDARG;
+  const ZORMathAxis inBranch = PlacementOf(*fields.context).Inverse() * PlacementOf(*fields.port) * *frame;
+
+  auto srElement = pBranch->Container()->Create<ZOREbmRoutingElementFeature>(
+      pBranch, ZORUnicodeString(ZOREbm::Enumere::RoutingElementTypeEnum::Port));
+  srElement->SetSource(fields.port);
+  auto& port = srElement->NewPoint<ZOREbmPortPointFeature>(0, inBranch, *atEnd, spGeometry);
+  const int position = *atEnd ? static_cast<int>(pBranch->RoutingElements().size()) + 1 : 1;
+  ZOR_TRY(pBranch->Place(*srElement, position, osrAdded));
+  if (fields.withDirectionalPoint && fields.length) ZOR_TRY(srElement->AddDirectionalPoint(&port, fields.length));
+
+  std::vector<ZORBaseUnknown_var> links = pBranch->GetConnections(*atEnd);
+  links.emplace_back(fields.port.Get());
+  pBranch->SetConnections(*atEnd, std::move(links));
+  return S_OK;
 }

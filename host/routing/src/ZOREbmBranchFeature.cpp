@@ -181,6 +181,13 @@ ZOREbmRoutingElementFeature* ZOREbmBranchFeature::NewRoutingElement(const ZOREbm
   return nullptr;
 }
 
+std::optional<bool> ZOREbmBranchFeature::EndOf(const ZORBaseUnknown* ipObject) const
+{
+  for (const bool bAtEnd : {false, true})
+    if (ipObject && (ZORComCmp(ipObject, &Extremity(bAtEnd)) || ZORComCmp(ipObject, Axis(bAtEnd)))) return bAtEnd;
+  return std::nullopt;
+}
+
 namespace {
 
 ZORSliceMode SliceMode(const ZORUnicodeString& iuMode)

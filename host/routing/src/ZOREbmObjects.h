@@ -162,6 +162,8 @@ public:
   void Withdraw(ZOREbmRoutingElementFeature& iElement);
   /// A new routing element that the record describes, not yet placed; null for a record that this model can't place.
   ZOREbmRoutingElementFeature* NewRoutingElement(const ZOREbmProxyCommon* ipRecord);
+  /// The end that an object stands for, the extremity or its axis system; nothing for another object.
+  std::optional<bool> EndOf(const ZORBaseUnknown* ipObject) const;
 
   /// The curve through the control points, some of them moved or left out; the model is left as it is.
   using Moves = std::unordered_map<const ZORBaseUnknown*, std::pair<ZORMathPoint, ZORMathVector>>;
@@ -229,6 +231,8 @@ class ZOREbmBranch : public ZORAEbmBranchAdapter, public ZORIEbmProfileManager {
   HRESULT RetrieveRoutingElements(PLMIOmbVirtualObjectDescriptor* ipSource,
                                   ZOROmxList<ZORIEbmRoutingElement>& olRoutingElements) const override;
   HRESULT RemoveRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& isrRoutingElement) override;
+  /// A port's routing element at the end that the record's context designates, in place of none.
+  HRESULT AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
 
   HRESULT GetGlobalReferenceProfile(ZOROmxSR<ZORIEbmReferenceProfile>& osrProfile) const override;
 
@@ -392,4 +396,24 @@ protected:
 private:
   ZORMathVector m_way; ///< from the reference point; a unit vector
   double m_initialMetres;
+};
+
+/// Where a branch ends on a port: the port's frame as it was when the connection was made, in the branch's part.
+class ZOREbmPortPointFeature : public ZOREbmControlPointFeature,
+                               public ZOREbmManagerOfDP,
+                               public ZORAEbmCPPortPointAdapter {
+public:
+  ZOREbmPortPointFeature(const ZORMathAxis& iFrame, bool ibAtEnd, ZORBaseUnknown_var ispPortGeometry);
+
+  std::optional<ZORMathDirection> ImposedTangent() const override;
+
+  HRESULT GetRefAxis(ZOROmxSR<ZORBaseUnknown>& osrRefAxis) const override;
+  HRESULT GetRefPoint(ZOROmxSR<ZORIGSMPoint>& osrRefPoint) const override;
+  HRESULT GetPortAlignment(ZORMathVector& oAlignment) const override;
+  HRESULT GetPortOrientation(ZORMathVector& oOrientation) const override;
+
+private:
+  ZORMathAxis m_frame;
+  bool m_bAtEnd;
+  ZORSysWeakRef m_portGeometry;
 };

@@ -521,3 +521,40 @@ HRESULT ZOREbmDirectionalPointFeature::GetDirectionalLength(ZOROmxSR<ZORIKpxParm
 {
   return ZORGive(Parameter(ZOREbm::Attr::ControlPt::StraightLength), osrZadParmDirLength);
 }
+
+ZOREbmPortPointFeature::ZOREbmPortPointFeature(const ZORMathAxis& iFrame, bool ibAtEnd,
+                                               ZORBaseUnknown_var ispPortGeometry)
+    : ZOREbmControlPointFeature(Kind::PortPoint, iFrame.GetOrigin()), m_frame(iFrame), m_bAtEnd(ibAtEnd),
+      m_portGeometry(ispPortGeometry)
+{}
+
+std::optional<ZORMathDirection> ZOREbmPortPointFeature::ImposedTangent() const
+{
+  // The branch leaves a port at its start along the port's axis, and comes into one at its end against it.
+  const ZORMathVector alignment = m_frame.GetFirstDirection();
+  return ZORMathDirection(m_bAtEnd ? -alignment : alignment);
+}
+
+HRESULT ZOREbmPortPointFeature::GetRefAxis(ZOROmxSR<ZORBaseUnknown>& osrRefAxis) const
+{
+  osrRefAxis = m_portGeometry.GetComponent();
+  return osrRefAxis ? S_OK : E_FAIL;
+}
+
+HRESULT ZOREbmPortPointFeature::GetRefPoint(ZOROmxSR<ZORIGSMPoint>& osrRefPoint) const
+{
+  // The point stands for the origin itself.
+  return ZOREbmGive(this, osrRefPoint);
+}
+
+HRESULT ZOREbmPortPointFeature::GetPortAlignment(ZORMathVector& oAlignment) const
+{
+  oAlignment = m_frame.GetFirstDirection();
+  return S_OK;
+}
+
+HRESULT ZOREbmPortPointFeature::GetPortOrientation(ZORMathVector& oOrientation) const
+{
+  oOrientation = m_frame.GetSecondDirection();
+  return S_OK;
+}
