@@ -332,6 +332,42 @@ TEST_F(BranchModelTest, AConnectionEndsTheBranchOnAPortOfTheAssembly)
   EXPECT_HR(srBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srRefused), E_INVALIDARG);
 }
 
+TEST_F(BranchModelTest, ASupportGivesAnEntryAndAnExitInOneElement)
+{
+  const builder::Occurrence root = builder::Root();
+  const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
+  const builder::Occurrence placed = builder::Place(root, hose, ZORMathTransformation(ZORMathVector(0, 0, 10)));
+  const builder::Occurrence clamp =
+      builder::Support(root, "Clamp", 100, ZORMathTransformation(ZORMathVector(300, 0, 10)));
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  ASSERT_OK(srBranch->GetRoutingElements(lElements));
+  const auto srSupport = builder::AddSupport(srBranch, lElements[1], placed, clamp);
+  ASSERT_OK(srBranch->Update());
+
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lPoints.Size(), 4);
+  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-9);
+  EXPECT_LT(PositionOf(lPoints[3]).DistanceTo({400, 0, 0}), 1e-9);
+  ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry(lPoints[2]);
+  ASSERT_TRUE(qiEntry);
+  EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmCPSupportExitPoint>(lPoints[2]));
+  ZOROmxSR<ZORIEbmControlPoint> srExit;
+  ASSERT_OK(qiEntry->GetSupportExitPoint(srExit));
+  EXPECT_EQ(srExit, lPoints[3]);
+
+  ZOROmxSR<ZORIEbmControlPoint> srPrevious, srNext;
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  double ratio = 0.0;
+  ASSERT_OK(srBranch->GetClosestControlPoint({350, 0, 0}, srPrevious, srNext, ratio, srElement));
+  EXPECT_EQ(srElement, srSupport);
+
+  ZOREbmFields::Support fields;
+  fields.occurrence = ZOROmxQIPtr<ZORIPLMNavOccurrence>(root);
+  ZOROmxSR<ZORIEbmRoutingElement> srRefused;
+  EXPECT_HR(srBranch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(fields), lElements[1], srRefused),
+            E_INVALIDARG);
+}
+
 TEST_F(BranchModelTest, ASimulatedCurveLeavesTheBranchAsItIs)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});

@@ -158,6 +158,16 @@ static_assert(std::string_view(bnxType) == BranchType::FlexCurveBNX);
 
 } // namespace
 
+ZORMathTransformation ZOREbmPlacementOf(const PLMIOmbVirtualObjectDescriptor* ipDescriptor)
+{
+  ZORListValZORBaseUnknown_var lPath;
+  if (ipDescriptor) ipDescriptor->GetPath(lPath);
+  ZORMathTransformation placement;
+  for (const auto& spObject : lPath)
+    if (const ZOROmxQIPtr<ZORIMovable> qiMovable(spObject); qiMovable) placement = placement * qiMovable->GetPosition();
+  return placement;
+}
+
 ZOR_REGISTER_EXTENSION(ZOREbmBranch, ZORIEbmBranch, ZOREbmModel::BranchType);
 ZOR_REGISTER_INTERFACE(ZORIEbmProfileManager, ZOREbmBranch);
 ZOR_REGISTER_EXTENSION(ZOREbmGeometrySTD, ZORIEbmBranchGeoFlexibleSTD, ZOREbmModel::BranchType);
@@ -215,7 +225,7 @@ HRESULT ZOREbmBranch::m_Add(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* 
   } else if (!pBranch->RoutingElements().empty()) {
     return E_INVALIDARG;
   }
-  ZOREbmRoutingElementFeature* pElement = pBranch->NewRoutingElement(ipInfo);
+  ZOREbmRoutingElementFeature* pElement = pBranch->NewRoutingElement(ipInfo, iShift == 1);
   if (!pElement) return E_INVALIDARG;
   return pBranch->Place(*pElement, position, osrAdded);
 }
@@ -452,17 +462,6 @@ HRESULT ZOREbmBranch::GetGlobalReferenceProfile(ZOROmxSR<ZORIEbmReferenceProfile
 
 namespace {
 
-/// The product of the positions along a descriptor's path, outermost first.
-ZORMathTransformation PlacementOf(const PLMIOmbVirtualObjectDescriptor& iDescriptor)
-{
-  ZORListValZORBaseUnknown_var lPath;
-  iDescriptor.GetPath(lPath);
-  ZORMathTransformation placement;
-  for (const auto& spObject : lPath)
-    if (const ZOROmxQIPtr<ZORIMovable> qiMovable(spObject); qiMovable) placement = placement * qiMovable->GetPosition();
-  return placement;
-}
-
 /// The frame of a port, or of the geometry that it publishes, in its own part.
 std::optional<ZORMathAxis> FrameOf(const ZORBaseUnknown* ipPort, ZORBaseUnknown_var& ospGeometry)
 {
@@ -491,7 +490,7 @@ HRESULT ZOREbmBranch::AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIE
   ZORBaseUnknown_var spGeometry;
   const auto frame = FrameOf(fields.port->GetTarget(), spGeometry);
   if (!frame) return E_INVALIDARG;
-  const ZORMathAxis inBranch = PlacementOf(*fields.context).Inverse() * PlacementOf(*fields.port) * *frame;
+  const ZORMathAxis inBranch = ZOREbmPlacementOf(fields.context).Inverse() * ZOREbmPlacementOf(fields.port) * *frame;
 
   auto srElement = pBranch->Container()->Create<ZOREbmRoutingElementFeature>(
       pBranch, ZORUnicodeString(ZOREbm::Enumere::RoutingElementTypeEnum::Port));

@@ -32,6 +32,9 @@ template <class T> HRESULT ZOREbmGive(const ZORBaseUnknown* ipObject, ZOROmxSR<T
 /// The same through an identifier, for the operations that take one.
 HRESULT ZOREbmGive(const ZORBaseUnknown* ipObject, const IID& iIID, void** oppOutput);
 
+/// The product of the positions along a descriptor's path, outermost first; the identity for null.
+ZORMathTransformation ZOREbmPlacementOf(const PLMIOmbVirtualObjectDescriptor* ipDescriptor);
+
 /// A new volatile parameter of one of the model's enumerations, valued with its first member; null for an unknown name.
 ZORIKpxParm_var ZOREbmNewEnumParm(const ZORUnicodeString& iuTypeName);
 
@@ -161,7 +164,8 @@ public:
   /// Takes it out of the branch and deletes it with its points.
   void Withdraw(ZOREbmRoutingElementFeature& iElement);
   /// A new routing element that the record describes, not yet placed; null for a record that this model can't place.
-  ZOREbmRoutingElementFeature* NewRoutingElement(const ZOREbmProxyCommon* ipRecord);
+  /// A support is met exit first when its record's order is that of the edit, after or not.
+  ZOREbmRoutingElementFeature* NewRoutingElement(const ZOREbmProxyCommon* ipRecord, bool ibAfter = true);
   /// The end that an object stands for, the extremity or its axis system; nothing for another object.
   std::optional<bool> EndOf(const ZORBaseUnknown* ipObject) const;
 
@@ -176,6 +180,7 @@ protected:
 
 private:
   void m_Index() const;
+  ZOREbmRoutingElementFeature* m_NewSupport(const ZOREbmProxyRESupport& iRecord, bool ibAfter);
 
   ZORUnicodeString m_uInitialType;
   ZORUnicodeString m_uInitialProfile;
@@ -416,4 +421,46 @@ private:
   ZORMathAxis m_frame;
   bool m_bAtEnd;
   ZORSysWeakRef m_portGeometry;
+};
+
+/// Where a branch enters or leaves a support: the section's place as it was when the support was added.
+class ZOREbmSupportPointFeature : public ZOREbmControlPointFeature {
+public:
+  ZOREbmSupportPointFeature(const char* iKind, const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                            ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane);
+
+  std::optional<ZORMathDirection> ImposedTangent() const override { return m_through; }
+
+protected:
+  /// The other point of its support, the one before or after it in its element.
+  HRESULT m_GivePartner(ZOROmxSR<ZORIEbmControlPoint>& osrPartner) const;
+  HRESULT m_GiveSection(ZOROmxSR<ZORBaseUnknown>& osrSection) const;
+  HRESULT m_GiveBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const;
+
+private:
+  ZORMathDirection m_through; ///< from the entry towards the exit
+  ZORSysWeakRef m_section;
+  ZORSysWeakRef m_basePlane;
+};
+
+class ZOREbmSupportEntryFeature : public ZOREbmSupportPointFeature, public ZORAEbmCPSupportEntryPointAdapter {
+public:
+  ZOREbmSupportEntryFeature(const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                            ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane);
+
+  HRESULT GetSupportExitPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportExitPoint) const override;
+  HRESULT GetReferencePoint(ZOROmxSR<ZORBaseUnknown>& osrReferencePoint) const override;
+  HRESULT GetSupportPlane(ZOROmxSR<ZORBaseUnknown>& osrSupportPlane) const override;
+  HRESULT GetBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const override;
+};
+
+class ZOREbmSupportExitFeature : public ZOREbmSupportPointFeature, public ZORAEbmCPSupportExitPointAdapter {
+public:
+  ZOREbmSupportExitFeature(const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                           ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane);
+
+  HRESULT GetSupportEntryPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportEntryPoint) const override;
+  HRESULT GetReferencePoint(ZOROmxSR<ZORBaseUnknown>& osrReferencePoint) const override;
+  HRESULT GetBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const override;
+  HRESULT GetSupportPlane(ZOROmxSR<ZORBaseUnknown>& osrSupportPlane) const override;
 };

@@ -558,3 +558,81 @@ HRESULT ZOREbmPortPointFeature::GetPortOrientation(ZORMathVector& oOrientation) 
   oOrientation = m_frame.GetSecondDirection();
   return S_OK;
 }
+
+ZOREbmSupportPointFeature::ZOREbmSupportPointFeature(const char* iKind, const ZORMathPoint& iPosition,
+                                                     const ZORMathDirection& iThrough, ZORBaseUnknown_var ispSection,
+                                                     ZORBaseUnknown_var ispBasePlane)
+    : ZOREbmControlPointFeature(iKind, iPosition), m_through(iThrough), m_section(ispSection), m_basePlane(ispBasePlane)
+{}
+
+HRESULT ZOREbmSupportPointFeature::m_GivePartner(ZOROmxSR<ZORIEbmControlPoint>& osrPartner) const
+{
+  const ZOREbmRoutingElementFeature* pElement = Element();
+  if (!pElement) return E_FAIL;
+  for (ZOREbmControlPointFeature* pPoint : pElement->Points())
+    if (pPoint != this && dynamic_cast<ZOREbmSupportPointFeature*>(pPoint)) return ZOREbmGive(pPoint, osrPartner);
+  return S_FALSE;
+}
+
+HRESULT ZOREbmSupportPointFeature::m_GiveSection(ZOROmxSR<ZORBaseUnknown>& osrSection) const
+{
+  osrSection = m_section.GetComponent();
+  return osrSection ? S_OK : E_FAIL;
+}
+
+HRESULT ZOREbmSupportPointFeature::m_GiveBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const
+{
+  osrBasePlane = m_basePlane.GetComponent();
+  return osrBasePlane ? S_OK : E_FAIL;
+}
+
+ZOREbmSupportEntryFeature::ZOREbmSupportEntryFeature(const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                                                     ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane)
+    : ZOREbmSupportPointFeature(Kind::SupportEntryPoint, iPosition, iThrough, ispSection, ispBasePlane)
+{}
+
+HRESULT ZOREbmSupportEntryFeature::GetSupportExitPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportExitPoint) const
+{
+  return m_GivePartner(osrSupportExitPoint);
+}
+
+HRESULT ZOREbmSupportEntryFeature::GetReferencePoint(ZOROmxSR<ZORBaseUnknown>& osrReferencePoint) const
+{
+  return m_GiveSection(osrReferencePoint);
+}
+
+HRESULT ZOREbmSupportEntryFeature::GetSupportPlane(ZOROmxSR<ZORBaseUnknown>& osrSupportPlane) const
+{
+  // The section's axis system, whose first axis is the plane's normal.
+  return m_GiveSection(osrSupportPlane);
+}
+
+HRESULT ZOREbmSupportEntryFeature::GetBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const
+{
+  return m_GiveBasePlane(osrBasePlane);
+}
+
+ZOREbmSupportExitFeature::ZOREbmSupportExitFeature(const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                                                   ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane)
+    : ZOREbmSupportPointFeature(Kind::SupportExitPoint, iPosition, iThrough, ispSection, ispBasePlane)
+{}
+
+HRESULT ZOREbmSupportExitFeature::GetSupportEntryPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportEntryPoint) const
+{
+  return m_GivePartner(osrSupportEntryPoint);
+}
+
+HRESULT ZOREbmSupportExitFeature::GetReferencePoint(ZOROmxSR<ZORBaseUnknown>& osrReferencePoint) const
+{
+  return m_GiveSection(osrReferencePoint);
+}
+
+HRESULT ZOREbmSupportExitFeature::GetBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const
+{
+  return m_GiveBasePlane(osrBasePlane);
+}
+
+HRESULT ZOREbmSupportExitFeature::GetSupportPlane(ZOROmxSR<ZORBaseUnknown>& osrSupportPlane) const
+{
+  return m_GiveSection(osrSupportPlane);
+}
