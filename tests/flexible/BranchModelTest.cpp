@@ -1,7 +1,9 @@
 #include "HostTest.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORAEbmControlPointAdapters.h"
 #include "ZORBody.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmProxy.h"
 #include "ZORGeoFactory.h"
@@ -277,6 +279,93 @@ TEST_F(BranchModelTest, UndoBringsADirectionalPointBackWithItsSlice)
   ASSERT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 3);
   EXPECT_OK(srBranch->Update());
+}
+
+TEST_F(BranchModelTest, AConnectionEndsTheBranchOnAPortOfTheAssembly)
+{
+  const builder::Occurrence root = builder::Root();
+  const builder::Occurrence pump = builder::Assembly(root, "Pump", ZORMathTransformation(ZORMathVector(-100, 0, 0)));
+  const ZORBaseUnknown_var spPort =
+      builder::Port(pump, "Piping_Part_Port", "P1",
+                    builder::AxisSystem(builder::ContainerOf(pump), ZORMathAxis({100, 0, 0}, {1, 0, 0}, {0, 1, 0})));
+  const auto srBranch = NewBranch({{2000, 0, -10}});
+  const builder::Occurrence placed = builder::Place(root, hose, ZORMathTransformation(ZORMathVector(0, 0, 10)));
+
+  ZOROmxSR<ZORIEbmSegmentExtremity> srFirst, srLast;
+  ASSERT_OK(srBranch->GetBranchExtremities(srFirst, srLast));
+  ZOROmxSR<ZORBaseUnknown> srStartAxis;
+  ASSERT_OK(srFirst->GetRepresentation(srStartAxis));
+  ZOREbmFields::Port fields;
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed, srStartAxis);
+  fields.port = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pump, spPort);
+  fields.withDirectionalPoint = true;
+  fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.3);
+  ZOROmxSR<ZORIEbmRoutingElement> srPortElement;
+  ASSERT_OK(srBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srPortElement));
+  ASSERT_OK(srBranch->Update());
+
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lPoints.Size(), 3);
+  EXPECT_LT(PositionOf(lPoints[1]).DistanceTo({0, 0, -10}), 1e-9);
+  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, -10}), 1e-9);
+  ZOROmxSR<ZORIKpxParm> srType;
+  ASSERT_OK(srPortElement->GetType(srType));
+  EXPECT_EQ(srType->AsString(), RoutingElementTypeEnum::Port);
+  ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPort(lPoints[1]);
+  ASSERT_TRUE(qiPort);
+  EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmCPPassingPoint>(lPoints[1]));
+  ZORMathVector alignment;
+  ASSERT_OK(qiPort->GetPortAlignment(alignment));
+  EXPECT_LT((alignment - ZORMathVector(1, 0, 0)).Norm(), 1e-12);
+
+  ZOROmxArray<ZOREbmConnectionInfo> lConnections;
+  ZOROmxArray<unsigned char> lAtStart;
+  ASSERT_OK(srBranch->GetConnected(nullptr, lConnections, lAtStart));
+  ASSERT_EQ(lConnections.Size(), 1);
+  EXPECT_EQ(lAtStart[1], 1);
+  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srSource;
+  EXPECT_OK(srPortElement->GetPLMSourceObject(srSource));
+
+  // Only an end of the branch can be connected.
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed, spPort);
+  ZOROmxSR<ZORIEbmRoutingElement> srRefused;
+  EXPECT_HR(srBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srRefused), E_INVALIDARG);
+}
+
+TEST_F(BranchModelTest, ASupportGivesAnEntryAndAnExitInOneElement)
+{
+  const builder::Occurrence root = builder::Root();
+  const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
+  const builder::Occurrence placed = builder::Place(root, hose, ZORMathTransformation(ZORMathVector(0, 0, 10)));
+  const builder::Occurrence clamp =
+      builder::Support(root, "Clamp", 100, ZORMathTransformation(ZORMathVector(300, 0, 10)));
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  ASSERT_OK(srBranch->GetRoutingElements(lElements));
+  const auto srSupport = builder::AddSupport(srBranch, lElements[1], placed, clamp);
+  ASSERT_OK(srBranch->Update());
+
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lPoints.Size(), 4);
+  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-9);
+  EXPECT_LT(PositionOf(lPoints[3]).DistanceTo({400, 0, 0}), 1e-9);
+  ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry(lPoints[2]);
+  ASSERT_TRUE(qiEntry);
+  EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmCPSupportExitPoint>(lPoints[2]));
+  ZOROmxSR<ZORIEbmControlPoint> srExit;
+  ASSERT_OK(qiEntry->GetSupportExitPoint(srExit));
+  EXPECT_EQ(srExit, lPoints[3]);
+
+  ZOROmxSR<ZORIEbmControlPoint> srPrevious, srNext;
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  double ratio = 0.0;
+  ASSERT_OK(srBranch->GetClosestControlPoint({350, 0, 0}, srPrevious, srNext, ratio, srElement));
+  EXPECT_EQ(srElement, srSupport);
+
+  ZOREbmFields::Support fields;
+  fields.occurrence = ZOROmxQIPtr<ZORIPLMNavOccurrence>(root);
+  ZOROmxSR<ZORIEbmRoutingElement> srRefused;
+  EXPECT_HR(srBranch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(fields), lElements[1], srRefused),
+            E_INVALIDARG);
 }
 
 TEST_F(BranchModelTest, ASimulatedCurveLeavesTheBranchAsItIs)

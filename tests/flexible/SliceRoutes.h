@@ -109,7 +109,8 @@ public:
   explicit BranchSliceRoute(double idEnd)
       : m_hose(builder::Reference("Piping_Flexible_Pipe", "Hose")),
         m_srBranch(builder::FlexibleBranch(m_hose, {{0, 0, 0}, {idEnd, 0, 0}})),
-        m_srReference(ZORNew<BranchRouteReference>(m_srBranch)), m_length(idEnd)
+        m_srReference(ZORNew<BranchRouteReference>(m_srBranch)), m_placed(builder::Place(m_root, m_hose)),
+        m_length(idEnd)
   {}
 
   ZORBaseUnknown* Reference() override { return m_srReference; }
@@ -123,9 +124,13 @@ public:
   ZORIEbmControlPoint* LastPoint(int iElement) override { return m_Points(iElement).Last(); }
   void Insert(int iPosition, double idEntry, double idExit) override
   {
-    const auto srElement = builder::AddMathPoint(m_srBranch, Element(iPosition - 1), {idEntry, 0, 0});
-    if (idEntry == idExit) return;
-    m_AddDirectional(srElement, m_Points(iPosition).First(), idExit - idEntry);
+    if (idEntry == idExit) {
+      builder::AddMathPoint(m_srBranch, Element(iPosition - 1), {idEntry, 0, 0});
+      return;
+    }
+    const builder::Occurrence support =
+        builder::Support(m_root, "Clamp", idExit - idEntry, ZORMathTransformation(ZORMathVector(idEntry, 0, 0)));
+    builder::AddSupport(m_srBranch, Element(iPosition - 1), m_placed, support);
   }
   void Remove(int iPosition) override
   {
@@ -192,9 +197,11 @@ private:
                    "a directional point");
   }
 
+  builder::Occurrence m_root = builder::Root();
   ZORIPLMNavReference_var m_hose;
   ZOROmxSR<ZORIEbmBranch> m_srBranch;
   ZOROmxSR<BranchRouteReference> m_srReference;
+  builder::Occurrence m_placed;
   double m_length;
 };
 
