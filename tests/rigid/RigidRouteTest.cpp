@@ -114,6 +114,14 @@ TEST_F(RigidRoute, TheBendPlaneTurnsRightHandedAboutTheSegment)
     EXPECT_OK(srRoute->GetRotationPlaneofNode(lRotations));
     ExpectValues(lRotations, {0, 0, rotation, 0});
   }
+
+  // A route that starts straight lays down no frame of its own, and is measured as it stands.
+  const auto srStraight =
+      RigidOf(builder::RigidRoute(root, "Piping_Rigid_Pipe", "Straight",
+                                  {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 500}}));
+  ZORRawColldouble lRotations;
+  EXPECT_OK(srStraight->GetRotationPlaneofNode(lRotations));
+  ExpectValues(lRotations, {0, 0, 0, quarter, 0});
 }
 
 TEST_F(RigidRoute, NodesAreGivenAsPortsAndTheEndsAsThePublishedOnes)
