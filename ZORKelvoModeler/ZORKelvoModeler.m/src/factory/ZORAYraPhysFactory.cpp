@@ -70,13 +70,9 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReference(ZORIInstance_var ispInstance,
 {
   if (iuTypeName.IsEmpty() && !ispInstance) return E_INVALIDARG;
 
-  HRESULT hr = E_FAIL;
   ZORUnicodeString uName = iuName;
-  if (ispInstance && uName.IsEmpty()) {
-    const ZORIAlias_var spNamed(ispInstance);
-    hr = spNamed ? S_OK : E_FAIL;
-    if (spNamed) uName = spNamed->GetAlias();
-  }
+  if (ispInstance && uName.IsEmpty())
+    if (const ZORIAlias_var spNamed = ZORIAlias_var(ispInstance)) uName = spNamed->GetAlias();
 
   unsigned char isPartOrRoute = 0, isSpool = 0, useSecondName = 0;
   ZORUnicodeString uPartTypeName, uSecondName;
@@ -94,10 +90,10 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReference(ZORIInstance_var ispInstance,
   const unsigned char noDefaultRouting = iMode == 0 ? 1 : 0;
   ZORListValZORUnicodeString lNames;
   ZORListValZORIKpxParm_var lParameters;
-  hr = isPartOrRoute == 1
-           ? CreatePartAndRouteReference(ispInstance, iuTypeName, ispType, noDefaultRouting, ospObject, lNames,
-                                         lParameters, iUse3DPartFactory, iuRepresentationType, iopGeometryFlag)
-           : CreateSpoolReference(ispInstance, ispType, ospObject);
+  HRESULT hr = isPartOrRoute == 1
+                   ? CreatePartAndRouteReference(ispInstance, iuTypeName, ispType, noDefaultRouting, ospObject, lNames,
+                                                 lParameters, iUse3DPartFactory, iuRepresentationType, iopGeometryFlag)
+                   : CreateSpoolReference(ispInstance, ispType, ospObject);
   if (ospObject && !uName.IsEmpty()) {
     const ZORIAlias_var spNamed(ospObject);
     hr = spNamed ? S_OK : E_FAIL;
