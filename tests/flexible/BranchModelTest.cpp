@@ -368,6 +368,23 @@ TEST_F(BranchModelTest, ASupportGivesAnEntryAndAnExitInOneElement)
             E_INVALIDARG);
 }
 
+TEST_F(BranchModelTest, TheCurveIsImportedIntoAnotherPartAsItLiesThere)
+{
+  const builder::Occurrence root = builder::Root();
+  const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
+  const builder::Occurrence placed = builder::Place(root, hose, ZORMathTransformation(ZORMathVector(0, 0, 10)));
+  const builder::Occurrence pump = builder::Assembly(root, "Pump");
+  builder::ContainerOf(pump);
+
+  ZOROmxSR<ZORBaseUnknown> srImport;
+  ASSERT_OK(srBranch->MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pump),
+                                              PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed), srImport));
+  const ZOROmxSR<ZORBody> srCurve = ZOROmxQIPtr<ZORIGeometricalElement>(srImport)->ResultBody();
+  ASSERT_TRUE(srCurve && srCurve->GetWire());
+  EXPECT_LT(srCurve->GetWire()->PointAt(0.0).DistanceTo({0, 0, 10}), 1e-9);
+  EXPECT_HR(srBranch->MechanicalImportOfCurve(nullptr, nullptr, srImport), E_INVALIDARG);
+}
+
 TEST_F(BranchModelTest, ASimulatedCurveLeavesTheBranchAsItIs)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});

@@ -1,7 +1,9 @@
 #include "ZOREbmObjects.h"
 #include "ZORIPLMPort.h"
 #include "ZORIPrdObject.h"
+#include "ZORImport.h"
 #include "ZORRegistration.h"
+#include "ZORRepresentation.h"
 
 namespace {
 
@@ -504,4 +506,21 @@ HRESULT ZOREbmBranch::AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIE
   links.emplace_back(fields.port.Get());
   pBranch->SetConnections(*atEnd, std::move(links));
   return S_OK;
+}
+
+HRESULT ZOREbmBranch::MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor* ipVODTarget,
+                                              PLMIOmbVirtualObjectDescriptor* ipVODSource,
+                                              ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve)
+{
+  if (!ipVODTarget || !ipVODSource || osrCbuExRefCurve) return E_INVALIDARG;
+  ZOREbmBranchFeature* pBranch = m_Feature();
+  if (!pBranch || !pBranch->Wire()) return E_FAIL;
+  ZOROmxSR<ZORIPLMNavOccurrence> srTarget, srSource;
+  if (FAILED(ipVODTarget->GetOccurrence(srTarget)) || FAILED(ipVODSource->GetOccurrence(srSource))) return E_FAIL;
+  const ZORRepresentation::List shapes = ZORRepresentation::ListOf(srTarget);
+  if (shapes.empty()) return E_FAIL;
+  ZORFeatureContainer& container = shapes.front()->GetContainer();
+  osrCbuExRefCurve =
+      ZORCreateImport(container, &ZORExternalReferencesOf(container), *pBranch, {srSource.Get(), srTarget.Get()});
+  return osrCbuExRefCurve ? S_OK : E_FAIL;
 }

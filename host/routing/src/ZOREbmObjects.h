@@ -236,6 +236,10 @@ class ZOREbmBranch : public ZORAEbmBranchAdapter, public ZORIEbmProfileManager {
   HRESULT RetrieveRoutingElements(PLMIOmbVirtualObjectDescriptor* ipSource,
                                   ZOROmxList<ZORIEbmRoutingElement>& olRoutingElements) const override;
   HRESULT RemoveRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& isrRoutingElement) override;
+  /// An import of the curve, as of its last update, into the part of the target's occurrence.
+  HRESULT MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor* ipVODTarget,
+                                  PLMIOmbVirtualObjectDescriptor* ipVODSource,
+                                  ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve) override;
   /// A port's routing element at the end that the record's context designates, in place of none.
   HRESULT AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
 

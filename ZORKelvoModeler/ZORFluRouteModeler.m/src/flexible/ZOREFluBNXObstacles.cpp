@@ -47,6 +47,7 @@ ZORUnicodeString AliasOf(const ZORBaseUnknown* ipObject)
 /// The product of the positions of the objects that can be placed, the first outermost.
 HRESULT PlacementAlong(const ZORListValZORBaseUnknown_var& ilPath, int iCount, ZORMathTransformation& oPlacement)
 {
+  ZOR_TRACE_AS("ZOREFluBNXObstacles::GetObstaclesData");
   oPlacement = ZORMathTransformation();
   for (int position = 1; position <= iCount; ++position) {
     const ZOROmxQIPtr<ZORIMovable> qiMov(ilPath[position]);
@@ -368,17 +369,19 @@ HRESULT ZOREFluBNXObstacles::GetObstaclesData(ZORRawCollPV& iolObstaclesGeometry
     ZORMathTransformation obstaclePlacement;
     ZOR_TRY(PlacementAlong(lOccurrencePath, lOccurrencePath.Size() - 1, obstaclePlacement));
 
-    ZORBaseUnknown_var spPipe;
-    hr = ZORYraProdServices::GetProductFromElement(this, spPipe);
-    if (FAILED(hr) || !spPipe) return E_FAIL;
-    ZOROmxSR<ZORIPLMNavOccurrence> spPipeOcc;
-    hr = srOccServices->GetOccurrence(spPipe, srRootRef, spPipeOcc);
-    ZOR_RETURN_IF(FAILED(hr) || !spPipeOcc, E_FAIL);
-    ZORListValZORBaseUnknown_var lPipePath;
-    hr = srOccServices->GetPath(spPipeOcc, lPipePath);
-    if (FAILED(hr)) return hr;
     ZORMathTransformation pipePlacement;
-    ZOR_TRY(PlacementAlong(lPipePath, lPipePath.Size(), pipePlacement));
+    {
+      ZORBaseUnknown_var spPipe;
+      hr = ZORYraProdServices::GetProductFromElement(this, spPipe);
+      if (FAILED(hr) || !spPipe) return E_FAIL;
+      ZOROmxSR<ZORIPLMNavOccurrence> spOcc;
+      hr = srOccServices->GetOccurrence(spPipe, srRootRef, spOcc);
+      ZOR_RETURN_IF(FAILED(hr) || !spOcc, E_FAIL);
+      ZORListValZORBaseUnknown_var lPipePath;
+      hr = srOccServices->GetPath(spOcc, lPipePath);
+      if (FAILED(hr)) return hr;
+      ZOR_TRY(PlacementAlong(lPipePath, lPipePath.Size(), pipePlacement));
+    }
 
     ZOR_TRY(m_TessellateOccurrence(spOcc, pipePlacement.Inverse() * obstaclePlacement, iolObstaclesGeometry));
   }
