@@ -13,7 +13,7 @@ test: build-release
 sanitize: build-sanitize
 	ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j $(shell nproc)
 
-# Installs the release build into build/install and builds and runs a program of another library against it.
+# Installs the release build into build/install, then builds and runs a program of another library against it.
 client: build-release
 	cmake --install build/release --prefix build/install
 	cmake -S examples/client -B build/client -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/install
@@ -23,14 +23,7 @@ client: build-release
 format: setup
 	@clang-format -i $(SOURCES)
 
-check-# Installs the release build into build/install and builds and runs a program of another library against it.
-client: build-release
-	cmake --install build/release --prefix build/install
-	cmake -S examples/client -B build/client -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/install
-	cmake --build build/client
-	build/client/client
-
-format: setup
+check-format: setup
 	@clang-format --dry-run --Werror $(SOURCES)
 
 clean:
