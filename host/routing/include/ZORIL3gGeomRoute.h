@@ -22,6 +22,8 @@ class ZOR_HOST_API ZORIL3gGeomRoute : public virtual ZORBaseUnknown {
   virtual HRESULT ResetBendRadius(const int& iNode) = 0;
 };
 
+using ZORIL3gGeomRoute_var = ZOROmxQIPtr<ZORIL3gGeomRoute>;
+
 /// What a rigid route is swept with: a set under its main sweep that holds the sweep, which follows the route's curve
 /// and carries its section.
 namespace ZORL3gSweepNames {
