@@ -26,3 +26,12 @@ function(zor_library target)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
   target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
+
+# Installs a library with the headers of the given folders into one folder of headers.
+function(zor_install target)
+  install(TARGETS ${target} EXPORT ZORKelvoModelerTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZORKelvoModeler)
+  foreach(folder ${ARGN})
+    install(DIRECTORY ${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZORKelvoModeler FILES_MATCHING PATTERN "*.h")
+  endforeach()
+endfunction()

@@ -7,8 +7,6 @@ ZORBaseUnknown_var builder::Import(const ZORBaseUnknown* ipFeature, const ZORBas
 {
   ContainerOf(ipTarget);
   ZORBaseUnknown_var spImport;
-  Check(ZORYraProdServices::Import(ipFeature, nullptr, ZORImportMode::Linked, ipSource, ipTarget, true, false, false,
-                                   true, spImport),
-        "an import");
+  Check(ZORYraProdServices::Import(ipFeature, ipSource, ipTarget, spImport, true, true, false, false, 1), "an import");
   return spImport;
 }

@@ -83,6 +83,8 @@ void Install(const ZORCatalogue& iCatalogue)
 
   types.push_back({iCatalogue.TypeName("Extremity_Port"), uPort});
   types.push_back({iCatalogue.TypeName("Part_Port"), uPort});
+  // Where an instance keeps a specification of its own.
+  types.push_back({iCatalogue.TypeName("OutSpec"), "PLMExtension", {{"V_OutSpecification"}}});
   ZORKnowledgeType::Register(iCatalogue.baseType + "Physical", std::move(types));
 }
 

@@ -1,36 +1,14 @@
 #include "PortsFixture.h"
-#include "ZORIL3dPort.h"
+#include "ZORBuilderFeatures.h"
 #include "ZORIYraTappingPart.h"
 
 namespace {
-
-/// Port geometry that has a direction and nothing else.
-class Arrow : public ZORIL3dPort {
-public:
-  explicit Arrow(const ZORMathVector& iDirection) : m_direction(iDirection) {}
-
-  HRESULT GetDirection(const ZORBaseUnknown*, ZORMathVector& oDirection, ZORBaseUnknown_var&) const override
-  {
-    oDirection = m_direction;
-    return S_OK;
-  }
-  HRESULT GetPortType(int&) const override { return E_FAIL; }
-  HRESULT GetPoint(ZOROmxSR<ZORISpecObject>&) const override { return E_FAIL; }
-  HRESULT GetAlignment(ZOROmxSR<ZORISpecObject>&) const override { return E_FAIL; }
-  HRESULT IsAlignmentReversed() const override { return E_FAIL; }
-  HRESULT GetOffsetElement(ZOROmxSR<ZORISpecObject>&) const override { return E_FAIL; }
-  HRESULT HasOffsetElement() const override { return E_FAIL; }
-  HRESULT GetPosition(const ZORBaseUnknown*, ZORMathPoint&, ZORBaseUnknown_var&) const override { return E_FAIL; }
-  HRESULT GetUpDirection(const ZORBaseUnknown*, ZORMathVector&, ZORBaseUnknown_var&) const override { return E_FAIL; }
-
-private:
-  ZORMathVector m_direction;
-};
 
 using TappingPart = PortsFixture;
 
 TEST_F(TappingPart, TheDirectionsOfThePortsDecide)
 {
+  // Opposite directions are parallel.
   const ZORMathVector left(-1, 0, 0), right(1, 0, 0), up(0, 0, 1);
   const struct {
     const char* name;
@@ -45,10 +23,11 @@ TEST_F(TappingPart, TheDirectionsOfThePortsDecide)
     part = builder::Product(root, "Piping_Part", name);
     for (int i = 0; i < taps; ++i)
       builder::SetAttribute(AddPort("Tap" + ZORUnicodeString::FromNumber(i)), "V_Direction", "NoDirection");
-    ZOROmxList<Arrow> lArrows;
+    int number = 0;
     for (const ZORMathVector& direction : directed) {
-      lArrows.Append(ZORNew<Arrow>(direction));
-      builder::Port(part, "Piping_Part_Port", ZORUnicodeString::FromNumber(lArrows.Size()), lArrows.Last());
+      const ZORMathAxis frame({0, 0, 0}, direction, ZORMathDirection(direction).GetNormal());
+      const ZORISpecObject_var spAxis = builder::AxisSystem(builder::ContainerOf(part), frame);
+      builder::Port(part, "Piping_Part_Port", ZORUnicodeString::FromNumber(++number), spAxis);
     }
 
     const ZOROmxQIPtr<ZORIYraTappingPart> qiPart(part);

@@ -33,8 +33,13 @@ public:
   ZORISpecObject_var GetOriginPoint() override { return GetBRep(0); }
   ZORIMfBRep_var GetBRep(int iNumber) override;
 
+  /// Makes the frame follow features: it stands on the origin, its first axis goes along the alignment or towards the
+  /// offset point, and its third is squared up from the up direction. Null inputs make it free again.
+  void Seat(const ZORBaseUnknown* ipOrigin, const ZORBaseUnknown* ipAlignment, const ZORBaseUnknown* ipOffset,
+            const ZORBaseUnknown* ipUp);
+
 protected:
-  ZORShape Build() override { return m_frame; }
+  ZORShape Build() override;
 
 private:
   ZORMathAxis m_frame;

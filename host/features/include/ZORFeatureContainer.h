@@ -39,6 +39,9 @@ class ZOR_HOST_API ZORFeatureContainer : public ZORObject,
     return srFeature;
   }
 
+  /// The first live feature that was given that name, in order of creation; null when there is none.
+  ZORFeature* FindByName(const ZORUnicodeString& iuName) const;
+
   ZORListValZORISpecObject_var ListMembers(const ZORString& iType) const override;
   ZORISpecObject_var GetPart() const override { return m_pPart; }
 
@@ -47,9 +50,13 @@ private:
   friend class ZORFeatureCopier;
 
   void m_Adopt(ZORFeature& ioFeature, ZORFeature* ipFather);
+  /// Files the feature under the name that it has now.
+  void m_Index(const ZORFeature& iFeature);
 
   ZORSysWeakRef m_owner;
   std::map<int, ZORFeature*> m_features; ///< by number; each holds one reference unless it is deleted
   ZORFeature* m_pPart = nullptr;
   int m_lastNumber = 0;
+  std::unordered_map<ZORUnicodeString, std::map<int, ZORSysWeakRef>> m_byName; ///< given names only, by number
+  std::unordered_map<int, ZORUnicodeString> m_nameOf;                          ///< the name each is filed under
 };

@@ -12,8 +12,17 @@ public:
   /// A new feature in no set. E_INVALIDARG without a container, E_FAIL for a startup that the catalog lacks.
   HRESULT Instanciate(ZORBaseUnknown_var& ospFeature, const ZORBaseUnknown* ipContainer) const;
 
+  /// The startup itself, for one that is no feature (an enumeration of a catalog of parameters). The startup may be
+  /// named "`startup`@`catalog`" with an empty catalog. E_FAIL for a startup that the catalog lacks.
+  HRESULT RetrieveSU(ZORBaseUnknown_var& ospStartup) const;
+
   /// The catalog that declares a late type; empty for a type of no catalog.
   static ZORString GetCatalogOf(const ZORString& iLateType);
+
+  /// Makes the startup of that name, or null when the catalog has none.
+  using ObjectStartupMaker = ZORBaseUnknown_var (*)(const ZORString& iStartup);
+  /// Lets a higher layer hold a catalog of startups that are no features: `ZOR_AT_LOAD(DeclareCatalog(...))`.
+  static bool DeclareCatalog(const ZORString& iCatalog, ObjectStartupMaker iMake);
 
 private:
   ZORString m_startup;

@@ -5,6 +5,10 @@
 namespace {
 
 constexpr const char* owner = "Owner";
+constexpr const char* seatOrigin = "SeatOrigin";
+constexpr const char* seatAlignment = "SeatAlignment";
+constexpr const char* seatOffset = "SeatOffset";
+constexpr const char* seatUp = "SeatUp";
 constexpr double axisLength = 10.0;
 
 /// The origin (number 0) or an axis of an axis system. It is a feature from the start.
@@ -61,6 +65,29 @@ ZORMathAxis ZORAxisSystem::GetAxis() const
 {
   const auto* pFrame = std::get_if<ZORMathAxis>(&Result());
   return pFrame ? *pFrame : m_frame;
+}
+
+void ZORAxisSystem::Seat(const ZORBaseUnknown* ipOrigin, const ZORBaseUnknown* ipAlignment,
+                         const ZORBaseUnknown* ipOffset, const ZORBaseUnknown* ipUp)
+{
+  SetInput(seatOrigin, ipOrigin);
+  SetInput(seatAlignment, ipAlignment);
+  SetInput(seatOffset, ipOffset);
+  SetInput(seatUp, ipUp);
+}
+
+ZORShape ZORAxisSystem::Build()
+{
+  if (!FindAttribute(seatOrigin) || !Input(seatOrigin)) return m_frame;
+  const ZORMathPoint origin = RequiredPoint(seatOrigin);
+  const ZORMathVector first =
+      Input(seatAlignment) ? ZORMathVector(RequiredDirection(seatAlignment)) : RequiredPoint(seatOffset) - origin;
+  if (first.SquareNorm() == 0.0) Fail("WrongInput");
+  const ZORMathDirection along(first);
+  const ZORMathVector up = RequiredDirection(seatUp);
+  ZORMathVector third = up.Across(along);
+  if (third.SquareNorm() < 1e-18) third = along.GetNormal();
+  return ZORMathAxis(origin, along, ZORMathDirection(third) ^ along);
 }
 
 ZORIMfBRep_var ZORAxisSystem::GetBRep(int iNumber)

@@ -35,7 +35,9 @@ ZORUnicodeString ZORFeature::GetName() const
 
 void ZORFeature::SetName(const ZORUnicodeString& iuName)
 {
-  ZORUndoJournal::Assign(this, m_uName, iuName);
+  ZORUndoJournal::Assign(this, m_uName, iuName, [this] {
+    if (m_pContainer) m_pContainer->m_Index(*this);
+  });
 }
 
 void ZORFeature::SetShowAttr(ZORShowAttribut iShow)

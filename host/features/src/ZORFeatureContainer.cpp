@@ -72,6 +72,7 @@ void ZORFeatureContainer::m_Adopt(ZORFeature& ioFeature, ZORFeature* ipFather)
   ioFeature.m_pContainer = this;
   ioFeature.m_number = ++m_lastNumber;
   m_features.emplace_hint(m_features.end(), m_lastNumber, &ioFeature);
+  m_Index(ioFeature);
   ioFeature.m_Link(ipFather);
   if (!m_pPart) { // the part lasts as long as its container, whatever is undone
     ioFeature.AddRef();
@@ -79,6 +80,26 @@ void ZORFeatureContainer::m_Adopt(ZORFeature& ioFeature, ZORFeature* ipFather)
   }
   ioFeature.m_bDeleted = true;
   ioFeature.Restore();
+}
+
+void ZORFeatureContainer::m_Index(const ZORFeature& iFeature)
+{
+  if (const auto filed = m_nameOf.find(iFeature.m_number); filed != m_nameOf.end()) {
+    m_byName[filed->second].erase(iFeature.m_number);
+    m_nameOf.erase(filed);
+  }
+  if (iFeature.m_uName.IsEmpty()) return;
+  m_byName[iFeature.m_uName].emplace(iFeature.m_number, &iFeature);
+  m_nameOf.emplace(iFeature.m_number, iFeature.m_uName);
+}
+
+ZORFeature* ZORFeatureContainer::FindByName(const ZORUnicodeString& iuName) const
+{
+  const auto found = m_byName.find(iuName);
+  if (found == m_byName.end()) return nullptr;
+  for (const auto& [number, feature] : found->second)
+    if (ZORFeature* pFeature = ZORFeature::Of(feature.GetComponent()); pFeature && !pFeature->IsNull()) return pFeature;
+  return nullptr;
 }
 
 ZORListValZORISpecObject_var ZORFeatureContainer::ListMembers(const ZORString& iType) const

@@ -37,6 +37,25 @@ const Startup* FindStartup(const ZORString& iName)
   return pFound == std::end(startups) ? nullptr : pFound;
 }
 
+/// The catalogs of startups that are no features. Filled at load, read only afterwards.
+std::vector<std::pair<ZORString, ZOROsmSUHandler::ObjectStartupMaker>>& ObjectCatalogs()
+{
+  static std::vector<std::pair<ZORString, ZOROsmSUHandler::ObjectStartupMaker>> catalogs;
+  return catalogs;
+}
+
+/// "`startup`@`catalog`" as its two names; the text as the startup when it has no such form.
+std::pair<ZORString, ZORString> SplitStartupPath(const std::string& iPath)
+{
+  const auto unquote = [](std::string_view iName) {
+    if (iName.size() >= 2 && iName.front() == '`' && iName.back() == '`') iName = iName.substr(1, iName.size() - 2);
+    return ZORString(std::string(iName));
+  };
+  const std::size_t at = iPath.find("`@`");
+  if (at == std::string::npos) return {unquote(iPath), {}};
+  return {unquote(std::string_view(iPath).substr(0, at + 1)), unquote(std::string_view(iPath).substr(at + 2))};
+}
+
 class CatalogManager : public ZORICatalogManager {
   ZOR_DECLARE_CLASS(CatalogManager);
 
@@ -61,6 +80,23 @@ HRESULT ZOROsmSUHandler::Instanciate(ZORBaseUnknown_var& ospFeature, const ZORBa
   if (!pStartup || m_catalog != pStartup->catalog) return E_FAIL;
   ospFeature = pStartup->create(*pContainer);
   return S_OK;
+}
+
+HRESULT ZOROsmSUHandler::RetrieveSU(ZORBaseUnknown_var& ospStartup) const
+{
+  ospStartup = nullptr;
+  auto [startup, catalog] = SplitStartupPath(m_startup.ConvertToChar());
+  if (!m_catalog.IsEmpty()) catalog = m_catalog;
+  for (const auto& [name, make] : ObjectCatalogs())
+    if (name == catalog) ospStartup = make(startup);
+  return ospStartup ? S_OK : E_FAIL;
+}
+
+bool ZOROsmSUHandler::DeclareCatalog(const ZORString& iCatalog, ObjectStartupMaker iMake)
+{
+  if (iCatalog.IsEmpty() || !iMake) return false;
+  ObjectCatalogs().emplace_back(iCatalog, iMake);
+  return true;
 }
 
 ZORString ZOROsmSUHandler::GetCatalogOf(const ZORString& iLateType)

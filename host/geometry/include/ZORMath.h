@@ -24,6 +24,13 @@ private:
   double m_resolution = ZORResolution;
 };
 
+/// The tolerances of every model of this modeler.
+inline const ZORTolerance& ZORGetDefaultTolerance()
+{
+  static const ZORTolerance tolerance;
+  return tolerance;
+}
+
 /// The coordinates that points and vectors have in common.
 class ZORMathCoordinates {
 public:

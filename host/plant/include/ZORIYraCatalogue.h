@@ -64,6 +64,9 @@ class ZOR_HOST_API ZORIYraApplication : public virtual ZORBaseUnknown {
   virtual HRESULT GetSizeAttrName(ZORUnicodeString& ouName) = 0;
   /// Where an instance keeps a specification that differs from its line's.
   virtual HRESULT GetOutSpecAttr(ZORUnicodeString& ouExtensionType, ZORUnicodeString& ouName) = 0;
+  /// The attributes of a logical line that hold its specification, and its insulation specification.
+  virtual HRESULT GetLineSpecAttrName(ZORUnicodeString& ouName) = 0;
+  virtual HRESULT GetLineInsulationSpecAttrName(ZORUnicodeString& ouName) = 0;
 };
 
 /// On the type object of a type that a reference can be given.

@@ -31,6 +31,13 @@ public:
   /// The same place as a length from the curve's start.
   static HRESULT GetPointPositionOnCurve(const ZORMathPoint& iPoint, const ZORBaseUnknown* ipCurve, double& odPosition);
 
+  /// How far the bend plane at a node is turned from that at the node before: the unsigned angle between their
+  /// normals, given with them (before, then at the node). 0 and zero normals where either node does not bend, or
+  /// without a node before the previous one.
+  static HRESULT CalculateBetaAngle(const ZORMathPoint& iNode, const ZORMathPoint& iPrevious, const ZORMathPoint& iNext,
+                                    double& odAngle, const ZORMathPoint* ipBeforePrevious, ZORMathVector& oPreviousNormal,
+                                    ZORMathVector& oNormal);
+
   static HRESULT GetGeoFactory(const ZORBaseUnknown* ipFeature, ZOROmxSR<ZORGeoFactory>& osrFactory);
   /// 0 hides the feature.
   static HRESULT SetVisibility(const ZORBaseUnknown* ipFeature, int iVisible);

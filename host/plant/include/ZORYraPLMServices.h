@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ZORList.h"
+#include "ZORIKpxParm.h"
 
-class ZORIType;
 
 /// Types and relatives of product objects. Each answers a miss with a failure and an empty output.
 class ZOR_HOST_API ZORYraPLMServices {
@@ -21,6 +20,21 @@ public:
   /// Whether the object, its instance or its reference is of that type or has an extension of it.
   static HRESULT DoesObjectSupportType(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuType,
                                        ZORBoolean& obSupports);
+
+  /// A customer's specialisation of a delivered type, by name; E_FAIL for any other name.
+  static HRESULT RetrieveCustoType(const ZORUnicodeString& iuName, ZOROmxSR<ZORIType>& osrType);
+  /// Makes each attribute of the component's reference drive the parameter at the same position. E_INVALIDARG for
+  /// lists of different sizes; the first refused link is returned, and the links before it stay.
+  static HRESULT LinkGeoParmsToPLMAttributes(const ZORBaseUnknown* ipComponent, const ZORListValZORUnicodeString& ilNames,
+                                             const ZORList<ZOROmxQIPtr<ZORIKpxParm>>& ilParameters);
+  /// Gives the target the source's application extensions that it lacks, with their written values.
+  static HRESULT CopyExtensions(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget);
+  /// Writes the source's set values on the target's writable attributes of the same name, but for those left out.
+  static HRESULT CopyAttributesFromReference(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget,
+                                             const ZORListValZORUnicodeString& ilLeftOut);
+  /// The attributes of an object, its extensions' included. No mask value filters any out.
+  static HRESULT ListAllFilteredAttributesObject(const ZORBaseUnknown* ipObject, int iMask,
+                                                 ZORListValZORAttributeInfos& olAttributes);
 };
 
 /// The reference of any product object, as an interface; null when there is none.

@@ -13,6 +13,12 @@ public:
   static HRESULT GetMaturityOfPart(const ZORBaseUnknown* ipProduct, ZORUnicodeString& ouMaturity);
   static HRESULT PutInEditMode(const ZORBaseUnknown* ipProduct);
 
+  /// S_OK for the same product, E_FAIL for another or for null.
+  static HRESULT IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond);
+  /// S_OK when the product lies at or below the context: an occurrence, or a reference that is in the product's path
+  /// (for an instance, the reference that aggregates it); else E_FAIL.
+  static HRESULT IsObjInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext);
+
   /// The first occurrence of a product at or below a context.
   static HRESULT GetInstanceInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext,
                                       ZORBaseUnknown_var& ospOccurrence);
@@ -33,21 +39,17 @@ public:
   static HRESULT GetRepRefByGeometry(const ZORBaseUnknown* ipFeature,
                                      ZOROmxSR<ZORIPsiRepresentationReference>& osrRepresentation);
   static HRESULT GetRefPrdByRepRef(const ZORBaseUnknown* ipRepresentation, ZOROmxSR<ZORIPLMProducts>& osrReference);
+  /// Brings a feature of the source occurrence's part into the target occurrence's part, in the target's frame
+  /// unless the source's is kept. Without the link, the copy keeps the shape that the source has now. Mode 2 takes
+  /// the live import of that feature between those occurrences when there is one; mode 1 always makes a new one.
+  static HRESULT Import(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget,
+                        ZORBaseUnknown_var& ospImport, bool ibKeepLink, bool ibExternalReferences, bool ibHidden,
+                        bool ibSourceFrame, int iMode);
   /// The reference that holds a feature or a port.
   static HRESULT GetProductFromElement(const ZORBaseUnknown* ipElement, ZORBaseUnknown_var& ospReference);
 
-  /// S_OK for one product, however it is given: an instance stands for its first occurrence. E_FAIL otherwise.
-  static HRESULT IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond);
-
   // Imports. A feature of one occurrence is shown in the part of another; the products are occurrences.
 
-  /// Brings a feature of the source into the part of the target, or into the part given: mode 2 keeps it following
-  /// the source, mode 1 makes a copy of its present shape. The options say whether it is moved into the target's frame,
-  /// whether an import of the same feature there is given again, whether it is hidden and whether it goes into the set
-  /// "External References". E_INVALIDARG for a missing argument or another mode.
-  static HRESULT Import(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipPart, int iMode,
-                        const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget, bool ibInContext, bool ibReuse,
-                        bool ibHidden, bool ibExternalReferences, ZORBaseUnknown_var& ospImported);
   /// The feature that an import shows, the reference that holds it and its occurrence. The two flags are the
   /// platform's and change nothing here; the context is the occurrence that asks. E_FAIL for no live import.
   static HRESULT GetImportFeatureSourceShallow(const ZORBaseUnknown* ipFeature, ZORBaseUnknown_var& ospProduct,
@@ -71,9 +73,3 @@ public:
   /// The part feature of a representation, or of its instance.
   static HRESULT GetPartFromRep(const ZORBaseUnknown* ipRepresentation, ZORBaseUnknown_var& ospPart);
 };
-
-/// Which copies `ZORYraProdServices::Import` makes.
-namespace ZORImportMode {
-inline constexpr int Copy = 1;
-inline constexpr int Linked = 2;
-} // namespace ZORImportMode

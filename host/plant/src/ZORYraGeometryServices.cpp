@@ -4,6 +4,7 @@
 #include "ZORFeature.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
+#include "ZORTurnGeometry.h"
 
 namespace {
 
@@ -101,6 +102,18 @@ HRESULT ZORYraGeometryServices::GetPointPositionOnCurve(const ZORMathPoint& iPoi
                                                         double& odPosition)
 {
   return OnWire(ipCurve, [&](const ZORWire& iWire) { odPosition = iWire.Project(iPoint).length; });
+}
+
+HRESULT ZORYraGeometryServices::CalculateBetaAngle(const ZORMathPoint& iNode, const ZORMathPoint& iPrevious,
+                                                   const ZORMathPoint& iNext, double& odAngle,
+                                                   const ZORMathPoint* ipBeforePrevious, ZORMathVector& oPreviousNormal,
+                                                   ZORMathVector& oNormal)
+{
+  oNormal = ZORBendNormal(iPrevious, iNode, iNext);
+  oPreviousNormal = ipBeforePrevious ? ZORBendNormal(*ipBeforePrevious, iPrevious, iNode) : ZORMathVector();
+  const bool bBothBend = oPreviousNormal.SquareNorm() > 0.0 && oNormal.SquareNorm() > 0.0;
+  odAngle = bBothBend ? oPreviousNormal.GetAngleTo(oNormal) : 0.0;
+  return S_OK;
 }
 
 HRESULT ZORYraGeometryServices::GetGeoFactory(const ZORBaseUnknown* ipFeature, ZOROmxSR<ZORGeoFactory>& osrFactory)

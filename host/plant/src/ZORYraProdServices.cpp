@@ -41,6 +41,27 @@ HRESULT ZORYraProdServices::GetInstanceInCorrespondingContext(const ZORBaseUnkno
   return E_FAIL;
 }
 
+HRESULT ZORYraProdServices::IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond)
+{
+  return ipFirst && ZORComCmp(ipFirst, ipSecond) ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraProdServices::IsObjInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext)
+{
+  if (!ipProduct || !ipContext) return E_FAIL;
+  const ZOROmxQIPtr<ZOROccurrence> qiOccurrence(ipProduct);
+  if (const ZOROmxQIPtr<ZOROccurrence> qiContext(ipContext); qiContext)
+    return qiOccurrence && qiOccurrence->IsWithin(*qiContext) ? S_OK : E_FAIL;
+  const auto qiContextReference = ZORReference::Of(ipContext);
+  if (!qiOccurrence) {
+    const ZOROmxQIPtr<ZORInstance> qiInstance(ipProduct);
+    return qiInstance && ZORComCmp(qiInstance->GetFather(), qiContextReference) ? S_OK : E_FAIL;
+  }
+  for (ZORIPrdObject_var spStep(qiOccurrence); spStep; spStep = spStep->GetFather())
+    if (ZORComCmp(spStep->GetReferenceObject(), qiContextReference)) return S_OK;
+  return E_FAIL;
+}
+
 HRESULT ZORYraProdServices::GetInstanceInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext,
                                                  ZORBaseUnknown_var& ospOccurrence)
 {

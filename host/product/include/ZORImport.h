@@ -21,6 +21,9 @@ struct ZOR_HOST_API ZORImportContext {
 ZOR_HOST_API ZOROmxSR<ZORFeature> ZORCreateImport(ZORFeatureContainer& ioContainer, ZORFeature* ipFather,
                                                   const ZORFeature& iSource, const ZORImportContext& iContext);
 
+/// The occurrences of an import; null for any other feature.
+ZOR_HOST_API const ZORImportContext* ZORImportContextOf(const ZORBaseUnknown* ipFeature);
+
 /// Marks stale the imports whose source or target lies at or below an instance that has moved.
 void ZORInvalidateImports(const ZORBaseUnknown& iInstance);
 

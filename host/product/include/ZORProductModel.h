@@ -29,6 +29,16 @@ class ZOR_HOST_API ZORComponent : public ZORKnowledgeObject,
   ZORComponent(const ZORUnicodeString& iuLateType, ZORKnowledgeType* ipType);
   ~ZORComponent() override;
 
+  /// The late types that the references, instances and occurrences of a knowledge type, and of the types derived
+  /// from it, take instead of the usual ones. Process-wide, like the dictionary; the first registration holds.
+  struct LateTypes {
+    ZORUnicodeString reference, instance, occurrence;
+  };
+  static bool RegisterLateTypes(const ZORUnicodeString& iuType, LateTypes iLateTypes);
+  /// The late type for products of that type, or the usual one.
+  static ZORUnicodeString LateTypeOf(const ZORKnowledgeType* ipType, ZORUnicodeString LateTypes::*ipKind,
+                                     const ZORUnicodeString& iuUsual);
+
   const ZORUnicodeString& GetDiscipline() const { return m_uDiscipline; }
   void SetDiscipline(const ZORUnicodeString& iuDiscipline) { m_uDiscipline = iuDiscipline; }
 

@@ -31,6 +31,30 @@ ZORBaseUnknown_var ZORIPrdObject::GetRootFather() const
   return spRoot;
 }
 
+namespace {
+
+std::unordered_map<ZORUnicodeString, ZORComponent::LateTypes>& LateTypesByType()
+{
+  static std::unordered_map<ZORUnicodeString, ZORComponent::LateTypes> lateTypes;
+  return lateTypes;
+}
+
+} // namespace
+
+bool ZORComponent::RegisterLateTypes(const ZORUnicodeString& iuType, LateTypes iLateTypes)
+{
+  return LateTypesByType().emplace(iuType, std::move(iLateTypes)).second;
+}
+
+ZORUnicodeString ZORComponent::LateTypeOf(const ZORKnowledgeType* ipType, ZORUnicodeString LateTypes::*ipKind,
+                                          const ZORUnicodeString& iuUsual)
+{
+  for (; ipType; ipType = ipType->SuperType())
+    if (const auto found = LateTypesByType().find(ipType->Name()); found != LateTypesByType().end())
+      return found->second.*ipKind;
+  return iuUsual;
+}
+
 std::uint64_t ZORComponent::NextPhysicalId()
 {
   return ++ZORSession::Store<Numbering>().last;

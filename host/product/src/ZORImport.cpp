@@ -129,6 +129,12 @@ ZOROmxSR<ZORFeature> ZORCreateImport(ZORFeatureContainer& ioContainer, ZORFeatur
   return srImport;
 }
 
+const ZORImportContext* ZORImportContextOf(const ZORBaseUnknown* ipFeature)
+{
+  const auto* pImport = dynamic_cast<const ImportLink*>(ZORFeature::Of(ipFeature));
+  return pImport ? &pImport->GetContext() : nullptr;
+}
+
 void ZORInvalidateImports(const ZORBaseUnknown& iInstance)
 {
   if (const Followers* pFollowers = iInstance.FindData<Followers>())

@@ -12,7 +12,9 @@ HRESULT ZOROccurrence::Select(const std::vector<ZOROccurrence*>& iCandidates, co
 }
 
 ZOROccurrence::ZOROccurrence(ZOROccurrence* ipFather, ZORInstance* ipInstance, ZORReference& ioReference)
-    : ZORObject("QLMOccurrence"), m_pFather(ipFather), m_srInstance(ipInstance), m_srReference(&ioReference)
+    : ZORObject(ZORComponent::LateTypeOf(ioReference.GetPrimaryType(), &ZORComponent::LateTypes::occurrence,
+                                         "QLMOccurrence")),
+      m_pFather(ipFather), m_srInstance(ipInstance), m_srReference(&ioReference)
 {
   if (ipInstance)
     m_entry = ipInstance->m_occurrences.insert(ipInstance->m_occurrences.end(), this);

@@ -9,7 +9,9 @@ ZOROmxQIPtr<ZORReference> ZORReference::Of(const ZORBaseUnknown* ipProduct)
   return spProduct ? spProduct->GetReferenceObject() : nullptr;
 }
 
-ZORReference::ZORReference(ZORKnowledgeType* ipType) : ZORComponent("PCCMemQLMReference", ipType) {}
+ZORReference::ZORReference(ZORKnowledgeType* ipType)
+    : ZORComponent(LateTypeOf(ipType, &LateTypes::reference, "PCCMemQLMReference"), ipType)
+{}
 
 ZORReference::~ZORReference() = default;
 

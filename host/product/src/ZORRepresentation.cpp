@@ -3,7 +3,7 @@
 #include "ZORFeatureContainer.h"
 #include "ZORRegistration.h"
 
-ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORPackageRepresentations", {{"3DShape", "PLMEntity", {{"V_usage"}}}}));
+ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORPackageRepresentations", {{"3DShape", "PLMEntity", {{"V_usage"}, {"V_Scale"}}}}));
 
 namespace {
 

@@ -7,16 +7,9 @@
 
 #include <algorithm>
 
-namespace {
+using ZORLayoutRoute::FrameOf;
 
-/// What the root's frame is to an occurrence; the part's own for any other context.
-ZORMathTransformation FrameOf(const ZORBaseUnknown* ipContext)
-{
-  ZORMathTransformation frame;
-  if (const ZOROmxQIPtr<ZORIFluMovable> qiMovable = ipContext; qiMovable && ZORAnswers<ZORIPLMNavOccurrence>(ipContext))
-    qiMovable->GetPosition(frame, true);
-  return frame;
-}
+namespace {
 
 /// The answer of every product that has a route in its shape.
 class ZOREL3dRoute : public ZORIL3dRoute {
@@ -113,10 +106,8 @@ class ZOREL3dRoute : public ZORIL3dRoute {
     ZORMathPoint start;
     ZORMathPoint end;
     ZOR_TRY(GetSegmentEnds(ipContext, iSegment, start, end));
-    const ZORMathDirection along = end - start;
-    const ZORMathVector up = FrameOf(ipContext) * ZORMathVector(0, 0, 1);
-    const ZORMathVector across = up.Across(along);
-    oVector = across.Norm() > ZOREpsilon ? across.Normalized() : (FrameOf(ipContext) * ZORMathVector(1, 0, 0));
+    const ZORMathTransformation frame = FrameOf(ipContext);
+    oVector = frame * ZORMathVector(ZORLayoutRoute::SectionVector(frame.Inverse() * (end - start)));
     return S_OK;
   }
 
@@ -208,3 +199,11 @@ ZOR_REGISTER_EXTENSION(ZOREL3dRoute, ZORIL3dRoute, "PCCMemQLMReference", "QLMOcc
 ZOR_REGISTER_CONDITION("PCCMemQLMReference", ZORIL3dRoute, HasRoute);
 ZOR_REGISTER_CONDITION("QLMOccurrence", ZORIL3dRoute, HasRoute);
 ZOR_REGISTER_CONDITION("ZORApplicationExtension", ZORIL3dRoute, HasRoute);
+
+ZORMathTransformation ZORLayoutRoute::FrameOf(const ZORBaseUnknown* ipContext)
+{
+  ZORMathTransformation frame;
+  if (const ZOROmxQIPtr<ZORIFluMovable> qiMovable = ipContext; qiMovable && ZORAnswers<ZORIPLMNavOccurrence>(ipContext))
+    qiMovable->GetPosition(frame, true);
+  return frame;
+}

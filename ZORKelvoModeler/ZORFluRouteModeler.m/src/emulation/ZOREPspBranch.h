@@ -31,23 +31,10 @@ class ZOREPspBranch : public ZORAEbmBranchAdapter {
   /// Half-way between two routing elements, the later one.
   HRESULT GetClosestRoutingElement(const ZORMathPoint& iPoint,
                                    ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
-  /// At a control point, its two neighbours.
+  /// At a control point, its two neighbours. The routing element is given only when both lie in it.
   HRESULT GetClosestControlPoint(const ZORMathPoint& iPoint, ZOROmxSR<ZORIEbmControlPoint>& osrPreviousControlPoint,
                                  ZOROmxSR<ZORIEbmControlPoint>& osrNextControlPoint, double& odRatio,
                                  ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
-
-  // The edits are those of ZORPspBranchEdit.
-  HRESULT AddRoutingElementBefore(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
-                                  ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
-  HRESULT AddRoutingElementAfter(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
-                                 ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
-  HRESULT AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
-  HRESULT ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement,
-                                ZOREbmProxyCommon* ipInfo) override;
-  HRESULT IsolateRoutingElement(ZORIEbmRoutingElement* ipRoutingElement,
-                                ZOROmxIter<ZORIEbmRoutingElement>& oNewRoutingElements) override;
-  HRESULT RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements) override;
-  HRESULT RemoveRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& isrRoutingElement) override;
 
 private:
   struct Search;

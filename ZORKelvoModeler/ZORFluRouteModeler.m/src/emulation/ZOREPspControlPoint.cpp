@@ -5,7 +5,10 @@
 #include "TIEZORIPathAccess.h"
 #include "ZORKelvoModule.h"
 #include "ZORPspEmulation.h"
+#include "ZORCurve.h"
 #include "ZORTrace.h"
+#include "ZORYraGeometryServices.h"
+#include "ZORYraTopoServices.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZOREPspControlPoint, ZORIEbmControlPoint, DataExtension, "ZORPspControlPoint")
 ZOR_ROW_BOA(ZOREPspControlPoint, ZORIEbmControlPoint)
@@ -42,6 +45,18 @@ HRESULT ZOREPspControlPoint::GetRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& 
   return S_OK;
 }
 
+HRESULT ZOREPspControlPoint::GetMathPosition(ZORMathPoint& oPoint) const
+{
+  ZOR_RETURN_IF(!m_RoutePointIntWR, E_FAIL);
+  const ZORBaseUnknown_var qiUnkPoint = m_RoutePointIntWR.GetComponent();
+  if (const ZORPoint_var qiPoint(qiUnkPoint); qiPoint) {
+    oPoint = qiPoint->GetMathPoint();
+    return S_OK;
+  }
+  ZOR_RETURN_IF(!qiUnkPoint, E_FAIL);
+  return ZORYraGeometryServices::GetMathPoint(ZORISpecObject_var(qiUnkPoint), oPoint);
+}
+
 HRESULT ZOREPspControlPoint::GetFeature(ZOROmxSR<ZORBaseUnknown>& osrFeature) const
 {
   ZOR_RETURN_IF(osrFeature, E_INVALIDARG);
@@ -53,6 +68,7 @@ HRESULT ZOREPspControlPoint::GetFeature(ZOROmxSR<ZORBaseUnknown>& osrFeature) co
 
 HRESULT ZOREPspControlPoint::GetBranch(const IID& iIID, void** oppBranch) const
 {
+  ZOR_RETURN_IF(!oppBranch, E_INVALIDARG);
   ZOR_RETURN_IF_TEXT(ZORIEbmBranch::ClassId() != iIID, "IID_ZORIEbmBranch != iIID", E_INVALIDARG);
   ZOR_RETURN_IF(!m_RoutePointIntWR, E_UNEXPECTED);
   const auto qiRouteInt = m_RoutePointIntWR.As<ZORIFluRoutePointInternal>();
@@ -82,6 +98,20 @@ HRESULT ZOREPspControlPoint::GetPreviousNextCP(const IID& iIID, void** oppContro
   if (FAILED(hr) && IndexCP > 1)
     lAround[IndexCP - 1]->ReleaseInterface(iIID, std::exchange(*oppControlPointPrevious, nullptr));
   ZOR_RETURN_IF(FAILED(hr) || !(*oppControlPointNext), E_FAIL);
+  return S_OK;
+}
+
+HRESULT ZOREPspControlPoint::GetCPBody(ZOROmxSR<ZORBody>& osrCPBody) const
+{
+  ZOR_RETURN_IF(osrCPBody, E_INVALIDARG);
+  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiPtInt(this);
+  ZOR_RETURN_IF(!qiPtInt, E_FAIL);
+  const ZORBaseUnknown_var srUnkCP(qiPtInt->GetData(IID_ZORIFluRoutePointInternal).Next());
+  ZOR_RETURN_IF(!srUnkCP, E_FAIL);
+  ZOROmxSR<ZORBody> spCPBody;
+  const HRESULT hr = ZORYraTopoServices::GetBody(srUnkCP, spCPBody);
+  ZOR_RETURN_IF(FAILED(hr) || !spCPBody, E_FAIL);
+  osrCPBody = spCPBody;
   return S_OK;
 }
 

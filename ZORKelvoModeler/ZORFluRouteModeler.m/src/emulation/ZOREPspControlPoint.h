@@ -14,11 +14,15 @@ class ZOREPspControlPoint : public ZORAEbmControlPointAdapter {
   /// Null until it is set.
   HRESULT GetType(ZOROmxSR<ZORIKpxParm>& osrType) const override;
   HRESULT GetRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
+  /// Where its point is, in millimetres.
+  HRESULT GetMathPosition(ZORMathPoint& oPoint) const override;
   HRESULT GetFeature(ZOROmxSR<ZORBaseUnknown>& osrFeature) const override;
   /// Refuses any identifier but that of ZORIEbmBranch.
   HRESULT GetBranch(const IID& iIID, void** oppBranch) const override;
   /// Fills neither output when it fails.
   HRESULT GetPreviousNextCP(const IID& iIID, void** oppControlPointPrevious, void** oppControlPointNext) const override;
+  /// The body of its point. The output must be null.
+  HRESULT GetCPBody(ZOROmxSR<ZORBody>& osrCPBody) const override;
 
   // ZORIFluPspEmulateEbm. The one key is IID_ZORIFluRoutePointInternal, for the route point.
   HRESULT SetData(const IID& iIID, ZOROmxIter<ZORBaseUnknown> iObjects);

@@ -3,6 +3,7 @@
 #include "TIEZORIFluPspEmulateEbm.h"
 #include "ZORIEbmControlPointKinds.h"
 #include "ZORIFluRoutePointInternal.h"
+#include "ZORIGSMSpline.h"
 #include "ZORKelvoModule.h"
 #include "ZORTrace.h"
 
@@ -13,6 +14,42 @@ ZOR_ROW_TIE(ZOREPspRoutingElement, ZORIFluPspEmulateEbm)
 HRESULT ZOREPspRoutingElement::GetType(ZOROmxSR<ZORIKpxParm>& osrType) const
 {
   osrType = m_srType;
+  return S_OK;
+}
+
+HRESULT ZOREPspRoutingElement::GetPreviousRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const
+{
+  return m_GetNeighbour(false, osrRoutingElement);
+}
+
+HRESULT ZOREPspRoutingElement::GetNextRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const
+{
+  return m_GetNeighbour(true, osrRoutingElement);
+}
+
+/// Through the spline point beside its first or last point.
+HRESULT ZOREPspRoutingElement::m_GetNeighbour(bool ibNext, ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const
+{
+  if (m_lWRRoutePointInternal.IsEmpty()) return E_FAIL;
+  const ZORSysWeakRef& pointWR = ibNext ? m_lWRRoutePointInternal.Last() : m_lWRRoutePointInternal.First();
+  const auto qiRouteInt = pointWR.As<ZORIFluRoutePointInternal>();
+  const ZORISpecObject_var spPoint(qiRouteInt);
+  if (!spPoint) return E_FAIL;
+  const ZORIGSMSpline_var spSpline(qiRouteInt->GetBranch());
+  if (!spSpline) return E_FAIL;
+
+  int iSize = 0;
+  int iPosition = 0;
+  spSpline->GetSize(iSize);
+  spSpline->GetPosition(spPoint, iPosition);
+  if (!iPosition) return E_FAIL;
+  if (ibNext ? iPosition == iSize : iPosition == 1) return S_FALSE;
+
+  ZORISpecObject_var spNeighbour;
+  spSpline->GetPoint(ibNext ? iPosition + 1 : iPosition - 1, spNeighbour);
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiNeighbour(spNeighbour);
+  if (!qiNeighbour) return E_FAIL;
+  osrRoutingElement = qiNeighbour->GetRoutingElement();
   return S_OK;
 }
 
@@ -43,6 +80,7 @@ HRESULT ZOREPspRoutingElement::GetDirectionalPoints(ZOROmxList<ZORIEbmControlPoi
 
 HRESULT ZOREPspRoutingElement::GetBranch(const IID& iIID, void** oppBranch) const
 {
+  ZOR_RETURN_IF(!oppBranch, E_INVALIDARG);
   ZOR_RETURN_IF_TEXT(ZORIEbmBranch::ClassId() != iIID, "IID_ZORIEbmBranch != iIID", E_INVALIDARG);
   ZOR_RETURN_IF(!m_WRBranch, E_UNEXPECTED);
   const auto qiBranch = m_WRBranch.As<ZORIEbmBranch>();
@@ -61,7 +99,8 @@ HRESULT ZOREPspRoutingElement::SetData(const IID& iIID, const ZOROmxIter<ZORBase
     m_WRBranch = {};
   else
     m_lWRRoutePointInternal.RemoveAll();
-  for (const ZOROmxSR<ZORBaseUnknown>& srImpl : iObjects) {
+  for (const ZOROmxSR<ZORBaseUnknown>& srObject : iObjects) {
+    const ZORBaseUnknown_var srImpl(srObject);
     ZOR_RETURN_IF(!srImpl, E_FAIL);
     if (bBranch)
       m_WRBranch = srImpl;

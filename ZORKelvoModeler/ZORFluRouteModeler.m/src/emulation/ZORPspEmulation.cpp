@@ -1,5 +1,11 @@
 #include "ZORPspEmulation.h"
 
+#include "ZOREbmConstants.h"
+#include "ZORFeature.h"
+#include "ZORIEbmBranchSet.h"
+#include "ZORPspControlPoint.h"
+#include "ZORTrace.h"
+
 ZORBaseUnknown_var ZORRoutePointOf(const ZORBaseUnknown* ipControlPoint)
 {
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiEmul(ipControlPoint);
@@ -11,4 +17,56 @@ bool ZORIsControlPointOfType(const ZORBaseUnknown* ipObject, const char* iType)
 {
   const ZOROmxQIPtr<ZORIEbmControlPoint> qiControlPoint(ipObject);
   return qiControlPoint && ZORTypeTextOf(*qiControlPoint).Compare(iType) != ZORUnicodeString::Different;
+}
+
+ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipFacet, const char* iMethod,
+                                                       const char* iFile, int iLine)
+{
+  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiEmul(ipFacet);
+  if (!qiEmul) {
+    ZORESCTraceServices::DumpAt("", "!qiEmul", iLine, iMethod, iFile);
+    return nullptr;
+  }
+  const ZOROmxIter<ZORBaseUnknown> lEmulData = qiEmul->GetData(IID_ZORIFluRoutePointInternal);
+  if (!lEmulData.Size()) {
+    ZORESCTraceServices::DumpAt("", "!lEmulData.Size()", iLine, iMethod, iFile);
+    return nullptr;
+  }
+  return ZOROmxQIPtr<ZORIFluRoutePointInternal>(lEmulData.First());
+}
+
+HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirst, ZORMathVector& oSecond)
+{
+  oFirst = oSecond = {1.0, 0.0, 0.0};
+  const ZORFeature* pAxis = ZORFeature::Of(ipAxis);
+  const auto* pFrame = pAxis ? std::get_if<ZORMathAxis>(&pAxis->Result()) : nullptr;
+  if (!pFrame) return E_FAIL;
+  oFirst = ZORMathVector(pFrame->GetFirstDirection());
+  oSecond = ZORMathVector(pFrame->GetSecondDirection());
+  return S_OK;
+}
+
+HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
+                            ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
+                            const ZORUnicodeString& iuPointType, const char* iMethod)
+{
+  const char* const zorTracedMethod = iMethod;
+  const ZOROmxQIPtr<ZORIEbmControlPoint> qiControlPoint(ZORNew<ZORPspControlPoint>());
+  ZOR_RETURN_IF(!qiControlPoint, E_FAIL);
+  HRESULT hr = ipFluPoint->SetControlPoint(qiControlPoint);
+  if (SUCCEEDED(hr)) hr = ipFluPoint->SetRoutingElement(ipRoutingElement);
+  if (SUCCEEDED(hr)) hr = ipFluPoint->SetBranch(ipBranch);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+
+  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiCtrlPointEmulated(qiControlPoint);
+  ZOR_RETURN_IF(!qiCtrlPointEmulated, E_FAIL);
+  hr = qiCtrlPointEmulated->SetData(IID_ZORIFluRoutePointInternal, {ipFluPoint});
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  ZOROmxSR<ZORIKpxParm> srControlPointType;
+  hr = iBranchSet.GetVolatilEnumParm(ZOREbm::Enumere::Type::ControlPointTypeEnum, srControlPointType);
+  ZOR_RETURN_IF(FAILED(hr) || !srControlPointType, E_FAIL);
+  srControlPointType->Valuate(iuPointType);
+  hr = qiCtrlPointEmulated->SetType(srControlPointType);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  return S_OK;
 }

@@ -3,6 +3,7 @@
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIKpxParm.h"
+#include "ZORMath.h"
 
 // What the emulated objects keep asking of each other.
 
@@ -27,3 +28,31 @@ template <class Kind> ZOROmxQIPtr<Kind> ZORFirstOfKind(const ZOROmxList<ZORIEbmC
     if (const ZOROmxQIPtr<Kind> qiKind(srControlPoint); qiKind) return qiKind;
   return nullptr;
 }
+
+/// The vector made unit, as the emulation has always done it: a null one becomes the first axis.
+inline ZORMathVector ZORUnitOrFirstAxis(const ZORMathVector& iVector)
+{
+  const double dSquare = iVector.SquareNorm();
+  if (dSquare == 1.0) return iVector;
+  if (dSquare == 0.0) return {1.0, 0.0, 0.0};
+  return iVector / std::sqrt(dSquare);
+}
+
+/// The route point of the control point that a facet extends, through its link store. A failure is traced under the
+/// facet's method, from the caller's file.
+ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipFacet, const char* iMethod,
+                                                       const char* iFile = __builtin_FILE(),
+                                                       int iLine = __builtin_LINE());
+
+/// The two first directions of a port's axis system, as last computed. E_FAIL when it has no frame.
+HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirst, ZORMathVector& oSecond);
+
+class ZORIEbmBranch;
+class ZORIEbmBranchSet;
+class ZORIEbmRoutingElement;
+
+/// Gives a point feature a new control point of that type in the routing element, and links them all to the branch.
+/// Failures are traced under the given method.
+HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
+                            ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
+                            const ZORUnicodeString& iuPointType, const char* iMethod);

@@ -1,0 +1,46 @@
+#include "ZOREPspCPSupportExitPoint.h"
+
+#include "ZOREbmConstants.h"
+#include "ZORIEbmRoutingElement.h"
+#include "ZORIGSMShapes.h"
+#include "ZORKelvoModule.h"
+#include "ZORPspEmulation.h"
+#include "ZORTrace.h"
+
+ZOR_IMPLEMENT_EXTENSION(ZOREPspCPSupportExitPoint, ZORIEbmCPSupportExitPoint, CodeExtension, "ZORPspControlPoint")
+ZOR_ROW_BOA(ZOREPspCPSupportExitPoint, ZORIEbmCPSupportExitPoint)
+ZOR_ROW_CONDITION("ZORPspControlPoint", ZORIEbmCPSupportExitPoint, ZOREPspCPSupportExitPoint::IsACPSupportExitPoint)
+
+int ZOREPspCPSupportExitPoint::IsACPSupportExitPoint(ZORBaseUnknown* ipObject, const IID&)
+{
+  return ZORIsControlPointOfType(ipObject, ZOREbm::Enumere::ControlPointTypeEnum::SupportExitPoint);
+}
+
+HRESULT ZOREPspCPSupportExitPoint::GetSupportEntryPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportEntryPoint) const
+{
+  ZOR_RETURN_IF(osrSupportEntryPoint, E_INVALIDARG);
+  const ZOROmxQIPtr<ZORIEbmControlPoint> qiCP(this);
+  ZOR_RETURN_IF(!qiCP, E_UNEXPECTED);
+  ZOROmxSR<ZORIEbmRoutingElement> srRE;
+  qiCP->GetRoutingElement(srRE);
+  ZOR_RETURN_IF(!srRE, E_FAIL);
+  ZOROmxList<ZORIEbmControlPoint> lAllCPs;
+  srRE->GetControlPoints(lAllCPs);
+  ZOR_RETURN_IF(!lAllCPs.Size(), E_FAIL);
+
+  osrSupportEntryPoint = ZOROmxQIPtr<ZORIEbmControlPoint>(ZORFirstOfKind<ZORIEbmCPSupportEntryPoint>(lAllCPs));
+  return osrSupportEntryPoint ? S_OK : S_FALSE;
+}
+
+HRESULT ZOREPspCPSupportExitPoint::GetSupportPlane(ZOROmxSR<ZORBaseUnknown>& osrSupportPlane) const
+{
+  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiCPEmul(this);
+  ZOR_RETURN_IF(!qiCPEmul, E_UNEXPECTED);
+  const ZORIGSMProject_var qiGSMProject(qiCPEmul->GetData(IID_ZORIFluRoutePointInternal).Next());
+  ZOR_RETURN_IF(!qiGSMProject, E_FAIL);
+  ZORISpecObject_var spSupport;
+  qiGSMProject->GetSupport(spSupport);
+  ZOR_RETURN_IF(!spSupport, E_FAIL);
+  osrSupportPlane = ZORBaseUnknown_var(spSupport);
+  return S_OK;
+}

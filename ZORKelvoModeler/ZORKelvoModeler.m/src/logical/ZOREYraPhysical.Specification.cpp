@@ -1,0 +1,315 @@
+#include "ZOREYraPhysical.h"
+
+#include "ZORIKpxParm.h"
+#include "ZORIL3dPart.h"
+#include "ZORIPLMNavigation.h"
+#include "ZORIYraAttribute.h"
+#include "ZORIYraCatalogue.h"
+#include "ZORIYraObject.h"
+#include "ZORImplementLinks.h"
+#include "ZORItemLibrary.h"
+#include "ZORKpxObjectServices.h"
+#include "ZORObject.h"
+#include "ZORSwitches.h"
+#include "ZORTrace.h"
+#include "ZORYraExtServices.h"
+
+using namespace ZORLogicalLinks;
+
+namespace {
+
+constexpr const char* RacewayAttribute = "V_RcwSpecification";
+constexpr const char* LinkAttribute = "V_description";
+constexpr const char* OutSpecOnInstance = "LA_3DF_OutSpecOnInstance";
+
+/// What the physical's application gives: its object, the specification resource and the main type.
+struct Application {
+  ZORUnicodeString name;
+  ZOROmxSR<ZORObject> srObject;
+  ZORIYraSpecResource_var spResource;
+
+  bool IsRaceway() const { return name.Compare(ZORApplication::Raceway) == 2; }
+  ZORUnicodeString MainType() const
+  {
+    ZORUnicodeString uType;
+    spResource->GetResourceName("MainSpecification", uType);
+    return uType;
+  }
+};
+
+HRESULT ReadApplication(const ZORBaseUnknown* ipPhysical, Application& oApplication)
+{
+  const ZORIYraObject_var spObject(ipPhysical);
+  if (!spObject || FAILED(spObject->GetApplication(oApplication.name)) || oApplication.name.IsEmpty()) return E_FAIL;
+  oApplication.srObject = ZORNew<ZORObject>(oApplication.name);
+  oApplication.spResource = oApplication.srObject;
+  return oApplication.spResource ? S_OK : E_FAIL;
+}
+
+bool IsRoute(const ZORBaseUnknown* ipPhysical)
+{
+  ZORBoolean bRoute = false;
+  const ZOROmxQIPtr<ZORIYraBaseType> qiBaseType(ZORTypeObject(ZORDisciplineOf(ipPhysical)));
+  return qiBaseType && SUCCEEDED(qiBaseType->IsARouteObject(bRoute)) && bRoute;
+}
+
+/// The raceway attribute of the physical's instance, or a failure, traced when asked.
+HRESULT RacewayParameter(const ZORBaseUnknown* ipPhysical, ZOROmxSR<ZORIYraExtAttribute>& osrAttributes,
+                         ZOROmxSR<ZORIKpxParm>& osrValue, bool ibTraced)
+{
+  const ZORIPLMNavOccurrence_var spOccurrence(ipPhysical);
+  ZOROmxSR<ZORIPLMNavInstance> srInstance;
+  if (spOccurrence) spOccurrence->GetRelatedInstance(srInstance);
+  if (srInstance)
+    ZORYraExtServices::GetAppInstInterfaces(srInstance, ZORIYraExtAttribute::ClassId(), osrAttributes.VoidOut());
+  if (ibTraced) {
+    // The texts of the checks that callers know.
+    ZOR_RETURN_IF_TEXT(!spOccurrence,
+                       "(((HRESULT)(piUnkThisObject->QueryInterface(IID_ZORIPLMNavOccurrence, (void**)&piOccurrence))) "
+                       "< 0)",
+                       E_FAIL);
+    ZOR_RETURN_IF_TEXT(!srInstance,
+                       "(((HRESULT)(piOccurrence->GetRelatedInstance(piNavInstance))) < 0) || (0 == piNavInstance)",
+                       E_FAIL);
+    ZOR_RETURN_IF_TEXT(!osrAttributes,
+                       "(((HRESULT)(ZORYraExtServices::GetAppInstInterfaces(piNavInstance, IID_ZORIYraExtAttribute, "
+                       "(void*&)piExtAttr))) < 0) || (0 == piExtAttr)",
+                       E_FAIL);
+  }
+  if (!osrAttributes || FAILED(osrAttributes->GetAttrValue(RacewayAttribute, osrValue)) || !osrValue) return E_FAIL;
+  return S_OK;
+}
+
+/// The instance attribute that keeps a specification of the instance's own; empty when there is none.
+ZORUnicodeString InstanceValue(const ZORBaseUnknown* ipPhysical, const Application& iApplication)
+{
+  ZORUnicodeString uExtensionType, uName, uValue;
+  const ZOROmxQIPtr<ZORIYraApplication> qiApplication(iApplication.srObject);
+  const auto srInstance = RelatedInstance<ZORIKpxObject>(ipPhysical);
+  if (!qiApplication || !srInstance || FAILED(qiApplication->GetOutSpecAttr(uExtensionType, uName)) || uName.IsEmpty())
+    return {};
+  ZORKpxObjectAttrReadServices::GetValueAsString(srInstance, uName, uValue);
+  return uValue;
+}
+
+bool HasFather(const ZORBaseUnknown* ipPhysical)
+{
+  const ZORIPLMNavOccurrence_var spOccurrence(ipPhysical);
+  ZOROmxSR<ZORIPLMNavOccurrence> srFather;
+  return spOccurrence && SUCCEEDED(spOccurrence->GetFather(srFather)) && srFather;
+}
+
+/// The status and specification for a stored value and the logical specification.
+int Decide(const ZORUnicodeString& iuType, const ZORUnicodeString& iuStored, const ZORYraPRMSpecification& iLogical,
+           const Application& iApplication, ZORYraPRMSpecification& oSpecification)
+{
+  int status = 0;
+  ZORUnicodeString uName;
+  if (iuStored.IsEmpty() || iuType.Compare(iApplication.MainType()) != 2)
+    status = iLogical.GetSpecName().IsEmpty() ? ZORSpecStatus::None : ZORSpecStatus::FromLogical;
+  else if (iuStored.Compare(ZORNoSpecification) == 2)
+    status = ZORSpecStatus::ExplicitlyNone;
+  else if (iuStored.Compare(iLogical.GetSpecName()) == 2)
+    status = ZORSpecStatus::FromLogical;
+  else {
+    status = ZORSpecStatus::Own;
+    uName = iuStored;
+  }
+  if (status == ZORSpecStatus::FromLogical)
+    oSpecification = iLogical;
+  else if (status == ZORSpecStatus::ExplicitlyNone)
+    oSpecification = ZORYraPRMSpecification(iuType, {}, nullptr);
+  else
+    oSpecification = ZORYraPRMSpecification(iuType, uName, iApplication.spResource);
+  return status;
+}
+
+} // namespace
+
+HRESULT ZOREYraPhysical::m_GetRouteParametricStatus(bool& obParametric) const
+{
+  obParametric = false;
+  const ZORIL3dPart_var spPart(this);
+  ZOR_RETURN_IF_TEXT(!spPart, "(static_cast<ZORBaseUnknown*>(nullptr)) != spPart", E_FAIL);
+  int status = -1;
+  const HRESULT hr = spPart->GetParametricStatus(status);
+  obParametric = status == ZORL3dParametricStatus::Parametric;
+  return hr;
+}
+
+HRESULT ZOREYraPhysical::m_SetRouteParametricStatus(bool ibParametric) const
+{
+  const ZORIL3dPart_var spPart(this);
+  ZOR_RETURN_IF_TEXT(!spPart, "(static_cast<ZORBaseUnknown*>(nullptr)) != spPart", E_FAIL);
+  return spPart->SetParametricStatus(ibParametric ? ZORL3dParametricStatus::Parametric : ZORL3dParametricStatus::Fixed);
+}
+
+HRESULT ZOREYraPhysical::GetSpecification(const ZORUnicodeString& iuType, ZORYraPRMSpecification& oSpecification,
+                                          int& oStatus)
+{
+  bool bItemMode = false;
+  if (FAILED(ZORIsItemMode(bItemMode))) return E_UNEXPECTED;
+  if (!bItemMode) oStatus = 0;
+  if (iuType.IsEmpty()) return E_INVALIDARG;
+  Application application;
+  const ZORBaseUnknown_var spPhysical(GetImpl());
+  if (FAILED(ReadApplication(spPhysical, application))) return E_FAIL;
+
+  if (application.IsRaceway()) {
+    if (bItemMode && !HasFather(spPhysical)) {
+      oStatus = ZORSpecStatus::ExplicitlyNone;
+      return S_OK;
+    }
+    ZOROmxSR<ZORIYraExtAttribute> srAttributes;
+    ZOROmxSR<ZORIKpxParm> srValue;
+    ZOR_TRY(RacewayParameter(spPhysical, srAttributes, srValue, false));
+    const ZORUnicodeString uText = srValue->IsSet() ? srValue->AsString() : ZORUnicodeString();
+    if (uText.IsEmpty()) {
+      oStatus = ZORSpecStatus::None;
+      oSpecification = ZORYraPRMSpecification(iuType, {}, application.spResource);
+    } else if (uText.Compare(ZORNoSpecification) == 2) {
+      oStatus = ZORSpecStatus::ExplicitlyNone;
+      oSpecification = ZORYraPRMSpecification(iuType, {}, nullptr);
+    } else {
+      oStatus = ZORSpecStatus::FromLogical;
+      oSpecification = ZORYraPRMSpecification(iuType, uText, application.spResource);
+    }
+    return S_OK;
+  }
+  if (bItemMode) {
+    ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
+    return E_FAIL;
+  }
+
+  ZORListValZORBaseUnknown_var lLinks;
+  if (FAILED(ListLinks(spPhysical, lLinks))) return E_FAIL;
+  if (lLinks.IsEmpty()) {
+    bool bParametric = false;
+    if (ZORAnswers<ZORIPLMNavOccurrence>(spPhysical) && !HasFather(spPhysical))
+      oStatus = ZORSpecStatus::ExplicitlyNone;
+    else if (IsRoute(spPhysical)) {
+      ZOR_TRY(m_GetRouteParametricStatus(bParametric));
+      oStatus = bParametric ? ZORSpecStatus::ExplicitlyNone : ZORSpecStatus::None;
+    } else
+      oStatus = ZORSpecStatus::None;
+    oSpecification =
+        ZORYraPRMSpecification(iuType, {}, oStatus == ZORSpecStatus::None ? application.spResource : nullptr);
+    return S_OK;
+  }
+
+  const PLMIImplementLinkConnection_var spLink(lLinks.First());
+  if (!spLink) return E_FAIL;
+  if (ZORBaseUnknown_var spTarget; FAILED(spLink->GetTarget(spTarget)) || !spTarget) {
+    oStatus = ZORSpecStatus::ExplicitlyNone;
+    oSpecification = ZORYraPRMSpecification(iuType, {}, nullptr);
+    return S_OK;
+  }
+
+  ZORUnicodeString uStored;
+  if (ZOREscVariablesManager::IsActive(ZORFluidicDomain, OutSpecOnInstance))
+    uStored = InstanceValue(spPhysical, application);
+  if (uStored.IsEmpty()) {
+    const ZORIKpxObject_var spLinkObject(spLink);
+    if (!spLinkObject || FAILED(ZORKpxObjectAttrReadServices::GetValueAsString(spLinkObject, LinkAttribute, uStored)))
+      return E_FAIL;
+  }
+  ZORYraPRMSpecification logical;
+  ZOR_TRY(GetLogicalSpecification(iuType, logical));
+  oStatus = Decide(iuType, uStored, logical, application, oSpecification);
+  return S_OK;
+}
+
+HRESULT ZOREYraPhysical::SetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus)
+{
+  bool bItemMode = false;
+  if (FAILED(ZORIsItemMode(bItemMode))) return E_UNEXPECTED;
+  if (!bItemMode) return m_OldSetPhysicalSpecification(iSpecification, oStatus);
+  if (iSpecification.GetSpecType().IsEmpty()) return E_INVALIDARG;
+  ZOR_RETURN_IF_TEXT(!ZORAnswers<ZORIYraObject>(this), "!spObject", E_FAIL);
+  ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
+  return E_FAIL;
+}
+
+HRESULT ZOREYraPhysical::m_OldSetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus)
+{
+  oStatus = 0;
+  const ZORUnicodeString& uType = iSpecification.GetSpecType();
+  const ZORUnicodeString& uName = iSpecification.GetSpecName();
+  if (uType.IsEmpty()) return E_FAIL;
+  Application application;
+  const ZORBaseUnknown_var spPhysical(GetImpl());
+  if (FAILED(ReadApplication(spPhysical, application))) return E_FAIL;
+  const ZORYraPRMSpecification empty(uType, {}, application.spResource);
+
+  if (application.IsRaceway()) {
+    ZOROmxSR<ZORIYraExtAttribute> srAttributes;
+    ZOROmxSR<ZORIKpxParm> srValue;
+    ZOR_TRY(RacewayParameter(spPhysical, srAttributes, srValue, true));
+    const ZORUnicodeString uText = srValue->IsSet() ? srValue->AsString() : ZORUnicodeString();
+    if (uName.IsEmpty()) {
+      oStatus = ZORSpecStatus::ExplicitlyNone;
+      if (uText.Compare(ZORNoSpecification) == 2) return S_FALSE;
+      m_SetRouteParametricStatus(true);
+      return srAttributes->SetAttrText(RacewayAttribute, ZORNoSpecification);
+    }
+    if (iSpecification == empty) {
+      oStatus = ZORSpecStatus::None;
+      if (!srValue->IsSet()) return S_FALSE;
+      srValue->Valuate(ZORUnicodeString());
+      return srAttributes->SetAttrValue(RacewayAttribute, srValue);
+    }
+    oStatus = ZORSpecStatus::FromLogical;
+    if (uText.Compare(uName) == 2) return S_FALSE;
+    return srAttributes->SetAttrText(RacewayAttribute, uName);
+  }
+
+  ZORListValZORBaseUnknown_var lLinks;
+  if (FAILED(ListLinks(spPhysical, lLinks))) return E_FAIL;
+  if (lLinks.IsEmpty()) {
+    if (!IsRoute(spPhysical)) return E_FAIL;
+    // Mended: a parametric status that cannot be written fails the operation.
+    if (uName.IsEmpty()) {
+      oStatus = ZORSpecStatus::ExplicitlyNone;
+      return m_SetRouteParametricStatus(true);
+    }
+    if (!empty.Compare(iSpecification)) return E_FAIL;
+    oStatus = ZORSpecStatus::None;
+    return m_SetRouteParametricStatus(false);
+  }
+
+  ZORYraPRMSpecification logical;
+  if (FAILED(GetLogicalSpecification(uType, logical))) return E_FAIL;
+  ZORUnicodeString uValue;
+  if (uName.IsEmpty()) {
+    uValue = ZORNoSpecification;
+    oStatus = ZORSpecStatus::ExplicitlyNone;
+    if (IsRoute(spPhysical)) ZOR_TRY(m_SetRouteParametricStatus(true));
+  } else if (logical.Compare(iSpecification)) {
+    oStatus = empty.Compare(iSpecification) ? ZORSpecStatus::None : ZORSpecStatus::FromLogical;
+  } else {
+    uValue = uName;
+    oStatus = ZORSpecStatus::Own;
+  }
+
+  if (ZOREscVariablesManager::IsActive(ZORFluidicDomain, OutSpecOnInstance)) {
+    ZORUnicodeString uExtensionType, uAttribute;
+    const ZOROmxQIPtr<ZORIYraApplication> qiApplication(application.srObject);
+    const auto srInstance = RelatedInstance<ZORIKpxObject>(spPhysical);
+    if (!qiApplication || !srInstance || FAILED(qiApplication->GetOutSpecAttr(uExtensionType, uAttribute)) ||
+        uExtensionType.IsEmpty() || uAttribute.IsEmpty())
+      return S_OK;
+    ZORBaseUnknown_var srBu;
+    if (FAILED(ZORYraExtServices::GetApplExtensionFromType(srInstance, {}, uExtensionType, srBu)) || !srBu)
+      ZORYraExtServices::AddApplExtensionFromType(srInstance, {}, uExtensionType, srBu);
+    const ZORUnicodeString& usOutSpecAttrName = uAttribute;
+    const ZORUnicodeString& ucsToSetOnAttr = uValue;
+    ZOR_RETURN_IF(FAILED(ZORYraExtServices::SetExtAttrStringValue(srBu.Ref(), usOutSpecAttrName, ucsToSetOnAttr)),
+                  E_FAIL);
+    return S_OK;
+  }
+
+  const ZORIKpxObject_var spLink(lLinks.First());
+  if (!spLink) return E_FAIL;
+  ZOR_RETURN_IF(FAILED(ZORKpxObjectAttrWriteServices::SetValueWithString(spLink, LinkAttribute, uValue)), E_FAIL);
+  return S_OK;
+}

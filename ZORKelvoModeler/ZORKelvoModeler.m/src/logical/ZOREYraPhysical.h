@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ZORIYraPhysical.h"
+#include "ZORImplementLinks.h"
+
+/// The link of a physical part or route to its logical object, line and specifications. It keeps no state: every
+/// answer comes from the implement links, the lines and, in item mode, the item library.
+class ZOREYraPhysical : public ZORAYraPhysical {
+  ZOR_DECLARE_CLASS(ZOREYraPhysical);
+
+  HRESULT SetLogicalObject(ZORBaseUnknown* ipLogical) override;
+  HRESULT GetLogicalObject(ZORBaseUnknown*& opLogical) override;
+  HRESULT RemoveLogicalObject() override;
+  HRESULT IsLinkedToLogical(ZORBoolean& obLinked) override;
+  HRESULT GetParentSpool(ZORBaseUnknown*& opSpool, ZORBoolean* opFromGroup) override;
+  HRESULT GetSpecification(const ZORUnicodeString& iuType, ZORYraPRMSpecification& oSpecification,
+                           int& oStatus) override;
+  HRESULT SetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus) override;
+  HRESULT GetLogicalSpecification(const ZORUnicodeString& iuType, ZORYraPRMSpecification& oSpecification) override;
+  HRESULT GetLogicalRoot(ZORBaseUnknown* ipObject, ZORBaseUnknown*& opRoot) override;
+  HRESULT GetLogicalDescriptor(PLMIOmbVirtualObjectDescriptor*& opDescriptor) override;
+  HRESULT GetLogicalLine(ZORBaseUnknown*& opLine) override;
+  HRESULT Associate3DFacetWithItem(ZORBaseUnknown* ipLogicalOccurrence) override;
+  HRESULT Associate3DFacetWithItemByDescriptor(PLMIOmbVirtualObjectDescriptor* ipDescriptor) override;
+  HRESULT DissociateFromItem() override;
+  HRESULT RemoveFromItem() override;
+  HRESULT ListItemPhysicals(ZORListValZORBaseUnknown_var& olPhysicals) override;
+  HRESULT GetItemFlags(ZORBoolean& obFirst, ZORBoolean& obSecond) override;
+  HRESULT GetItemFacetStatus(int& oStatus) override;
+  HRESULT ReplaceLogicalObject(ZORBaseUnknown* ipOld, ZORBaseUnknown* ipNew) override;
+
+private:
+  void m_GetLineIDInALogicalRootContext(ZORBaseUnknown_var& ioLogical) const;
+  /// The enclosing spool of an occurrence.
+  static HRESULT m_WalkToSpool(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospSpool);
+  /// Reads an attribute of a logical line as text.
+  static HRESULT m_ReadLineAttribute(const ZORBaseUnknown* ipLine, const ZORUnicodeString& iuName,
+                                     ZORUnicodeString& ouValue);
+  HRESULT m_OldSetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus);
+  HRESULT m_SetRouteParametricStatus(bool ibParametric) const;
+  HRESULT m_GetRouteParametricStatus(bool& obParametric) const;
+};
+
+/// What the physical extensions share.
+namespace ZORLogicalLinks {
+
+/// The platform's neutral return, with which several operations start.
+HRESULT ResetReturn();
+/// The implement-link manager, made anew; null when it cannot be made.
+ZOROmxSR<PLMIImplementLinkManager> Manager();
+/// The implement links whose source is the object; a failure when the manager or the descriptor cannot be had.
+HRESULT ListLinks(const ZORBaseUnknown* ipObject, ZORListValZORBaseUnknown_var& olLinks);
+/// The related instance of an object, as an interface; null when it does not answer.
+template <class T> ZOROmxSR<T> RelatedInstance(const ZORBaseUnknown* ipObject);
+
+} // namespace ZORLogicalLinks
+
+#include "ZORYraPLMServices.h"
+
+template <class T> ZOROmxSR<T> ZORLogicalLinks::RelatedInstance(const ZORBaseUnknown* ipObject)
+{
+  ZOROmxSR<T> srInstance;
+  if (ipObject) ZORYraPLMServices::GetRelatedInstance(ipObject, T::ClassId(), srInstance.VoidOut());
+  return srInstance;
+}

@@ -1,0 +1,66 @@
+#include "ZORBuilderBranchModel.h"
+#include "ZOREbmConstants.h"
+#include "ZOREbmCredentials.h"
+#include "ZOREbmProxy.h"
+#include "ZORIEbmBranchSet.h"
+#include "ZORRepresentation.h"
+
+namespace builder {
+
+namespace {
+
+/// The texts that the route model's own credentials carry.
+class RouteModelCredentials : public ZOREbmCredentials {
+public:
+  RouteModelCredentials()
+      : ZOREbmCredentials("ZORKelvoModeler", "ZORFluRoute_BranchSet", "ZORFluRoute_Branch", "ZORFluRoute_Segment",
+                          "Dummy", "ZORFluRoute_SegExtAxisSystemType", 1)
+  {}
+};
+
+} // namespace
+
+const ZOREbmCredentials& RouteCredentials()
+{
+  static const RouteModelCredentials credentials;
+  return credentials;
+}
+
+ZOROmxSR<ZORIEbmRoutingElement> AddMathPoint(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
+                                             const ZORMathPoint& iPoint)
+{
+  ZOROmxSR<ZORIEbmRoutingElement> srAdded;
+  Check(ipBranch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREMathPoint>(iPoint), ipAfter, srAdded),
+        "a math point");
+  return srAdded;
+}
+
+ZOROmxSR<ZORIEbmBranch> FlexibleBranch(const ZORBaseUnknown* ipProduct, const ZORListValZORMathPoint& ilPoints)
+{
+  ContainerOf(ipProduct);
+  const auto srShape = ZOROmxQIPtr<ZORIEbm3DShapeBranch>(ZORRepresentation::ListOf(ipProduct).front().Get());
+  ZOROmxSR<ZORIKpxParm> srBranchType, srProfileType;
+  Check(srShape->GetVolatilEnumParm(ZOREbm::Enumere::Type::BranchTypeEnum, srBranchType), "a branch type");
+  Check(srBranchType->Valuate(ZORUnicodeString(ZOREbm::Enumere::BranchTypeEnum::FlexCurveSTD)), "a branch type");
+  Check(srShape->GetVolatilEnumParm(ZOREbm::Enumere::Type::ReferenceProfileTypeEnum, srProfileType), "a profile");
+  Check(srProfileType->Valuate(ZORUnicodeString(ZOREbm::Enumere::ReferenceProfileTypeEnum::CircularProfile)),
+        "a profile");
+  ZOROmxSR<ZORIEbmBranchSet> srSet;
+  Check(srShape->CreateBranchSet(RouteCredentials(), srBranchType, srProfileType, srSet), "a branch set");
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  Check(srSet->GetFirstBranch(srBranch), "the first branch");
+
+  ZOROmxSR<ZORIEbmRoutingElement> srLast;
+  for (const ZORMathPoint& point : ilPoints) srLast = AddMathPoint(srBranch, srLast, point);
+  Check(srBranch->Update(), "the branch's curve");
+  return srBranch;
+}
+
+ZOROmxList<ZORIEbmControlPoint> ControlPointsOf(const ZORIEbmBranch* ipBranch)
+{
+  ZOROmxList<ZORIEbmControlPoint> lPoints;
+  Check(ipBranch->GetControlPoints(lPoints), "the control points");
+  return lPoints;
+}
+
+} // namespace builder

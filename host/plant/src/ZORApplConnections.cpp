@@ -1,0 +1,200 @@
+#include "ZORYraCnxServices.h"
+
+#include "ZORFault.h"
+#include "ZORGroupingStore.h"
+#include "ZORIYraGroups.h"
+#include "ZORImplementLinks.h"
+#include "ZORProductModel.h"
+#include "ZORSession.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+/// A product designated from an aggregating reference: the instances below it down to the product, or, for the
+/// reference itself, nothing.
+struct Designation {
+  std::vector<ZORBaseUnknown_var> path; ///< held, so that a deleted instance is still seen as such
+  ZORSysWeakRef reference;
+
+  ZORBaseUnknown_var Designated() const
+  {
+    if (path.empty()) return reference.GetComponent();
+    const bool bDeleted = std::ranges::any_of(path, [](const ZORBaseUnknown_var& iStep) { return iStep->IsNull(); });
+    return bDeleted ? nullptr : path.back();
+  }
+};
+
+class ZORApplConnection : public ZORKnowledgeObject {
+  ZOR_INTERFACE(ZORApplConnection);
+
+  ZORApplConnection(const ZORReference& iAggregating, ZORKnowledgeType* ipType)
+      : ZORKnowledgeObject("ZORApplConnection", ipType), aggregating(&iAggregating)
+  {}
+
+  bool IsNull() const override { return bDeleted; }
+
+  ZORSysWeakRef aggregating;
+  std::map<ZORUnicodeString, Designation> attributes;
+  bool bDeleted = false;
+};
+
+/// What a reference aggregates.
+struct ZORApplConnections {
+  std::vector<ZOROmxSR<ZORApplConnection>> connections;
+};
+
+/// The connections by the instance (or reference) that each attribute designates last.
+struct ZORApplConnectionIndex {
+  std::unordered_map<ZORUnicodeString, std::unordered_map<const ZORBaseUnknown*, std::vector<ZORSysWeakRef>>>
+      byAttribute;
+};
+
+const ZORBaseUnknown* KeyOf(const Designation& iDesignation)
+{
+  return iDesignation.path.empty() ? ZORIdentity(iDesignation.reference.GetComponent())
+                                   : ZORIdentity(iDesignation.path.back());
+}
+
+const ZORBaseUnknown* KeyOf(const ZORBaseUnknown* ipObject)
+{
+  const auto qiInstance = ZORInstance::Of(ipObject);
+  return qiInstance ? ZORIdentity(qiInstance) : ZORIdentity(ipObject);
+}
+
+/// The path from the reference down to the object; false when the object does not lie below it.
+bool PathBelow(const ZORReference& iAggregating, const ZORBaseUnknown* ipObject, Designation& oDesignation)
+{
+  if (const ZOROmxQIPtr<ZOROccurrence> qiOccurrence = ipObject) {
+    std::vector<ZORBaseUnknown_var> path;
+    for (const ZOROccurrence* pStep = qiOccurrence; pStep;
+         pStep = ZOROmxQIPtr<ZOROccurrence>(pStep->GetFather()).Get()) {
+      if (ZORComCmp(ZORReference::Of(pStep), &iAggregating)) {
+        oDesignation.path.assign(path.rbegin(), path.rend());
+        return !path.empty();
+      }
+      if (!pStep->GetInstance()) return false;
+      path.push_back(pStep->GetInstance());
+    }
+    return false;
+  }
+  if (const auto qiInstance = ZOROmxQIPtr<ZORInstance>(ipObject)) {
+    oDesignation.path = {qiInstance};
+    return ZORComCmp(qiInstance->GetFather(), &iAggregating);
+  }
+  if (const ZOROmxQIPtr<ZORReference> qiReference = ipObject; qiReference && ZORComCmp(qiReference, &iAggregating)) {
+    oDesignation.reference = qiReference;
+    return true;
+  }
+  return false;
+}
+
+/// Whether the designation, from that reference, is the object.
+bool Designates(const Designation& iDesignation, const ZORReference& iAggregating, const ZORBaseUnknown* ipObject)
+{
+  if (iDesignation.path.empty()) return ZORComCmp(iDesignation.reference.GetComponent(), ipObject);
+  const ZOROmxQIPtr<ZOROccurrence> qiOccurrence = ipObject;
+  if (!qiOccurrence) return iDesignation.path.size() == 1 && ZORComCmp(iDesignation.path.front(), ipObject);
+
+  const ZOROccurrence* pStep = qiOccurrence;
+  for (auto step = iDesignation.path.rbegin(); step != iDesignation.path.rend(); ++step) {
+    if (!pStep || !ZORComCmp(pStep->GetInstance(), *step)) return false;
+    pStep = ZOROmxQIPtr<ZOROccurrence>(pStep->GetFather()).Get();
+  }
+  return pStep && ZORComCmp(ZORReference::Of(pStep), &iAggregating);
+}
+
+const char* AttributeOfRole(const ZORUnicodeString& iuRole)
+{
+  if (iuRole == ZORGrouping::MemberRole) return ZORGrouping::MemberAttribute;
+  if (iuRole == ZORGrouping::GroupRole) return ZORGrouping::GroupAttribute;
+  return nullptr;
+}
+
+} // namespace
+
+HRESULT ZORYraCnxServices::CreateApplCnx(const ZORBaseUnknown* ipAggregating, const ZORIType* ipType,
+                                         const ZORBaseUnknown*, const ZORUnicodeString& iuName,
+                                         ZORBaseUnknown_var& ospConnection)
+{
+  ospConnection = nullptr;
+  const auto qiReference = ZORReference::Of(ipAggregating);
+  ZORKnowledgeType* pType = ipType ? ZORKnowledgeType::Find(ipType->Name()) : nullptr;
+  if (!qiReference || !pType) return E_INVALIDARG;
+  ZOR_FAULT_POINT("ZORYraCnxServices::CreateApplCnx");
+
+  const auto srConnection = ZORNew<ZORApplConnection>(*qiReference, pType);
+  if (!iuName.IsEmpty()) srConnection->SetValue("V_Name", iuName);
+  qiReference->Data<ZORApplConnections>().connections.push_back(srConnection);
+  ospConnection = srConnection;
+  return S_OK;
+}
+
+HRESULT ZORYraCnxServices::LinkApplCnxObj(const ZORBaseUnknown* ipConnection, const ZORUnicodeString& iuAttribute,
+                                          const ZORBaseUnknown* ipObject)
+{
+  const ZOROmxQIPtr<ZORApplConnection> qiConnection(ipConnection);
+  if (!qiConnection || qiConnection->IsNull() || !ipObject || iuAttribute.IsEmpty()) return E_INVALIDARG;
+  ZOR_FAULT_POINT("ZORYraCnxServices::LinkApplCnxObj");
+  const auto qiAggregating = qiConnection->aggregating.As<ZORReference>();
+  Designation designation;
+  if (!qiAggregating || !PathBelow(*qiAggregating, ipObject, designation)) return E_FAIL;
+
+  qiConnection->attributes[iuAttribute] = designation;
+  ZORSession::Store<ZORApplConnectionIndex>().byAttribute[iuAttribute][KeyOf(designation)].emplace_back(qiConnection);
+  return S_OK;
+}
+
+HRESULT ZORYraCnxServices::GetApplCnxObj(const ZORBaseUnknown* ipConnection, const ZORUnicodeString& iuAttribute,
+                                         ZORBaseUnknown_var& ospObject, const ZORUnicodeString&)
+{
+  ospObject = nullptr;
+  ZOR_FAULT_POINT("ZORYraCnxServices::GetApplCnxObj");
+  // An implement link is read as a connection too.
+  if (const PLMIImplementLinkConnection_var spLink = ipConnection)
+    return iuAttribute == ZORImplementLink::TargetAttribute ? spLink->GetTarget(ospObject) : E_FAIL;
+  const ZOROmxQIPtr<ZORApplConnection> qiConnection(ipConnection);
+  if (!qiConnection) return E_INVALIDARG;
+  const auto found = qiConnection->attributes.find(iuAttribute);
+  if (found == qiConnection->attributes.end()) return E_FAIL;
+  ospObject = found->second.Designated();
+  return S_OK;
+}
+
+HRESULT ZORYraCnxServices::DeleteApplCnx(const ZORBaseUnknown* ipAggregating, const ZORBaseUnknown* ipConnection)
+{
+  const ZOROmxQIPtr<ZORApplConnection> qiConnection(ipConnection);
+  const auto qiReference = ZORReference::Of(ipAggregating);
+  if (!qiConnection || !qiReference) return E_INVALIDARG;
+  ZOR_FAULT_POINT("ZORYraCnxServices::DeleteApplCnx");
+  auto& connections = qiReference->Data<ZORApplConnections>().connections;
+  const auto found = std::ranges::find(connections, qiConnection);
+  if (found == connections.end()) return E_FAIL;
+  qiConnection->bDeleted = true;
+  connections.erase(found);
+  return S_OK;
+}
+
+std::vector<ZORBaseUnknown_var> ZORGroupingStore::ListByRole(const ZORBaseUnknown* ipObject,
+                                                             const ZORUnicodeString& iuRole)
+{
+  std::vector<ZORBaseUnknown_var> found;
+  const char* pAttribute = AttributeOfRole(iuRole);
+  if (!pAttribute || !ipObject) return found;
+  auto& byKey = ZORSession::Store<ZORApplConnectionIndex>().byAttribute[pAttribute];
+  const auto candidates = byKey.find(KeyOf(ipObject));
+  if (candidates == byKey.end()) return found;
+
+  std::erase_if(candidates->second, [](const ZORSysWeakRef& iConnection) { return !iConnection.GetComponent(); });
+  for (const ZORSysWeakRef& connection : candidates->second) {
+    const auto qiConnection = connection.As<ZORApplConnection>();
+    const auto qiAggregating = qiConnection->aggregating.As<ZORReference>();
+    const auto designation = qiConnection->attributes.find(pAttribute);
+    if (qiAggregating && designation != qiConnection->attributes.end() &&
+        Designates(designation->second, *qiAggregating, ipObject) &&
+        std::ranges::none_of(found, [&](const ZORBaseUnknown_var& iFound) { return iFound == qiConnection; }))
+      found.emplace_back(qiConnection);
+  }
+  return found;
+}

@@ -1,0 +1,241 @@
+#include "ZORImplementLinkStore.h"
+
+#include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORFault.h"
+#include "ZORGroupingStore.h"
+#include "ZORIYraLogical.h"
+#include "ZORObject.h"
+#include "ZORProductModel.h"
+#include "ZORRegistration.h"
+#include "ZORSession.h"
+
+#include <algorithm>
+
+ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORImplementLinks", {{"PLMImplementLink", "PLMEntity"}}));
+
+namespace {
+
+/// The link manager: a view of the store.
+class ZOREImplementLinkManager : public PLMIImplementLinkManager {
+  ZOR_DECLARE_CLASS(ZOREImplementLinkManager);
+
+  HRESULT ListImplementLinks(const PLMIOmbVirtualObjectDescriptor* ipSource,
+                             ZORListValZORBaseUnknown_var& olLinks) const override
+  {
+    olLinks.RemoveAll();
+    if (!ipSource) return E_INVALIDARG;
+    ZOR_FAULT_POINT("PLMIImplementLinkManager::ListImplementLinks");
+    ZOROmxSR<ZORIPLMNavOccurrence> srSource;
+    ZOR_TRY(ZORPLMOccurrenceWrapper(ipSource).GetPLMNavOccurrenceObject(srSource));
+    for (ZORImplementLinkObject* pLink : ZORImplementLinkStore::Get().From(srSource)) olLinks.Append(pLink);
+    return S_OK;
+  }
+
+  HRESULT DeleteImplementLink(const ZORBaseUnknown* ipLink) override
+  {
+    ZOR_FAULT_POINT("PLMIImplementLinkManager::DeleteImplementLink");
+    return ZORImplementLinkStore::Get().Remove(ipLink) ? S_OK : E_FAIL;
+  }
+};
+
+ZOR_IMPLEMENT_CLASS(ZOREImplementLinkManager, PLMIImplementLinkManager)
+ZOR_REGISTER_NAME(ZORImplementLink::ManagerComponent, ZOREImplementLinkManager);
+
+bool IsLine(const ZORBaseUnknown* ipObject)
+{
+  return ZORAnswers<ZORIYraLogicalLine>(ipObject);
+}
+
+} // namespace
+
+ZORImplementLinkObject::ZORImplementLinkObject(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
+    : ZORKnowledgeObject("ZORImplementLink", ZORKnowledgeType::Find("PLMImplementLink")), m_spSource(ipSource),
+      m_spTarget(ipTarget)
+{}
+
+HRESULT ZORImplementLinkObject::GetSource(ZORBaseUnknown_var& ospSource) const
+{
+  ospSource = m_spSource;
+  return S_OK;
+}
+
+HRESULT ZORImplementLinkObject::GetTarget(ZORBaseUnknown_var& ospTarget) const
+{
+  ospTarget = m_spTarget && !m_spTarget->IsNull() ? m_spTarget : nullptr;
+  return ospTarget ? S_OK : E_FAIL;
+}
+
+ZORImplementLinkStore& ZORImplementLinkStore::Get()
+{
+  return ZORSession::Store<ZORImplementLinkStore>();
+}
+
+const ZORBaseUnknown* ZORImplementLinkStore::LogicalKey(const ZORBaseUnknown* ipLogical)
+{
+  const auto qiInstance = ZORInstance::Of(ipLogical);
+  return qiInstance ? ZORIdentity(qiInstance) : ZORIdentity(ipLogical);
+}
+
+ZORImplementLinkObject& ZORImplementLinkStore::Add(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
+{
+  ZORImplementLinkObject& link = *m_links.emplace_back(ZORNew<ZORImplementLinkObject>(ipSource, ipTarget));
+  m_bySource[ZORIdentity(ipSource)].push_back(&link);
+  m_byTarget[LogicalKey(ipTarget)].push_back(&link);
+
+  const ZORBaseUnknown_var spPhysicalRoot = ZORRootReferenceOf(ipSource);
+  if (const ZORBaseUnknown_var spLogicalRoot = ZORRootReferenceOf(ipTarget); spPhysicalRoot && spLogicalRoot) {
+    if (!m_logicalRoots.contains(spPhysicalRoot)) m_roots.push_back(spPhysicalRoot);
+    m_logicalRoots[spPhysicalRoot].Add(spLogicalRoot);
+  }
+  return link;
+}
+
+bool ZORImplementLinkStore::Remove(const ZORBaseUnknown* ipLink)
+{
+  const ZOROmxQIPtr<ZORImplementLinkObject> qiLink(ipLink);
+  if (!qiLink || qiLink->m_bDeleted) return false;
+  const auto drop = [&](Links& ioLinks) { ioLinks.erase(std::ranges::find(ioLinks, qiLink.Get())); };
+  drop(m_bySource[ZORIdentity(qiLink->m_spSource)]);
+  drop(m_byTarget[LogicalKey(qiLink->m_spTarget)]);
+  qiLink->m_bDeleted = true;
+  m_links.remove(qiLink);
+  return true;
+}
+
+const ZORImplementLinkStore::Links& ZORImplementLinkStore::From(const ZORBaseUnknown* ipSource) const
+{
+  static const Links none;
+  const auto found = m_bySource.find(ZORIdentity(ipSource));
+  return found == m_bySource.end() ? none : found->second;
+}
+
+const ZORImplementLinkStore::Links& ZORImplementLinkStore::To(const ZORBaseUnknown* ipLogical) const
+{
+  static const Links none;
+  const auto found = m_byTarget.find(LogicalKey(ipLogical));
+  return found == m_byTarget.end() ? none : found->second;
+}
+
+const ZORListValZORBaseUnknown_var& ZORImplementLinkStore::LogicalRootsOf(const ZORBaseUnknown* ipPhysicalRoot) const
+{
+  static const ZORListValZORBaseUnknown_var none;
+  const auto found = m_logicalRoots.find(ZORIdentity(ipPhysicalRoot));
+  return found == m_logicalRoots.end() ? none : found->second.List();
+}
+
+ZORBaseUnknown_var ZORRootReferenceOf(const ZORBaseUnknown* ipProduct)
+{
+  if (const ZORIPLMNavOccurrence_var spRoot = ZORPLMNavHelpers::GetRootOccurrence(ipProduct))
+    return ZORReference::Of(spRoot);
+  return ZORReference::Of(ipProduct);
+}
+
+HRESULT ZORYraTechServices::GetLogical(const ZORBaseUnknown* ipPhysical, ZORBaseUnknown*& opLogical,
+                                       ZORBaseUnknown*& opSecond, const void*, int iMode)
+{
+  opLogical = opSecond = nullptr;
+  if (!ipPhysical) return E_INVALIDARG;
+  ZOR_FAULT_POINT("ZORYraTechServices::GetLogical");
+  for (const ZORImplementLinkObject* pLink : ZORImplementLinkStore::Get().From(ipPhysical)) {
+    ZORBaseUnknown_var spTarget;
+    if (FAILED(pLink->GetTarget(spTarget))) continue;
+    if (iMode == ZORLogicalLookUp::ItemsOnly && IsLine(spTarget)) continue;
+    opLogical = spTarget.Detach();
+    break;
+  }
+  return S_OK;
+}
+
+HRESULT ZORYraTechServices::AssociatePhysicalLogical(const ZORBaseUnknown* ipPhysical, const ZORBaseUnknown* ipLogical,
+                                                     ZORBaseUnknown_var& ospLink)
+{
+  ospLink = nullptr;
+  if (!ipPhysical || !ZORAnswers<ZORILogEntity>(ipLogical)) return E_INVALIDARG;
+  ZOR_FAULT_POINT("ZORYraTechServices::AssociatePhysicalLogical");
+  ZORImplementLinkStore& store = ZORImplementLinkStore::Get();
+  for (ZORImplementLinkObject* pLink : store.From(ipPhysical))
+    if (ZORComCmp(pLink->Target(), ipLogical)) {
+      ospLink = pLink;
+      return S_FALSE;
+    }
+  ospLink = &store.Add(ipPhysical, ipLogical);
+  return S_OK;
+}
+
+HRESULT ZORYraTechServices::GetLineIDOccInRootContext(const ZORBaseUnknown*, const ZORBaseUnknown*,
+                                                      ZORBaseUnknown_var& ospOccurrence)
+{
+  ospOccurrence = nullptr;
+  return S_OK;
+}
+
+HRESULT ZORYraTechServices::GetLogicalRoot(const ZORBaseUnknown* ipObject, ZORBaseUnknown_var& ospRoot)
+{
+  ospRoot = nullptr;
+  if (!ipObject) return E_INVALIDARG;
+  ZORBaseUnknown_var spLogical(ipObject);
+  if (!ZORAnswers<ZORILogEntity>(ipObject)) {
+    ZORBaseUnknown *pLogical = nullptr, *pSecond = nullptr;
+    GetLogical(ipObject, pLogical, pSecond, nullptr, ZORLogicalLookUp::LinesToo);
+    spLogical = ZORAdopt(pLogical);
+  }
+  ospRoot = ZORPLMNavHelpers::GetRootOccurrence(spLogical);
+  return ospRoot ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraTechServices::ListAssociatedLogicals(const ZORBaseUnknown* ipRoot,
+                                                   ZORListValZORBaseUnknown_var& olLogicals)
+{
+  olLogicals.RemoveAll();
+  if (!ipRoot) return E_INVALIDARG;
+  olLogicals = ZORImplementLinkStore::Get().LogicalRootsOf(ZORRootReferenceOf(ipRoot));
+  return S_OK;
+}
+
+HRESULT ZORYraTechServices::GetPhysicalRoot(const ZORBaseUnknown* ipLogical, ZORBaseUnknown_var& ospRoot)
+{
+  ospRoot = nullptr;
+  if (!ipLogical) return E_INVALIDARG;
+  for (const ZORImplementLinkObject* pLink : ZORImplementLinkStore::Get().To(ipLogical)) {
+    ZORBaseUnknown_var spSource;
+    pLink->GetSource(spSource);
+    if ((ospRoot = ZORRootReferenceOf(spSource))) return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT ZORYraTechServices::CreateVODsConsideringContext(const ZORBaseUnknown* ipObject,
+                                                         ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrDescriptor)
+{
+  osrDescriptor = nullptr;
+  ZOR_FAULT_POINT("ZORYraTechServices::CreateVODsConsideringContext");
+  if (!ZORAnswers<ZORIPLMNavOccurrence>(ipObject)) return E_FAIL;
+  osrDescriptor = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(ipObject);
+  return osrDescriptor ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraTechServices::ListCnxByRole(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuRole,
+                                          ZORListPtrZORBaseUnknown& olConnections)
+{
+  olConnections.RemoveAll();
+  if (!ipObject) return E_INVALIDARG;
+  ZOR_FAULT_POINT("ZORYraTechServices::ListCnxByRole");
+  if (iuRole == ZORImplementLink::SourceRole) {
+    for (const ZORImplementLinkObject* pLink : ZORImplementLinkStore::Get().From(ipObject))
+      ZORAppendRef(olConnections, pLink);
+    return S_OK;
+  }
+  for (const ZORBaseUnknown* pConnection : ZORGroupingStore::ListByRole(ipObject, iuRole))
+    ZORAppendRef(olConnections, pConnection);
+  return S_OK;
+}
+
+HRESULT ZORYraTechServices::GetCnxByRole(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuRole,
+                                         ZORBaseUnknown_var& ospConnection)
+{
+  ospConnection = nullptr;
+  ZOROwningList<> lConnections;
+  ZOR_TRY(ListCnxByRole(ipObject, iuRole, lConnections));
+  if (!lConnections.IsEmpty()) ospConnection = lConnections.First();
+  return S_OK;
+}

@@ -1,0 +1,317 @@
+#include "ZORIInertia.h"
+
+#include "ZORFeature.h"
+#include "ZORIL3dRoute.h"
+#include "ZORIL3gGeomRoute.h"
+#include "ZORMaterial.h"
+#include "ZORObject.h"
+#include "ZORProductModel.h"
+#include "ZORRegistration.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double metresPerMillimetre = 0.001;
+/// Pieces of the route's curve between the points that weigh it.
+constexpr int samplesPerMetre = 200;
+constexpr int minimumSamples = 64;
+
+using Matrix = std::array<double, 9>;
+
+/// A product measured as its section swept along its route's curve.
+struct Measure {
+  double length = 0.0;  ///< m
+  double section = 0.0; ///< m², the material of the section
+  double perimeter = 0.0;
+  double density = 0.0;
+  ZORMathPoint center;
+  std::vector<ZORMathPoint> points; ///< along the curve, each standing for an equal length
+  ZORMathPoint low, high;
+
+  double Volume() const { return section * length; }
+  double Mass() const { return Volume() * density; }
+};
+
+double Real(const ZORComponent& iProduct, const char* iName)
+{
+  const ZORKpxValue* pValue = iProduct.FindValue(iName);
+  return pValue && ZORKpx::IsSet(*pValue) ? ZORKpx::ToReal(*pValue) : 0.0;
+}
+
+/// The section of a pipe is a ring; that of a duct or a tray a rectangle, hollow by its wall.
+void MeasureSection(const ZORComponent& iProduct, Measure& ioMeasure)
+{
+  const double wall = Real(iProduct, "V_WallThickness");
+  if (const double diameter = Real(iProduct, "V_OutsideDiameter"); diameter > 0.0) {
+    const double inner = std::max(0.0, diameter - 2.0 * wall);
+    ioMeasure.section = std::numbers::pi / 4.0 * (diameter * diameter - (wall > 0.0 ? inner * inner : 0.0));
+    ioMeasure.perimeter = std::numbers::pi * diameter;
+    return;
+  }
+  const double height = Real(iProduct, "V_Height"), width = Real(iProduct, "V_Width");
+  const double innerHeight = std::max(0.0, height - 2.0 * wall), innerWidth = std::max(0.0, width - 2.0 * wall);
+  ioMeasure.section = height * width - (wall > 0.0 ? innerHeight * innerWidth : 0.0);
+  ioMeasure.perimeter = 2.0 * (height + width);
+}
+
+const ZORWire* CurveOf(const ZORBaseUnknown* ipProduct, ZOROmxSR<ZORBody>& osrBody)
+{
+  const ZORIL3dRoute_var spRoute(ipProduct);
+  ZORBaseUnknown_var spGeomRoute;
+  if (!spRoute || FAILED(spRoute->GetGeomRoute(spGeomRoute))) return nullptr;
+  const ZOROmxQIPtr<ZORIL3gGeomRoute> qiGeomRoute(spGeomRoute);
+  ZORISpecObject_var spCurve;
+  if (!qiGeomRoute || FAILED(qiGeomRoute->GetCurve(spCurve)) || !spCurve) return nullptr;
+  spCurve->Update();
+  const ZORIGeometricalElement_var spElement(spCurve);
+  osrBody = spElement ? spElement->ResultBody() : nullptr;
+  return osrBody ? osrBody->GetWire() : nullptr;
+}
+
+/// Weighs the curve by equal pieces, whose middles stand for them.
+void MeasureCurve(const ZORWire& iWire, Measure& ioMeasure)
+{
+  ioMeasure.length = iWire.GetLength() * metresPerMillimetre;
+  const int count = std::max(minimumSamples, static_cast<int>(ioMeasure.length * samplesPerMetre));
+  double sum[3] = {0.0, 0.0, 0.0};
+  for (int i = 0; i < count; ++i) {
+    const ZORMathPoint point = iWire.PointAt(iWire.GetLength() * (i + 0.5) / count);
+    const ZORMathPoint metres(point.GetX() * metresPerMillimetre, point.GetY() * metresPerMillimetre,
+                              point.GetZ() * metresPerMillimetre);
+    ioMeasure.points.push_back(metres);
+    for (int axis = 0; axis < 3; ++axis) sum[axis] += metres[axis];
+  }
+  ioMeasure.center = ZORMathPoint(sum[0] / count, sum[1] / count, sum[2] / count);
+  double low[3], high[3];
+  for (int axis = 0; axis < 3; ++axis) low[axis] = high[axis] = ioMeasure.points.front()[axis];
+  for (const ZORMathPoint& point : ioMeasure.points)
+    for (int axis = 0; axis < 3; ++axis) {
+      low[axis] = std::min(low[axis], point[axis]);
+      high[axis] = std::max(high[axis], point[axis]);
+    }
+  ioMeasure.low = ZORMathPoint(low[0], low[1], low[2]);
+  ioMeasure.high = ZORMathPoint(high[0], high[1], high[2]);
+}
+
+/// E_FAIL for an object that is no product with a route's curve.
+HRESULT MeasureOf(const ZORBaseUnknown* ipObject, Measure& oMeasure)
+{
+  const auto qiReference = ZORReference::Of(ipObject);
+  if (!qiReference) return E_FAIL;
+  ZOROmxSR<ZORBody> srBody;
+  const ZORWire* pWire = CurveOf(ipObject, srBody);
+  if (!pWire || pWire->GetLength() <= 0.0) return E_FAIL;
+  MeasureSection(*qiReference, oMeasure);
+  MeasureCurve(*pWire, oMeasure);
+  if (const auto* pMaterial = qiReference->FindData<ZORAppliedMaterial>()) oMeasure.density = pMaterial->density;
+  return S_OK;
+}
+
+/// Of the pieces as point masses about the centre of gravity.
+Matrix InertiaOf(const Measure& iMeasure)
+{
+  Matrix matrix{};
+  const double pieceMass = iMeasure.Mass() / static_cast<double>(iMeasure.points.size());
+  for (const ZORMathPoint& point : iMeasure.points) {
+    const double r[3] = {point.GetX() - iMeasure.center.GetX(), point.GetY() - iMeasure.center.GetY(),
+                         point.GetZ() - iMeasure.center.GetZ()};
+    const double squared = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) matrix[3 * i + j] += pieceMass * ((i == j ? squared : 0.0) - r[i] * r[j]);
+  }
+  return matrix;
+}
+
+/// The eigenvalues, ascending, and eigenvectors of a symmetric matrix, by Jacobi rotations.
+void Diagonalise(Matrix iMatrix, double oValues[3], ZORMathVector oVectors[3])
+{
+  Matrix vectors{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int sweep = 0; sweep < 50; ++sweep)
+    for (int p = 0; p < 2; ++p)
+      for (int q = p + 1; q < 3; ++q) {
+        const double apq = iMatrix[3 * p + q];
+        if (std::abs(apq) < 1e-30) continue;
+        const double theta = (iMatrix[3 * q + q] - iMatrix[3 * p + p]) / (2.0 * apq);
+        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::abs(theta) + std::sqrt(theta * theta + 1.0));
+        const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
+        for (int k = 0; k < 3; ++k) {
+          const double akp = iMatrix[3 * k + p], akq = iMatrix[3 * k + q];
+          iMatrix[3 * k + p] = c * akp - s * akq;
+          iMatrix[3 * k + q] = s * akp + c * akq;
+        }
+        for (int k = 0; k < 3; ++k) {
+          const double apk = iMatrix[3 * p + k], aqk = iMatrix[3 * q + k];
+          iMatrix[3 * p + k] = c * apk - s * aqk;
+          iMatrix[3 * q + k] = s * apk + c * aqk;
+        }
+        for (int k = 0; k < 3; ++k) {
+          const double vkp = vectors[3 * k + p], vkq = vectors[3 * k + q];
+          vectors[3 * k + p] = c * vkp - s * vkq;
+          vectors[3 * k + q] = s * vkp + c * vkq;
+        }
+      }
+  std::array<int, 3> order{0, 1, 2};
+  std::ranges::sort(order, {}, [&](int i) { return iMatrix[4 * i]; });
+  for (int i = 0; i < 3; ++i) {
+    oValues[i] = iMatrix[4 * order[i]];
+    oVectors[i] = ZORMathVector(vectors[order[i]], vectors[3 + order[i]], vectors[6 + order[i]]);
+  }
+}
+
+/// The design inertia object of the platform.
+class ZOREInertiaDesign : public ZORInertia {
+  ZOR_DECLARE_CLASS(ZOREInertiaDesign);
+};
+
+ZOR_REGISTER_LATE_TYPE("Inertia_Design");
+// The types through which products of each kind are measured.
+ZOR_REGISTER_LATE_TYPE("Inertia_Piping_Rigid_Pipe");
+ZOR_REGISTER_LATE_TYPE("Inertia_Piping_Flexible_Pipe");
+ZOR_REGISTER_LATE_TYPE("Inertia_Piping_Insulation");
+ZOR_REGISTER_LATE_TYPE("Inertia_HVAC_Rigid_Duct");
+ZOR_REGISTER_LATE_TYPE("Inertia_HVAC_Flexible_Duct");
+ZOR_REGISTER_LATE_TYPE("Inertia_HVAC_Insulation");
+ZOR_REGISTER_LATE_TYPE("Inertia_Raceway_Tray");
+ZOR_REGISTER_EXTENSION(ZOREInertiaDesign, ZORIInertiaSpecialized, "Inertia_Design");
+ZOR_REGISTER_INTERFACE(ZORIInertia, ZOREInertiaDesign);
+
+} // namespace
+
+#define ZOR_MEASURE(Output)                                                                                            \
+  Measure measure;                                                                                                     \
+  if (!(Output)) return E_INVALIDARG;                                                                                  \
+  ZOR_TRY(MeasureOf(m_srMeasured, measure))
+
+ZOR_IMPLEMENT_CLASS(ZORInertia, ZORIInertiaSpecialized)
+
+ZORInertia::ZORInertia() = default;
+ZORInertia::~ZORInertia() = default;
+
+HRESULT ZORInertia::GetInertia(double oMatrix[9])
+{
+  ZOR_MEASURE(oMatrix);
+  if (measure.density <= 0.0) return E_FAIL;
+  std::ranges::copy(InertiaOf(measure), oMatrix);
+  return S_OK;
+}
+
+HRESULT ZORInertia::GetInertiaAndGeometry(double oMatrix[9], ZORMathPoint* oCenter, double* oVolume)
+{
+  ZOR_MEASURE(oCenter && oVolume);
+  *oCenter = measure.center;
+  *oVolume = measure.Volume();
+  return GetInertia(oMatrix);
+}
+
+HRESULT ZORInertia::GetMass(double* oMass)
+{
+  ZOR_MEASURE(oMass);
+  if (measure.density <= 0.0) return E_FAIL;
+  *oMass = measure.Mass();
+  return S_OK;
+}
+
+HRESULT ZORInertia::GetMassMat(double* oMass, unsigned char* oFromLinearWeight)
+{
+  if (!oFromLinearWeight) return E_INVALIDARG;
+  *oFromLinearWeight = 0;
+  return GetMass(oMass);
+}
+
+HRESULT ZORInertia::GetDensity(double* oDensity)
+{
+  ZOR_MEASURE(oDensity);
+  *oDensity = measure.density;
+  return measure.density > 0.0 ? S_OK : E_FAIL;
+}
+
+HRESULT ZORInertia::GetCenterOfGravity(ZORMathPoint* oCenter)
+{
+  ZOR_MEASURE(oCenter);
+  *oCenter = measure.center;
+  return S_OK;
+}
+
+HRESULT ZORInertia::GetPrincipalAxes(ZORMathVector oAxes[3])
+{
+  ZOR_MEASURE(oAxes);
+  double moments[3];
+  Diagonalise(InertiaOf(measure), moments, oAxes);
+  return S_OK;
+}
+
+HRESULT ZORInertia::GetPrincipalMoments(double oMoments[3])
+{
+  ZOR_MEASURE(oMoments);
+  ZORMathVector axes[3];
+  Diagonalise(InertiaOf(measure), oMoments, axes);
+  return S_OK;
+}
+
+HRESULT ZORInertia::GetVolume(double* oVolume)
+{
+  ZOR_MEASURE(oVolume);
+  *oVolume = measure.Volume();
+  return S_OK;
+}
+
+HRESULT ZORInertia::GetWetArea(double* oArea)
+{
+  ZOR_MEASURE(oArea);
+  *oArea = measure.perimeter * measure.length;
+  return S_OK;
+}
+
+// The measure is always exact and of the whole product, so the modes change nothing.
+HRESULT ZORInertia::SetGranularityMode(int)
+{
+  return S_OK;
+}
+
+HRESULT ZORInertia::SetMeasureSurfacesWithNoThickness(unsigned char)
+{
+  return S_OK;
+}
+
+HRESULT ZORInertia::SetForceExactMode(unsigned char)
+{
+  return S_OK;
+}
+
+HRESULT ZORInertia::GetBoundingBox(ZORMathPoint* oLow, ZORMathPoint* oHigh)
+{
+  ZOR_MEASURE(oLow && oHigh);
+  *oLow = measure.low;
+  *oHigh = measure.high;
+  return S_OK;
+}
+
+HRESULT ZORInertia::SetMeasuredObject(ZORBaseUnknown* ipObject)
+{
+  if (!ipObject) return E_INVALIDARG;
+  m_srMeasured = ipObject->GetImpl();
+  return S_OK;
+}
+
+HRESULT ZORInertia::GetMassAndProperties(int, double* oMass, double* oVolume, double* oDensity, ZORMathPoint* oCenter,
+                                         unsigned char* oFromLinearWeight, int* oStatus)
+{
+  ZOR_MEASURE(oMass && oVolume && oDensity && oCenter && oFromLinearWeight);
+  if (oStatus) *oStatus = 0;
+  *oMass = measure.Mass();
+  *oVolume = measure.Volume();
+  *oDensity = measure.density;
+  *oCenter = measure.center;
+  *oFromLinearWeight = 0;
+  return measure.density > 0.0 ? S_OK : E_FAIL;
+}
+
+HRESULT ZORInertia::GetComputationMode(int, unsigned int* oMode)
+{
+  if (!oMode) return E_INVALIDARG;
+  *oMode = 1;
+  return S_OK;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ZORISpecObject.h"
+#include "ZORMath.h"
+
+class ZORIL3gGeomBranch;
+class ZORIL3gGeomRoute;
+
+/// The section of a piece of layout geometry. Dimensions are millimetres.
+class ZOR_HOST_API ZORL3gProfile {
+public:
+  /// The type of a profile that has none that can be used.
+  static constexpr int Untyped = 7;
+
+  int GetType() const { return m_type; }
+  void SetType(int iType) { m_type = iType; }
+  double GetFirstDim() const { return m_first; }
+  void SetFirstDim(double idFirst) { m_first = idFirst; }
+  double GetSecondDim() const { return m_second; }
+  void SetSecondDim(double idSecond) { m_second = idSecond; }
+
+private:
+  int m_type = Untyped;
+  double m_first = 0.0;
+  double m_second = 0.0;
+};
+
+/// A port of the layout model that is made on its own: a set that holds the axis on which the port is published.
+class ZOR_HOST_API ZORIL3gGeomPort : public virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ZORIL3gGeomPort);
+
+  /// One of `ZORL3dPortKind`.
+  virtual HRESULT GetPortType(int& oKind) const = 0;
+};
+
+/// Makes layout geometry in a part. A part's container and its representation answer it. New objects go into the
+/// part's current tool.
+class ZOR_HOST_API ZORIL3gFactory : public virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ZORIL3gFactory);
+
+  /// A named set of an application's geometry; a hidden one is not shown.
+  virtual HRESULT CreateGeomObject(const ZORUnicodeString& iuName, const ZORUnicodeString& iuApplication, bool ibHidden,
+                                   ZORISpecObject_var& ospObject) = 0;
+  /// A named piece of geometry in the set, 100 mm long, with a port at each end: two axis systems that leave it.
+  virtual HRESULT CreatePortPair(const ZORUnicodeString& iuName, const ZORISpecObject* ipSet,
+                                 ZORISpecObject_var& ospFirst, ZORISpecObject_var& ospSecond) = 0;
+  /// The same in a new set of the application, for a section of that profile: the second port lies the length
+  /// along the first axis and the rise up the third, both in millimetres. E_INVALIDARG for an untyped profile or a
+  /// length that is not positive.
+  virtual HRESULT CreatePortPairFromProfile(const ZORL3gProfile& iProfile, const ZORUnicodeString& iuName,
+                                            double idLength, double idRise, ZORISpecObject_var& ospSet,
+                                            ZORISpecObject_var& ospFirst, ZORISpecObject_var& ospSecond,
+                                            const ZORUnicodeString& iuApplication) = 0;
+  /// A port of that kind, on its own. E_INVALIDARG for a kind that is none of `ZORL3dPortKind`.
+  virtual HRESULT CreateEngPort(int iKind, ZOROmxSR<ZORIL3gGeomPort>& osrPort) = 0;
+
+  // The geometry of a rigid route's branches, in the route's part. The application names the discipline whose branch
+  // it is; a direction is given in the frame of the context, that of the part when there is none.
+
+  /// A branch at a length along the curve from a node, forwards for a sense that is not negative.
+  virtual HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                               const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
+                               double idCurveOffset, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch,
+                               const ZORBaseUnknown* ipContext) = 0;
+  /// The same, square to the route when asked.
+  virtual HRESULT CreateBranch(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                               const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
+                               double idCurveOffset, bool ibSquare, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch,
+                               const ZORBaseUnknown* ipContext) = 0;
+  /// A branch at a point of the curve next to a node, before or after it, at the angle given (square without one),
+  /// with its port at the offset length from the route.
+  virtual HRESULT CreateBranchAtNode(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
+                                     const ZORMathPoint& iPoint, const ZORMathVector* ipDirection, int iNode,
+                                     const double* ipdAngle, bool ibAfter, double idOffsetLength,
+                                     ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) = 0;
+  /// Gives a branch without a lateral point one at that offset, and lists it; creates nothing, with S_OK, for a
+  /// branch that has one already.
+  virtual HRESULT CreateLateralOffset(const ZORISpecObject* ipBranchSet, double idOffset,
+                                      ZORListValZORISpecObject_var& olCreated) = 0;
+};
+
+using ZORIL3gFactory_var = ZOROmxQIPtr<ZORIL3gFactory>;
+
+/// Finds layout geometry of a part by the name that it was given. Answered where `ZORIL3gFactory` is.
+class ZOR_HOST_API ZORIL3gObjectMngt : public virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ZORIL3gObjectMngt);
+
+  /// The first of that name; E_FAIL when there is none.
+  virtual HRESULT GetObjectByName(const ZORUnicodeString& iuName, ZORISpecObject_var& ospObject) const = 0;
+};

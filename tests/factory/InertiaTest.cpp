@@ -1,0 +1,123 @@
+#include "HostTest.h"
+#include "ZORBuilderFactory.h"
+#include "ZORBuilderRoutes.h"
+#include "ZORIInertia.h"
+#include "ZORObject.h"
+
+#include <numbers>
+
+namespace {
+
+/// A rigid pipe 3 m long, of 120 mm with a wall of 10 mm, in steel.
+struct Inertia : HostTest {
+  Inertia()
+  {
+    builder::SetAttribute(pipe, "V_OutsideDiameter", 0.12);
+    builder::SetAttribute(pipe, "V_WallThickness", 0.01);
+    builder::SetAttribute(pipe, "V_Length", 3.0);
+    builder::ApplyMaterial(pipe, "Steel", steelDensity);
+  }
+
+  /// What the platform asks of the pipe's inertia type.
+  ZOROmxSR<ZORIInertiaSpecialized> MeasureOf(const ZORBaseUnknown* ipProduct)
+  {
+    ZOROmxSR<ZORIInertiaSpecialized> srInertia;
+    measureType->QueryInterface(ZORIInertiaSpecialized::ClassId(), srInertia.VoidOut());
+    EXPECT_TRUE(srInertia);
+    if (srInertia) {
+      EXPECT_OK(srInertia->SetMeasuredObject(const_cast<ZORBaseUnknown*>(ipProduct)));
+    }
+    return srInertia;
+  }
+
+  static constexpr double steelDensity = 7850.0;
+  const double ringMass = std::numbers::pi / 4.0 * (0.12 * 0.12 - 0.1 * 0.1) * 3.0 * steelDensity;
+  builder::Occurrence root = builder::Root();
+  builder::Occurrence pipe = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {3000, 0, 0}});
+  ZOROmxSR<ZORObject> measureType = ZORNew<ZORObject>("Inertia_Piping_Rigid_Pipe");
+};
+
+TEST_F(Inertia, ALinearWeightAndALengthGiveTheMass)
+{
+  builder::SetAttribute(pipe, "V_Linearweight", 2.5);
+  const auto srInertia = MeasureOf(pipe);
+  double mass = 0.0;
+  EXPECT_OK(srInertia->GetMass(&mass));
+  EXPECT_DOUBLE_EQ(mass, 7.5);
+  unsigned int mode = 0;
+  EXPECT_OK(srInertia->GetComputationMode(0, &mode));
+  EXPECT_EQ(mode, 2u);
+  unsigned char fromWeight = 0;
+  EXPECT_OK(srInertia->GetMassMat(&mass, &fromWeight));
+  EXPECT_EQ(fromWeight, 1);
+}
+
+TEST_F(Inertia, WithoutWeightTheHollowCylinderIsWeighed)
+{
+  const auto srInertia = MeasureOf(pipe);
+  double mass = 0.0, volume = 0.0, density = 0.0;
+  EXPECT_OK(srInertia->GetMass(&mass));
+  EXPECT_NEAR(mass, ringMass, 1e-9);
+  unsigned int mode = 0;
+  EXPECT_OK(srInertia->GetComputationMode(0, &mode));
+  EXPECT_EQ(mode, 1u);
+
+  ZORMathPoint center;
+  unsigned char fromWeight = 1;
+  EXPECT_OK(srInertia->GetMassAndProperties(0, &mass, &volume, &density, &center, &fromWeight, nullptr));
+  EXPECT_NEAR(volume, ringMass / steelDensity, 1e-12);
+  EXPECT_DOUBLE_EQ(density, steelDensity);
+  EXPECT_NEAR(center.GetX(), 1.5, 1e-9);
+  EXPECT_EQ(fromWeight, 0);
+  double area = 0.0;
+  EXPECT_OK(srInertia->GetWetArea(&area));
+  EXPECT_NEAR(area, std::numbers::pi * 0.12 * 3.0, 1e-9);
+}
+
+TEST_F(Inertia, AMassThatCannotBeMeasuredIsAFailure)
+{
+  const auto spBare = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Bare", {{0, 0, 0}, {1000, 0, 0}});
+  const auto srInertia = MeasureOf(spBare);
+  double mass = 1.0;
+  // No material, so no density: the design object cannot weigh it.
+  EXPECT_HR(srInertia->GetMass(&mass), E_FAIL);
+  unsigned int mode = 0;
+  EXPECT_OK(srInertia->GetComputationMode(0, &mode));
+  EXPECT_HR(srInertia->GetComputationMode(0, nullptr), E_INVALIDARG);
+}
+
+TEST_F(Inertia, NothingIsMeasuredBeforeTheObjectOrOnAPoint)
+{
+  ZOROmxSR<ZORIInertiaSpecialized> srInertia;
+  measureType->QueryInterface(ZORIInertiaSpecialized::ClassId(), srInertia.VoidOut());
+  double mass = 0.0;
+  EXPECT_HR(srInertia->GetMass(&mass), E_INVALIDARG);
+  EXPECT_HR(srInertia->SetMeasuredObject(nullptr), E_INVALIDARG);
+
+  const auto spPoint = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Dot", {{0, 0, 0}});
+  EXPECT_OK(srInertia->SetMeasuredObject(spPoint.Get()));
+  double volume = 1.0;
+  EXPECT_OK(srInertia->GetMass(&mass));
+  EXPECT_OK(srInertia->GetVolume(&volume));
+  EXPECT_EQ(mass, 0.0);
+  EXPECT_EQ(volume, 0.0);
+  unsigned int mode = 0;
+  EXPECT_OK(srInertia->GetComputationMode(0, &mode));
+  EXPECT_EQ(mode, 1u);
+}
+
+TEST_F(Inertia, TheDesignObjectGivesPrincipalMomentsOfARod)
+{
+  const auto srDesign = ZORNew<ZORObject>("Inertia_Design");
+  ZOROmxSR<ZORIInertiaSpecialized> srInertia;
+  srDesign->QueryInterface(ZORIInertiaSpecialized::ClassId(), srInertia.VoidOut());
+  ASSERT_TRUE(srInertia);
+  ASSERT_OK(srInertia->SetMeasuredObject(pipe.Get()));
+  double moments[3];
+  EXPECT_OK(srInertia->GetPrincipalMoments(moments));
+  // A thin rod about its middle: m L² / 12.
+  EXPECT_NEAR(moments[2], ringMass * 9.0 / 12.0, ringMass * 9.0 / 12.0 * 1e-3);
+  EXPECT_NEAR(moments[0], 0.0, 1e-9);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "HostTest.h"
+#include "ZORBuilderFactory.h"
+#include "ZORIYraObject.h"
+#include "ZORRepresentation.h"
+#include "ZORSwitches.h"
+#include "ZORYraPLMServices.h"
+
+namespace {
+
+struct PhysFactory : HostTest {
+  HRESULT Create(const ZORUnicodeString& iuType, unsigned char iMode, ZORIKpxObject_var& ospObject,
+                 const ZORIKpxObject* ipExisting = nullptr)
+  {
+    ZORUnicodeString uRepresentation = "3DShape";
+    return piping->CreateFluPartReference(nullptr, ipExisting, "New", iuType, ZORKnowledgeType::Find(iuType), iMode,
+                                          {}, 0, uRepresentation, ospObject, nullptr);
+  }
+
+  ZORIYraPhysFactory_var piping = builder::Factory(ZORApplication::Piping);
+  builder::Occurrence root = builder::Root();
+};
+
+TEST_F(PhysFactory, AFlexiblePipeOfTheLegacyModelGetsOneShapeAndItsPartType)
+{
+  const ZORIPLMNavReference_var spPipe = builder::FactoryReference("Piping_Flexible_Pipe", "Hose");
+  const ZORRepresentation::List shapes = ZORRepresentation::ListOf(spPipe);
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(shapes.front()->GetText("V_usage"), "3DShape");
+  EXPECT_EQ(builder::AttributeText(spPipe, "V_PartType"), "PipFlexiblePipe");
+  EXPECT_EQ(ZORIAlias_var(spPipe)->GetAlias(), "Hose");
+  EXPECT_EQ(ZORApplicationOf(spPipe), ZORApplication::Piping);
+}
+
+TEST_F(PhysFactory, RefusalsLeaveTheOutputAlone)
+{
+  ZORIKpxObject_var spObject;
+  ZORUnicodeString uRepresentation = "3DShape";
+  EXPECT_HR(piping->CreateFluPartReference(nullptr, nullptr, "", "", nullptr, 1, {}, 0, uRepresentation, spObject,
+                                           nullptr),
+            E_INVALIDARG);
+  EXPECT_HR(Create("Piping_Port", 1, spObject), E_FAIL);
+  EXPECT_HR(Create("Piping_Rigid_Pipe", 2, spObject), E_FAIL);
+  EXPECT_FALSE(spObject);
+}
+
+TEST_F(PhysFactory, ModeZeroHandsAnExistingObjectBackUnchanged)
+{
+  const ZORIKpxObject_var spExisting(builder::Reference("Piping_Rigid_Pipe", "Kept"));
+  ZORIKpxObject_var spObject;
+  // Handing back counts as success.
+  EXPECT_OK(Create("Piping_Rigid_Pipe", 0, spObject, spExisting));
+  EXPECT_TRUE(spObject == spExisting);
+  EXPECT_EQ(ZORIAlias_var(spObject)->GetAlias(), "Kept");
+}
+
+TEST_F(PhysFactory, ASpoolHasNoShapeAndNoPartType)
+{
+  ZORIKpxObject_var spSpool;
+  ASSERT_OK(Create("Piping_Spool", 1, spSpool));
+  EXPECT_TRUE(ZORRepresentation::ListOf(spSpool).empty());
+  EXPECT_EQ(ZORIAlias_var(spSpool)->GetAlias(), "New");
+}
+
+TEST_F(PhysFactory, ARouteIsMadeBelowItsContextForReuse)
+{
+  const auto spAssembly = builder::Assembly(root, "Unit");
+  ZORIKpxObject_var spRoute;
+  EXPECT_HR(piping->CreateRouteReference(0, "Line", nullptr, spRoute, 0, nullptr), E_INVALIDARG);
+  ASSERT_OK(piping->CreateRouteReference(0, "Line", spAssembly, spRoute, 1, nullptr));
+
+  const ZORBaseUnknown_var spReference = ZORIPrdObject_var(spRoute)->GetReferenceObject();
+  EXPECT_EQ(ZORDisciplineOf(spReference), "Piping_Flexible_Pipe");
+  EXPECT_EQ(builder::AttributeText(spReference, "V_InstanciationRule"), "ReuseReference");
+  EXPECT_TRUE(ZORIPrdObject_var(spRoute)->GetFather() == ZORReferenceOf(spAssembly));
+}
+
+TEST_F(PhysFactory, InsulationsAndMiscellaneousPartsTakeTheirTypeNames)
+{
+  const auto spPipe = builder::FactoryProduct(root, "Piping_Rigid_Pipe", "Pipe");
+  ZORIKpxObject_var spInsulation, spPart, spLegacy;
+  ASSERT_OK(piping->CreateInsulationReference(0, "Lagging", spPipe, spInsulation));
+  ASSERT_OK(piping->CreateMiscellaneousPartReference(0, "Bolt", spPipe, spPart));
+  ASSERT_OK(piping->CreateMiscellaneousLegacyPartReference(0, "Old", spPipe, spLegacy));
+  EXPECT_EQ(ZORDisciplineOf(spInsulation), "Piping_Insulation");
+  EXPECT_EQ(ZORDisciplineOf(spPart), "Piping_Part");
+  EXPECT_EQ(ZORApplicationOf(spLegacy), ZORApplication::Piping);
+  EXPECT_TRUE(ZORIPrdObject_var(spPart)->GetFather() == ZORReferenceOf(spPipe));
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+#include "HostTest.h"
+#include "ZORAEbmControlPointAdapters.h"
+#include "ZORBody.h"
+#include "ZORBuilderBranchModel.h"
+#include "ZOREbmConstants.h"
+#include "ZOREbmProxy.h"
+#include "ZORGeoFactory.h"
+#include "ZORIEbmBranchGeoFlexible.h"
+#include "ZORIEbmBranchSet.h"
+#include "ZORIEbmProfile.h"
+#include "ZORIEbmSegment.h"
+#include "ZORIMf3DAxisSystem.h"
+#include "ZORISpecObject.h"
+#include "ZORKpxGlobalFunctions.h"
+#include "ZORRepresentation.h"
+#include "ZORUndo.h"
+#include "ZORWire.h"
+
+namespace {
+
+using namespace ZOREbm::Enumere;
+
+ZORMathPoint PositionOf(const ZORIEbmControlPoint* ipPoint)
+{
+  ZORMathPoint point;
+  EXPECT_OK(ipPoint->GetMathPosition(point));
+  return point;
+}
+
+double Real(const ZORIKpxParm* ipParm)
+{
+  return ipParm ? ipParm->AsReal() : -1.0;
+}
+
+class BranchModelTest : public HostTest {
+protected:
+  ZOROmxSR<ZORIEbmBranch> NewBranch(const ZORListValZORMathPoint& ilPoints)
+  {
+    hose = builder::Reference("Piping_Flexible_Pipe", "Hose");
+    return builder::FlexibleBranch(hose, ilPoints);
+  }
+
+  ZOROmxQIPtr<ZORIEbm3DShapeBranch> Shape() const
+  {
+    return ZOROmxQIPtr<ZORIEbm3DShapeBranch>(ZORRepresentation::ListOf(hose).front().Get());
+  }
+
+  ZORIPLMNavReference_var hose;
+};
+
+TEST_F(BranchModelTest, ANewBranchHasItsSetProfileEndsAndCurve)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {0, 2000, 0}});
+
+  ZOROmxSR<ZORIEbmBranchSet> srSet, srFound;
+  ASSERT_OK(srBranch->GetBranchSet(srSet));
+  EXPECT_OK(Shape()->GetBranchSet(builder::RouteCredentials(), srFound));
+  EXPECT_TRUE(ZORComCmp(srSet, srFound));
+  EXPECT_TRUE(ZOROmxQIPtr<ZORISpecObject>(srSet.Get()));
+
+  ZOROmxSR<ZORIEbmSegment> srSegment;
+  ZOROmxSR<ZORIKpxParm> srLength;
+  ASSERT_OK(srBranch->GetFirstSegment(srSegment));
+  ASSERT_OK(srSegment->GetLength(srLength));
+  EXPECT_NEAR(srLength->AsReal(), 2.0, 1e-9);
+
+  ZOROmxSR<ZORIEbmSegmentExtremity> srFirst, srLast;
+  ASSERT_OK(srBranch->GetBranchExtremities(srFirst, srLast));
+  for (const auto& [srEnd, place, out] : {std::tuple{srFirst, ZORMathPoint(0, 0, 0), ZORMathVector(0, -1, 0)},
+                                          std::tuple{srLast, ZORMathPoint(0, 2000, 0), ZORMathVector(0, 1, 0)}}) {
+    ZOROmxSR<ZORBaseUnknown> srAxis;
+    ASSERT_OK(srEnd->GetRepresentation(srAxis));
+    EXPECT_TRUE(ZOROmxQIPtr<ZORILinkableObject>(srAxis));
+    const ZORMathAxis frame = ZOROmxQIPtr<ZORIMf3DAxisSystem>(srAxis)->GetAxis();
+    EXPECT_LT(frame.GetOrigin().DistanceTo(place), 1e-6);
+    EXPECT_LT((frame.GetFirstDirection() - out).Norm(), 1e-6);
+  }
+
+  ZOROmxSR<ZORIEbmReferenceProfile> srProfile;
+  ZOROmxSR<ZORIKpxParm> srMode, srDiameter;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmProfileManager>(srBranch)->GetGlobalReferenceProfile(srProfile));
+  ASSERT_OK(srProfile->GetThicknessMode(srMode));
+  EXPECT_OK(srMode->Valuate(ZORUnicodeString(ProfileThicknessModeEnum::OutwardThickness)));
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmPRCircle>(srProfile)->GetDiameter(srDiameter));
+  ZOROmxSR<ZORIKpxParm> srSameDiameter;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleSTD>(srBranch)->GetDiameter(srSameDiameter));
+  EXPECT_EQ(srDiameter, srSameDiameter);
+  srMode = nullptr;
+  ASSERT_OK(srProfile->GetThicknessMode(srMode));
+  EXPECT_EQ(srMode->AsString(), ProfileThicknessModeEnum::OutwardThickness);
+}
+
+TEST_F(BranchModelTest, TheBranchTypeChoosesTheGeometryThatAnswers)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
+  EXPECT_TRUE(ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleSTD>(srBranch));
+  EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleBNX>(srBranch));
+
+  ZOROmxSR<ZORIKpxParm> srType;
+  ASSERT_OK(srBranch->GetTypeValue(srType));
+  ZORIKpxParm_var spCable =
+      ZORKpxGlobalFunctions::GetVolatileFactory()->CreateString("Type", BranchTypeEnum::FlexCurveBNX);
+  EXPECT_OK(srBranch->SetTypeValue(spCable));
+  EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleSTD>(srBranch));
+  ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleBNX> qiCable(srBranch);
+  ASSERT_TRUE(qiCable);
+  ZOROmxSR<ZORIKpxParm> srAccuracy;
+  EXPECT_OK(qiCable->GetAccuracy(srAccuracy));
+  spCable->Valuate(ZORUnicodeString("ZOREbm_Straight"));
+  EXPECT_HR(srBranch->SetTypeValue(spCable), E_INVALIDARG);
+}
+
+TEST_F(BranchModelTest, AnEmptyBranchHasEndsButNoCurve)
+{
+  const auto srBranch = NewBranch({});
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  EXPECT_HR(srBranch->GetRoutingElements(lElements), S_FALSE);
+  ZOROmxSR<ZORIEbmSegmentExtremity> srFirst, srLast;
+  ASSERT_OK(srBranch->GetBranchExtremities(srFirst, srLast));
+  ZOROmxSR<ZORBaseUnknown> srAxis;
+  EXPECT_OK(srLast->GetRepresentation(srAxis));
+  ZOROmxSR<ZORBody> srBody;
+  EXPECT_HR(srBranch->GetBody(srBody), E_FAIL);
+
+  // Only the first element of a branch comes without a neighbour.
+  const auto srFirstPoint = builder::AddMathPoint(srBranch, nullptr, {0, 0, 0});
+  ZOROmxSR<ZORIEbmRoutingElement> srAdded;
+  EXPECT_HR(srBranch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREMathPoint>({1, 0, 0}), nullptr, srAdded),
+            E_INVALIDARG);
+  EXPECT_HR(srBranch->AddRoutingElementAfter(ZORNew<ZOREbmProxyREMathPoint>(), srFirstPoint, srAdded), E_INVALIDARG);
+  EXPECT_OK(srBranch->Update());
+}
+
+TEST_F(BranchModelTest, EditsFollowTheOrderOfTheBranchAndUndo)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  ASSERT_OK(srBranch->GetRoutingElements(lElements));
+
+  {
+    const ZORUndoCommand command;
+    ZOROmxSR<ZORIEbmRoutingElement> srMiddle;
+    ASSERT_OK(srBranch->AddRoutingElementBefore(ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 300, 0}), lElements[2],
+                                                srMiddle));
+    ZOROmxSR<ZORIEbmRoutingElement> srPrevious, srNext;
+    EXPECT_OK(srMiddle->GetPreviousRoutingElement(srPrevious));
+    EXPECT_OK(srMiddle->GetNextRoutingElement(srNext));
+    EXPECT_EQ(srPrevious, lElements[1]);
+    EXPECT_EQ(srNext, lElements[2]);
+  }
+  ASSERT_OK(srBranch->Update());
+  EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 3);
+  ZOROmxSR<ZORIEbmRoutingElement> srNone;
+  EXPECT_HR(lElements[1]->GetPreviousRoutingElement(srNone), S_FALSE);
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 2);
+  ASSERT_OK(srBranch->Update());
+  ZOROmxSR<ZORBody> srBody;
+  ASSERT_OK(srBranch->GetBody(srBody));
+  EXPECT_NEAR(srBody->GetWire()->GetLength(), 1000.0, 1e-6);
+
+  ZOROmxIter<ZORIEbmRoutingElement> newElements;
+  EXPECT_HR(srBranch->RemoveRoutingElement(srNone), E_INVALIDARG);
+  ZOROmxSR<ZORIEbmRoutingElement> srEnd = lElements[2];
+  EXPECT_OK(srBranch->ReplaceRoutingElement(srEnd, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 800, 0})));
+  EXPECT_LT(PositionOf(builder::ControlPointsOf(srBranch).Last()).DistanceTo({0, 800, 0}), 1e-9);
+}
+
+TEST_F(BranchModelTest, TheClosestControlPointsBracketThePoint)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {250, 0, 0}, {1000, 0, 0}});
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  const struct {
+    double x;
+    int previous;
+  } cases[] = {{0, 1}, {100, 1}, {250, 1}, {250.5, 2}, {700, 2}, {1000, 2}};
+  for (const auto& place : cases) {
+    SCOPED_TRACE(place.x);
+    ZOROmxSR<ZORIEbmControlPoint> srPrevious, srNext;
+    ZOROmxSR<ZORIEbmRoutingElement> srElement;
+    double ratio = 0.0;
+    ASSERT_OK(srBranch->GetClosestControlPoint({place.x, 0, 0}, srPrevious, srNext, ratio, srElement));
+    EXPECT_EQ(srPrevious, lPoints[place.previous]);
+    EXPECT_EQ(srNext, lPoints[place.previous + 1]);
+    EXPECT_NEAR(ratio, place.x / 1000.0, 1e-9);
+    EXPECT_FALSE(srElement);
+  }
+}
+
+TEST_F(BranchModelTest, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {2000, 0, 0}});
+  auto lPoints = builder::ControlPointsOf(srBranch);
+  ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiStart(lPoints[1]);
+  ASSERT_OK(qiStart->AddLocalInformation());
+  ZOROmxSR<ZORIKpxParm> srMode, srValue;
+  ASSERT_OK(qiStart->GetLocalInfoMode(srMode));
+  ASSERT_OK(qiStart->GetLocalLengthValue(srValue));
+  srMode->Valuate(ZORUnicodeString(LocalInfoModeEnum::LocalLength));
+  srValue->Valuate(2.5);
+  ASSERT_OK(srBranch->Update());
+  ZOROmxSR<ZORIKpxParm> srSlice;
+  ASSERT_OK(qiStart->GetSliceLength(srSlice));
+  EXPECT_NEAR(srSlice->AsReal(), 2.5, 1e-6);
+
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  ASSERT_OK(lPoints[1]->GetRoutingElement(srElement));
+  ZORIKpxParm_var spLength = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.3);
+  ASSERT_OK(srElement->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(lPoints[1]), spLength));
+  ASSERT_OK(srBranch->Update());
+  lPoints = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lPoints.Size(), 3);
+  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-6);
+  ZOROmxSR<ZORIEbmControlPoint> srDirectional;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(lPoints[1])->GetDirectionalPoint(srDirectional));
+  EXPECT_EQ(srDirectional, lPoints[2]);
+
+  srMode = nullptr;
+  srValue = nullptr;
+  ASSERT_OK(qiStart->GetLocalInfoMode(srMode));
+  EXPECT_EQ(srMode->AsString(), LocalInfoModeEnum::IgnoreSlack);
+  ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiDirectional(lPoints[2]);
+  ASSERT_OK(qiDirectional->GetLocalLengthValue(srValue));
+  EXPECT_NEAR(srValue->AsReal(), 2.5, 1e-12);
+
+  ZOROmxSR<ZORIKpxParm> srStraight;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPFlexDirectionalPoint>(lPoints[2])->GetDirectionalLength(srStraight));
+  srStraight->Valuate(0.4);
+  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({400, 0, 0}), 1e-6);
+  ASSERT_OK(srElement->RemoveDirectionalPoint(lPoints[2]));
+  ASSERT_OK(srBranch->Update());
+  EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 2);
+  srValue = nullptr;
+  ASSERT_OK(qiStart->GetLocalLengthValue(srValue));
+  EXPECT_NEAR(Real(srValue), 2.5, 1e-12);
+}
+
+TEST_F(BranchModelTest, ASimulatedCurveLeavesTheBranchAsItIs)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleSTD> qiGeometry(srBranch);
+  auto* pFactory = ZORKpxGlobalFunctions::GetVolatileFactory().Get();
+  const ZOROmxSR<ZORIKpxParm> srType = pFactory->CreateString("Type", BranchTypeEnum::FlexCurveSTD);
+  const ZOROmxSR<ZORIKpxParm> srMode = pFactory->CreateString("Mode", FlexBuildModeEnum::BMLength);
+  const ZOROmxSR<ZORIKpxParm> srValue = pFactory->CreateReal("Ebm_BuildMode", 1.2);
+
+  ZOROmxSR<ZORBody> srBody;
+  ZORTopData* pTopData = nullptr;
+  ASSERT_OK(qiGeometry->CreateSimulatedCurveBody(srType, srMode, srValue, srBody, pTopData));
+  delete pTopData;
+  EXPECT_NEAR(srBody->GetWire()->GetLength(), 1200.0, 1e-3);
+
+  ZOROmxList<ZORIEbmControlPoint> lMoved, lSkipped;
+  lMoved.Append(lPoints[2]);
+  lSkipped.Append(lPoints[3]);
+  srBody = nullptr;
+  const ZOROmxSR<ZORIKpxParm> srSlack = pFactory->CreateString("Mode", FlexBuildModeEnum::BMSlack);
+  srValue->Valuate(0.0);
+  ASSERT_OK(qiGeometry->CreateSimulatedCurveBody(srType, srSlack, srValue, lMoved, {{0, 300, 0}}, {{0, 0, 0}}, lSkipped,
+                                                 srBody, pTopData));
+  delete pTopData;
+  EXPECT_NEAR(srBody->GetWire()->GetLength(), 300.0, 1e-6);
+
+  ZOROmxSR<ZORIKpxParm> srLength;
+  ASSERT_OK(qiGeometry->GetComputedLength(srLength));
+  EXPECT_NEAR(srLength->AsReal(), 1.0, 1e-9);
+  EXPECT_OK(srBranch->IsUpToDate());
+}
+
+} // namespace
