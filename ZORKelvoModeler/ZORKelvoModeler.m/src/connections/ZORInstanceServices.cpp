@@ -145,7 +145,7 @@ HRESULT CreateLayoutPort(const ZORBaseUnknown* ipReference, const ZORUnicodeStri
                          ZORIFluPortRef*& opPort)
 {
   ZOROmxSR<ZORIL3dPortServ> srService;
-  HRESULT hr = E_NOTIMPL; // PENDING: ZORL3dServicesFactory::GetL3dPortServ(srService);
+  HRESULT hr = ZORL3dServicesFactory::GetL3dPortServ(srService);
   ZOR_RETURN_IF(FAILED(hr) || !srService, E_FAIL);
   ZORBaseUnknown_var spPort;
   ZOR_TRY(srService->CreatePort(ipReference, iuApplication, iPosition, iDirection, iUp, iLayoutKind, iuName, spPort,
