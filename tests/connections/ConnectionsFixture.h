@@ -4,7 +4,13 @@
 #include "ZORBuilder.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderLinks.h"
+#include "ZORBuilderRoutes.h"
+#include "ZORBuilderRoutes.h"
 #include "ZORIAlias.h"
+#include "ZORIL3dPort.h"
+#include "ZORYraPortServices.h"
+#include "ZORIL3dPort.h"
+#include "ZORYraPortServices.h"
 
 /// An assembly, and names for what it holds.
 class ConnectionsFixture : public HostTest {
@@ -23,14 +29,26 @@ protected:
     return spAlias ? spAlias->GetAlias().Text() : "-";
   }
 
-  /// A named axis system in a product's part, published as a port of that name.
-  ZORBaseUnknown_var AddPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName,
-                             const ZORMathPoint& iAt = {}, const ZORUnicodeString& iuType = "Piping_Part_Port")
+  /// A named axis system in a product's part, which is a layout port of that kind, published as a port of that name.
+  /// Its geometry is named after it, with a quote.
+  static ZORBaseUnknown_var AddPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName,
+                                    const ZORMathPoint& iAt = {}, int iKind = ZORL3dPortKind::Port)
   {
     ZORISpecObject_var spAxis =
         builder::AxisSystem(builder::ContainerOf(ipProduct), ZORMathAxis(iAt, {1, 0, 0}, {0, 1, 0}));
     spAxis->SetName(iuName + "'");
-    return builder::Port(ipProduct, iuType, iuName, spAxis);
+    builder::Check(ZORL3dDefinePort(spAxis, iKind), "a layout port");
+    return builder::Port(ipProduct, "Piping_Part_Port", iuName, spAxis);
+  }
+
+  /// A port of a product, by name.
+  static ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
+  {
+    ZORListValZORBaseUnknown_var lPorts;
+    ZORYraPortServices::ListPorts(ipProduct, lPorts);
+    for (const ZORBaseUnknown_var& spPort : lPorts)
+      if (Name(spPort) == iName) return spPort;
+    return nullptr;
   }
 
   builder::Occurrence root = builder::Root();

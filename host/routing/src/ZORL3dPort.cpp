@@ -173,7 +173,7 @@ void Write(ZORAxisSystem& ioAxis, const char* iName, const char* iType, const ZO
 
 } // namespace
 
-ZOR_REGISTER_EXTENSION(L3dPort, ZORIL3dPort, "AxisSystem");
+ZOR_REGISTER_EXTENSION(L3dPort, ZORIL3dPort, "AxisSystem", "EngPort");
 ZOR_REGISTER_EXTENSION(L3dAxisSystemFactory, ZORIL3dAxisSystemFactory, ZORPartContainerType);
 
 HRESULT ZORL3dDefinePort(const ZORBaseUnknown* ipAxisSystem, int iKind, const ZORBaseUnknown* ipOffsetElement,
