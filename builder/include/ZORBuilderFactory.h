@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZORBuilder.h"
+#include "ZORIL3gFactory.h"
 #include "ZORISpecObject.h"
 #include "ZORIYraPhysFactory.h"
 
@@ -18,5 +19,12 @@ ZOR_EXPORT ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, co
 
 /// Applies a core material of a density, kg/m³, to a product's reference.
 ZOR_EXPORT void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName, double idDensity);
+
+/// Gives a fluid of the application's fluid table a density, kg/m³.
+ZOR_EXPORT void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity);
+
+/// Gives a layout route a round section, or a sketched one; millimetres.
+ZOR_EXPORT void RoundSection(const ZORBaseUnknown* ipRoute, double idDiameter, double idThickness);
+ZOR_EXPORT void SketchSection(const ZORBaseUnknown* ipRoute, const ZORL3gProfile& iProfile);
 
 } // namespace builder

@@ -1,6 +1,9 @@
 #include "ZORBuilderFactory.h"
 
+#include "ZORIL3dRoute.h"
+#include "ZORIL3gSections.h"
 #include "ZORIYraCatalogue.h"
+#include "ZORIYraFluidTable.h"
 #include "ZORMaterial.h"
 #include "ZORProductModel.h"
 #include "ZORFeatureContainer.h"
@@ -51,6 +54,42 @@ void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuNa
   const auto qiReference = ZORReference::Of(ipProduct);
   Check(qiReference ? S_OK : E_FAIL, "a reference");
   qiReference->Data<ZORAppliedMaterial>() = {iuName, idDensity};
+}
+
+namespace {
+
+ZORBaseUnknown_var GeomRouteOf(const ZORBaseUnknown* ipRoute)
+{
+  const ZORIL3dRoute_var spRoute(ipRoute);
+  ZORBaseUnknown_var spGeomRoute;
+  Check(spRoute ? spRoute->GetGeomRoute(spGeomRoute) : E_FAIL, "a layout route");
+  return spGeomRoute;
+}
+
+} // namespace
+
+void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity)
+{
+  const ZORIYraSpecResource_var spResource(ZORTypeObject(iuApplication));
+  ZORYraApplicativeOperationContext context;
+  ZORUnicodeString uType;
+  Check(spResource ? spResource->GetResourceName("Fluid", uType) : E_FAIL, "a fluid table");
+  context.SetApplicationName(iuApplication);
+  context.SetSearchedType(uType);
+  ZORListValZORBaseUnknown_var lFound, lVisited;
+  ZORBaseUnknown_var spTable;
+  Check(ZORYraResourceServices::FindResource(context, {}, lFound, lVisited, 1, spTable), "a fluid table");
+  Check(ZOROmxQIPtr<ZORIYraFluidTable>(spTable)->SetFluid(iuFluid, idDensity), iuFluid.ConvertToChar());
+}
+
+void RoundSection(const ZORBaseUnknown* ipRoute, double idDiameter, double idThickness)
+{
+  Check(ZORL3gSetRoundSection(GeomRouteOf(ipRoute), idDiameter, idThickness), "a round section");
+}
+
+void SketchSection(const ZORBaseUnknown* ipRoute, const ZORL3gProfile& iProfile)
+{
+  Check(ZORL3gSetSketchSection(GeomRouteOf(ipRoute), iProfile), "a sketched section");
 }
 
 } // namespace builder

@@ -7,6 +7,8 @@ ZORBaseUnknown_var builder::Import(const ZORBaseUnknown* ipFeature, const ZORBas
 {
   ContainerOf(ipTarget);
   ZORBaseUnknown_var spImport;
-  Check(ZORYraProdServices::Import(ipFeature, ipSource, ipTarget, spImport, true, true, false, false, 1), "an import");
+  Check(ZORYraProdServices::Import(ipFeature, nullptr, ZORImportMode::Linked, ipSource, ipTarget, true, false, false,
+                                   true, spImport),
+        "an import");
   return spImport;
 }

@@ -20,6 +20,7 @@ Occurrence RigidRoute(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iu
   srSweep->SetCurve(*srCurve);
   for (const ZORMathPoint& node : ilNodes) Check(ZORIGSMSpline_var(srCurve)->Add(Point(srSweep, node)), "a node");
   Check(ZOROmxQIPtr<ZORIL3gGeomRoute>(srSweep)->SetGlobalBendRadius(idBendRadius), "a bend radius");
+  Check(ZORL3gCreateSweep(srSweep), "a sweep");
   srSweep->Update();
 
   const ZORUnicodeString uBaseType = iuType.SubString(0, iuType.SearchSubString("_"));

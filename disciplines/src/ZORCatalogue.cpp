@@ -85,6 +85,7 @@ void Install(const ZORCatalogue& iCatalogue)
   types.push_back({iCatalogue.TypeName("Part_Port"), uPort});
   // Where an instance keeps a specification of its own.
   types.push_back({iCatalogue.TypeName("OutSpec"), "PLMExtension", {{"V_OutSpecification"}}});
+  ZORApplicationExtension::RegisterDiscipline(iCatalogue.TypeName("OutSpec"), iCatalogue.extension);
   ZORKnowledgeType::Register(iCatalogue.baseType + "Physical", std::move(types));
 }
 

@@ -108,4 +108,20 @@ TEST_F(ContextualLinks, ABrokenOrDeletedImportLinksNothing)
   EXPECT_EQ(Links(PartOf(hose), pipe), "   ");
 }
 
+TEST_F(ContextualLinks, ImportsAreLinkedCopiesOrPlainOnesAndCanBeFoundAgain)
+{
+  ZORBaseUnknown_var spAgain, spCopy;
+  ASSERT_OK(ZORYraProdServices::Import(geometry, nullptr, ZORImportMode::Linked, pump, pipe, true, true, false, false,
+                                       spAgain));
+  EXPECT_TRUE(spAgain == import);
+  ASSERT_OK(
+      ZORYraProdServices::Import(geometry, nullptr, ZORImportMode::Copy, pump, pipe, true, true, false, false, spCopy));
+  EXPECT_FALSE(ZORLinkOf(spCopy));
+  EXPECT_HR(ZORYraProdServices::Import(geometry, nullptr, 3, pump, pipe, true, false, false, false, spCopy),
+            E_INVALIDARG);
+  EXPECT_HR(
+      ZORYraProdServices::Import(pump, nullptr, ZORImportMode::Copy, pump, pipe, true, false, false, false, spCopy),
+      E_INVALIDARG);
+}
+
 } // namespace

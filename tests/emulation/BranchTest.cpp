@@ -1,6 +1,7 @@
 #include "HostTest.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
+#include "ZORFeatureContainer.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
 #include "ZORIEbmControlPoint.h"
@@ -8,8 +9,18 @@
 #include "ZORIEbmSegment.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
+#include "ZORIL3dPort.h"
+#include "ZORIL3gGeomPoints.h"
+#include "ZORIL3gGeometricServices.h"
+#include "ZORIMf3DAxisSystem.h"
+#include "ZORISptSupport.h"
+#include "ZORImport.h"
+#include "ZORYraPLMServices.h"
 #include "ZORKpxGlobalFunctions.h"
+#include "ZORMainSweep.h"
 #include "ZORObject.h"
+#include "ZORSession.h"
+#include "ZORYraProdServices.h"
 
 using namespace builder;
 
@@ -124,6 +135,214 @@ TEST_F(BranchTest, ARoutingElementIsListedOnceAndInitialisationGoesOnAfterIt)
   EXPECT_EQ(ControlPointsOf(branch).Size(), 5);
 }
 
+TEST_F(BranchTest, AfterAReloadAMathPointIsAPlainPoint)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  Group(curve, {2}, CPType::PassingPoint);
+  ZOROmxSR<ZORIKpxParm> srMathPoint = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateString("", REType::MathPoint);
+  ASSERT_OK(Links(Cache(PointOf(curve, 2))->GetRoutingElement())->SetType(srMathPoint));
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  EXPECT_EQ(TypeOf(RoutingElementsOf(Branch(curve))[2].Get()), REType::MathPoint);
+
+  ZORSession::Reload();
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  EXPECT_EQ(TypeOf(RoutingElementsOf(Branch(curve))[2].Get()), REType::Point);
+}
+
+TEST_F(BranchTest, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const Branch branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  // The point moves, the curve stays as it was computed: the first control point now lies past the curve's start.
+  MovePoint(PointOf(curve, 1), {100, 0, 0});
+
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  EXPECT_HR(branch->GetClosestRoutingElement({20, 0, 0}, srElement), E_FAIL);
+  EXPECT_FALSE(srElement);
+}
+
+TEST_F(BranchTest, AnUpdateThatCannotBeDoneIsAFailure)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const Branch branch(curve);
+  EXPECT_OK(branch->IsUpToDate());
+  MovePoint(PointOf(curve, 2), {2000, 0, 0});
+  EXPECT_HR(branch->IsUpToDate(), S_FALSE);
+  EXPECT_OK(branch->Update());
+  EXPECT_OK(branch->IsUpToDate());
+
+  ASSERT_OK(ParameterOf(curve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Length")));
+  ASSERT_OK(ParameterOf(curve, "PspCrvLength")->Valuate(1.0));
+  EXPECT_HR(branch->Update(), E_FAIL);
+  EXPECT_HR(branch->IsUpToDate(), S_FALSE);
+}
+
+TEST_F(BranchTest, OnlyCanonicCurvesMadeFromPointsAreRigidBranches)
+{
+  ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
+  const ZOROmxSR<ZORFeature> srCurve = ZORCreateCanonicCurve(features);
+  EXPECT_FALSE(Branch(srCurve));
+}
+
+TEST_F(BranchTest, AnEmptySweepHasNoFirstBranch)
+{
+  ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
+  const auto srSweep = features.Create<ZORMainSweep>(&features.Part());
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  EXPECT_HR(ZOROmxQIPtr<ZORIEbmBranchSet>(srSweep)->GetFirstBranch(srBranch), E_UNEXPECTED);
+  EXPECT_FALSE(srBranch);
+}
+
+/// A hose from x = 0 to 1000 that passes through a hole port at x = 500 of a tank, with a directional point of that
+/// port 100 before it: M1, D, the hole port, M2.
+class PortInitialisationTest : public BranchTest {
+protected:
+  void SetUp() override
+  {
+    const ZORISpecObject_var spTankAxis =
+        AxisSystem(ContainerOf(tank), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
+    ASSERT_OK(ZORL3dDefinePort(spTankAxis, ZORL3dPortKind::Hole));
+    ZORBaseUnknown_var spImported;
+    ASSERT_OK(ZORYraProdServices::Import(spTankAxis, nullptr, ZORImportMode::Linked, tank, pipe, true, true, false,
+                                         false, spImported));
+    const ZORISpecObject_var spAxis(spImported);
+    ASSERT_TRUE(ZORAnswers<ZORIL3dPort>(spAxis));
+
+    ZORISpecObject* pSweep = curve->GetFather();
+    ZOROmxSR<ZORISpecObject> srPortPoint;
+    ASSERT_OK(ZORL3gCreatePortPoint(pSweep, {0, 0, 0}, spAxis, srPortPoint));
+    ZOROmxSR<ZORIL3gGeometricServices> srServices;
+    ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
+    const ZORIGSMDirection_var spAlongAxis =
+        ZORIGSMFactory_var(ZORFeatureContainer::Of(container))
+            ->CreateDirection(ZORISpecObject_var(ZORIMf3DAxisSystem_var(spAxis)->GetBRep(1)));
+    ZOROmxSR<ZORISpecObject> srDirectional;
+    ASSERT_OK(srServices->CreateDirectionalPoint(pSweep, srPortPoint, ZORISpecObject_var(spAlongAxis), 100,
+                                                 srDirectional, true, 1));
+    ASSERT_EQ(PositionOf(srDirectional).GetX(), 400);
+
+    const ZORIGSMSpline_var spSpline(curve);
+    ASSERT_OK(spSpline->AddAfter(srDirectional, 1));
+    ASSERT_OK(spSpline->AddAfter(srPortPoint, 2));
+  }
+
+  Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({500, 0, 0}));
+  ZORISpecObject_var curve = CurveThrough({0, 1000});
+  Branch branch{curve};
+};
+
+TEST_F(PortInitialisationTest, ADirectionalPointAheadOfAHolePortJoinsItsRoutingElement)
+{
+  ASSERT_OK(branch->InitializeLegacy());
+  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElementsOf(branch);
+  ASSERT_EQ(lElements.Size(), 3);
+  EXPECT_EQ(TypeOf(lElements[1].Get()), REType::Point);
+  EXPECT_EQ(TypeOf(lElements[2].Get()), REType::HolePort);
+  EXPECT_EQ(TypeOf(lElements[3].Get()), REType::Point);
+  const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(branch);
+  ASSERT_EQ(lControlPoints.Size(), 4);
+  EXPECT_EQ(TypeOf(lControlPoints[2].Get()), CPType::FlexDirectionalPoint);
+  EXPECT_EQ(TypeOf(lControlPoints[3].Get()), CPType::HolePortPoint);
+
+  ASSERT_OK(branch->InitializeLegacy());
+  EXPECT_EQ(RoutingElementsOf(branch), lElements);
+  EXPECT_EQ(ControlPointsOf(branch), lControlPoints);
+}
+
+/// A two-point port of a tank at x = 500, whose offset point lies 50 further along its axis.
+class TwoPointPortTest : public BranchTest {
+protected:
+  void SetUp() override
+  {
+    const ZORBaseUnknown_var spTankContainer = ContainerOf(tank);
+    const ZORISpecObject_var spTankAxis =
+        AxisSystem(spTankContainer, ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
+    const ZORISpecObject_var spTankOffset = Point(spTankContainer, {50, 0, 0});
+    ASSERT_OK(ZORL3dDefinePort(spTankAxis, ZORL3dPortKind::TwoPointPort, spTankOffset));
+    ASSERT_OK(ZORYraProdServices::Import(spTankAxis, nullptr, ZORImportMode::Linked, tank, pipe, true, true, false,
+                                         false, spAxis));
+    ASSERT_OK(ZORYraProdServices::Import(spTankOffset, nullptr, ZORImportMode::Linked, tank, pipe, true, true, false,
+                                         false, spOffset));
+  }
+
+  /// A curve from these points: "P" the port point, "O" the offset point, a number a plain point at that abscissa.
+  ZORISpecObject_var CurveOf(std::initializer_list<const char*> iPoints)
+  {
+    const ZORISpecObject_var spCurve = CurveThrough({});
+    const ZORIGSMSpline_var spSpline(spCurve);
+    for (const ZORUnicodeString uPoint : iPoints) {
+      ZOROmxSR<ZORISpecObject> srPoint;
+      if (uPoint == "P")
+        EXPECT_OK(ZORL3gCreatePortPoint(spCurve->GetFather(), {0, 0, 0}, ZORISpecObject_var(spAxis), srPoint));
+      else if (uPoint == "O")
+        srPoint = ZORISpecObject_var(spOffset);
+      else
+        srPoint = Point(spCurve->GetFather(), {std::stod(uPoint.ConvertToChar()), 0, 0});
+      EXPECT_OK(spSpline->Add(srPoint));
+    }
+    return spCurve;
+  }
+
+  std::vector<ZORUnicodeString> TypesOf(const ZORISpecObject* ipCurve) const
+  {
+    const Branch branch(ipCurve);
+    EXPECT_OK(branch->InitializeLegacy());
+    std::vector<ZORUnicodeString> lTypes;
+    for (const auto& srElement : RoutingElementsOf(branch)) lTypes.push_back(TypeOf(srElement.Get()));
+    for (const auto& srControlPoint : ControlPointsOf(branch)) lTypes.push_back(TypeOf(srControlPoint.Get()));
+    return lTypes;
+  }
+
+  Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({500, 0, 0}));
+  ZORBaseUnknown_var spAxis;
+  ZORBaseUnknown_var spOffset;
+};
+
+TEST_F(TwoPointPortTest, ThePortAndItsOffsetPointAreOneRoutingElementOnEitherSide)
+{
+  using V = std::vector<ZORUnicodeString>;
+  EXPECT_EQ(TypesOf(CurveOf({"P", "O", "1000"})), V({REType::TwoPointsPort, REType::Point, CPType::PortPoint,
+                                                     CPType::OffsetPoint, CPType::PassingPoint}));
+  EXPECT_EQ(TypesOf(CurveOf({"0", "P", "O"})), V({REType::Point, REType::TwoPointsPort, CPType::PassingPoint,
+                                                  CPType::PortPoint, CPType::OffsetPoint}));
+}
+
+TEST_F(BranchTest, ThePointsOfAPassageThroughASupportAreOneRoutingElement)
+{
+  const Occurrence support = Product(root, "Piping_Part", "Clamp", ZORMathTransformation({500, 0, 0}));
+  const ZORISpecObject_var spSectionAxis =
+      AxisSystem(ContainerOf(support), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
+  ZORSptSection section;
+  section.axisSystem = spSectionAxis;
+  section.width = 40;
+  section.entry = Port(support, "Piping_Part_Port", "Entry", spSectionAxis);
+  ZORSptDefineSupport(ZORReferenceOf(support), {section});
+  ZORBaseUnknown_var spImported;
+  ASSERT_OK(ZORYraProdServices::Import(spSectionAxis, nullptr, ZORImportMode::Linked, support, pipe, true, true, false,
+                                       false, spImported));
+
+  const ZORISpecObject_var curve = CurveThrough({0});
+  ZOROmxSR<ZORISpecObject> srEntry;
+  ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, ZORISpecObject_var(spImported), srEntry));
+  ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
+  const ZORISpecObject_var spExit = ZORIGSMFactory_var(&features)->CreateTranslate(
+      srEntry, Direction(container, {1, 0, 0}), features.CreateLength("Width", 0.04));
+  const ZORIGSMSpline_var spSpline(curve);
+  ASSERT_OK(spSpline->Add(srEntry));
+  ASSERT_OK(spSpline->Add(spExit));
+  ASSERT_OK(spSpline->Add(Point(curve->GetFather(), {1000, 0, 0})));
+
+  const Branch branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElementsOf(branch);
+  ASSERT_EQ(lElements.Size(), 3);
+  EXPECT_EQ(TypeOf(lElements[2].Get()), REType::Support);
+  const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(branch);
+  EXPECT_EQ(TypeOf(lControlPoints[2].Get()), CPType::SupportEntryPoint);
+  EXPECT_EQ(TypeOf(lControlPoints[3].Get()), CPType::SupportExitPoint);
+}
+
 TEST_F(BranchTest, AnEmptyCurveHasNothingToSearchButItsExtremities)
 {
   const ZORISpecObject_var curve = CurveThrough({});
@@ -188,11 +407,6 @@ protected:
     ASSERT_OK(branch->InitializeLegacy());
     lElements = RoutingElementsOf(branch);
     ASSERT_EQ(lElements.Size(), 4);
-    ZORMathPoint position;
-    ZOROmxSR<ZORIEbmRoutingElement> srNeighbour;
-    if (FAILED(ControlPointsOf(branch)[1]->GetMathPosition(position)) ||
-        FAILED(lElements[3]->GetNextRoutingElement(srNeighbour)))
-      GTEST_SKIP() << "the emulated objects do not tell their positions and neighbours yet";
   }
 
   struct Found {

@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZORIEbmBranch.h"
@@ -6,6 +7,7 @@
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmControlPointKinds.h"
 #include "ZORIEbmRoutingElement.h"
+#include "ZORIFluContextManager.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3gGeomPoints.h"
@@ -236,8 +238,8 @@ TEST_F(ControlPointKindsTest, AControlPointThatIsNoDirectionalPointHasNoLength)
 TEST_F(ControlPointKindsTest, ReversingTurnsThePointsRoundAndKeepsStraightPlaces)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
-  const RoutingElement element = Group(curve, REType::Support,
-                                       {{2, CPType::PassingPoint}, {3, CPType::PassingPoint}, {4, CPType::PassingPoint}});
+  const RoutingElement element =
+      Group(curve, REType::Support, {{2, CPType::PassingPoint}, {3, CPType::PassingPoint}, {4, CPType::PassingPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   const ZOROmxList<ZORIEbmControlPoint> lBefore = ControlPointsOf(element);
   const char* modes[] = {Mode::IgnoreSlack, Mode::LocalLength, Mode::LocalLength};
@@ -246,7 +248,10 @@ TEST_F(ControlPointKindsTest, ReversingTurnsThePointsRoundAndKeepsStraightPlaces
     ASSERT_OK(ModeOf(lBefore[i])->Valuate(ZORUnicodeString(modes[i - 1])));
   }
 
-  ASSERT_OK(element->ReverseSense());
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(element->ReverseSense());
+  }
   const ZOROmxList<ZORIEbmControlPoint> lAfter = ControlPointsOf(element);
   ASSERT_EQ(lAfter.Size(), 3);
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(lAfter[i] == lBefore[4 - i]);
@@ -258,6 +263,13 @@ TEST_F(ControlPointKindsTest, ReversingTurnsThePointsRoundAndKeepsStraightPlaces
   EXPECT_EQ(ModeTextOf(lAfter[1]), Mode::IgnoreSlack);
   EXPECT_EQ(ModeTextOf(lAfter[2]), Mode::GlobalSlack);
   EXPECT_EQ(ModeTextOf(lAfter[3]), Mode::GlobalSlack);
+
+  // An undo puts the spline back, and the routing element's points with it.
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(XOf(PointOf(curve, i)), 250.0 * (i - 1));
+  EXPECT_EQ(ControlPointsOf(element), lBefore);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(ControlPointsOf(element), lAfter);
 
   RoutingElement previous;
   ASSERT_OK(element->GetPreviousRoutingElement(previous));
@@ -305,8 +317,7 @@ TEST_F(ControlPointKindsTest, RemovingADirectionalPointIsUndone)
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
   ASSERT_OK(ZORIGSMSpline_var(curve)->AddAfter(directional, 1));
-  const RoutingElement port =
-      Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
+  const RoutingElement port = Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   const ControlPoint portPoint = ControlPointsOf(port)[1];
 
@@ -324,8 +335,7 @@ TEST_F(ControlPointKindsTest, RemovingADirectionalPointIsUndoneAndRedone)
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
   ASSERT_OK(ZORIGSMSpline_var(curve)->AddAfter(directional, 1));
-  const RoutingElement port =
-      Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
+  const RoutingElement port = Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   const ControlPoint portPoint = ControlPointsOf(port)[1];
   const ZORIGSMSpline_var spline(curve);
@@ -349,6 +359,92 @@ TEST_F(ControlPointKindsTest, RemovingADirectionalPointIsUndoneAndRedone)
 
   ASSERT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(ControlPointsOf(port).Size(), 1);
+}
+
+TEST_F(ControlPointKindsTest, ASupportTakesItsDirectionalPointsOnOneHiddenLine)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 1000});
+  const RoutingElement support =
+      Group(curve, REType::Support, {{2, CPType::SupportEntryPoint}, {3, CPType::SupportExitPoint}});
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  const ZOROmxList<ZORIEbmControlPoint> lSupport = ControlPointsOf(support);
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiEntry(lSupport[1]);
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiExit(lSupport[2]);
+  const ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  const ZORIGSMSpline_var spline(curve);
+
+  // Before the entry, against the line from the entry to the exit; the slice that it starts is straight.
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(support->AddDirectionalPoint(qiEntry, length));
+  }
+  ZOROmxList<ZORIEbmControlPoint> lPoints = ControlPointsOf(support);
+  ASSERT_EQ(lPoints.Size(), 3);
+  const ZORBaseUnknown_var first = Links(lPoints[1])->GetData(IID_ZORIFluRoutePointInternal).Next();
+  EXPECT_TRUE(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(lPoints[1]));
+  EXPECT_TRUE(PointOf(curve, 2) == first);
+  EXPECT_NEAR(XOf(first), 150, 1e-9);
+  EXPECT_EQ(ModeTextOf(lPoints[1]), Mode::IgnoreSlack);
+  bool bLinked = false;
+  ASSERT_OK(qiEntry->HasDirectionalPoint(bLinked));
+  EXPECT_TRUE(bLinked);
+  EXPECT_HR(support->AddDirectionalPoint(qiEntry, length), E_INVALIDARG);
+  ZOROmxSR<ZORISpecObject> srLine;
+  ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint>(first)->GetDirection(srLine);
+  const ZORISpecObject_var line = ZORIGSMDirection_var(srLine)->GetElement();
+
+  // After the exit, on the same line; the exit's slice becomes straight.
+  ASSERT_OK(support->AddDirectionalPoint(qiExit, length));
+  lPoints = ControlPointsOf(support);
+  ASSERT_EQ(lPoints.Size(), 4);
+  const ZORBaseUnknown_var last = Links(lPoints[4])->GetData(IID_ZORIFluRoutePointInternal).Next();
+  EXPECT_NEAR(XOf(last), 600, 1e-9);
+  EXPECT_TRUE(PointOf(curve, 5) == last);
+  ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint>(last)->GetDirection(srLine);
+  EXPECT_TRUE(ZORIGSMDirection_var(srLine)->GetElement() == line);
+  EXPECT_EQ(ModeTextOf(lPoints[3]), Mode::IgnoreSlack);
+
+  // Undoing the first addition takes the point out of the spline and of the routing element.
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  int iSize = 0;
+  spline->GetSize(iSize);
+  EXPECT_EQ(iSize, 5);
+  lPoints = ControlPointsOf(support);
+  ASSERT_EQ(lPoints.Size(), 3);
+  EXPECT_TRUE(lPoints[1] == qiEntry);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  lPoints = ControlPointsOf(support);
+  ASSERT_EQ(lPoints.Size(), 4);
+  EXPECT_TRUE(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(lPoints[1]));
+  EXPECT_TRUE(Links(lPoints[1])->GetData(IID_ZORIFluRoutePointInternal).Next() == first);
+}
+
+TEST_F(ControlPointKindsTest, ARoutingElementNamesThePartThatItsPointIsImportedFrom)
+{
+  const Occurrence pump = Product(root, "Piping_Part", "Pump", ZORMathTransformation(ZORMathVector(1000, 0, 0)));
+  const ZORISpecObject_var source = Point(ContainerOf(pump), {100, 0, 0});
+  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZOROmxQIPtr<ZORIFluContextManager> manager = curve->GetFather();
+  ZOROmxSR<ZORBaseUnknown> srImport;
+  ASSERT_OK(manager->MechanicalImport(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, curve),
+                                      PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pump, source), srImport));
+  ASSERT_OK(ZORIGSMPointCoord_var(PointOf(curve, 2))->SetReferencePoint(ZORISpecObject_var(srImport)));
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+
+  RoutingElement middle;
+  ASSERT_OK(Cache(PointOf(curve, 2))->GetControlPoint()->GetRoutingElement(middle));
+  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srSource;
+  ASSERT_OK(middle->GetPLMSourceObject(srSource));
+  EXPECT_FALSE(srSource->GetTarget());
+  ZOROmxSR<ZORIPLMNavOccurrence> srOccurrence;
+  ASSERT_OK(srSource->GetOccurrence(srOccurrence));
+  EXPECT_TRUE(srOccurrence == pump);
+  EXPECT_HR(middle->GetPLMSourceObject(srSource), E_INVALIDARG);
+
+  RoutingElement first;
+  ASSERT_OK(Cache(PointOf(curve, 1))->GetControlPoint()->GetRoutingElement(first));
+  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srNone;
+  EXPECT_HR(first->GetPLMSourceObject(srNone), S_FALSE);
 }
 
 } // namespace

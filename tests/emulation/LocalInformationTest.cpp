@@ -196,4 +196,29 @@ TEST_F(LocalInformationTest, AMementoSwapsTheValuesAtEachUndoAndRedo)
   EXPECT_EQ(ModeOf(facet)->AsString(), Mode::LocalLength);
 }
 
+TEST_F(LocalInformationTest, LocalInformationAddedForAChangeGoesOnUndoAndComesBackOnRedo)
+{
+  const ZOROmxSR<ZORIFluPspEmulateEbmUndoRedo> srService = ZORIFluPspEmulateEbmUndoRedo::Get();
+  const LocalInfo facet = FacetAt(2);
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(facet->AddLocalInformation());
+    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+    ASSERT_OK(branch->GetControlPoints(lControlPoints));
+    ASSERT_OK(srService->RecordLocalInfoMemento(lControlPoints[2], true));
+    ASSERT_OK(ModeOf(facet)->Valuate(ZORUnicodeString(Mode::IgnoreSlack)));
+  }
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(StoredAt(2), (Stored{"none"}));
+  bool bIsLocal = true;
+  EXPECT_OK(facet->IsLocalInformation(bIsLocal));
+  EXPECT_FALSE(bIsLocal);
+
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(StoredAt(2), (Stored{"IgnoreSlack", 0}));
+  EXPECT_EQ(ModeOf(facet)->AsString(), Mode::IgnoreSlack);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(StoredAt(2), (Stored{"none"}));
+}
+
 } // namespace

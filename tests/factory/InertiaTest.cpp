@@ -1,7 +1,9 @@
 #include "HostTest.h"
 #include "ZORBuilderFactory.h"
+#include "ZORBuilderLogical.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORIInertia.h"
+#include "ZORIYraObject.h"
 #include "ZORObject.h"
 
 #include <numbers>
@@ -118,6 +120,50 @@ TEST_F(Inertia, TheDesignObjectGivesPrincipalMomentsOfARod)
   // A thin rod about its middle: m L² / 12.
   EXPECT_NEAR(moments[2], ringMass * 9.0 / 12.0, ringMass * 9.0 / 12.0 * 1e-3);
   EXPECT_NEAR(moments[0], 0.0, 1e-9);
+}
+
+/// The same pipe in a line of oil that fills it to 0.8.
+struct FluidInertia : Inertia {
+  FluidInertia()
+  {
+    builder::Fluid(ZORApplication::Piping, "Oil", 850.0);
+    builder::SetAttribute(line, "V_Fluid", "Oil");
+    builder::SetAttribute(line, "V_FillingRatio", 0.8);
+    builder::AddToLine(line, pipe);
+    measureType->QueryInterface(ZORIInertiaFluidicContribution::ClassId(), srFluid.VoidOut());
+    builder::Check(srFluid ? srFluid->SetMeasuredObject(pipe.Get()) : E_FAIL, "the measure");
+  }
+
+  HRESULT Measure()
+  {
+    double inertia[9];
+    return srFluid->GetFluidicContribution(&mass, &volume, inertia, &center);
+  }
+
+  builder::Occurrence schematic = builder::LogicalRoot();
+  builder::Occurrence line = builder::Product(schematic, "Piping_Logical_Line", "Oil line");
+  ZOROmxSR<ZORIInertiaFluidicContribution> srFluid;
+  double mass = 0.0, volume = 0.0;
+  ZORMathPoint center;
+};
+
+TEST_F(FluidInertia, TheLinesFluidFillsTheBore)
+{
+  ASSERT_OK(Measure());
+  EXPECT_NEAR(volume, 0.0188496, 1e-7);
+  EXPECT_NEAR(mass, 16.0221, 1e-4);
+  EXPECT_NEAR(center.GetX(), 1.5, 1e-9);
+}
+
+TEST_F(FluidInertia, AWallThatLeavesNoBoreOrAnUnknownFluidIsRefused)
+{
+  builder::SetAttribute(pipe, "V_WallThickness", 0.06);
+  EXPECT_HR(Measure(), E_FAIL);
+  builder::SetAttribute(pipe, "V_WallThickness", 0.01);
+  builder::SetAttribute(line, "V_Fluid", "Water");
+  EXPECT_HR(Measure(), E_FAIL);
+  double inertia[9];
+  EXPECT_HR(srFluid->GetFluidicContribution(nullptr, &volume, inertia, &center), E_INVALIDARG);
 }
 
 } // namespace

@@ -63,8 +63,11 @@ struct PartCopy : HostTest {
   {
     std::vector<std::string> names;
     const ZORISpecObject_var spPart = ZORRepresentation::ListOf(ipProduct).front()->GetContainer().GetPart();
-    for (const ZORISpecObject* pSet : ZORIDescendants_var(spPart)->GetDirectChildren("ZORIMmiGeometricalSet"))
-      names.push_back(pSet->GetName().ConvertToChar());
+    // A numbered name is told by its stem alone.
+    for (const ZORISpecObject* pSet : ZORIDescendants_var(spPart)->GetDirectChildren("ZORIMmiGeometricalSet")) {
+      const std::string name = pSet->GetName().ConvertToChar();
+      names.push_back(name.substr(0, name.find('.')));
+    }
     return names;
   }
 
@@ -126,7 +129,7 @@ TEST_F(PartCopy, TheCopyLeavesOutWhatTheRuleAndTheRawMaterialSkip)
   ZORBaseUnknown_var spRawMaterial;
   EXPECT_OK(ZORApplExtensionOf<ZORIFluRaw>(spCopy)->GetRawMaterial(spRawMaterial.Out(), bag));
   EXPECT_TRUE(spRawMaterial == steel);
-  EXPECT_EQ(SetNames(spCopy), (std::vector<std::string>{"PipRigidMainSuperSweep", "Main"}));
+  EXPECT_EQ(SetNames(spCopy), (std::vector<std::string>{"PipRigidMainSuperSweep", "EngSweepSet", "Main"}));
 
   builder::SetAttribute(spCopy, "V_description", "changed");
   EXPECT_EQ(builder::AttributeText(pipe, "V_description"), "V_description");

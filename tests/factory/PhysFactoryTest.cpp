@@ -1,6 +1,11 @@
 #include "HostTest.h"
+#include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFactory.h"
+#include "ZORIEbmBranch.h"
+#include "ZORIEbmBranchSet.h"
+#include "ZORIEbmProfile.h"
 #include "ZORIYraObject.h"
+#include "ZORIYraPorts.h"
 #include "ZORRepresentation.h"
 #include "ZORSwitches.h"
 #include "ZORYraPLMServices.h"
@@ -29,6 +34,31 @@ TEST_F(PhysFactory, AFlexiblePipeOfTheLegacyModelGetsOneShapeAndItsPartType)
   EXPECT_EQ(builder::AttributeText(spPipe, "V_PartType"), "PipFlexiblePipe");
   EXPECT_EQ(ZORIAlias_var(spPipe)->GetAlias(), "Hose");
   EXPECT_EQ(ZORApplicationOf(spPipe), ZORApplication::Piping);
+}
+
+TEST_F(PhysFactory, AFlexiblePipeOfTheBranchModelGetsItsBranchAndPorts)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  ZORYraTechVariable::SetVariableStatus("LA_3DF_NewLinkAttribute", true);
+  const ZORIPLMNavReference_var spPipe = builder::FactoryReference("Piping_Flexible_Pipe", "Hose");
+  EXPECT_EQ(builder::AttributeText(spPipe, "V_PartType"), "PipFlexiblePipe");
+
+  const ZORRepresentation::List shapes = ZORRepresentation::ListOf(spPipe);
+  ASSERT_EQ(shapes.size(), 1u);
+  ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbm3DShapeBranch>(shapes.front())
+                ->GetBranchSet(builder::RouteCredentials(), srBranchSet));
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  ASSERT_OK(srBranchSet->GetFirstBranch(srBranch));
+  ZOROmxSR<ZORIEbmReferenceProfile> srProfile;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmProfileManager>(srBranch)->GetGlobalReferenceProfile(srProfile));
+  ZOROmxSR<ZORIKpxParm> srMode;
+  ASSERT_OK(srProfile->GetThicknessMode(srMode));
+  EXPECT_EQ(srMode->AsString(), "ZOREbm_OutwardThickness");
+
+  ZOROwningList<> lPorts;
+  EXPECT_OK(ZOROmxQIPtr<ZORIYraPorts>(spPipe)->ListPorts(ZORApplication::Piping, lPorts));
+  EXPECT_EQ(lPorts.Size(), 2);
 }
 
 TEST_F(PhysFactory, RefusalsLeaveTheOutputAlone)

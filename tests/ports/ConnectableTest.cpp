@@ -1,10 +1,15 @@
 #include "PortsFixture.h"
 #include "ZORBuilderConnections.h"
+#include "ZORBuilderFeatures.h"
 #include "ZORConnectionStore.h"
+#include "ZORFeature.h"
+#include "ZORIMf3DAxisSystem.h"
 #include "ZORIYraConnectable.h"
 #include "ZORIYraPorts.h"
+#include "ZORL3dPortData.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdLinkServices.h"
+#include "ZORYraProdServices.h"
 
 namespace {
 
@@ -101,6 +106,44 @@ TEST_F(Connectable, ClockingTurnsTheOtherEndOfTheFirstConnection)
   EXPECT_HR(connectable->SetMCXClocking(b, 0.5, views[0].connection), E_INVALIDARG);
   EXPECT_HR(connectable->SetMCXClocking(c, 0.5, nullptr), E_FAIL);
   EXPECT_HR(connectable->SetMCXClocking(geometry, 0.5, nullptr), E_FAIL);
+}
+
+TEST_F(Connectable, APositionRecordConnectsItsTwoSides)
+{
+  const auto srRecord = ZORNew<ZORL3dPartPositionData>(ZORNew<ZORL3dPortDataYraPort>(part, c));
+  EXPECT_HR(srRecord->Connect(), E_INVALIDARG);
+  srRecord->AssignPartPort(ZORNew<ZORL3dPortDataYraPort>(partY, y));
+  ASSERT_OK(srRecord->Connect());
+  EXPECT_EQ(Triples(part), "aabc XYXY xyzy");
+  EXPECT_HR(srRecord->Connect(), S_FALSE);
+}
+
+TEST_F(Connectable, ARouteThatImportsThePortsGeometryIsConnectedThere)
+{
+  const ZORISpecObject_var spAxis = builder::AxisSystem(builder::ContainerOf(part), ZORMathAxis());
+  const ZORBaseUnknown_var spPort = builder::Port(part, "Piping_Part_Port", "p", spAxis);
+  const builder::Occurrence route = builder::Product(root, "Piping_Rigid_Pipe", "Route");
+  const builder::Occurrence branch = builder::Product(root, "Piping_Rigid_Pipe", "Branch");
+  const ZORISpecObject_var spOrigin = ZORIFeaturize_var(ZORIMf3DAxisSystem_var(spAxis)->GetBRep(0))->Featurize();
+  for (const ZORBaseUnknown* pTarget : {route.Get(), branch.Get(), partX.Get()}) builder::ContainerOf(pTarget);
+
+  ZORBaseUnknown_var spWhole, spOfOrigin, spIntoPart;
+  ASSERT_OK(ZORYraProdServices::Import(spAxis, part, route, spWhole, true, false, false, false, 1));
+  ASSERT_OK(ZORYraProdServices::Import(spOrigin, part, branch, spOfOrigin, true, false, false, false, 1));
+  ASSERT_OK(ZORYraProdServices::Import(spAxis, part, partX, spIntoPart, true, false, false, false, 1));
+  ZORBaseUnknown_var spShared;
+  ASSERT_OK(ZORYraProdServices::Import(spAxis, part, route, spShared, true, false, false, false, 2));
+  EXPECT_TRUE(spShared == spWhole);
+
+  // Only routes count, and the stored connections do not include them.
+  EXPECT_EQ(Pairs(&ZORIYraConnectable::ListPortConnectablesNew, ZORConnectionMode::ImportingRoute), "pp RouteBranch");
+  EXPECT_EQ(Pairs(&ZORIYraConnectable::ListPortConnectables, ZORConnectionMode::PortToPort), "ab XX");
+  EXPECT_EQ(Pairs(&ZORIYraConnectable::ListPortConnectables, ZORConnectionMode::Any), "ab XX");
+
+  // Imports are the record: a deleted one connects nothing.
+  ZORFeature::Of(spWhole)->Delete();
+  ZORFeature::Of(spOfOrigin)->Delete();
+  EXPECT_EQ(Pairs(&ZORIYraConnectable::ListPortConnectablesNew, ZORConnectionMode::ImportingRoute), " ");
 }
 
 } // namespace

@@ -48,6 +48,7 @@ TEST_F(LayoutPort, APlainAxisSystemIsAPortThatLeavesAlongItsFirstAxis)
   EXPECT_EQ(kind, ZORL3dPortKind::Hole);
 
   EXPECT_HR(ZORL3dDefinePort(builder::Point(container, {0, 0, 0}), ZORL3dPortKind::Port), E_INVALIDARG);
+  EXPECT_HR(ZORL3dDefinePort(spPort, ZORL3dPortKind::TwoPointHole), E_INVALIDARG);
 }
 
 TEST_F(LayoutPort, TheFactoryReseatsAnAxisOnAnotherPortsElements)

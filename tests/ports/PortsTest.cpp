@@ -6,6 +6,7 @@
 #include "ZORKnowledgeType.h"
 #include "ZORObject.h"
 #include "ZORSwitches.h"
+#include "ZORYraExtServices.h"
 #include "ZORYraPLMServices.h"
 
 namespace {
@@ -141,6 +142,33 @@ TEST_F(Ports, AnUnsetAttributeComesFromThePartOrFromASibling)
   EXPECT_EQ(Read(spFirst, "V_EndStyle"), "Welded");
 }
 
+TEST_F(Ports, ThePartTakesItsUnsetAttributesFromItsOwnApplicationsPorts)
+{
+  const ZORBaseUnknown_var spFirst = AddPort("A"), spSecond = AddPort("B");
+  SetAttribute(AddPort("H", "HVAC_Part_Port"), "V_NominalSize", "9in");
+  const auto srPart = ZORApplExtensionOf<ZORIYraAttribute>(part, Piping);
+  ASSERT_TRUE(srPart);
+  ZORBoolean bMultiple = true;
+  EXPECT_OK(srPart->HasMultiValues("V_NominalSize", bMultiple));
+  EXPECT_FALSE(bMultiple);
+
+  SetAttribute(spSecond, "V_NominalSize", "3in");
+  SetAttribute(spSecond, "V_EndStyle", "Welded");
+  SetAttribute(part, "V_EndStyle", "Flanged");
+  ASSERT_OK(srPart->UpdatePartAttrFromPort({"V_NominalSize", "V_EndStyle", "V_Unknown"}));
+  EXPECT_EQ(AttributeText(part, "V_NominalSize"), "3in");
+  EXPECT_EQ(AttributeText(part, "V_EndStyle"), "Flanged");
+
+  EXPECT_OK(srPart->HasMultiValues("V_NominalSize", bMultiple));
+  EXPECT_FALSE(bMultiple);
+  SetAttribute(spFirst, "V_NominalSize", "2in");
+  EXPECT_OK(srPart->HasMultiValues("V_NominalSize", bMultiple));
+  EXPECT_TRUE(bMultiple);
+  SetAttribute(part, "V_EndStyle", "Flanged X Welded");
+  EXPECT_OK(srPart->HasMultiValues("V_EndStyle", bMultiple));
+  EXPECT_TRUE(bMultiple);
+}
+
 TEST_F(Ports, AWriteFirstFillsThePortsThatHaveNoValues)
 {
   const ZORBaseUnknown_var spFirst = AddPort("A"), spSecond = AddPort("B");
@@ -170,6 +198,20 @@ TEST_F(Ports, TheDirectionDefaultsToBothWays)
   ZORBoolean bNoDirection = true;
   EXPECT_HR(ZORIYraPort_var(spPort)->HasNoDirection(bNoDirection), E_FAIL);
   EXPECT_FALSE(bNoDirection);
+}
+
+TEST_F(Ports, ALegacyPortsDirectionIsWrittenThroughItsExtension)
+{
+  const ZORBaseUnknown_var spLegacy = AddPort("L"), spCurrent = AddPort("C");
+  ZORBaseUnknown_var spExtension;
+  ASSERT_OK(ZORYraExtServices::AddApplExtension(spLegacy, "PLMPiping", "PipPort", spExtension));
+
+  // The first knowledge write is refused: only the current port makes one.
+  ZORFault::FailCall("ZORKpxObjectAttrWriteServices::SetValueWithString", 1);
+  EXPECT_OK(Write(spLegacy, "V_Direction", "Out"));
+  EXPECT_HR(Write(spCurrent, "V_Direction", "Out"), E_FAIL);
+  EXPECT_EQ(Read(spLegacy, "V_Direction"), "Out");
+  EXPECT_EQ(Read(spCurrent, "V_Direction"), "InOut");
 }
 
 TEST_F(Ports, APlainPortHasNoAttributesUntilItIsTyped)

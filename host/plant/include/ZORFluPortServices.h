@@ -13,6 +13,10 @@ public:
   /// The port of a route that sits at an end node. E_FAIL when there is none.
   static HRESULT GetExtremityPortFromRouteExtremityNode(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode,
                                                         ZORBaseUnknown_var& ospPort);
+  /// Whether a point is, or imports, the offset element of a port: the second point of a two-point port or hole. The
+  /// product that holds the port and the element are given when asked. E_INVALIDARG for no point.
+  static HRESULT IsOffSetPoint(const ZORBaseUnknown* ipPoint, bool& obOffset, ZORBaseUnknown_var* opProduct = nullptr,
+                               ZORBaseUnknown_var* opElement = nullptr, const ZORBaseUnknown* ipContext = nullptr);
   /// An import keeps the shape it has and follows its source no more. E_INVALIDARG for anything but a live import.
   static HRESULT BreakLink(const ZORBaseUnknown* ipImport);
 };

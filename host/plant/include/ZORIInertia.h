@@ -2,7 +2,6 @@
 
 #include "ZORHandle.h"
 #include "ZORMetaClass.h"
-#include "ZORIKpxParm.h"
 #include "ZORMath.h"
 
 // Mass properties. Lengths are metres, masses kilograms, densities kilograms per cubic metre; positions are in the
@@ -93,12 +92,4 @@ protected:
 
 private:
   ZOROmxSR<ZORBaseUnknown> m_srMeasured;
-};
-
-/// The name of the piping application's fluids, which its specification resource answers.
-class ZOR_HOST_API ZORIYraFluidTable : public virtual ZORBaseUnknown {
-  ZOR_INTERFACE(ZORIYraFluidTable);
-
-  /// The density of a fluid, kg/m³; null for a fluid that the table does not know.
-  virtual ZOROmxSR<ZORIKpxParm> GetFluidParameter(const ZORUnicodeString& iuFluid) const = 0;
 };

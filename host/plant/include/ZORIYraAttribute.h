@@ -30,6 +30,14 @@ class ZOR_HOST_API ZORIYraAttribute : public virtual ZORBaseUnknown {
   virtual HRESULT CopyAttributesTo(ZORIYraAttribute* ipTarget, bool ibUnsetToo) = 0;
   /// Gives each of these attributes that is still unset the value of the first port that has one.
   virtual HRESULT UpdatePartAttrFromPort(const ZORListValZORUnicodeString& ilNames) = 0;
+  /// The names again, emptied first: those of the object's own kind, then those that users see.
+  virtual HRESULT ListAttrNames(ZORListValZORUnicodeString& olOwn, ZORListValZORUnicodeString& olShown) = 0;
+  /// The names again, emptied first: those that describe, that are computed, and that users see.
+  virtual HRESULT ListPropertiesAttrNames(ZORListValZORUnicodeString& olDescriptive,
+                                          ZORListValZORUnicodeString& olComputed,
+                                          ZORListValZORUnicodeString& olShown) = 0;
+  /// Whether the attribute may be written. E_FAIL, with the answer yes, for an empty name.
+  virtual HRESULT IsOKToModify(const ZORUnicodeString& iuName, ZORBoolean& obAllowed) = 0;
 };
 
 using ZORIYraAttribute_var = ZOROmxQIPtr<ZORIYraAttribute>;
@@ -41,4 +49,11 @@ public:
   HRESULT SetBaseObject(const ZORBaseUnknown* ipObject) override;
   HRESULT CopyAttributesTo(ZORIYraAttribute* ipTarget, bool ibUnsetToo) override;
   HRESULT UpdatePartAttrFromPort(const ZORListValZORUnicodeString& ilNames) override;
+  /// Every name is one that users see.
+  HRESULT ListAttrNames(ZORListValZORUnicodeString& olOwn, ZORListValZORUnicodeString& olShown) override;
+  HRESULT ListPropertiesAttrNames(ZORListValZORUnicodeString& olDescriptive, ZORListValZORUnicodeString& olComputed,
+                                  ZORListValZORUnicodeString& olShown) override;
+  /// Any attribute may be written.
+  HRESULT IsOKToModify(const ZORUnicodeString& iuName, ZORBoolean& obAllowed) override;
+  using ZORIYraAttribute::ListAttrNames;
 };

@@ -2,6 +2,7 @@
 
 #include "ZORIKpxObject.h"
 #include "ZORIPrdObject.h"
+#include "ZORYraTechServices.h"
 
 class ZORIL3gGeomRoute;
 
@@ -24,7 +25,8 @@ class ZOR_HOST_API ZORIYraPhysFactory : public virtual ZORBaseUnknown {
   /// A new route instance below the context's reference.
   virtual HRESULT CreateRouteReference(const unsigned char& iFlag, const ZORUnicodeString& iuName,
                                        const ZORBaseUnknown_var& ispContext, ZORIKpxObject_var& ospRoute,
-                                       const unsigned char& iRouteFlag, const ZORListValZORIKpxParm_var* ipParameters) = 0;
+                                       const unsigned char& iRouteFlag,
+                                       const ZORListValZORIKpxParm_var* ipParameters) = 0;
   virtual HRESULT CreateInsulationReference(const unsigned char& iFlag, const ZORUnicodeString& iuName,
                                             const ZORBaseUnknown_var& ispContext, ZORIKpxObject_var& ospObject) = 0;
   virtual HRESULT CreateMiscellaneousPartReference(const unsigned char& iFlag, const ZORUnicodeString& iuName,
@@ -36,13 +38,3 @@ class ZOR_HOST_API ZORIYraPhysFactory : public virtual ZORBaseUnknown {
 };
 
 using ZORIYraPhysFactory_var = ZOROmxQIPtr<ZORIYraPhysFactory>;
-
-/// Creation of products below others.
-class ZOR_HOST_API ZORYraTechServices {
-public:
-  /// A new reference of the type, placed below the owner reference; the new instance is handed back. A type that
-  /// extends a reference in the older scheme gives a plain reference with that extension. The flag is not read.
-  static HRESULT AddNew(const unsigned char& iFlag, const ZORUnicodeString& iuType, const ZORUnicodeString& iuName,
-                        const ZORBaseUnknown* ipOwner, ZORIKpxObject_var& ospInstance,
-                        const ZORListValZORIKpxParm_var* ipParameters);
-};

@@ -9,4 +9,7 @@ public:
   /// E_INVALIDARG when that is no end of the connection.
   static HRESULT SetMCXClocking(const ZORBaseUnknown* ipConnection, const ZORBaseUnknown* ipProduct,
                                 const ZORBaseUnknown* ipPort, double idAngle);
+  /// Brings a product's geometry in line with its attributes: the relations that read them are evaluated and the
+  /// features of its shapes updated. The flag is not read. E_FAIL for no product, or for a feature that fails.
+  static HRESULT UpdatePart(const ZORBaseUnknown* ipProduct, int iFlag);
 };

@@ -16,6 +16,10 @@ public:
   static HRESULT GetDiscipline(const ZORBaseUnknown* ipObject, ZORUnicodeString& ouDiscipline);
   static HRESULT SetDiscipline(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuDiscipline);
 
+  /// Sorts by ascending external identifier ("PLM_ExternalID"), keeping the order of equal ones. The other two
+  /// arguments are unused.
+  static HRESULT TQR_OrderInAscendingByPLMExtId(ZORListPtrZORBaseUnknown& iolObjects, const void* ipUnused,
+                                                const void* ipUnusedToo);
   static HRESULT RetrieveKnowledgeType(const ZORUnicodeString& iuName, ZOROmxSR<ZORIType>& osrType);
   /// Whether the object, its instance or its reference is of that type or has an extension of it.
   static HRESULT DoesObjectSupportType(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuType,

@@ -13,8 +13,6 @@ public:
   static HRESULT GetMaturityOfPart(const ZORBaseUnknown* ipProduct, ZORUnicodeString& ouMaturity);
   static HRESULT PutInEditMode(const ZORBaseUnknown* ipProduct);
 
-  /// S_OK for the same product, E_FAIL for another or for null.
-  static HRESULT IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond);
   /// S_OK when the product lies at or below the context: an occurrence, or a reference that is in the product's path
   /// (for an instance, the reference that aggregates it); else E_FAIL.
   static HRESULT IsObjInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext);
@@ -48,8 +46,18 @@ public:
   /// The reference that holds a feature or a port.
   static HRESULT GetProductFromElement(const ZORBaseUnknown* ipElement, ZORBaseUnknown_var& ospReference);
 
+  /// S_OK for one product, however it is given: an instance stands for its first occurrence. E_FAIL otherwise.
+  static HRESULT IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond);
+
   // Imports. A feature of one occurrence is shown in the part of another; the products are occurrences.
 
+  /// Brings a feature of the source into the part of the target, or into the part given: mode 2 keeps it following
+  /// the source, mode 1 makes a copy of its present shape. The options say whether it is moved into the target's frame,
+  /// whether an import of the same feature there is given again, whether it is hidden and whether it goes into the set
+  /// "External References". E_INVALIDARG for a missing argument or another mode.
+  static HRESULT Import(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipPart, int iMode,
+                        const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget, bool ibInContext, bool ibReuse,
+                        bool ibHidden, bool ibExternalReferences, ZORBaseUnknown_var& ospImported);
   /// The feature that an import shows, the reference that holds it and its occurrence. The two flags are the
   /// platform's and change nothing here; the context is the occurrence that asks. E_FAIL for no live import.
   static HRESULT GetImportFeatureSourceShallow(const ZORBaseUnknown* ipFeature, ZORBaseUnknown_var& ospProduct,
@@ -73,3 +81,9 @@ public:
   /// The part feature of a representation, or of its instance.
   static HRESULT GetPartFromRep(const ZORBaseUnknown* ipRepresentation, ZORBaseUnknown_var& ospPart);
 };
+
+/// Which copies `ZORYraProdServices::Import` makes.
+namespace ZORImportMode {
+inline constexpr int Copy = 1;
+inline constexpr int Linked = 2;
+} // namespace ZORImportMode

@@ -1,11 +1,67 @@
 #include "ZORIYraAttribute.h"
+
+#include "ZORIYraAppObject.h"
+#include "ZORIYraCatalogue.h"
 #include "ZORProductModel.h"
 #include "ZORYraPLMServices.h"
 
+namespace {
+
+/// The separator of a value that joins those of several ports: "Flanged X Welded".
+constexpr const char* joinedValues = " X ";
+
+ZORUnicodeString ApplicationOfDiscipline(const ZORUnicodeString& iuDiscipline)
+{
+  ZORUnicodeString uApplication;
+  if (const ZOROmxQIPtr<ZORIYraBaseType> qiType = ZORTypeObject(iuDiscipline)) qiType->GetApplication(uApplication);
+  return uApplication;
+}
+
+/// The application of the object whose attributes these are: that of its extension, else of its discipline.
+ZORUnicodeString ApplicationOf(const ZORBaseUnknown* ipAttributes)
+{
+  ZORUnicodeString uApplication;
+  if (const ZORIYraAppObject_var spAppObject = ipAttributes) spAppObject->GetApplication(uApplication);
+  return uApplication.IsEmpty() ? ApplicationOfDiscipline(ZORDisciplineOf(ipAttributes)) : uApplication;
+}
+
+/// The reference's ports of that application, in order.
+std::vector<const ZORPort*> PortsOf(const ZORReference& iReference, const ZORUnicodeString& iuApplication)
+{
+  std::vector<const ZORPort*> ports;
+  for (const ZORPort* pPort : iReference.GetPorts())
+    if (!iuApplication.IsEmpty() && ApplicationOfDiscipline(pPort->GetDiscipline()) == iuApplication)
+      ports.push_back(pPort);
+  return ports;
+}
+
+bool IsSetValue(const ZORKpxValue* ipValue)
+{
+  return ipValue && ZORKpx::IsSet(*ipValue);
+}
+
+} // namespace
+
 HRESULT ZORAYraAttribute::HasMultiValues(const ZORUnicodeString& iuName, ZORBoolean& obMultiple)
 {
-  // A product's end style joins those of its ports.
-  obMultiple = iuName == "V_EndStyle";
+  obMultiple = false;
+  const auto qiReference = ZORReference::Of(this);
+  if (!qiReference) return E_FAIL;
+  // A product's value that joins those of its ports is no port's.
+  if (qiReference->GetText(iuName).Contains(joinedValues)) {
+    obMultiple = true;
+    return S_OK;
+  }
+  const ZORKpxValue* pFirst = nullptr;
+  for (const ZORPort* pPort : PortsOf(*qiReference, ApplicationOf(this))) {
+    const ZORKpxValue* pValue = pPort->FindValue(iuName);
+    if (!IsSetValue(pValue)) continue;
+    if (pFirst && *pFirst != *pValue) {
+      obMultiple = true;
+      break;
+    }
+    pFirst = pValue;
+  }
   return S_OK;
 }
 
@@ -33,12 +89,37 @@ HRESULT ZORAYraAttribute::UpdatePartAttrFromPort(const ZORListValZORUnicodeStrin
 {
   const auto qiReference = ZORReference::Of(this);
   if (!qiReference) return E_FAIL;
+  const std::vector<const ZORPort*> ports = PortsOf(*qiReference, ApplicationOf(this));
   for (const ZORUnicodeString& uName : ilNames) {
-    for (const ZORPort* pPort : qiReference->GetPorts()) {
-      const ZORKpxValue* pOwn = qiReference->FindValue(uName);
-      if (!pOwn || ZORKpx::IsSet(*pOwn)) break;
-      if (const ZORKpxValue* pValue = pPort->FindValue(uName)) ZOR_TRY(qiReference->SetValue(uName, *pValue));
+    const ZORKpxValue* pOwn = qiReference->FindValue(uName);
+    if (!pOwn || ZORKpx::IsSet(*pOwn)) continue;
+    for (const ZORPort* pPort : ports) {
+      const ZORKpxValue* pValue = pPort->FindValue(uName);
+      if (!IsSetValue(pValue)) continue;
+      ZOR_TRY(qiReference->SetValue(uName, *pValue));
+      break;
     }
   }
   return S_OK;
+}
+
+HRESULT ZORAYraAttribute::ListAttrNames(ZORListValZORUnicodeString& olOwn, ZORListValZORUnicodeString& olShown)
+{
+  olOwn.RemoveAll();
+  return ListAttrNames(olShown);
+}
+
+HRESULT ZORAYraAttribute::ListPropertiesAttrNames(ZORListValZORUnicodeString& olDescriptive,
+                                                  ZORListValZORUnicodeString& olComputed,
+                                                  ZORListValZORUnicodeString& olShown)
+{
+  olDescriptive.RemoveAll();
+  olComputed.RemoveAll();
+  return ListAttrNames(olShown);
+}
+
+HRESULT ZORAYraAttribute::IsOKToModify(const ZORUnicodeString& iuName, ZORBoolean& obAllowed)
+{
+  obAllowed = true;
+  return iuName.IsEmpty() ? E_FAIL : S_OK;
 }

@@ -5,10 +5,14 @@
 #include "ZORIYraGroups.h"
 #include "ZORImplementLinks.h"
 #include "ZORProductModel.h"
+#include "ZORRegistration.h"
 #include "ZORSession.h"
 
 #include <algorithm>
 #include <map>
+
+ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORApplConnections", {{"PLMApplConnection", "PLMEntity"},
+                                                              {ZORGrouping::ConnectionType, "PLMApplConnection"}}));
 
 namespace {
 

@@ -51,3 +51,18 @@ HRESULT ZORYraPLMServices::DoesObjectSupportType(const ZORBaseUnknown* ipObject,
   obSupports = (qiReference && qiReference->IsOfType(iuType)) || (qiInstance && qiInstance->IsOfType(iuType));
   return qiReference ? S_OK : E_FAIL;
 }
+
+HRESULT ZORYraPLMServices::TQR_OrderInAscendingByPLMExtId(ZORListPtrZORBaseUnknown& iolObjects, const void*,
+                                                          const void*)
+{
+  std::vector<std::pair<ZORUnicodeString, ZORBaseUnknown*>> keyed;
+  for (ZORBaseUnknown* pObject : iolObjects) {
+    const ZORIAlias_var spAlias(pObject);
+    keyed.emplace_back(spAlias ? spAlias->GetAlias() : ZORUnicodeString(), pObject);
+  }
+  std::ranges::stable_sort(
+      keyed, [](const auto& iFirst, const auto& iSecond) { return iFirst.first.Text() < iSecond.first.Text(); });
+  iolObjects.RemoveAll();
+  for (const auto& [uId, pObject] : keyed) iolObjects.Append(pObject);
+  return S_OK;
+}

@@ -1,7 +1,10 @@
 #include "ZORYraProdLinkServices.h"
 
 #include "ZORConnectionStore.h"
+#include "ZORIMf3DAxisSystem.h"
+#include "ZORIYraCatalogue.h"
 #include "ZORImport.h"
+#include "ZORObject.h"
 #include "ZORRepresentation.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraPortServices.h"
@@ -31,7 +34,23 @@ ZORListValZORBaseUnknown_var OtherProducts(const std::vector<ZORConnectionView>&
   return products.List();
 }
 
-/// The products that import the geometry of a port of this one, each once.
+bool IsRoute(const ZORBaseUnknown* ipProduct)
+{
+  ZORBoolean bRoute = false;
+  if (const ZOROmxQIPtr<ZORIYraBaseType> qiType = ZORTypeObject(ZORDisciplineOf(ipProduct)))
+    qiType->IsARouteObject(bRoute);
+  return bRoute;
+}
+
+/// The geometry itself, or its origin or one of its axes.
+bool IsPartOf(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipGeometry)
+{
+  if (ZORComCmp(ipSource, ipGeometry)) return true;
+  const ZORIMfBRep_var spElement(ipSource);
+  return spElement && ZORComCmp(spElement->GetOwner(), ipGeometry);
+}
+
+/// The routes that import the geometry of a port of this one, or an element of it, each once.
 ZORListValZORBaseUnknown_var Importers(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort)
 {
   ZORBaseUnknown_var spGeometry;
@@ -39,7 +58,7 @@ ZORListValZORBaseUnknown_var Importers(const ZORBaseUnknown* ipProduct, const ZO
   ZOROmxBaseSet importers;
   if (spGeometry)
     for (const ZORContextualLink& link : ZORListLinksTo(ipProduct))
-      if (link.source == spGeometry) importers.Add(link.pointingProduct);
+      if (IsPartOf(link.source, spGeometry) && IsRoute(link.pointingProduct)) importers.Add(link.pointingProduct);
   return importers.List();
 }
 

@@ -6,6 +6,27 @@
 
 namespace {
 
+/// The container of the part given, or else of the target's first representation.
+ZORFeatureContainer* TargetContainer(const ZORBaseUnknown* ipPart, const ZORBaseUnknown* ipTarget)
+{
+  if (ipPart) return ZORFeatureContainer::Of(ipPart);
+  const ZORRepresentation::List shapes = ZORRepresentation::ListOf(ipTarget);
+  return shapes.empty() ? nullptr : &shapes.front()->GetContainer();
+}
+
+/// An import of that feature from that occurrence, already in the container.
+ZORBaseUnknown_var FindImport(const ZORFeatureContainer& iContainer, const ZORBaseUnknown* ipFeature,
+                              const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
+{
+  for (const ZORContextualLink& link : ZORListLinksFrom(ipTarget)) {
+    const ZORFeature* pImport = ZORFeature::Of(link.import);
+    if (pImport && pImport->Container() == &iContainer && link.source == ipFeature &&
+        SUCCEEDED(ZORYraProdServices::IsEqual(link.pointedProduct, ipSource)))
+      return link.import;
+  }
+  return nullptr;
+}
+
 HRESULT GiveSource(const ZORContextualLink& iLink, ZORBaseUnknown_var& ospProduct, ZORBaseUnknown_var& ospSource,
                    ZORBaseUnknown_var& ospContextProduct)
 {
@@ -17,6 +38,53 @@ HRESULT GiveSource(const ZORContextualLink& iLink, ZORBaseUnknown_var& ospProduc
 }
 
 } // namespace
+
+HRESULT ZORYraProdServices::IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond)
+{
+  if (!ipFirst || !ipSecond) return E_FAIL;
+  if (ZORComCmp(ipFirst, ipSecond)) return S_OK;
+  const ZORBaseUnknown_var spFirst = ZOROccurrenceOf(ipFirst);
+  return spFirst && spFirst == ZOROccurrenceOf(ipSecond) ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraProdServices::Import(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipPart, int iMode,
+                                   const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget, bool ibInContext,
+                                   bool ibReuse, bool ibHidden, bool ibExternalReferences,
+                                   ZORBaseUnknown_var& ospImported)
+{
+  ospImported.Reset();
+  ZORFeature* pSource = ZORFeature::Of(ipFeature);
+  const ZORBaseUnknown_var spSource = ZOROccurrenceOf(ipSource), spTarget = ZOROccurrenceOf(ipTarget);
+  ZORFeatureContainer* pContainer = TargetContainer(ipPart, spTarget);
+  if (!pSource || !spSource || !spTarget || !pContainer) return E_INVALIDARG;
+  if (iMode != ZORImportMode::Copy && iMode != ZORImportMode::Linked) return E_INVALIDARG;
+
+  if (ibReuse && iMode == ZORImportMode::Linked) ospImported = FindImport(*pContainer, pSource, spSource, spTarget);
+  if (ospImported) return S_OK;
+
+  const ZORImportContext context{spSource, spTarget, ibInContext};
+  pSource->Update();
+  const std::optional<ZORShape> shape = context.Carry(pSource->Result());
+  if (!shape) return E_FAIL;
+
+  ZORFeature* pFather = ibExternalReferences ? &ZORExternalReferencesOf(*pContainer) : &pContainer->Part();
+  const ZOROmxSR<ZORFeature> srImport = iMode == ZORImportMode::Linked
+                                            ? ZORCreateImport(*pContainer, pFather, *pSource, context)
+                                            : ZORCreateDatum(*pContainer, pFather, *shape);
+  if (ibHidden) srImport->SetShowAttr(ZORNoShowAttr);
+  ospImported = srImport;
+  return S_OK;
+}
+
+HRESULT ZORYraProdServices::Import(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipSource,
+                                   const ZORBaseUnknown* ipTarget, ZORBaseUnknown_var& ospImport, bool ibKeepLink,
+                                   bool ibExternalReferences, bool ibHidden, bool ibSourceFrame, int iMode)
+{
+  ospImport.Reset();
+  if (iMode != ZORImportMode::Copy && iMode != ZORImportMode::Linked) return E_INVALIDARG;
+  return Import(ipFeature, nullptr, ibKeepLink ? ZORImportMode::Linked : ZORImportMode::Copy, ipSource, ipTarget,
+                !ibSourceFrame, iMode == ZORImportMode::Linked, ibHidden, ibExternalReferences, ospImport);
+}
 
 HRESULT ZORYraProdServices::GetImportFeatureSourceShallow(const ZORBaseUnknown* ipFeature,
                                                           ZORBaseUnknown_var& ospProduct, ZORBaseUnknown_var& ospSource,

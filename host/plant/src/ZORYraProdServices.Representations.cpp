@@ -2,6 +2,7 @@
 #include "ZORFeatureContainer.h"
 #include "ZORRepresentation.h"
 #include "ZORYraPLMObjServices.h"
+#include "ZORYraRepServices.h"
 
 HRESULT ZORYraProdServices::PutInEditMode(const ZORBaseUnknown* ipProduct)
 {
@@ -58,4 +59,11 @@ HRESULT ZORYraProdServices::GetProductFromElement(const ZORBaseUnknown* ipElemen
   const auto qiShape = ZORRepresentation::Of(ipElement);
   ospReference = qiShape ? qiShape->GetOwner() : nullptr;
   return ospReference ? S_OK : E_FAIL;
+}
+
+HRESULT ZORYraRepServices::GetPartContainer(const ZORBaseUnknown* ipRepresentation, ZORBaseUnknown_var& ospContainer)
+{
+  const auto qiShape = ZORRepresentation::Of(ipRepresentation);
+  ospContainer = qiShape ? &qiShape->GetContainer() : nullptr;
+  return ospContainer ? S_OK : E_FAIL;
 }

@@ -41,11 +41,6 @@ HRESULT ZORYraProdServices::GetInstanceInCorrespondingContext(const ZORBaseUnkno
   return E_FAIL;
 }
 
-HRESULT ZORYraProdServices::IsEqual(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond)
-{
-  return ipFirst && ZORComCmp(ipFirst, ipSecond) ? S_OK : E_FAIL;
-}
-
 HRESULT ZORYraProdServices::IsObjInContext(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipContext)
 {
   if (!ipProduct || !ipContext) return E_FAIL;

@@ -28,6 +28,11 @@ public:
   virtual void Break() = 0;
 };
 
+const ImportLink* LinkOf(const ZORBaseUnknown* ipImport)
+{
+  return dynamic_cast<const ImportLink*>(ZORFeature::Of(ipImport));
+}
+
 struct Mover {
   ZORShape operator()(std::monostate) const { return {}; }
   ZORShape operator()(const ZORLineShape& iLine) const
@@ -131,7 +136,7 @@ ZOROmxSR<ZORFeature> ZORCreateImport(ZORFeatureContainer& ioContainer, ZORFeatur
 
 const ZORImportContext* ZORImportContextOf(const ZORBaseUnknown* ipFeature)
 {
-  const auto* pImport = dynamic_cast<const ImportLink*>(ZORFeature::Of(ipFeature));
+  const ImportLink* pImport = LinkOf(ipFeature);
   return pImport ? &pImport->GetContext() : nullptr;
 }
 
@@ -141,15 +146,6 @@ void ZORInvalidateImports(const ZORBaseUnknown& iInstance)
     for (const ZORSysWeakRef& follower : *pFollowers)
       if (ZORFeature* pImport = ZORFeature::Of(follower.GetComponent())) pImport->MarkStale();
 }
-
-namespace {
-
-const ImportLink* LinkOf(const ZORBaseUnknown* ipImport)
-{
-  return dynamic_cast<const ImportLink*>(ZORFeature::Of(ipImport));
-}
-
-} // namespace
 
 ZORFeature& ZORExternalReferencesOf(ZORFeatureContainer& ioContainer)
 {

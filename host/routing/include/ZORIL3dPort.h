@@ -45,7 +45,8 @@ class ZOR_HOST_API ZORIL3dPort : public virtual ZORBaseUnknown {
 
 using ZORIL3dPort_var = ZOROmxQIPtr<ZORIL3dPort>;
 
-/// Stores what kind of port an axis system is. E_INVALIDARG when it is no axis system.
+/// Stores what kind of port an axis system is. E_INVALIDARG when it is no axis system, or for a two-point kind
+/// without its offset element.
 ZOR_HOST_API HRESULT ZORL3dDefinePort(const ZORBaseUnknown* ipAxisSystem, int iKind,
                                       const ZORBaseUnknown* ipOffsetElement = nullptr, bool ibReversed = false);
 

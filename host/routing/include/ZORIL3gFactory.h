@@ -18,12 +18,33 @@ public:
   void SetFirstDim(double idFirst) { m_first = idFirst; }
   double GetSecondDim() const { return m_second; }
   void SetSecondDim(double idSecond) { m_second = idSecond; }
+  double GetThicknessDim() const { return m_thickness; }
+  void SetThicknessDim(double idThickness) { m_thickness = idThickness; }
+  double GetCornerRadius() const { return m_cornerRadius; }
+  void SetCornerRadius(double idRadius) { m_cornerRadius = idRadius; }
+  bool IsThicknessInward() const { return m_bInward; }
+  void SetThicknessInward(bool ibInward) { m_bInward = ibInward; }
+
+  /// The profile type that a "V_Shape" text names; E_FAIL, and no change, for a text that names none.
+  static HRESULT GetProfileTypeFromAttr(const ZORUnicodeString& iuShape, int& oType);
 
 private:
   int m_type = Untyped;
   double m_first = 0.0;
   double m_second = 0.0;
+  double m_thickness = 0.0;
+  double m_cornerRadius = 0.0;
+  bool m_bInward = false;
 };
+
+/// The profile types that "V_Shape" names.
+namespace ZORL3gProfileType {
+inline constexpr int Round = 1;
+inline constexpr int Square = 2;
+inline constexpr int Rectangular = 3; ///< with rounded corners when it has a corner radius
+inline constexpr int Oval = 4;
+inline constexpr int FlatOval = 5;
+} // namespace ZORL3gProfileType
 
 /// A port of the layout model that is made on its own: a set that holds the axis on which the port is published.
 class ZOR_HOST_API ZORIL3gGeomPort : public virtual ZORBaseUnknown {

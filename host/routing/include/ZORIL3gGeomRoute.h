@@ -21,3 +21,15 @@ class ZOR_HOST_API ZORIL3gGeomRoute : public virtual ZORBaseUnknown {
   virtual HRESULT SetBendRadius(const int& iNode, double idRadius) = 0;
   virtual HRESULT ResetBendRadius(const int& iNode) = 0;
 };
+
+/// What a rigid route is swept with: a set under its main sweep that holds the sweep, which follows the route's curve
+/// and carries its section.
+namespace ZORL3gSweepNames {
+inline constexpr const char* Set = "EngSweepSet";
+inline constexpr const char* Sweep = "EngSweep";
+inline constexpr const char* Section = "EngSection";
+inline constexpr const char* GuideCurve = "GuideCurve";
+} // namespace ZORL3gSweepNames
+
+/// Gives a route without one its sweep set, sweep and section.
+ZOR_HOST_API HRESULT ZORL3gCreateSweep(const ZORBaseUnknown* ipGeomRoute);

@@ -293,6 +293,8 @@ HRESULT ZORL3gBranchFactory::CreateLateralOffset(const ZORISpecObject* ipBranchS
   const auto srLateral = pSet->Container()->Create<BranchLateralPoint>(pSet);
   srLateral->Define(pPoint->Input(curveInput), pPoint, idOffset);
   srLateral->SetInput(sideInput, ChildOfType(*pSet, PlanePoint));
+  // The axis system stays the last of the set.
+  pAxis->SetFather(nullptr);
   pAxis->SetFather(pSet);
   pLine->SetInput("Reference", srLateral);
   if (!pAxis->TryUpdate()) return E_FAIL;

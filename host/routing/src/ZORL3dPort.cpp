@@ -182,6 +182,8 @@ HRESULT ZORL3dDefinePort(const ZORBaseUnknown* ipAxisSystem, int iKind, const ZO
   ZORAxisSystem* pAxis = ZORFeature::As<ZORAxisSystem>(ipAxisSystem);
   if (!pAxis) return E_INVALIDARG;
   if (ipOffsetElement && !ZORFeature::Of(ipOffsetElement)) return E_INVALIDARG;
+  const bool bTwoPoint = iKind == ZORL3dPortKind::TwoPointHole || iKind == ZORL3dPortKind::TwoPointPort;
+  if (bTwoPoint && !ipOffsetElement) return E_INVALIDARG;
 
   Write(*pAxis, kindParameter, ZORKpx::IntegerType, iKind);
   Write(*pAxis, reversedParameter, ZORKpx::BooleanType, ibReversed);

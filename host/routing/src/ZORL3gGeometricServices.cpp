@@ -1,5 +1,9 @@
 #include "ZORBasicFeatures.h"
+#include "ZORIEngSweep.h"
+#include "ZORIGSMShapes.h"
+#include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomPoints.h"
+#include "ZORIL3gGeomRoute.h"
 #include "ZORIL3gGeometricServices.h"
 #include "ZORRegistration.h"
 
@@ -56,9 +60,9 @@ private:
 
 class ZORL3gGeometricServicesModel : public ZORIL3gGeometricServices {
   ZOR_DECLARE_CLASS(ZORL3gGeometricServicesModel);
-  HRESULT CreateDirectionalPoint(ZORISpecObject* ipRoute, ZORISpecObject* ipReferencePoint,
-                                 ZORISpecObject* ipDirection, double idLength, ZOROmxSR<ZORISpecObject>& osrPoint,
-                                 bool ibReversed, int iUpdate) override
+  HRESULT CreateDirectionalPoint(ZORISpecObject* ipRoute, ZORISpecObject* ipReferencePoint, ZORISpecObject* ipDirection,
+                                 double idLength, ZOROmxSR<ZORISpecObject>& osrPoint, bool ibReversed,
+                                 int iUpdate) override
   {
     osrPoint = nullptr;
     ZORFeature* pRoute = ZORFeature::Of(ipRoute);
@@ -67,8 +71,15 @@ class ZORL3gGeometricServicesModel : public ZORIL3gGeometricServices {
     ZORFeatureContainer* pContainer = pRoute->Container();
     if (!pContainer) return E_FAIL;
 
+    // An element that gives a direction, such as a line or an axis, is held through a direction of its own.
+    ZORIGSMDirection_var spDirection(ipDirection);
+    if (!spDirection) {
+      const ZORIGSMFactory_var spFactory(pContainer);
+      spDirection = spFactory ? spFactory->CreateDirection(ipDirection) : nullptr;
+      if (!spDirection) return E_INVALIDARG;
+    }
     const ZOROmxSR<DirectionalPoint> srPoint = pContainer->Create<DirectionalPoint>(nullptr);
-    srPoint->Define(ipReferencePoint, ipDirection, idLength, ibReversed);
+    srPoint->Define(ipReferencePoint, spDirection, idLength, ibReversed);
     if (iUpdate) srPoint->TryUpdate();
     osrPoint = srPoint.Get();
     return S_OK;
@@ -76,15 +87,38 @@ class ZORL3gGeometricServicesModel : public ZORIL3gGeometricServices {
 
   bool IsPointOnPortVertex(const ZORBaseUnknown*) const override { return false; }
   bool IsDeletableElement(const ZORBaseUnknown*) const override { return false; }
-  HRESULT GetLengthFromNode(const ZORBaseUnknown*, const ZORMathPoint&, const ZORBaseUnknown*, int, bool,
-                            double&) const override
+  HRESULT GetLengthFromNode(const ZORBaseUnknown* ipRoute, const ZORMathPoint& iPoint, const ZORBaseUnknown* ipCurve,
+                            int iNode, bool ibSigned, double& odLength) const override
   {
-    return E_NOTIMPL;
+    odLength = 0.0;
+    const ZORIL3dRoute_var spRoute(ipRoute);
+    const ZORFeature* pCurve = ZORFeature::Of(ipCurve);
+    ZORISpecObject_var spNode;
+    if (!spRoute || !pCurve || FAILED(spRoute->GetNode(iNode, spNode))) return E_INVALIDARG;
+    const ZORWire* pWire = ZORWireOf(pCurve->Result());
+    const auto node = ZORPointOf(ZORFeature::Of(spNode)->Result());
+    if (!pWire || !node) return E_FAIL;
+    const double length = pWire->Project(iPoint).length - pWire->Project(*node).length;
+    odLength = ibSigned ? length : std::abs(length);
+    return S_OK;
   }
-  HRESULT IsSweepComplete(const ZORBaseUnknown*, bool&) const override { return E_NOTIMPL; }
-  HRESULT GetAssociatedFeature(const ZORBaseUnknown*, ZOROmxSR<ZORISpecObject>&, bool) const override
+
+  HRESULT IsSweepComplete(const ZORBaseUnknown* ipSweep, bool& obComplete) const override
   {
-    return E_NOTIMPL;
+    obComplete = false;
+    const ZORFeature* pSweep = ZORFeature::Of(ipSweep);
+    if (!pSweep || !ZORAnswers<ZORIEngSweep>(ipSweep)) return E_INVALIDARG;
+    obComplete = pSweep->Input(ZORL3gSweepNames::GuideCurve) && pSweep->Input(ZORL3gSweepNames::Section);
+    return S_OK;
+  }
+
+  HRESULT GetAssociatedFeature(const ZORBaseUnknown* ipSweep, ZOROmxSR<ZORISpecObject>& osrFeature,
+                               bool ibGuideCurve) const override
+  {
+    const ZORFeature* pSweep = ZORFeature::Of(ipSweep);
+    if (!pSweep || !ZORAnswers<ZORIEngSweep>(ipSweep)) return E_INVALIDARG;
+    ZORFeature* pFeature = ibGuideCurve ? pSweep->Input(ZORL3gSweepNames::GuideCurve) : nullptr;
+    return ZORGive(pFeature ? pFeature : pSweep->Input(ZORL3gSweepNames::Section), osrFeature);
   }
 };
 

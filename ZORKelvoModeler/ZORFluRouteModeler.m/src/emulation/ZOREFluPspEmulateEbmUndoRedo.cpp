@@ -2,8 +2,8 @@
 
 #include "ZOREbmConstants.h"
 #include "ZORFluPspEmulateEbmUndoRedo.h"
-#include "ZORKelvoModule.h"
 #include "ZORISpecObject.h"
+#include "ZORKelvoModule.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORPspEmulation.h"
 
@@ -14,7 +14,7 @@ ZOR_DEFINE_CLASS_ROW(CreateZOREFluPspEmulateEbmUndoRedo, ZORIFluPspEmulateEbmUnd
 ZOR_ROW_NAMED(ZOREFluPspEmulateEbmUndoRedo, "ZOREFluPspEmulateEbmUndoRedo")
 
 HRESULT ZOREFluPspEmulateEbmUndoRedo::RecordLocalInfoMemento(const ZOROmxSR<ZORIEbmControlPoint>& iControlPoint,
-                                                            const bool& iLocalInfoAdded)
+                                                             const bool& iLocalInfoAdded)
 {
   if (!iControlPoint) return E_INVALIDARG;
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocalInfo(iControlPoint);
@@ -25,8 +25,8 @@ HRESULT ZOREFluPspEmulateEbmUndoRedo::RecordLocalInfoMemento(const ZOROmxSR<ZORI
   const ZORIKpxParmFactory_var spFactory = ZORKpxGlobalFunctions::GetVolatileFactory();
   if (!spFactory) return E_FAIL;
 
-  const ZORIKpxParm_var spModeCopy =
-      spFactory->CreateString(ZOREbm::Attr::NodeDataFlex::LocalSlackMode, ZOREbm::Enumere::LocalInfoModeEnum::GlobalSlack);
+  const ZORIKpxParm_var spModeCopy = spFactory->CreateString(ZOREbm::Attr::NodeDataFlex::LocalSlackMode,
+                                                             ZOREbm::Enumere::LocalInfoModeEnum::GlobalSlack);
   if (!spModeCopy) return E_FAIL;
   spModeCopy->Valuate(srMode.Get());
   ZOROmxSR<ZORIKpxParm> srLength;

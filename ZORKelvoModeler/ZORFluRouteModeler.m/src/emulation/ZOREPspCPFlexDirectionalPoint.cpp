@@ -22,8 +22,8 @@ ZOREPspCPFlexDirectionalPoint::ZOREPspCPFlexDirectionalPoint()
   const ZORIKpxParmFactory_var spFactory = ZORKpxGlobalFunctions::GetVolatileFactory();
   if (!spFactory) return;
   m_dSeenLength = m_ReadLength();
-  m_srDirLength = spFactory->CreateLength(ZOREbm::Attr::ControlPt::StraightLength,
-                                          m_dSeenLength / ZORMillimetresPerMetre);
+  m_srDirLength =
+      spFactory->CreateLength(ZOREbm::Attr::ControlPt::StraightLength, m_dSeenLength / ZORMillimetresPerMetre);
 }
 
 ZOREPspCPFlexDirectionalPoint::~ZOREPspCPFlexDirectionalPoint()

@@ -48,5 +48,6 @@ HRESULT ZOREPspCPHolePortPoint::GetPortAlignment(ZORMathVector& oAlignment) cons
 
 HRESULT ZOREPspCPHolePortPoint::GetPortOrientation(ZORMathVector& oOrientation) const
 {
-  return ZORReadPortVector(*this, ZORPortVector::Orientation, "ZOREPspCPHolePortPoint::GetPortOrientation", oOrientation);
+  return ZORReadPortVector(*this, ZORPortVector::Orientation, "ZOREPspCPHolePortPoint::GetPortOrientation",
+                           oOrientation);
 }

@@ -223,7 +223,8 @@ void ZOREPspCPLocalInfoFlexible::m_Refresh()
     return;
   }
   const auto [uType, dLength] = ReadStored(spStored);
-  if (!m_srLocalMode || uType.Compare(m_uSeenType) != ZORUnicodeString::Identical || dLength != m_dSeenLength) m_ReadFlexPointData();
+  if (!m_srLocalMode || uType.Compare(m_uSeenType) != ZORUnicodeString::Identical || dLength != m_dSeenLength)
+    m_ReadFlexPointData();
 }
 
 /// Back to no local information.

@@ -3,9 +3,9 @@
 #include "TIEZORIAlias.h"
 #include "TIEZORIFluPspEmulateEbm.h"
 #include "TIEZORIPathAccess.h"
+#include "ZORCurve.h"
 #include "ZORKelvoModule.h"
 #include "ZORPspEmulation.h"
-#include "ZORCurve.h"
 #include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"
 #include "ZORYraTopoServices.h"
@@ -184,8 +184,10 @@ ZORPathElement ZOREPspControlPoint::ExtractPathElement() const
   ZOROmxSR<ZORBaseUnknown> srShown;
   if (const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint(this); qiPortPoint) qiPortPoint->GetRefAxis(srShown);
   if (!srShown) srShown = qiRouteInt;
+  const ZORBaseUnknown_var srUnkPointForPathAccess(srShown);
+  ZOR_RETURN_IF(!srUnkPointForPathAccess, {});
 
-  const ZOROmxQIPtr<ZORIPathAccess> qiPathAccess(srShown);
+  const ZOROmxQIPtr<ZORIPathAccess> qiPathAccess(srUnkPointForPathAccess);
   ZOR_RETURN_IF(!qiPathAccess, {});
   return qiPathAccess->ExtractPathElement();
 }

@@ -1,5 +1,5 @@
-#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREPspRoutingElement.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
 #include "ZORFluPspEmulateEbmUndoRedo.h"
 #include "ZORIEbmControlPointKinds.h"
@@ -11,9 +11,11 @@
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeometricServices.h"
 #include "ZORIMmiImport.h"
+#include "ZORL3gMdlServices.h"
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"
+#include "ZORYraProdServices.h"
 
 namespace {
 
@@ -23,8 +25,11 @@ namespace Mode = ZOREbm::Enumere::LocalInfoModeEnum;
 /// The feature that an imported feature was made from, one level up; null for any other.
 ZORBaseUnknown_var ImportSourceOf(const ZORBaseUnknown* ipFeature)
 {
-  const ZOROmxQIPtr<ZORIMechanicalImportInternal> qiImport(ipFeature);
-  return qiImport ? qiImport->GetSourceFeature() : nullptr;
+  ZORBaseUnknown_var spProduct;
+  ZORBaseUnknown_var spSource;
+  ZORBaseUnknown_var spContextProduct;
+  ZORYraProdServices::GetImportFeatureSourceShallow(ipFeature, spProduct, spSource, spContextProduct, 1, 1, nullptr);
+  return spSource;
 }
 
 bool IsOfType(const ZORUnicodeString& iuType, const char* iMember)
@@ -99,12 +104,14 @@ HRESULT ZOREPspRoutingElement::GetPLMSourceObject(ZOROmxSR<PLMIOmbVirtualObjectD
       const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiCPEmul(srControlPoint);
       ZOR_RETURN_IF(!qiCPEmul, E_UNEXPECTED);
       ZOROmxSR<ZORBaseUnknown> srCandidate;
-      // A translated exit point rests on what it translates.
+      // A translated exit point rests on the axis system of what it translates.
       if (const ZORIGSMTranslate_var qiTranslate(qiCPEmul->GetData(IID_ZORIFluRoutePointInternal).Next());
           qiTranslate) {
         ZORISpecObject_var spMoved;
         qiTranslate->GetElemToTranslate(spMoved);
-        srCandidate = ZORBaseUnknown_var(spMoved);
+        ZORBaseUnknown_var spAxis;
+        ZORL3gMdlServices::GetNodeAxisSystem(spMoved, spAxis);
+        srCandidate = spAxis;
       } else {
         ZOR_TRY(qiExit->GetSupportPlane(srCandidate));
       }
@@ -172,7 +179,7 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
 
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
   if (ZOR_TRACE_IF((((HRESULT)(GetControlPoints(lAllCPs))) < 0) || !lAllCPs.Size()) ||
-      ZOR_TRACE_IF((iIdxToModify ) > lAllCPs.Size())) {
+      ZOR_TRACE_IF((iIdxToModify) > lAllCPs.Size())) {
     restoreList();
     return E_FAIL;
   }
@@ -242,7 +249,9 @@ HRESULT ZOREPspRoutingElement::m_PlaceDirectionalPoint(ZORIEbmControlPoint* ipIn
   ZOR_RETURN_IF(!qiBranchSetSpec, E_FAIL);
   const ZORIGSMSpline_var qiSpline(qiEbmBranch);
   ZOR_RETURN_IF(!qiSpline, E_FAIL);
-  const ZORISpecObject_var qiSpecInput(ZORRoutePointOf(qiInputCP));
+  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiEmulInput(qiInputCP);
+  ZOR_RETURN_IF(!qiEmulInput, E_FAIL);
+  const ZORISpecObject_var qiSpecInput(qiEmulInput->GetData(IID_ZORIFluRoutePointInternal).Next());
   ZOR_RETURN_IF(!qiSpecInput, E_FAIL);
   int iSize = 0;
   qiSpline->GetSize(iSize);
@@ -441,7 +450,8 @@ HRESULT ZOREPspRoutingElement::RemoveDirectionalPoint(ZORIEbmControlPoint* ipCon
       lDirectionalPoints.Size() == 1) {
     const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiDirEmul(srDirPoint);
     ZOR_RETURN_IF(!qiDirEmul, E_FAIL);
-    const ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint> qiGeomDirPoint(qiDirEmul->GetData(IID_ZORIFluRoutePointInternal).Next());
+    const ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint> qiGeomDirPoint(
+        qiDirEmul->GetData(IID_ZORIFluRoutePointInternal).Next());
     ZOROmxSR<ZORISpecObject> spDirection;
     if (qiGeomDirPoint) qiGeomDirPoint->GetDirection(spDirection);
     ZOR_RETURN_IF(!spDirection, E_FAIL);
@@ -562,6 +572,11 @@ HRESULT ZOREPspRoutingElement::ReverseSense()
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   }
   std::reverse(m_lWRRoutePointInternal.begin(), m_lWRRoutePointInternal.end());
+
+  // The spline comes back with an undo, and so must the order of this list.
+  const ZORISpecObject_var qiBranchSpec(qiEbmBranch);
+  if (const ZORIContainer_var qiContainer = qiBranchSpec ? qiBranchSpec->GetFeatContainer() : nullptr; qiContainer)
+    ZOROmbSessionRecorder(qiContainer).RecordMemento(ZORFluPspEmulEbmReverseMementoFactory(this));
   return S_OK;
 }
 

@@ -82,6 +82,7 @@ HRESULT ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint()
                            "ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint");
   if (FAILED(hr)) return hr;
   const ZORBaseUnknown_var qiPointUnkn(spDirPoint);
+  ZOR_RETURN_IF(!qiPointUnkn, E_FAIL);
 
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiREEmul(qiRoutingElement);
   ZOR_RETURN_IF(!qiREEmul, E_FAIL);
@@ -163,7 +164,8 @@ HRESULT ZORFluPspAddRemoveLocalInfoMemento::m_Exchange()
   qiLocalInfo->GetLocalInfoMode(srMode);
   qiLocalInfo->GetLocalLengthValue(srLength);
   if (!srMode || !srLength) return E_FAIL;
-  const ZORIKpxParm_var spTempMode = spFactory->CreateString(ZOREbm::Attr::NodeDataFlex::LocalSlackMode, Mode::GlobalSlack);
+  const ZORIKpxParm_var spTempMode =
+      spFactory->CreateString(ZOREbm::Attr::NodeDataFlex::LocalSlackMode, Mode::GlobalSlack);
   const ZORIKpxParm_var spTempLength = spFactory->CreateReal(ZOREbm::Attr::NodeDataFlex::LocalLength, 0.0);
   spTempMode->Valuate(srMode.Get());
   spTempLength->Valuate(srLength.Get());
@@ -180,7 +182,42 @@ HRESULT ZORFluPspAddRemoveLocalInfoMemento::m_Exchange()
   return S_OK;
 }
 
+/// Turns the routing element's list round again, whichever way the history goes.
+class ZORFluPspEmulEbmReverseMemento : public ZOROmbUndoRedoMemento {
+public:
+  ZORFluPspEmulEbmReverseMemento(unsigned char iFlags, ZORSysWeakRef iRoutingElement)
+      : ZOROmbUndoRedoMemento(iFlags), m_pRoutingElementWR(std::move(iRoutingElement))
+  {}
+
+  HRESULT Redo() override { return m_Reverse(); }
+  HRESULT Undo() override { return m_Reverse(); }
+
+private:
+  HRESULT m_Reverse() const
+  {
+    const auto qiREEmul = m_pRoutingElementWR.As<ZORIFluPspEmulateEbm>();
+    if (!qiREEmul) return E_FAIL;
+    ZOROmxIter<ZORBaseUnknown> lPoints = qiREEmul->GetData(IID_ZORIFluRoutePointInternal);
+    std::reverse(lPoints.begin(), lPoints.end());
+    return qiREEmul->SetData(IID_ZORIFluRoutePointInternal, lPoints);
+  }
+
+  ZORSysWeakRef m_pRoutingElementWR;
+};
+
 } // namespace
+
+ZORFluPspEmulEbmReverseMementoFactory::ZORFluPspEmulEbmReverseMementoFactory(const ZORBaseUnknown* ipRoutingElement)
+    : ZOROmbUndoRedoMementoFactory(1), m_pRoutingElementWR(ipRoutingElement ? ipRoutingElement->GetImpl() : nullptr)
+{}
+
+HRESULT ZORFluPspEmulEbmReverseMementoFactory::BuildMemento(std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const
+{
+  const ZORBaseUnknown_var spRoutingElement = m_pRoutingElementWR.GetComponent();
+  if (!spRoutingElement) return E_FAIL;
+  opMemento = std::make_unique<ZORFluPspEmulEbmReverseMemento>(GetAllFlags(), ZORSysWeakRef(spRoutingElement));
+  return S_OK;
+}
 
 ZORFluPspEmulEbmAddRemoveDirPointMementoFactory::ZORFluPspEmulEbmAddRemoveDirPointMementoFactory(
     const ZORBaseUnknown* ipRoutingElement, int iSplinePosition, int iPositionInRE, bool ibRemoval)
@@ -188,8 +225,8 @@ ZORFluPspEmulEbmAddRemoveDirPointMementoFactory::ZORFluPspEmulEbmAddRemoveDirPoi
       m_iSplinePosition(iSplinePosition), m_iPositionInRE(iPositionInRE), m_bRemoval(ibRemoval)
 {}
 
-HRESULT ZORFluPspEmulEbmAddRemoveDirPointMementoFactory::BuildMemento(
-    std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const
+HRESULT
+ZORFluPspEmulEbmAddRemoveDirPointMementoFactory::BuildMemento(std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const
 {
   ZOR_RETURN_IF(!m_pRoutingElementWR, E_UNEXPECTED);
   const ZORBaseUnknown_var qiUnk = m_pRoutingElementWR.GetComponent();
@@ -210,7 +247,7 @@ HRESULT ZORFluPspAddRemoveLocalInfoMementoFactory::BuildMemento(std::unique_ptr<
   if (!m_pControlPointWR) return E_UNEXPECTED;
   const ZORBaseUnknown_var spControlPoint = m_pControlPointWR.GetComponent();
   if (!spControlPoint) return E_FAIL;
-  opMemento = std::make_unique<ZORFluPspAddRemoveLocalInfoMemento>(
-      GetAllFlags(), ZORSysWeakRef(spControlPoint), m_srLocalLengthValue, m_srLocalLengthMode, m_bAdded);
+  opMemento = std::make_unique<ZORFluPspAddRemoveLocalInfoMemento>(GetAllFlags(), ZORSysWeakRef(spControlPoint),
+                                                                   m_srLocalLengthValue, m_srLocalLengthMode, m_bAdded);
   return S_OK;
 }

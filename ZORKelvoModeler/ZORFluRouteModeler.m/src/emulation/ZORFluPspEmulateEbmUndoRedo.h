@@ -40,3 +40,15 @@ private:
   ZOROmxSR<ZORIKpxParm> m_srLocalLengthMode;
   bool m_bAdded;
 };
+
+/// Records the reversal of a routing element's points, which the stored spline alone cannot put back in its list.
+class ZORFluPspEmulEbmReverseMementoFactory : public ZOROmbUndoRedoMementoFactory {
+public:
+  explicit ZORFluPspEmulEbmReverseMementoFactory(const ZORBaseUnknown* ipRoutingElement);
+
+  const char* GetName() const override { return "ZORFluPspEmulEbmReverseMementoFactory"; }
+  HRESULT BuildMemento(std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const override;
+
+private:
+  ZORSysWeakRef m_pRoutingElementWR;
+};

@@ -1,3 +1,5 @@
+#include "ZORPspBranchEdit.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
@@ -8,8 +10,6 @@
 #include "ZORIL3gGeometricServices.h"
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORObject.h"
-#include "PLMIOmbVirtualObjectDescriptor.h"
-#include "ZORPspBranchEdit.h"
 #include "ZORPspControlPoint.h"
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"
@@ -63,9 +63,9 @@ ZOROmxSR<ZORIEbmRoutingElement> ZORPspBranchEdit::m_CreateEmptyRoutingElement()
 }
 
 ZOROmxSR<ZORBaseUnknown> ZORPspBranchEdit::m_CreateDirectionalPoint(ZORBaseUnknown* ipSpecPoint,
-                                                                   ZORBaseUnknown* ipSpecDirection,
-                                                                   ZORIKpxParm* ipZadDirPointLength, bool iSense,
-                                                                   ZORIEbmRoutingElement* ipRoutingElement)
+                                                                    ZORBaseUnknown* ipSpecDirection,
+                                                                    ZORIKpxParm* ipZadDirPointLength, bool iSense,
+                                                                    ZORIEbmRoutingElement* ipRoutingElement)
 {
   ZOR_RETURN_IF(!ipSpecPoint || !ipSpecDirection || !ipZadDirPointLength || !ipRoutingElement, nullptr);
   const ZORISpecObject_var qiSpecPoint(ipSpecPoint);
@@ -100,8 +100,8 @@ ZOROmxSR<ZORBaseUnknown> ZORPspBranchEdit::m_CreateDirectionalPoint(ZORBaseUnkno
   return qiDirPointUnk;
 }
 
-HRESULT ZORPspBranchEdit::m_AddTangentDirection(ZORIGSMSpline* ipFlexCurve, ZORBaseUnknown* ipPortPoint,
-                                                int iPosition, bool iAtEnd)
+HRESULT ZORPspBranchEdit::m_AddTangentDirection(ZORIGSMSpline* ipFlexCurve, ZORBaseUnknown* ipPortPoint, int iPosition,
+                                                bool iAtEnd)
 {
   ZOR_RETURN_IF(!ipFlexCurve || !ipPortPoint, E_INVALIDARG);
   const ZOROmxQIPtr<ZORIL3gGeomPortPoint> qiGeomPortPoint(ipPortPoint);

@@ -2,6 +2,7 @@
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
+#include "ZORFluPortServices.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
@@ -11,11 +12,12 @@
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORIMmiImport.h"
-#include "ZORIPLMNavigation.h"
 #include "ZORISptSupport.h"
+#include "ZORL3gMdlServices.h"
 #include "ZORObject.h"
 #include "ZORPspBranchEdit.h"
 #include "ZORTrace.h"
+#include "ZORYraProdServices.h"
 
 #include <algorithm>
 
@@ -34,22 +36,13 @@ struct ImportSource {
 ImportSource SourceOf(const ZORBaseUnknown* ipFeature, bool ibDeep)
 {
   ImportSource source;
-  const ZOROmxQIPtr<ZORIMechanicalImportInternal> qiImport(ipFeature);
-  if (!qiImport) return source;
-  source.spFeature = qiImport->GetSourceFeature();
-  if (const ZOROmxQIPtr<ZORIMmiContextualImport> qiContextual(ipFeature); qiContextual) {
-    ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srVODSource;
-    ZOROmxSR<ZORIPLMNavOccurrence> srOccurrence;
-    if (SUCCEEDED(qiContextual->GetSourceDescriptor(srVODSource)) && srVODSource &&
-        SUCCEEDED(srVODSource->GetOccurrence(srOccurrence)))
-      source.spProduct = srOccurrence;
-  }
-  while (ibDeep) {
-    const ZOROmxQIPtr<ZORIMechanicalImportInternal> qiDeeper(source.spFeature);
-    const ZORBaseUnknown_var spDeeper = qiDeeper ? qiDeeper->GetSourceFeature() : nullptr;
-    if (!spDeeper) break;
-    source.spFeature = spDeeper;
-  }
+  if (!ipFeature) return source;
+  ZORBaseUnknown_var spReference;
+  const HRESULT hr = ibDeep ? ZORYraProdServices::GetImportFeatureSourceDeep(ipFeature, spReference, source.spFeature,
+                                                                             source.spProduct, 0, 0, nullptr)
+                            : ZORYraProdServices::GetImportFeatureSourceShallow(
+                                  ipFeature, spReference, source.spFeature, source.spProduct, 0, 0, nullptr);
+  if (FAILED(hr)) return {};
   return source;
 }
 
@@ -145,11 +138,11 @@ HRESULT ZORPspBranchInit::m_ComputeRoutingElementData(int iPos, ZOROmxSR<ZORIEbm
       holds(iPos) && bOffset && !usRoutingType.IsEmpty())
     return m_ComputeControlPoints(mPosTypes, usRoutingType, iosrRoutingElement);
 
-  mPosTypes.clear();
+  mPosTypes.RemoveAll();
   if (SUCCEEDED(m_ComputeSupportData(iPos, mPosTypes)) && holds(iPos))
     return m_ComputeControlPoints(mPosTypes, REType::Support, iosrRoutingElement);
 
-  mPosTypes.clear();
+  mPosTypes.RemoveAll();
   usRoutingType = {};
   if (SUCCEEDED(m_ComputePortData(iPos, mPosTypes, bOffset, usRoutingType)) && holds(iPos) && !usRoutingType.IsEmpty())
     return m_ComputeControlPoints(mPosTypes, usRoutingType, iosrRoutingElement);
@@ -174,22 +167,18 @@ HRESULT ZORPspBranchInit::m_ComputePortData(int iiGSMPointIndex, PositionMap& om
   int iPortPos = iiGSMPointIndex;
   PortOfPoint port = PortOf(spInputNodePt);
   if (!port.qiPort) {
+    bool bOffset = false;
+    if (FAILED(ZORFluPortServices::IsOffSetPoint(spInputNodePt, bOffset)) || !bOffset) return E_FAIL;
     const int iNeighbour = iiGSMPointIndex == iListSize ? iiGSMPointIndex - 1 : iiGSMPointIndex + 1;
-    const PortOfPoint neighbour = PortOf(m_PointAt(iNeighbour));
-    ZOROmxSR<ZORISpecObject> srOffset;
-    if (neighbour.qiPort) {
-      const ImportSource portSource = SourceOf(neighbour.srAxis, false);
-      const ZOROmxQIPtr<ZORIL3dPort> qiSourcePort(portSource.spFeature ? portSource.spFeature.Get()
-                                                                       : neighbour.srAxis.Get());
-      if (qiSourcePort) qiSourcePort->GetOffsetElement(srOffset);
-    }
-    const ZORBaseUnknown_var spPointSource = SourceOf(spInputNodePt, false).spFeature;
-    const bool bIsOffset = srOffset && (IsSame(srOffset, spInputNodePt) || IsSame(srOffset, spPointSource));
-    if (!bIsOffset) return E_FAIL;
-    const ZOROmxSR<ZORISpecObject>& srSpecPortAxis = neighbour.srAxis;
-    ZOR_RETURN_IF(!neighbour.qiPort || !srSpecPortAxis, E_UNEXPECTED);
+    const ZOROmxQIPtr<ZORIL3gGeomPortPoint> qiNeighbourPortPoint(m_PointAt(iNeighbour));
+    if (!qiNeighbourPortPoint) return E_FAIL;
+    ZOROmxSR<ZORISpecObject> srSpecPortAxis;
+    hr = qiNeighbourPortPoint->GetPortAxis(srSpecPortAxis);
+    ZOR_RETURN_IF(FAILED(hr) || !srSpecPortAxis, E_FAIL);
+    const ZOROmxQIPtr<ZORIL3dPort> qiL3dPort(srSpecPortAxis);
+    ZOR_RETURN_IF(!qiL3dPort || !srSpecPortAxis, E_UNEXPECTED);
     iPortPos = iNeighbour;
-    port = neighbour;
+    port = {srSpecPortAxis, qiL3dPort};
   }
 
   // Its neighbours along the spline, and where they come from.
@@ -250,7 +239,7 @@ HRESULT ZORPspBranchInit::m_ComputePortData(int iiGSMPointIndex, PositionMap& om
   for (const int iDirectional : lDirectional) lRecorded.emplace_back(iDirectional, CPType::FlexDirectionalPoint);
 
   std::ranges::stable_sort(lRecorded, {}, &std::pair<int, ZORUnicodeString>::first);
-  omPosTypes.insert(omPosTypes.end(), lRecorded.begin(), lRecorded.end());
+  omPosTypes.AppendAll(lRecorded);
   return S_OK;
 }
 
@@ -296,12 +285,12 @@ HRESULT ZORPspBranchInit::m_ComputeSupportData(int iPos, PositionMap& omPosTypes
   if (FAILED(m_ComputeRecursiveSupport(qiPointUnk, spSupport, bDirect)) || !spSupport) {
     spSupport = nullptr;
     if (!supportOfReference(qiPointUnk, spSupport)) return E_FAIL;
-    omPosTypes.emplace_back(k, CPType::FlexDirectionalPoint);
+    omPosTypes.Append({k, CPType::FlexDirectionalPoint});
     ++k;
     qiPointUnk = m_PointAt(k);
     if (!qiPointUnk || FAILED(m_ComputeRecursiveSupport(qiPointUnk, spSupport, bDirect)) || !spSupport) return E_FAIL;
   }
-  omPosTypes.emplace_back(k, bDirect ? CPType::SupportEntryPoint : CPType::SupportExitPoint);
+  omPosTypes.Append({k, bDirect ? CPType::SupportEntryPoint : CPType::SupportExitPoint});
 
   const ZORBaseUnknown_var qiNextPtUnk = m_PointAt(k + 1);
   ZOR_RETURN_IF(!qiNextPtUnk, E_FAIL);
@@ -309,12 +298,12 @@ HRESULT ZORPspBranchInit::m_ComputeSupportData(int iPos, PositionMap& omPosTypes
   bool bNextDirect = false;
   if (FAILED(m_ComputeRecursiveSupport(qiNextPtUnk, spNextSupport, bNextDirect)) || !IsSame(spNextSupport, spSupport))
     return E_FAIL;
-  omPosTypes.emplace_back(k + 1, bNextDirect ? CPType::SupportEntryPoint : CPType::SupportExitPoint);
+  omPosTypes.Append({k + 1, bNextDirect ? CPType::SupportEntryPoint : CPType::SupportExitPoint});
 
   ZORBaseUnknown_var spAfterSupport;
   if (const ZORBaseUnknown_var spAfter = m_PointAt(k + 2);
       spAfter && supportOfReference(spAfter, spAfterSupport) && IsSame(spAfterSupport, spSupport))
-    omPosTypes.emplace_back(k + 2, CPType::FlexDirectionalPoint);
+    omPosTypes.Append({k + 2, CPType::FlexDirectionalPoint});
   return S_OK;
 }
 
@@ -324,8 +313,15 @@ HRESULT ZORPspBranchInit::m_ComputeRecursiveSupport(ZORBaseUnknown* ipPoint, ZOR
   obDirect = false;
   if (!ipPoint) return E_FAIL;
 
-  if (ZORAnswers<ZORIMechanicalImportInternal>(ipPoint)) {
-    const ImportSource source = SourceOf(ipPoint, false);
+  ZORBaseUnknown_var spImported;
+  if (ZORAnswers<ZORIMechanicalImportInternal>(ipPoint))
+    spImported = ipPoint;
+  else if (ZORBaseUnknown_var spAxis; SUCCEEDED(ZORL3gMdlServices::GetNodeAxisSystem(ipPoint, spAxis)) &&
+                                      ZORAnswers<ZORIMechanicalImportInternal>(spAxis))
+    spImported = spAxis;
+
+  if (spImported) {
+    const ImportSource source = SourceOf(spImported, false);
     const ZOROmxSR<ZORISptSupportDefinition> srDefinition = SupportDefinitionOf(source.spProduct);
     if (!srDefinition || !source.spFeature) return E_FAIL;
     const ZORListValZORBaseUnknown_var lElements = srDefinition->ListElements();
@@ -358,7 +354,7 @@ HRESULT ZORPspBranchInit::m_ComputeRecursiveSupport(ZORBaseUnknown* ipPoint, ZOR
 HRESULT ZORPspBranchInit::m_ComputeControlPoints(const PositionMap& imPosTypes, const ZORUnicodeString& iusRoutingType,
                                                  ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement)
 {
-  ZOR_RETURN_IF(imPosTypes.empty() || iusRoutingType.IsEmpty() || !iosrRoutingElement, E_INVALIDARG);
+  ZOR_RETURN_IF(imPosTypes.IsEmpty() || iusRoutingType.IsEmpty() || !iosrRoutingElement, E_INVALIDARG);
   ZOR_RETURN_IF(!m_srSpline, E_FAIL);
 
   ZORPspBranchEdit edit{ZORBaseUnknown_var(m_srSpline)};

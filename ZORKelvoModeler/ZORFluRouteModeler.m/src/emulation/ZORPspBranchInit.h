@@ -24,7 +24,7 @@ public:
 
 private:
   /// Spline positions and their control-point types, in the order of insertion, which is the spline's.
-  using PositionMap = std::vector<std::pair<int, ZORUnicodeString>>;
+  using PositionMap = ZORList<std::pair<int, ZORUnicodeString>>;
 
   HRESULT m_ComputeRoutingElementData(int iPos, ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement);
   HRESULT m_ComputePortData(int iiGSMPointIndex, PositionMap& omPosTypes, bool& obOffset,

@@ -13,7 +13,8 @@ HRESULT ZORReadRefAxis(const ZORBaseUnknown* ipFacet, const char* iMethod, ZOROm
   return hr;
 }
 
-HRESULT ZORReadPortVector(const ZOREbmCPOnPort& iFacet, ZORPortVector iWhich, const char* iMethod, ZORMathVector& oVector)
+HRESULT ZORReadPortVector(const ZOREbmCPOnPort& iFacet, ZORPortVector iWhich, const char* iMethod,
+                          ZORMathVector& oVector)
 {
   const char* const zorTracedMethod = iMethod;
   ZOROmxSR<ZORBaseUnknown> srRefAxis;

@@ -13,4 +13,5 @@ HRESULT ZORReadRefAxis(const ZORBaseUnknown* ipFacet, const char* iMethod, ZOROm
 /// The port's first direction, or first × second made unit, as the facet's own axis gives them.
 enum class ZORPortVector { Alignment, Orientation };
 /// Failures are traced under the given method.
-HRESULT ZORReadPortVector(const ZOREbmCPOnPort& iFacet, ZORPortVector iWhich, const char* iMethod, ZORMathVector& oVector);
+HRESULT ZORReadPortVector(const ZOREbmCPOnPort& iFacet, ZORPortVector iWhich, const char* iMethod,
+                          ZORMathVector& oVector);

@@ -151,30 +151,32 @@ HRESULT ZOREYraGroupFactory::ListGroupsInContext(const ZORUnicodeString& iuDisci
   const ZORIPrdObject_var spProduct(this);
   if (!spProduct) return hr;
 
+  // Each instance is taken in the context of the occurrence through which it was reached, so that a product used
+  // twice gives both of its groups.
+  ZORBaseUnknown_var spParent(spProduct);
+  if (const ZORIPLMNavReference_var spRoot = spProduct; spRoot && !ZORAnswers<ZORIPLMNavOccurrence>(spRoot))
+    spParent = spRoot->GetRootOccurrence();
   ZORListValZORBaseUnknown_var lToExplore;
-  ZORIPLMNavReference_var spReference = ReferenceOf(spProduct);
-  for (int cursor = 0; spReference;) {
+  for (int cursor = 0; spParent;) {
+    const ZORIPLMNavReference_var spReference = ReferenceOf(ZORIPrdObject_var(spParent));
     ZORListValZORBaseUnknown_var lInstances;
-    if (SUCCEEDED(spReference->ListChildren(lInstances, ZORPLMCoreType::Instance)) && !lInstances.IsEmpty()) {
-      ZORBaseUnknown_var spParent;
-      ZORYraProdServices::GetInstanceInContext(spReference, spProduct, spParent);
+    if (spReference && SUCCEEDED(spReference->ListChildren(lInstances, ZORPLMCoreType::Instance))) {
       for (const ZORBaseUnknown* pInstance : lInstances) {
         const ZORIPrdObject_var spInstance(pInstance);
-        if (!spInstance) continue;
-        const ZORUnicodeString uDiscipline = DisciplineOf(ReferenceOf(spInstance));
         ZORBaseUnknown_var spInContext;
-        if (uDiscipline == iuDiscipline) {
-          if (SUCCEEDED(ZORYraProdServices::GetInstanceInContext(pInstance, spProduct, spInContext)) && spInContext) {
-            ZORAppendRef(olGroups, spInContext);
-            ZORAppendRef(olParents, spParent);
-            hr = ZORError::GetReturn(ZORError::Success);
-          }
+        if (!spInstance ||
+            FAILED(ZORYraProdServices::GetInstanceInCorrespondingContext(pInstance, spParent, spInContext)) ||
+            !spInContext)
+          continue;
+        if (DisciplineOf(ReferenceOf(spInstance)) == iuDiscipline) {
+          ZORAppendRef(olGroups, spInContext);
+          ZORAppendRef(olParents, spParent);
+          hr = ZORError::GetReturn(ZORError::Success);
         } else
-          lToExplore.Append(pInstance);
+          lToExplore.Append(spInContext);
       }
     }
-    if (++cursor > lToExplore.Size()) break;
-    spReference = ZORIPrdObject_var(lToExplore[cursor])->GetReferenceObject();
+    spParent = ++cursor <= lToExplore.Size() ? lToExplore[cursor] : nullptr;
   }
   return hr;
 }

@@ -21,23 +21,6 @@ ZOR_ROW_BOA(ZOREYraSpool, ZORIYraSpool)
 
 namespace {
 
-ZORUnicodeString ExternalIdOf(const ZORBaseUnknown* ipObject)
-{
-  const ZORIAlias_var spAlias(ipObject);
-  return spAlias ? spAlias->GetAlias() : ZORUnicodeString();
-}
-
-/// Sorts by ascending external identifier, keeping the order of equal ones.
-void OrderByExternalId(ZORListPtrZORBaseUnknown& iolObjects)
-{
-  std::vector<std::pair<ZORUnicodeString, ZORBaseUnknown*>> keyed;
-  for (ZORBaseUnknown* pObject : iolObjects) keyed.emplace_back(ExternalIdOf(pObject), pObject);
-  std::ranges::stable_sort(
-      keyed, [](const auto& iFirst, const auto& iSecond) { return iFirst.first.Text() < iSecond.first.Text(); });
-  iolObjects.RemoveAll();
-  for (const auto& [uId, pObject] : keyed) iolObjects.Append(pObject);
-}
-
 /// Whether an occurrence lies at or below another.
 bool IsBelow(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipAncestor)
 {
@@ -208,7 +191,7 @@ HRESULT ZOREYraSpool::ListMembersByConnection(ZORListPtrZORBaseUnknown& olMember
         noteDangling(pConnection);
     }
   }
-  OrderByExternalId(olMembers);
+  ZORYraPLMServices::TQR_OrderInAscendingByPLMExtId(olMembers, nullptr, nullptr);
   return S_OK;
 }
 
@@ -249,19 +232,22 @@ HRESULT ZOREYraSpool::ListMembers(const int& iMode, ZORListValZORBaseUnknown_var
   }
   if (iMode != ZORSpoolListing::ByConnection) {
     const ZORIPLMNavOccurrence_var spThisAsOcc(this);
-    ZOR_RETURN_IF(NULL_var == spThisAsOcc, fail(E_FAIL));
+    // The traces give the conditions that should have held.
+    ZOR_RETURN_IF_TEXT(!spThisAsOcc, "(static_cast<ZORBaseUnknown*>(nullptr)) != spThisAsOcc", fail(E_FAIL));
     ZOROmxList<ZORIPLMNavOccurrence> lOccurences;
-    ZOR_RETURN_IF(!SUCCEEDED(spThisAsOcc->ListChildren(lOccurences)), fail(E_FAIL));
+    ZOR_RETURN_IF_TEXT(FAILED(spThisAsOcc->ListChildren(lOccurences)),
+                       "(((HRESULT)(spThisAsOcc->ListChildren(lOccurences))) >= 0)", fail(E_FAIL));
     for (const auto& srChild : lOccurences) olMembers.Append(srChild);
   }
   if (iMode == ZORSpoolListing::ForeignOnly) {
     const ZORIYraObject_var spThisSpoolAsYraObject(this);
-    ZOR_RETURN_IF(NULL_var == spThisSpoolAsYraObject, fail(E_FAIL));
+    ZOR_RETURN_IF_TEXT(!spThisSpoolAsYraObject, "(static_cast<ZORBaseUnknown*>(nullptr)) != spThisSpoolAsYraObject",
+                       fail(E_FAIL));
     ZORUnicodeString uSpoolApplication;
     spThisSpoolAsYraObject->GetApplication(uSpoolApplication);
     for (int i = olMembers.Size(); i >= 1; --i) {
       const ZORIYraObject_var spSpoolMember(olMembers[i]);
-      ZOR_RETURN_IF(NULL_var == spSpoolMember, fail(E_FAIL));
+      ZOR_RETURN_IF_TEXT(!spSpoolMember, "(static_cast<ZORBaseUnknown*>(nullptr)) != spSpoolMember", fail(E_FAIL));
       ZORUnicodeString uApplication;
       spSpoolMember->GetApplication(uApplication);
       if (uApplication == uSpoolApplication) olMembers.RemovePosition(i);

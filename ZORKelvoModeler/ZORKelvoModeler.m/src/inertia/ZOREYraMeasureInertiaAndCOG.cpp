@@ -1,4 +1,5 @@
 #include "TIEZORIInertia.h"
+#include "ZORIKpxParm.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIYraAttribute.h"
 #include "ZORIYraCatalogue.h"

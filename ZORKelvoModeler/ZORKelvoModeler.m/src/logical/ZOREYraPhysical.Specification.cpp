@@ -2,6 +2,7 @@
 
 #include "ZORIKpxParm.h"
 #include "ZORIL3dPart.h"
+#include "ZORIL3dRoute.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraAttribute.h"
 #include "ZORIYraCatalogue.h"
@@ -48,22 +49,36 @@ HRESULT ReadApplication(const ZORBaseUnknown* ipPhysical, Application& oApplicat
 
 bool IsRoute(const ZORBaseUnknown* ipPhysical)
 {
-  ZORBoolean bRoute = false;
-  const ZOROmxQIPtr<ZORIYraBaseType> qiBaseType(ZORTypeObject(ZORDisciplineOf(ipPhysical)));
-  return qiBaseType && SUCCEEDED(qiBaseType->IsARouteObject(bRoute)) && bRoute;
+  return ZORAnswers<ZORIL3dRoute>(ipPhysical);
 }
 
-/// The raceway attribute of the physical's instance, or a failure, traced when asked.
-HRESULT RacewayParameter(const ZORBaseUnknown* ipPhysical, ZOROmxSR<ZORIYraExtAttribute>& osrAttributes,
-                         ZOROmxSR<ZORIKpxParm>& osrValue, bool ibTraced)
+/// How the look-up of the raceway attribute reports a missing piece.
+enum class RacewayLookUp { Silent, Reading, Writing, OldWriting };
+
+/// The raceway attribute of the physical's instance, or a failure.
+HRESULT RacewayParameter(const ZORBaseUnknown* ipPhysical, RacewayLookUp iLookUp,
+                         ZOROmxSR<ZORIYraExtAttribute>& osrAttributes, ZOROmxSR<ZORIKpxParm>& osrValue)
 {
   const ZORIPLMNavOccurrence_var spOccurrence(ipPhysical);
   ZOROmxSR<ZORIPLMNavInstance> srInstance;
   if (spOccurrence) spOccurrence->GetRelatedInstance(srInstance);
+  HRESULT hr = E_FAIL;
   if (srInstance)
-    ZORYraExtServices::GetAppInstInterfaces(srInstance, ZORIYraExtAttribute::ClassId(), osrAttributes.VoidOut());
-  if (ibTraced) {
-    // The texts of the checks that callers know.
+    hr = ZORYraExtServices::GetAppInstInterfaces(srInstance, ZORIYraExtAttribute::ClassId(), osrAttributes.VoidOut());
+
+  // The texts of the checks, as callers know them.
+  switch (iLookUp) {
+  case RacewayLookUp::Silent: break;
+  case RacewayLookUp::Reading:
+    ZOR_RETURN_IF_TEXT(!srInstance, "!srThisInst", E_FAIL);
+    ZOR_RETURN_IF_TEXT(!osrAttributes, "!srExtAttr", E_FAIL);
+    break;
+  case RacewayLookUp::Writing:
+    ZOR_RETURN_IF_TEXT(!spOccurrence, "!spThisAsOcc", E_UNEXPECTED);
+    ZOR_RETURN_IF_TEXT(!srInstance, "!sriNavInst", E_UNEXPECTED);
+    if (FAILED(hr)) return hr;
+    break;
+  case RacewayLookUp::OldWriting:
     ZOR_RETURN_IF_TEXT(!spOccurrence,
                        "(((HRESULT)(piUnkThisObject->QueryInterface(IID_ZORIPLMNavOccurrence, (void**)&piOccurrence))) "
                        "< 0)",
@@ -75,6 +90,7 @@ HRESULT RacewayParameter(const ZORBaseUnknown* ipPhysical, ZOROmxSR<ZORIYraExtAt
                        "(((HRESULT)(ZORYraExtServices::GetAppInstInterfaces(piNavInstance, IID_ZORIYraExtAttribute, "
                        "(void*&)piExtAttr))) < 0) || (0 == piExtAttr)",
                        E_FAIL);
+    break;
   }
   if (!osrAttributes || FAILED(osrAttributes->GetAttrValue(RacewayAttribute, osrValue)) || !osrValue) return E_FAIL;
   return S_OK;
@@ -126,7 +142,7 @@ int Decide(const ZORUnicodeString& iuType, const ZORUnicodeString& iuStored, con
 
 } // namespace
 
-HRESULT ZOREYraPhysical::m_GetRouteParametricStatus(bool& obParametric) const
+HRESULT ZOREYraPhysical::_GetRouteParametricStatus(bool& obParametric) const
 {
   obParametric = false;
   const ZORIL3dPart_var spPart(this);
@@ -137,7 +153,7 @@ HRESULT ZOREYraPhysical::m_GetRouteParametricStatus(bool& obParametric) const
   return hr;
 }
 
-HRESULT ZOREYraPhysical::m_SetRouteParametricStatus(bool ibParametric) const
+HRESULT ZOREYraPhysical::_SetRouteParametricStatus(bool ibParametric) const
 {
   const ZORIL3dPart_var spPart(this);
   ZOR_RETURN_IF_TEXT(!spPart, "(static_cast<ZORBaseUnknown*>(nullptr)) != spPart", E_FAIL);
@@ -155,6 +171,8 @@ HRESULT ZOREYraPhysical::GetSpecification(const ZORUnicodeString& iuType, ZORYra
   const ZORBaseUnknown_var spPhysical(GetImpl());
   if (FAILED(ReadApplication(spPhysical, application))) return E_FAIL;
 
+  if (bItemMode) ZOR_RETURN_IF_TEXT(!ZORAnswers<ZORIPLMNavOccurrence>(spPhysical), "!spThisAsOcc", E_FAIL);
+
   if (application.IsRaceway()) {
     if (bItemMode && !HasFather(spPhysical)) {
       oStatus = ZORSpecStatus::ExplicitlyNone;
@@ -162,7 +180,8 @@ HRESULT ZOREYraPhysical::GetSpecification(const ZORUnicodeString& iuType, ZORYra
     }
     ZOROmxSR<ZORIYraExtAttribute> srAttributes;
     ZOROmxSR<ZORIKpxParm> srValue;
-    ZOR_TRY(RacewayParameter(spPhysical, srAttributes, srValue, false));
+    ZOR_TRY(RacewayParameter(spPhysical, bItemMode ? RacewayLookUp::Reading : RacewayLookUp::Silent, srAttributes,
+                             srValue));
     const ZORUnicodeString uText = srValue->IsSet() ? srValue->AsString() : ZORUnicodeString();
     if (uText.IsEmpty()) {
       oStatus = ZORSpecStatus::None;
@@ -188,7 +207,7 @@ HRESULT ZOREYraPhysical::GetSpecification(const ZORUnicodeString& iuType, ZORYra
     if (ZORAnswers<ZORIPLMNavOccurrence>(spPhysical) && !HasFather(spPhysical))
       oStatus = ZORSpecStatus::ExplicitlyNone;
     else if (IsRoute(spPhysical)) {
-      ZOR_TRY(m_GetRouteParametricStatus(bParametric));
+      ZOR_TRY(_GetRouteParametricStatus(bParametric));
       oStatus = bParametric ? ZORSpecStatus::ExplicitlyNone : ZORSpecStatus::None;
     } else
       oStatus = ZORSpecStatus::None;
@@ -223,14 +242,18 @@ HRESULT ZOREYraPhysical::SetPhysicalSpecification(const ZORYraPRMSpecification& 
 {
   bool bItemMode = false;
   if (FAILED(ZORIsItemMode(bItemMode))) return E_UNEXPECTED;
-  if (!bItemMode) return m_OldSetPhysicalSpecification(iSpecification, oStatus);
+  if (!bItemMode) return _Old_SetPhysicalSpecification(iSpecification, oStatus);
   if (iSpecification.GetSpecType().IsEmpty()) return E_INVALIDARG;
   ZOR_RETURN_IF_TEXT(!ZORAnswers<ZORIYraObject>(this), "!spObject", E_FAIL);
+  Application application;
+  if (FAILED(ReadApplication(GetImpl(), application))) return E_FAIL;
+  if (application.IsRaceway())
+    return m_SetRacewaySpecification(iSpecification, static_cast<int>(RacewayLookUp::Writing), oStatus);
   ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
   return E_FAIL;
 }
 
-HRESULT ZOREYraPhysical::m_OldSetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus)
+HRESULT ZOREYraPhysical::_Old_SetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus)
 {
   oStatus = 0;
   const ZORUnicodeString& uType = iSpecification.GetSpecType();
@@ -241,27 +264,8 @@ HRESULT ZOREYraPhysical::m_OldSetPhysicalSpecification(const ZORYraPRMSpecificat
   if (FAILED(ReadApplication(spPhysical, application))) return E_FAIL;
   const ZORYraPRMSpecification empty(uType, {}, application.spResource);
 
-  if (application.IsRaceway()) {
-    ZOROmxSR<ZORIYraExtAttribute> srAttributes;
-    ZOROmxSR<ZORIKpxParm> srValue;
-    ZOR_TRY(RacewayParameter(spPhysical, srAttributes, srValue, true));
-    const ZORUnicodeString uText = srValue->IsSet() ? srValue->AsString() : ZORUnicodeString();
-    if (uName.IsEmpty()) {
-      oStatus = ZORSpecStatus::ExplicitlyNone;
-      if (uText.Compare(ZORNoSpecification) == 2) return S_FALSE;
-      m_SetRouteParametricStatus(true);
-      return srAttributes->SetAttrText(RacewayAttribute, ZORNoSpecification);
-    }
-    if (iSpecification == empty) {
-      oStatus = ZORSpecStatus::None;
-      if (!srValue->IsSet()) return S_FALSE;
-      srValue->Valuate(ZORUnicodeString());
-      return srAttributes->SetAttrValue(RacewayAttribute, srValue);
-    }
-    oStatus = ZORSpecStatus::FromLogical;
-    if (uText.Compare(uName) == 2) return S_FALSE;
-    return srAttributes->SetAttrText(RacewayAttribute, uName);
-  }
+  if (application.IsRaceway())
+    return m_SetRacewaySpecification(iSpecification, static_cast<int>(RacewayLookUp::OldWriting), oStatus);
 
   ZORListValZORBaseUnknown_var lLinks;
   if (FAILED(ListLinks(spPhysical, lLinks))) return E_FAIL;
@@ -270,11 +274,11 @@ HRESULT ZOREYraPhysical::m_OldSetPhysicalSpecification(const ZORYraPRMSpecificat
     // Mended: a parametric status that cannot be written fails the operation.
     if (uName.IsEmpty()) {
       oStatus = ZORSpecStatus::ExplicitlyNone;
-      return m_SetRouteParametricStatus(true);
+      return _SetRouteParametricStatus(true);
     }
     if (!empty.Compare(iSpecification)) return E_FAIL;
     oStatus = ZORSpecStatus::None;
-    return m_SetRouteParametricStatus(false);
+    return _SetRouteParametricStatus(false);
   }
 
   ZORYraPRMSpecification logical;
@@ -283,7 +287,7 @@ HRESULT ZOREYraPhysical::m_OldSetPhysicalSpecification(const ZORYraPRMSpecificat
   if (uName.IsEmpty()) {
     uValue = ZORNoSpecification;
     oStatus = ZORSpecStatus::ExplicitlyNone;
-    if (IsRoute(spPhysical)) ZOR_TRY(m_SetRouteParametricStatus(true));
+    if (IsRoute(spPhysical)) ZOR_TRY(_SetRouteParametricStatus(true));
   } else if (logical.Compare(iSpecification)) {
     oStatus = empty.Compare(iSpecification) ? ZORSpecStatus::None : ZORSpecStatus::FromLogical;
   } else {
@@ -312,4 +316,32 @@ HRESULT ZOREYraPhysical::m_OldSetPhysicalSpecification(const ZORYraPRMSpecificat
   if (!spLink) return E_FAIL;
   ZOR_RETURN_IF(FAILED(ZORKpxObjectAttrWriteServices::SetValueWithString(spLink, LinkAttribute, uValue)), E_FAIL);
   return S_OK;
+}
+
+HRESULT ZOREYraPhysical::m_SetRacewaySpecification(const ZORYraPRMSpecification& iSpecification, int iLookUp,
+                                                   int& oStatus)
+{
+  const ZORUnicodeString& uName = iSpecification.GetSpecName();
+  Application application;
+  if (FAILED(ReadApplication(GetImpl(), application))) return E_FAIL;
+  const ZORYraPRMSpecification empty(iSpecification.GetSpecType(), {}, application.spResource);
+  ZOROmxSR<ZORIYraExtAttribute> srAttributes;
+  ZOROmxSR<ZORIKpxParm> srValue;
+  ZOR_TRY(RacewayParameter(GetImpl(), static_cast<RacewayLookUp>(iLookUp), srAttributes, srValue));
+  const ZORUnicodeString uText = srValue->IsSet() ? srValue->AsString() : ZORUnicodeString();
+  if (uName.IsEmpty()) {
+    oStatus = ZORSpecStatus::ExplicitlyNone;
+    if (uText.Compare(ZORNoSpecification) == 2) return S_FALSE;
+    _SetRouteParametricStatus(true);
+    return srAttributes->SetAttrText(RacewayAttribute, ZORNoSpecification);
+  }
+  if (iSpecification == empty) {
+    oStatus = ZORSpecStatus::None;
+    if (!srValue->IsSet()) return S_FALSE;
+    srValue->Valuate(ZORUnicodeString());
+    return srAttributes->SetAttrValue(RacewayAttribute, srValue);
+  }
+  oStatus = ZORSpecStatus::FromLogical;
+  if (uText.Compare(uName) == 2) return S_FALSE;
+  return srAttributes->SetAttrText(RacewayAttribute, uName);
 }

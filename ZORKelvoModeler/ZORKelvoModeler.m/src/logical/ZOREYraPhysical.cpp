@@ -82,7 +82,7 @@ HRESULT ZOREYraPhysical::SetLogicalObject(ZORBaseUnknown* ipLogical)
   const ZORBaseUnknown_var spPhysical(GetImpl());
   ZORBaseUnknown_var spLogical(ipLogical);
   if (!spPhysical || !spLogical) return E_FAIL;
-  m_GetLineIDInALogicalRootContext(spLogical);
+  _GetLineIDInALogicalRootContext(spLogical);
   if (!spLogical) return E_FAIL;
 
   ZORBaseUnknown* pCurrent = nullptr;
@@ -112,7 +112,7 @@ HRESULT ZOREYraPhysical::SetLogicalObject(ZORBaseUnknown* ipLogical)
   return hr;
 }
 
-void ZOREYraPhysical::m_GetLineIDInALogicalRootContext(ZORBaseUnknown_var& ioLogical) const
+void ZOREYraPhysical::_GetLineIDInALogicalRootContext(ZORBaseUnknown_var& ioLogical) const
 {
   const ZORIPrdObject_var spProduct(this);
   const ZORIPLMNavOccurrence_var pINavRootOcc(spProduct ? spProduct->GetRootFather() : nullptr);

@@ -30,15 +30,17 @@ class ZOREYraPhysical : public ZORAYraPhysical {
   HRESULT ReplaceLogicalObject(ZORBaseUnknown* ipOld, ZORBaseUnknown* ipNew) override;
 
 private:
-  void m_GetLineIDInALogicalRootContext(ZORBaseUnknown_var& ioLogical) const;
+  void _GetLineIDInALogicalRootContext(ZORBaseUnknown_var& ioLogical) const;
   /// The enclosing spool of an occurrence.
   static HRESULT m_WalkToSpool(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospSpool);
   /// Reads an attribute of a logical line as text.
   static HRESULT m_ReadLineAttribute(const ZORBaseUnknown* ipLine, const ZORUnicodeString& iuName,
                                      ZORUnicodeString& ouValue);
-  HRESULT m_OldSetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus);
-  HRESULT m_SetRouteParametricStatus(bool ibParametric) const;
-  HRESULT m_GetRouteParametricStatus(bool& obParametric) const;
+  HRESULT _Old_SetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus);
+  HRESULT _SetRouteParametricStatus(bool ibParametric) const;
+  /// The raceway steps of both modes; the look-up tells how missing pieces are reported.
+  HRESULT m_SetRacewaySpecification(const ZORYraPRMSpecification& iSpecification, int iLookUp, int& oStatus);
+  HRESULT _GetRouteParametricStatus(bool& obParametric) const;
 };
 
 /// What the physical extensions share.

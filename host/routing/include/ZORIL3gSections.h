@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ZORIKpxParm.h"
+#include "ZORIL3gFactory.h"
+
+// The section that a legacy route sweeps along its curve, answered by its geometric route. Values are read in
+// metres, as the attributes that drive them, and written in millimetres.
+
+/// A round section: pipes and flexible ducts.
+class ZOR_HOST_API ZORIL3gRoundSection : public virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ZORIL3gRoundSection);
+
+  /// The live parameter of the wall thickness.
+  virtual HRESULT GetThicknessParameter(ZORIKpxParm_var& ospThickness) const = 0;
+  virtual HRESULT GetThickness(double& odThickness) const = 0;
+  /// E_INVALIDARG for a negative thickness or one that leaves no bore.
+  virtual HRESULT SetThickness(double idMillimetres) = 0;
+  virtual HRESULT GetOutsideDiameter(double& odDiameter) const = 0;
+  /// E_INVALIDARG for a diameter that is not positive.
+  virtual HRESULT SetOutsideDiameter(double idMillimetres) = 0;
+};
+
+/// A sketched section: rigid ducts and trays.
+class ZOR_HOST_API ZORIL3gSketchSection : public virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ZORIL3gSketchSection);
+
+  virtual HRESULT GetThicknessParameter(ZORIKpxParm_var& ospThickness) const = 0;
+  virtual HRESULT GetThickness(double& odThickness) const = 0;
+  // The dimension getters take the number of the sketch that they read; every section here has one, number 1.
+  virtual HRESULT GetFirstDim(double& odHeight, int iSketch) const = 0;
+  virtual HRESULT GetSecondDim(double& odWidth, int iSketch) const = 0;
+  virtual HRESULT GetCornerRadius(double& odRadius, int iSketch) const = 0;
+  virtual HRESULT GetProfileType(int& oType) const = 0;
+  virtual HRESULT ReadProfile(ZORL3gProfile& oProfile) const = 0;
+  /// Rebuilds the section from the profile. E_INVALIDARG for an untyped profile or a dimension that is not positive.
+  virtual HRESULT WriteProfile(const ZORL3gProfile& iProfile) = 0;
+  /// Both flags are true for a wall that grows inwards from the dimensions, both false for one that grows outwards.
+  virtual HRESULT GetThicknessSide(bool& obInnerSide, bool& obInwards) const = 0;
+  virtual HRESULT SetThicknessSide(bool ibInward) = 0;
+};
+
+/// Gives a geometric route a section, in millimetres. Any section it had is replaced.
+ZOR_HOST_API HRESULT ZORL3gSetRoundSection(const ZORBaseUnknown* ipGeomRoute, double idDiameter, double idThickness);
+ZOR_HOST_API HRESULT ZORL3gSetSketchSection(const ZORBaseUnknown* ipGeomRoute, const ZORL3gProfile& iProfile);

@@ -1,0 +1,200 @@
+#include "HostTest.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBuilderFeatures.h"
+#include "ZOREbmConstants.h"
+#include "ZORIEbmBranch.h"
+#include "ZORIEbmControlPointKinds.h"
+#include "ZORIEbmRoutingElement.h"
+#include "ZORIFlexCurveParameter.h"
+#include "ZORIFluContextManager.h"
+#include "ZORIFluCoreObject.h"
+#include "ZORIFluPspEmulateEbm.h"
+#include "ZORIFluRoutePointInternal.h"
+#include "ZORIL3dPort.h"
+#include "ZORIL3gGeomPoints.h"
+#include "ZORKpxGlobalFunctions.h"
+#include "ZORSession.h"
+#include "ZORUndo.h"
+#include "ZORYraSpecServices.h"
+
+using namespace builder;
+
+namespace {
+
+namespace CPType = ZOREbm::Enumere::ControlPointTypeEnum;
+namespace REType = ZOREbm::Enumere::RoutingElementTypeEnum;
+namespace Mode = ZOREbm::Enumere::LocalInfoModeEnum;
+using Branch = ZOROmxQIPtr<ZORIEbmBranch>;
+using Cache = ZOROmxQIPtr<ZORIFluRoutePointInternal>;
+using ControlPoint = ZOROmxQIPtr<ZORIEbmControlPoint>;
+using RoutingElement = ZOROmxQIPtr<ZORIEbmRoutingElement>;
+
+/// A pump at x = 1200 whose two-points port leaves along -x, with its offset point 200 from it; and a hose whose curve
+/// runs from A at the origin through the imported offset point to a port point on the imported port.
+class PortDirectionalPointTest : public HostTest {
+protected:
+  ZORISpecObject_var Import(const ZORISpecObject* ipSource) const
+  {
+    ZOROmxSR<ZORBaseUnknown> srImport;
+    EXPECT_OK(ZOROmxQIPtr<ZORIFluContextManager>(curve->GetFather())
+                  ->MechanicalImport(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(hose, curve),
+                                     PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pump, ipSource), srImport));
+    return srImport.Get();
+  }
+
+  /// The curve's points: A, the offset point, the port point, and others after it at these abscissae.
+  void Route(std::initializer_list<double> iAfter = {})
+  {
+    ASSERT_OK(ZORL3dDefinePort(pumpAxis, ZORL3dPortKind::TwoPointPort, pumpOffset));
+    portAxis = Import(pumpAxis);
+    offset = Import(pumpOffset);
+    ZOROmxSR<ZORISpecObject> srPortPoint;
+    ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, portAxis, srPortPoint));
+    port = srPortPoint.Get();
+    ASSERT_OK(spline->Replace(offset, 2));
+    ASSERT_OK(spline->Add(port));
+    for (const double x : iAfter) ASSERT_OK(spline->Add(Point(curve->GetFather(), {x, 0, 0})));
+    ASSERT_OK(branch->InitializeLegacy());
+  }
+
+  ControlPoint ControlPointOf(const ZORBaseUnknown* ipPoint) const { return Cache(ipPoint)->GetControlPoint(); }
+
+  ZOROmxList<ZORIEbmControlPoint> ControlPointsOf(const ZORIEbmControlPoint* ipMember) const
+  {
+    RoutingElement element;
+    EXPECT_OK(ipMember->GetRoutingElement(element));
+    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+    EXPECT_OK(element->GetControlPoints(lControlPoints));
+    return lControlPoints;
+  }
+
+  std::vector<double> Abscissae() const
+  {
+    std::vector<double> lX;
+    int iSize = 0;
+    spline->GetSize(iSize);
+    for (int i = 1; i <= iSize; ++i) lX.push_back(std::round(PositionOf(PointOf(curve, i)).GetX()));
+    return lX;
+  }
+
+  std::vector<double> AbscissaeOf(const ZOROmxList<ZORIEbmControlPoint>& ilControlPoints) const
+  {
+    std::vector<double> lX;
+    for (const auto& srControlPoint : ilControlPoints) {
+      ZORMathPoint position;
+      EXPECT_OK(srControlPoint->GetMathPosition(position));
+      lX.push_back(std::round(position.GetX()));
+    }
+    return lX;
+  }
+
+  Occurrence root = Root();
+  Occurrence pump = Product(root, "Piping_Part", "Pump", ZORMathTransformation(ZORMathVector(1200, 0, 0)));
+  ZORISpecObject_var pumpAxis = AxisSystem(ContainerOf(pump), ZORMathAxis({0, 0, 0}, {-1, 0, 0}, {0, 1, 0}));
+  ZORISpecObject_var pumpOffset = Point(ContainerOf(pump), {-200, 0, 0});
+  Occurrence hose = Product(root, "Piping_Flexible_Pipe", "Hose");
+  ZORISpecObject_var curve = FlexCurve(ContainerOf(hose), {{0, 0, 0}, {500, 0, 0}});
+  ZORIGSMSpline_var spline{curve};
+  Branch branch{curve};
+  ZORISpecObject_var portAxis;
+  ZORISpecObject_var offset;
+  ZORISpecObject_var port;
+  ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+};
+
+TEST_F(PortDirectionalPointTest, ThePortPointShowsItsPortAxis)
+{
+  Route();
+  const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPort(ControlPointOf(port));
+  ASSERT_TRUE(qiPort);
+  EXPECT_TRUE(ZORAnswers<ZORIEbmCPOffsetPoint>(ControlPointOf(offset)));
+  ZOROmxSR<ZORBaseUnknown> srAxis;
+  ASSERT_OK(qiPort->GetRefAxis(srAxis));
+  EXPECT_TRUE(srAxis == portAxis);
+  ZORMathVector alignment;
+  ASSERT_OK(qiPort->GetPortAlignment(alignment));
+  EXPECT_EQ(alignment, ZORMathVector(-1, 0, 0));
+  ZORMathVector orientation;
+  ASSERT_OK(qiPort->GetPortOrientation(orientation));
+  EXPECT_EQ(orientation, ZORMathVector(0, 0, -1));
+  ZOROmxSR<ZORIGSMPoint> srOrigin;
+  ASSERT_OK(qiPort->GetRefPoint(srOrigin));
+  EXPECT_EQ(PositionOf(srOrigin), ZORMathPoint(1200, 0, 0));
+  EXPECT_HR(qiPort->GetRefAxis(srAxis), E_INVALIDARG);
+
+  // Without its axis, a port point has no directions to give.
+  ZORIFluCoreObject::DeleteFeature(ZOROmxList<ZORBaseUnknown>{portAxis});
+  srAxis.Reset();
+  EXPECT_HR(qiPort->GetRefAxis(srAxis), S_FALSE);
+  EXPECT_HR(qiPort->GetPortAlignment(alignment), E_UNEXPECTED);
+}
+
+TEST_F(PortDirectionalPointTest, ADirectionalPointGoesBeforeATwoPointsPortAtTheEnd)
+{
+  Route();
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiOffset(ControlPointOf(offset));
+  ASSERT_TRUE(qiOffset);
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  ZOROmxSR<ZORIKpxParm> srType;
+  element->GetType(srType);
+  EXPECT_EQ(srType->AsString(), REType::TwoPointsPort);
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(element->AddDirectionalPoint(qiOffset, length));
+  }
+  const std::vector<double> withPoint{0, 900, 1000, 1200};
+  EXPECT_EQ(Abscissae(), withPoint);
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1000, 1200}));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{1000, 1200}));
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(Abscissae(), withPoint);
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+}
+
+TEST_F(PortDirectionalPointTest, APortInMidCurveTakesNoDirectionalPoint)
+{
+  Route({1500});
+  const ZORIContainer_var container(ContainerOf(hose));
+  const int iFeatures = container->ListMembers("ZORISpecObject").Size();
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  EXPECT_HR(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(offset)), length), E_FAIL);
+  EXPECT_EQ(container->ListMembers("ZORISpecObject").Size(), iFeatures);
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1000, 1200, 1500}));
+}
+
+TEST_F(PortDirectionalPointTest, APortPointKeepsItsModeOverAReloadAndLosesItFromItsAxis)
+{
+  Route();
+  const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocal(ControlPointOf(port));
+  ASSERT_OK(qiLocal->AddLocalInformation());
+  ZOROmxSR<ZORIKpxParm> srMode;
+  ASSERT_OK(qiLocal->GetLocalInfoMode(srMode));
+  ASSERT_OK(srMode->Valuate(ZORUnicodeString(Mode::IgnoreSlack)));
+
+  ZORSession::Reload();
+  branch = Branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiReloaded(ControlPointOf(port));
+  srMode.Reset();
+  ASSERT_OK(qiReloaded->GetLocalInfoMode(srMode));
+  EXPECT_EQ(srMode->AsString(), Mode::IgnoreSlack);
+  ASSERT_OK(qiReloaded->RemoveLocalInformation());
+
+  // What the curve services wrote on the port's axis is read there, and removed from there.
+  ZORBaseUnknown_var spExtension;
+  ASSERT_OK(ZORYraSpecServices::AddApplExtension(portAxis, ZORFlexCurveNames::PointExtension, spExtension));
+  ASSERT_OK(ZORYraSpecServices::SetExtStringValue(spExtension, ZORFlexCurveNames::SegmentType, "LocalSlack"));
+  ASSERT_OK(ZORYraSpecServices::SetExtDoubleValue(spExtension, ZORFlexCurveNames::SegmentLength, -1.0));
+  srMode.Reset();
+  ASSERT_OK(qiReloaded->GetLocalInfoMode(srMode));
+  EXPECT_EQ(srMode->AsString(), Mode::IgnoreSlack);
+  ASSERT_OK(qiReloaded->RemoveLocalInformation());
+  EXPECT_HR(ZORYraSpecServices::GetApplExtension(portAxis, ZORFlexCurveNames::PointExtension, spExtension), E_FAIL);
+}
+
+} // namespace

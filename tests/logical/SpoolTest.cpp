@@ -1,0 +1,146 @@
+#include "LogicalFixture.h"
+#include "ZORYraPLMServices.h"
+#include "ZORYraProdServices.h"
+
+namespace {
+
+/// A sub-assembly used twice holds spools S1, S2 and part P. Occurrences of the first use end in 1, of the second
+/// in 2.
+class Spools : public LogicalFixture {
+protected:
+  Spools()
+  {
+    const builder::Occurrence spool1 = builder::Product(use1, "Piping_Spool", "S1");
+    const builder::Occurrence spool2 = builder::Product(use1, "Piping_Spool", "S2");
+    const builder::Occurrence part = builder::Product(use1, "Piping_Part", "P");
+    S1 = spool1, S2 = spool2, P1 = part;
+    S1b = InSecondUse(S1), S2b = InSecondUse(S2), P2 = InSecondUse(P1);
+  }
+
+  ZORBaseUnknown_var InSecondUse(const ZORBaseUnknown* ipOccurrence)
+  {
+    ZORBaseUnknown_var spOccurrence;
+    EXPECT_OK(ZORYraProdServices::GetInstanceInContext(ZORInstance::Of(ipOccurrence), use2, spOccurrence));
+    return spOccurrence;
+  }
+
+  static ZORBaseUnknown_var GroupOf(const ZORBaseUnknown* ipPart)
+  {
+    ZORIYraSpool* pGroup = nullptr;
+    EXPECT_OK(ZORIYraGroupable_var(ipPart)->GetGroup(pGroup));
+    return ZORAdopt(pGroup);
+  }
+
+  static int MembershipsOf(const ZORBaseUnknown* ipPart)
+  {
+    ZOROwningList<> lConnections;
+    EXPECT_OK(ZORYraTechServices::ListCnxByRole(ipPart, ZORGrouping::MemberRole, lConnections));
+    return lConnections.Size();
+  }
+
+  static std::string Members(const ZORBaseUnknown* ipSpool, int iMode)
+  {
+    ZORListValZORBaseUnknown_var lMembers;
+    ZORIYraSpool_var(ipSpool)->ListMembers(iMode, lMembers);
+    return Names(lMembers);
+  }
+
+  ZORIPLMNavReference_var assembly = builder::Reference("QLMReference", "SubAssembly");
+  builder::Occurrence use1 = builder::Place(root, assembly);
+  builder::Occurrence use2 = builder::Place(root, assembly);
+  ZORBaseUnknown_var S1, S2, P1, S1b, S2b, P2;
+};
+
+TEST_F(Spools, TransfersInASubAssemblyUsedTwice)
+{
+  const ZORIYraGroupable_var spPart(P1);
+  EXPECT_EQ(GroupOf(P1), nullptr);
+  EXPECT_OK(spPart->TransferTo(S1));
+  EXPECT_HR(spPart->TransferTo(S1), E_FAIL) << "it is there already";
+  EXPECT_TRUE(ZORComCmp(GroupOf(P1), S1));
+  EXPECT_TRUE(ZORComCmp(GroupOf(P2), S1b)) << "the spool beside the part";
+
+  EXPECT_OK(spPart->TransferTo(S2));
+  EXPECT_EQ(MembershipsOf(P1), 1);
+  EXPECT_TRUE(ZORComCmp(GroupOf(P1), S2));
+  EXPECT_OK(ZORIYraGroupFactory_var(use1)->DeleteGroup(S2));
+  EXPECT_EQ(MembershipsOf(P1), 0);
+  EXPECT_EQ(GroupOf(P1), nullptr);
+}
+
+TEST_F(Spools, MembersAreRefusedOrListed)
+{
+  const ZORIYraSpool_var spSpool(S1);
+  bool bReplaced = true;
+  EXPECT_HR(spSpool->AddMember(nullptr, &bReplaced), E_INVALIDARG);
+  EXPECT_FALSE(bReplaced);
+  EXPECT_HR(spSpool->AddMember(S2, nullptr), E_INVALIDARG) << "a group is no member";
+  EXPECT_HR(spSpool->AddMember(valve, nullptr), E_FAIL) << "outside the sub-assembly";
+  EXPECT_HR(spSpool->ListMembers(1, *std::make_unique<ZORListValZORBaseUnknown_var>()), E_INVALIDARG);
+  EXPECT_EQ(Members(S1, 2), "");
+
+  const builder::Occurrence other = builder::Product(use1, "Piping_Part", "A");
+  ASSERT_OK(spSpool->AddMember(P1, nullptr));
+  ASSERT_OK(spSpool->AddMember(other, nullptr));
+  EXPECT_HR(spSpool->AddMember(P1, nullptr), E_INVALIDARG) << "a part is in one spool";
+  EXPECT_HR(ZORIYraSpool_var(S2)->RemoveMember(P1), E_FAIL) << "not that spool's";
+  EXPECT_EQ(Members(S1, 2), "AP") << "by external identifier";
+  EXPECT_EQ(Members(S1b, 2), "AP");
+
+  int status = 0;
+  EXPECT_OK(spSpool->GetSpoolContentStatus(status));
+  EXPECT_EQ(status, 2);
+  builder::Product(S1, "HVAC_Part", "Damper");
+  EXPECT_EQ(Members(S1, 4), "APDamper");
+  EXPECT_EQ(Members(S1, 5), "Damper");
+  EXPECT_OK(spSpool->GetSpoolContentStatus(status));
+  EXPECT_EQ(status, 5);
+}
+
+TEST_F(Spools, ADeletedMemberLeavesADanglingConnection)
+{
+  const ZORIYraSpool_var spSpool(S1);
+  ASSERT_OK(spSpool->AddMember(P1, nullptr));
+  ASSERT_OK(ZORIPLMProducts_var(assembly)->RemoveProduct(ZORInstance::Of(P1)));
+
+  ZOROwningList<> lMembers, lDangling;
+  EXPECT_OK(spSpool->ListMembersByConnection(lMembers, &lDangling));
+  EXPECT_EQ(lMembers.Size(), 0);
+  EXPECT_EQ(lDangling.Size(), 1);
+  EXPECT_OK(spSpool->RemoveAllMembers());
+  ZOROwningList<> lLeft;
+  EXPECT_OK(ZORYraTechServices::ListCnxByRole(S1, ZORGrouping::GroupRole, lLeft));
+  EXPECT_TRUE(lLeft.IsEmpty());
+}
+
+TEST_F(Spools, TheFactoryMakesAndListsSpools)
+{
+  const builder::Occurrence nested = builder::Product(S1, "Piping_Spool", "Nested");
+  ZOROwningList<> lGroups, lParents;
+  EXPECT_OK(ZORIYraGroupFactory_var(root)->ListGroupsInContext("Piping_Spool", lGroups, lParents));
+  EXPECT_EQ(Names(lGroups), "S1S2S1S2") << "both uses, and nothing inside a spool";
+  ASSERT_EQ(lParents.Size(), 4);
+  EXPECT_TRUE(ZORComCmp(lParents.First(), use1));
+  EXPECT_TRUE(ZORComCmp(lParents.Last(), use2));
+
+  const ZORIYraGroupFactory_var spFactory(use1);
+  ZORIPrdObject* pGroup = nullptr;
+  EXPECT_HR(spFactory->CreateGroup("ZORPiping", nullptr, "Piping_Other", {}, 0, pGroup), E_INVALIDARG);
+  EXPECT_EQ(pGroup, nullptr);
+  ASSERT_OK(spFactory->CreateGroup("ZORHVAC", nullptr, "HVAC_Spool", {}, 0, pGroup));
+  const ZORBaseUnknown_var spGroup = ZORAdopt(pGroup);
+  EXPECT_EQ(ZORDisciplineOf(spGroup), "Piping_Spool") << "every group";
+  EXPECT_TRUE(ZORComCmp(ZORInstance::Of(spGroup)->GetFather(), assembly));
+}
+
+TEST_F(Spools, AGroupFactoryThatHandsALineBackIsRefused)
+{
+  const builder::Occurrence strayLine = builder::Product(root, "Piping_Logical_Line", "Stray");
+  EXPECT_HR(ZORIYraGroupFactory_var(root)->DeleteGroup(strayLine), E_FAIL);
+  EXPECT_FALSE(strayLine->IsNull());
+
+  EXPECT_OK(ZORIYraGroupFactory_var(schematic)->DeleteGroup(line));
+  EXPECT_TRUE(line->IsNull());
+}
+
+} // namespace
