@@ -37,7 +37,10 @@ protected:
     ZORISpecObject_var spAxis =
         builder::AxisSystem(builder::ContainerOf(ipProduct), ZORMathAxis(iAt, {1, 0, 0}, {0, 1, 0}));
     spAxis->SetName(iuName + "'");
-    builder::Check(ZORL3dDefinePort(spAxis, iKind), "a layout port");
+    const bool bTwoPoint = iKind == ZORL3dPortKind::TwoPointPort || iKind == ZORL3dPortKind::TwoPointHole;
+    const ZORISpecObject_var spOffset =
+        bTwoPoint ? builder::Point(builder::ContainerOf(ipProduct), iAt + ZORMathVector(0, 0, 40)) : nullptr;
+    builder::Check(ZORL3dDefinePort(spAxis, iKind, spOffset), "a layout port");
     return builder::Port(ipProduct, "Piping_Part_Port", iuName, spAxis);
   }
 
