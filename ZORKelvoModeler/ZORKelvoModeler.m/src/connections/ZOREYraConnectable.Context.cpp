@@ -10,6 +10,7 @@
 #include "ZORIYraInsulation.h"
 #include "ZORKelvoTool.h"
 #include "ZORYraPLMObjServices.h"
+#include "ZORYraPartServices.h"
 #include "ZORYraPortServices.h"
 #include "ZORYraProdLinkServices.h"
 #include "ZORYraProdServices.h"
