@@ -6,6 +6,7 @@
 #include "ZORIPLMPort.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraBranchPortsMgr.h"
+#include "ZORIYraConnectable.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPort.h"
 #include "ZORMainSweep.h"
@@ -82,6 +83,20 @@ TEST_F(Branches, AnEndOnACurveIsABranchPointOfTheCarryingRoute)
   ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
   EXPECT_OK(srPort->GetType(type));
   EXPECT_EQ(type, ZORIFluPortRef::BranchPort);
+}
+
+TEST_F(Branches, TheCarryingRouteListsTheBranchAtItsEndOnlyWhenAskedForWhatImportsFromIt)
+{
+  const auto triples = [&](HRESULT (ZORIYraConnectable::*iListing)(ZORListPtrZORBaseUnknown&, ZORListPtrZORBaseUnknown&,
+                                                                   ZORListPtrZORBaseUnknown&, ZORBoolean),
+                           ZORBoolean ibFlag) {
+    ZOROwningList<> lOwn, lObjects, lTheirs;
+    EXPECT_OK((ZORIYraConnectable_var(carrier).Get()->*iListing)(lOwn, lObjects, lTheirs, ibFlag));
+    return Names(lObjects) + " " + Names(lTheirs) + " " + std::to_string(lOwn.Size());
+  };
+  EXPECT_EQ(triples(&ZORIYraConnectable::ListConnectedObjectsWithContext, 0), "  0");
+  EXPECT_EQ(triples(&ZORIYraConnectable::ListConnectedObjectsWithContext, 1), "B E 1");
+  EXPECT_EQ(triples(&ZORIYraConnectable::ListCtxConnectedObjects, 1), "B E 1");
 }
 
 } // namespace
