@@ -5,10 +5,8 @@
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderLinks.h"
 #include "ZORBuilderRoutes.h"
-#include "ZORBuilderRoutes.h"
 #include "ZORIAlias.h"
-#include "ZORIL3dPort.h"
-#include "ZORYraPortServices.h"
+#include "ZORIFluPortRef.h"
 #include "ZORIL3dPort.h"
 #include "ZORYraPortServices.h"
 
@@ -52,6 +50,20 @@ protected:
     for (const ZORBaseUnknown_var& spPort : lPorts)
       if (Name(spPort) == iName) return spPort;
     return nullptr;
+  }
+
+  static ZORFluGeomPortTypeEnum TypeOf(ZORIFluPortRef* ipPort)
+  {
+    ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
+    ipPort->GetType(type);
+    return type;
+  }
+
+  static int IndexOf(ZORIFluPortRef* ipPort)
+  {
+    int index = 0;
+    ipPort->GetIndexOfInteriorNode(index);
+    return index;
   }
 
   builder::Occurrence root = builder::Root();

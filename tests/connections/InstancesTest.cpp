@@ -15,20 +15,6 @@ using Type = ZORIFluPortRef::ZORFluGeomPortTypeEnum;
 /// A valve V with a port p and a hole q, and a pipe R through four nodes along X.
 class Instances : public ConnectionsFixture {
 protected:
-  static Type TypeOf(ZORIFluPortRef* ipPort)
-  {
-    Type type = ZORIFluPortRef::NoType;
-    ipPort->GetType(type);
-    return type;
-  }
-
-  static int IndexOf(ZORIFluPortRef* ipPort)
-  {
-    int index = 0;
-    ipPort->GetIndexOfInteriorNode(index);
-    return index;
-  }
-
   /// A reference to each node, as the route model makes them: its ends by node, the others by position.
   ZOROmxList<ZORIFluPortRef> NodeReferences() const
   {

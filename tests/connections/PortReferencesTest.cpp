@@ -1,7 +1,7 @@
 #include "ConnectionsFixture.h"
+#include "ZORCurvePoints.h"
 #include "ZOREFluExtremityRef.h"
 #include "ZOREFluFlexBranchPortRef.h"
-#include "ZORCurvePoints.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIFluPortRef.h"
 #include "ZORIL3dRoute.h"
@@ -13,13 +13,6 @@ using Type = ZORIFluPortRef::ZORFluGeomPortTypeEnum;
 /// A valve, and a pipe R through four nodes along X.
 class PortReferences : public ConnectionsFixture {
 protected:
-  static Type TypeOf(ZORIFluPortRef* ipPort)
-  {
-    Type type = ZORIFluPortRef::NoType;
-    ipPort->GetType(type);
-    return type;
-  }
-
   static ZOROmxSR<ZOREFluExtremityRef> NewRef() { return ZORNew<ZOREFluExtremityRef>(); }
 
   builder::Occurrence valve = builder::Product(root, "Piping_Part", "V");

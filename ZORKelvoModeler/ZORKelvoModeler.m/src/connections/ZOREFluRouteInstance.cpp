@@ -80,8 +80,7 @@ HRESULT ZOREFluRouteInstance::GetConnectedObject(ZORIFluPortRef*& opConnectedPor
 
 /// This route's element for a port reference: the node of an end port, a branch port itself, or the node that a
 /// reference holds. An interior node is looked up among the node connections instead.
-HRESULT ZOREFluRouteInstance::m_ChooseElement(ZORIFluPortRef* ipPort, ZORBaseUnknown_var& ospElement,
-                                              bool& obInterior)
+HRESULT ZOREFluRouteInstance::m_ChooseElement(ZORIFluPortRef* ipPort, ZORBaseUnknown_var& ospElement, bool& obInterior)
 {
   ZOR_TRACE_AS("ZOREFluRouteInstance::GetConnectedObject");
   ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
@@ -154,8 +153,8 @@ HRESULT ZOREFluRouteInstance::GetLogicalLine(ZORIYraLogicalLine*& opLine)
   return ZORInstanceServices::GetLogicalLine(GetImpl(), opLine);
 }
 
-HRESULT ZOREFluRouteInstance::GetLinkedSupports(ZOROmxList<ZORIFluSupportInstance>& olSupports,
-                                                ZORRawCollint* oplNodes, ZORRawCollint* oplSections)
+HRESULT ZOREFluRouteInstance::GetLinkedSupports(ZOROmxList<ZORIFluSupportInstance>& olSupports, ZORRawCollint* oplNodes,
+                                                ZORRawCollint* oplSections)
 {
   ZOR_RETURN_IF(!olSupports.IsEmpty(), E_INVALIDARG);
   ZOROmxSR<ZORIL3dProductServ> srService;
@@ -183,7 +182,7 @@ HRESULT ZOREFluRouteInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRe
 {
   obAllowed = false;
   ZOR_RETURN_IF(!ipPort || !ipOther || !ipOtherPort, E_INVALIDARG);
-  ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType, otherType = ZORIFluPortRef::NoType;
+  ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
   HRESULT hr = ReadType(ipPort, type);
   ZOR_RETURN_IF(FAILED(hr) || !IsRoutePlaceType(type), E_INVALIDARG);
 
@@ -198,17 +197,7 @@ HRESULT ZOREFluRouteInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRe
     }
   }
 
-  hr = ReadType(ipOtherPort, otherType);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  ZORBaseUnknown_var spOtherElement(ipOtherPort);
-  if (IsNodeType(otherType)) {
-    hr = ReadNode(ipOtherPort, spOtherElement);
-    ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  }
-
-  ZOROmxSR<ZORIL3dConnection> srConnection;
-  ZOR_TRY(GetConnection(srConnection));
-  return srConnection->IsOKToConnect(GetImpl(), spElement, ipOther, spOtherElement, obAllowed);
+  return AskIfOKToConnect(GetImpl(), spElement, ipOther, ipOtherPort, obAllowed);
 }
 
 /// The node that a connection takes on a route: its first, its last, an interior one, or none (0) for a branch port.
