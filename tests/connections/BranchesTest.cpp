@@ -85,6 +85,15 @@ TEST_F(Branches, AnEndOnACurveIsABranchPointOfTheCarryingRoute)
   EXPECT_EQ(type, ZORIFluPortRef::BranchPort);
 }
 
+TEST_F(Branches, TheCarryingRouteGivesTheBranchesOnItsCurveWithTheirLengthAlongIt)
+{
+  ZORListPtrZORBaseUnknown* plBranches = nullptr;
+  ZORRawColldouble lPositions;
+  ASSERT_OK(ZORIFluRouteInstance_var(carrier)->ListGeometricalBranch(plBranches, lPositions));
+  EXPECT_EQ(TakeNames(plBranches), "B");
+  EXPECT_EQ(lPositions, ZORRawColldouble({30.0}));
+}
+
 TEST_F(Branches, TheCarryingRouteListsTheBranchAtItsEndOnlyWhenAskedForWhatImportsFromIt)
 {
   const auto triples = [&](HRESULT (ZORIYraConnectable::*iListing)(ZORListPtrZORBaseUnknown&, ZORListPtrZORBaseUnknown&,

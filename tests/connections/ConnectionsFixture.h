@@ -21,6 +21,17 @@ protected:
     return names;
   }
 
+  /// The names of a list handed out with new, which this then releases and deletes.
+  static std::string TakeNames(ZORListPtrZORBaseUnknown* iplObjects)
+  {
+    if (!iplObjects) return "<none>";
+    const std::string names = Names(*iplObjects);
+    for (ZORBaseUnknown* pObject : *iplObjects)
+      if (pObject) pObject->Release();
+    delete iplObjects;
+    return names;
+  }
+
   static std::string Name(const ZORBaseUnknown* ipObject)
   {
     const ZORIAlias_var spAlias(ipObject);

@@ -6,6 +6,8 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
+#include "ZORIYraGroups.h"
+#include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
 
 namespace {
@@ -137,6 +139,26 @@ TEST_F(Instances, ARouteConnectsItsEndToAPartAndItsDisconnectionChangesNothing)
   ASSERT_OK(route->Disconnect(ZORIPLMNavOccurrence_var(valve), spEnd));
   EXPECT_EQ(SeenByPipe(spEnd), "V p");
   EXPECT_HR(route->Disconnect(nullptr, spEnd), E_INVALIDARG);
+}
+
+TEST_F(Instances, AnOccurrenceGivesItsRelatedObjectsAndNoLineOrSpoolWhenItHasNone)
+{
+  const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
+  ASSERT_OK(part->Connect(p, pipe, lNodes[4]));
+  ZORListPtrZORBaseUnknown* plRelated = nullptr;
+  ASSERT_OK(part->GetRelatedObject(plRelated));
+  EXPECT_EQ(TakeNames(std::exchange(plRelated, nullptr)), "R");
+  ASSERT_OK(route->GetRelatedObject(plRelated));
+  EXPECT_EQ(TakeNames(plRelated), "V");
+
+  ZOROmxSR<ZORIYraLogicalLine> srLine;
+  ZOROmxSR<ZORIYraSpool> srSpool;
+  EXPECT_HR(part->GetLogicalLine(srLine.Out()), S_FALSE);
+  EXPECT_HR(route->GetSpool(srSpool.Out()), S_FALSE);
+  EXPECT_FALSE(srLine || srSpool);
+  ZOROmxSR<ZORBaseUnknown> srReference;
+  ASSERT_OK(route->GetReference(srReference.Out()));
+  EXPECT_TRUE(srReference == pipeReference);
 }
 
 TEST_F(Instances, ReferencesListAndMakePorts)
