@@ -136,6 +136,10 @@ TEST_F(LayoutRoute, TheStraightPartOfASegmentEndsWhereItsBendsBegin)
   EXPECT_HR(route->GetBendRadius(2, radius), E_FAIL);
   EXPECT_OK(route->GetGlobalBendRadius(radius));
   EXPECT_NEAR(radius, 100, 1e-9);
+  EXPECT_OK(qiGeometry->GetBendRadius(3, radius));
+  EXPECT_NEAR(radius, 50, 1e-9);
+  EXPECT_OK(qiGeometry->GetBendRadius(2, radius));
+  EXPECT_NEAR(radius, 100, 1e-9);
   EXPECT_OK(qiGeometry->ResetBendRadius(3));
   EXPECT_HR(route->GetBendRadius(3, radius), E_FAIL);
   EXPECT_HR(qiGeometry->SetBendRadius(5, 50), E_INVALIDARG);

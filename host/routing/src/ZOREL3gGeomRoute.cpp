@@ -63,6 +63,17 @@ class ZOREL3gGeomRoute : public ZORIL3gGeomRoute {
     return S_OK;
   }
 
+  HRESULT GetBendRadius(const int& iNode, double& odRadius) const override
+  {
+    odRadius = 0.0;
+    const ZORFeature* pNode = m_Node(iNode);
+    if (!pNode) return E_INVALIDARG;
+    const ZORIKpxParm* pOwn = pNode->Parameter(ZORLayoutRoute::BendRadius);
+    const ZORFeature& holder = pOwn && pOwn->IsSet() ? *pNode : *m_Sweep();
+    odRadius = holder.Millimetres(ZORLayoutRoute::BendRadius);
+    return S_OK;
+  }
+
 private:
   /// Null once the sweep is deleted.
   ZORMainSweep* m_Sweep() const { return ZORFeature::As<ZORMainSweep>(this); }
