@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ZORIL3gGeomRoute.h"
 #include "ZORIYraPhysFactory.h"
 
-class ZORIL3gGeomRoute;
 class ZORIPLMComponent;
 class ZORIPrtPart;
 class ZORISpecObject;
@@ -47,7 +47,7 @@ public:
                                      unsigned char iNoDefaultRouting, ZORListValZORUnicodeString& iolNames,
                                      ZORListValZORIKpxParm_var& iolParameters, unsigned char* iopGeometryFlag) = 0;
   /// The geometric route of a product and the (attribute, parameter) pairs that drive it.
-  virtual HRESULT GetGeometryToLinkWithPLMAttr(ZORIPLMProducts* ipProduct, ZOROmxQIPtr<ZORIL3gGeomRoute>& ospRoute,
+  virtual HRESULT GetGeometryToLinkWithPLMAttr(ZORIPLMProducts* ipProduct, ZORIL3gGeomRoute_var& ospRoute,
                                                ZORListValZORUnicodeString& olNames,
                                                ZORListValZORIKpxParm_var& olParameters) = 0;
   /// The port type and the names of the two ports of a flexible part.
@@ -81,7 +81,7 @@ private:
                               ZORListValZORIKpxParm_var& iolParameters, unsigned char* iopGeometryFlag);
   HRESULT CreatePartRepWith3DShapeFromType(ZORIType_var ispType, ZORUnicodeString& iuRepresentationType,
                                            ZORListValZORIKpxParm_var ilParameters, ZORIPLMProducts*& opProduct);
-  HRESULT DeleteAndCreateGeometryAndPLMAttrLink(ZORIPLMProducts* ipProduct, ZOROmxQIPtr<ZORIL3gGeomRoute> ispRoute,
+  HRESULT DeleteAndCreateGeometryAndPLMAttrLink(ZORIPLMProducts* ipProduct, ZORIL3gGeomRoute_var ispRoute,
                                                 ZORListValZORUnicodeString ilNames,
                                                 ZORListValZORIKpxParm_var ilParameters);
   HRESULT CopyFeaturesFromOrgRepToNewRep(const ZOROmxQIPtr<ZORIPrtPart>& ispSourcePart,

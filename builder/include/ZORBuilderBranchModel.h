@@ -18,6 +18,14 @@ ZOR_EXPORT ZOROmxSR<ZORIEbmBranch> FlexibleBranch(const ZORBaseUnknown* ipProduc
 /// Adds a math point after a routing element, or first when it is null.
 ZOR_EXPORT ZOROmxSR<ZORIEbmRoutingElement> AddMathPoint(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
                                                         const ZORMathPoint& iPoint);
+/// Places a new support whose one section runs from its origin along its X axis over a width, millimetres.
+ZOR_EXPORT Occurrence Support(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
+                              const ZORMathTransformation& iPosition);
+/// Adds, after a routing element, the passage of a branch through a support; the branch's part is placed as its
+/// occurrence is.
+ZOR_EXPORT ZOROmxSR<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
+                                                      const ZORBaseUnknown* ipBranchOccurrence,
+                                                      const ZORBaseUnknown* ipSupport);
 /// The control points of a branch, in order.
 ZOR_EXPORT ZOROmxList<ZORIEbmControlPoint> ControlPointsOf(const ZORIEbmBranch* ipBranch);
 

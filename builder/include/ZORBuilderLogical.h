@@ -9,6 +9,9 @@ namespace builder {
 
 /// The root occurrence of a new, empty schematic. Hold it.
 ZOR_EXPORT Occurrence LogicalRoot(const ZORUnicodeString& iuName = "Schematic");
+/// A port of a logical item, which publishes nothing, with its flow direction ("In", "Out", "InOut").
+ZOR_EXPORT ZORBaseUnknown_var LogicalPort(const ZORBaseUnknown* ipItem, const ZORUnicodeString& iuName,
+                                          const ZORUnicodeString& iuDirection);
 /// Puts a logical item, or a physical object, in a line.
 ZOR_EXPORT void AddToLine(const ZORBaseUnknown* ipLine, const ZORBaseUnknown* ipMember);
 /// Makes an implement link from a physical object to a logical item or line.

@@ -1,9 +1,12 @@
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmCredentials.h"
 #include "ZOREbmProxy.h"
 #include "ZORIEbmBranchSet.h"
+#include "ZORISptSupport.h"
 #include "ZORRepresentation.h"
+#include "ZORYraPLMServices.h"
 
 namespace builder {
 
@@ -54,6 +57,30 @@ ZOROmxSR<ZORIEbmBranch> FlexibleBranch(const ZORBaseUnknown* ipProduct, const ZO
   for (const ZORMathPoint& point : ilPoints) srLast = AddMathPoint(srBranch, srLast, point);
   Check(srBranch->Update(), "the branch's curve");
   return srBranch;
+}
+
+Occurrence Support(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
+                   const ZORMathTransformation& iPosition)
+{
+  Occurrence support = Product(ipFather, "Piping_Part", iuName, iPosition);
+  ZORSptSection section;
+  section.axisSystem = AxisSystem(ContainerOf(support), ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+  section.width = idWidth;
+  section.entry = Port(support, "Piping_Part_Port", "Entry", section.axisSystem);
+  ZORSptDefineSupport(ZORReferenceOf(support), {section});
+  return support;
+}
+
+ZOROmxSR<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
+                                           const ZORBaseUnknown* ipBranchOccurrence, const ZORBaseUnknown* ipSupport)
+{
+  ZOREbmFields::Support fields;
+  fields.occurrence = ZOROmxQIPtr<ZORIPLMNavOccurrence>(ipSupport);
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(ipBranchOccurrence);
+  fields.support = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(ipSupport);
+  ZOROmxSR<ZORIEbmRoutingElement> srAdded;
+  Check(ipBranch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(fields), ipAfter, srAdded), "a support");
+  return srAdded;
 }
 
 ZOROmxList<ZORIEbmControlPoint> ControlPointsOf(const ZORIEbmBranch* ipBranch)

@@ -1,14 +1,14 @@
 #include "ZORBuilderFactory.h"
 
+#include "ZORBasicFeatures.h"
+#include "ZORFeatureContainer.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gSections.h"
 #include "ZORIYraCatalogue.h"
 #include "ZORIYraFluidTable.h"
 #include "ZORMaterial.h"
-#include "ZORProductModel.h"
-#include "ZORFeatureContainer.h"
-#include "ZORBasicFeatures.h"
 #include "ZORObject.h"
+#include "ZORProductModel.h"
 
 namespace builder {
 

@@ -3,12 +3,28 @@
 #include "ZORIYraLogical.h"
 #include "ZORImplementLinks.h"
 #include "ZORLogicalCatalogue.h"
+#include "ZORProductModel.h"
+#include "ZORYraPLMServices.h"
 
 namespace builder {
 
 Occurrence LogicalRoot(const ZORUnicodeString& iuName)
 {
   return Reference(ZORLogicalCatalogue::RootType, iuName)->GetRootOccurrence();
+}
+
+ZORBaseUnknown_var LogicalPort(const ZORBaseUnknown* ipItem, const ZORUnicodeString& iuName,
+                               const ZORUnicodeString& iuDirection)
+{
+  const ZORLogicalCatalogue* pCatalogue = ZORLogicalCatalogue::Find(ZORDisciplineOf(ipItem));
+  Check(pCatalogue ? S_OK : E_INVALIDARG, "a logical item");
+  const auto qiReference = ZORReference::Of(ipItem);
+  const ZORBaseUnknown_var spPort =
+      qiReference ? qiReference->AddPort(ZORKnowledgeType::Find(pCatalogue->TypeName("Port")), iuName, nullptr)
+                  : nullptr;
+  Check(spPort ? S_OK : E_INVALIDARG, iuName.ConvertToChar());
+  SetAttribute(spPort, "V_Direction", iuDirection);
+  return spPort;
 }
 
 void AddToLine(const ZORBaseUnknown* ipLine, const ZORBaseUnknown* ipMember)

@@ -12,8 +12,8 @@ namespace {
 
 /// The part type that each kind of route records, and the name of plain parts.
 const std::unordered_map<ZORUnicodeString, ZORUnicodeString> partTypeNames = {
-    {"Piping_Rigid_Pipe", "PipRigidPipe"},  {"Piping_Flexible_Pipe", "PipFlexiblePipe"},
-    {"HVAC_Rigid_Duct", "HVACRigidDuct"},   {"HVAC_Flexible_Duct", "HVACFlexibleDuct"},
+    {"Piping_Rigid_Pipe", "PipRigidPipe"}, {"Piping_Flexible_Pipe", "PipFlexiblePipe"},
+    {"HVAC_Rigid_Duct", "HVACRigidDuct"},  {"HVAC_Flexible_Duct", "HVACFlexibleDuct"},
     {"Raceway_Tray", "RwyTray"},
 };
 
@@ -68,7 +68,7 @@ public:
   }
 
   /// The geometric route of the product's shape, and every parameter of its features that an attribute drives.
-  HRESULT GetGeometryToLinkWithPLMAttr(ZORIPLMProducts* ipProduct, ZOROmxQIPtr<ZORIL3gGeomRoute>& ospRoute,
+  HRESULT GetGeometryToLinkWithPLMAttr(ZORIPLMProducts* ipProduct, ZORIL3gGeomRoute_var& ospRoute,
                                        ZORListValZORUnicodeString& olNames,
                                        ZORListValZORIKpxParm_var& olParameters) override
   {
@@ -76,7 +76,7 @@ public:
     olNames.RemoveAll();
     olParameters.RemoveAll();
     for (ZORFeature* pFeature : FeaturesOf(ipProduct)) {
-      if (!ospRoute) ospRoute = ZOROmxQIPtr<ZORIL3gGeomRoute>(pFeature);
+      if (!ospRoute) ospRoute = ZORIL3gGeomRoute_var(pFeature);
       for (const ZORUnicodeString& uName : pFeature->ListAttrNames()) {
         ZORIKpxParm* pParameter = pFeature->Parameter(uName.ConvertToChar());
         const ZORIKpxRelation* pRelation = pParameter ? pParameter->Relation() : nullptr;

@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZORFeatureContainer.h"
@@ -15,11 +16,11 @@
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORISptSupport.h"
 #include "ZORImport.h"
-#include "ZORYraPLMServices.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMainSweep.h"
 #include "ZORObject.h"
 #include "ZORSession.h"
+#include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
 using namespace builder;
@@ -101,6 +102,9 @@ TEST_F(BranchTest, PlainPointsBecomeOneRoutingElementEachOnce)
   ASSERT_TRUE(branch);
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   EXPECT_HR(branch->GetBranchSet(srBranchSet), E_UNEXPECTED);
+  ZOROmxList<ZORIEbmControlPoint> lNone;
+  EXPECT_HR(branch->GetControlPoints(lNone), E_FAIL);
+  EXPECT_TRUE(Traced("!srControlPoint", "ZOREPspBranch::GetControlPoints"));
 
   ASSERT_OK(branch->InitializeLegacy());
   ASSERT_OK(branch->GetBranchSet(srBranchSet));
@@ -178,7 +182,7 @@ TEST_F(BranchTest, AnUpdateThatCannotBeDoneIsAFailure)
   EXPECT_HR(branch->IsUpToDate(), S_FALSE);
 }
 
-TEST_F(BranchTest, OnlyCanonicCurvesMadeFromPointsAreRigidBranches)
+TEST_F(BranchTest, ACanonicCurveWithoutATypeIsNoRigidBranch)
 {
   ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
   const ZOROmxSR<ZORFeature> srCurve = ZORCreateCanonicCurve(features);
@@ -200,8 +204,7 @@ class PortInitialisationTest : public BranchTest {
 protected:
   void SetUp() override
   {
-    const ZORISpecObject_var spTankAxis =
-        AxisSystem(ContainerOf(tank), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
+    spTankAxis = AxisSystem(ContainerOf(tank), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
     ASSERT_OK(ZORL3dDefinePort(spTankAxis, ZORL3dPortKind::Hole));
     ZORBaseUnknown_var spImported;
     ASSERT_OK(ZORYraProdServices::Import(spTankAxis, nullptr, ZORImportMode::Linked, tank, pipe, true, true, false,
@@ -228,9 +231,20 @@ protected:
   }
 
   Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({500, 0, 0}));
+  ZORISpecObject_var spTankAxis;
   ZORISpecObject_var curve = CurveThrough({0, 1000});
   Branch branch{curve};
 };
+
+TEST_F(PortInitialisationTest, APortOfAnUnknownKindLeavesPlainPoints)
+{
+  ASSERT_OK(ZORL3dDefinePort(spTankAxis, 1));
+  ASSERT_OK(branch->InitializeLegacy());
+  EXPECT_TRUE(Traced("1", "ZORPspBranchInit::m_ComputePortData"));
+  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElementsOf(branch);
+  ASSERT_EQ(lElements.Size(), 4);
+  for (const auto& srElement : lElements) EXPECT_EQ(TypeOf(srElement.Get()), REType::Point);
+}
 
 TEST_F(PortInitialisationTest, ADirectionalPointAheadOfAHolePortJoinsItsRoutingElement)
 {
@@ -302,10 +316,10 @@ protected:
 TEST_F(TwoPointPortTest, ThePortAndItsOffsetPointAreOneRoutingElementOnEitherSide)
 {
   using V = std::vector<ZORUnicodeString>;
-  EXPECT_EQ(TypesOf(CurveOf({"P", "O", "1000"})), V({REType::TwoPointsPort, REType::Point, CPType::PortPoint,
-                                                     CPType::OffsetPoint, CPType::PassingPoint}));
-  EXPECT_EQ(TypesOf(CurveOf({"0", "P", "O"})), V({REType::Point, REType::TwoPointsPort, CPType::PassingPoint,
-                                                  CPType::PortPoint, CPType::OffsetPoint}));
+  EXPECT_EQ(TypesOf(CurveOf({"P", "O", "1000"})),
+            V({REType::TwoPointsPort, REType::Point, CPType::PortPoint, CPType::OffsetPoint, CPType::PassingPoint}));
+  EXPECT_EQ(TypesOf(CurveOf({"0", "P", "O"})),
+            V({REType::Point, REType::TwoPointsPort, CPType::PassingPoint, CPType::PortPoint, CPType::OffsetPoint}));
 }
 
 TEST_F(BranchTest, ThePointsOfAPassageThroughASupportAreOneRoutingElement)
@@ -341,6 +355,27 @@ TEST_F(BranchTest, ThePointsOfAPassageThroughASupportAreOneRoutingElement)
   const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(branch);
   EXPECT_EQ(TypeOf(lControlPoints[2].Get()), CPType::SupportEntryPoint);
   EXPECT_EQ(TypeOf(lControlPoints[3].Get()), CPType::SupportExitPoint);
+}
+
+TEST_F(BranchTest, ACurveIsImportedIntoAnotherPartThroughItsSweep)
+{
+  const Occurrence other = Product(root, "Piping_Flexible_Pipe", "Other", ZORMathTransformation({0, 500, 0}));
+  const ZORISpecObject_var otherCurve = FlexCurve(ContainerOf(other), {{0, 0, 0}, {100, 0, 0}});
+  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const Branch branch(curve);
+  const ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srTarget =
+      PLMIOmbVirtualObjectDescriptor::MakeDescriptor(other, otherCurve);
+  const ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srSource = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, pipe);
+
+  ZOROmxSR<ZORBaseUnknown> srImport;
+  EXPECT_HR(branch->MechanicalImportOfCurve(srTarget, srSource, srImport), E_UNEXPECTED);
+  EXPECT_HR(branch->MechanicalImportOfCurve(srTarget, nullptr, srImport), E_INVALIDARG);
+  ASSERT_OK(branch->InitializeLegacy());
+  ASSERT_OK(branch->MechanicalImportOfCurve(srTarget, srSource, srImport));
+  const std::optional<ZORContextualLink> link = ZORLinkOf(srImport);
+  ASSERT_TRUE(link);
+  EXPECT_TRUE(ZORComCmp(link->source, curve));
+  EXPECT_TRUE(ZORComCmp(link->pointingProduct, other));
 }
 
 TEST_F(BranchTest, AnEmptyCurveHasNothingToSearchButItsExtremities)

@@ -1,5 +1,6 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBody.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZORIEbmBranch.h"
@@ -169,6 +170,16 @@ TEST_F(ControlPointKindsTest, APassingPointImposesTheSplineTangent)
   ZORMathVector coordinates;
   ASSERT_OK(qiPassing->GetRelativePosition(coordinates));
   EXPECT_EQ(coordinates, ZORMathVector(500, 0, 0));
+  ASSERT_OK(qiPassing->SetRelativePosition({500, 100, 0}));
+  ASSERT_OK(qiPassing->GetRelativePosition(coordinates));
+  EXPECT_EQ(coordinates, ZORMathVector(500, 100, 0));
+  curve->Update();
+  EXPECT_EQ(PositionOf(PointOf(curve, 2)), ZORMathPoint(500, 100, 0));
+
+  ZOROmxSR<ZORBody> srBody;
+  ASSERT_OK(ControlPoint(qiPassing)->GetCPBody(srBody));
+  EXPECT_TRUE(srBody);
+  EXPECT_HR(ControlPoint(qiPassing)->GetCPBody(srBody), E_INVALIDARG);
 
   // Off the spline, nothing of the tangent can be read or changed.
   ASSERT_OK(ZORIGSMSpline_var(curve)->Remove(2));

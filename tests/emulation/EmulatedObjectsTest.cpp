@@ -111,6 +111,26 @@ TEST_F(EmulatedObjectsTest, RefusedLinksLeaveTheOldOnes)
   EXPECT_HR(element->GetBranch(ZORIEbmBranch::ClassId(), srBranch.VoidOut()), E_UNEXPECTED);
 }
 
+TEST_F(EmulatedObjectsTest, MissingOutputsAndStateAreRefused)
+{
+  const ControlPoint controlPoint = Add(CPType::PortPoint);
+  EXPECT_HR(controlPoint->GetBranch(ZORIEbmBranch::ClassId(), nullptr), E_INVALIDARG);
+  EXPECT_HR(element->GetBranch(ZORIEbmBranch::ClassId(), nullptr), E_INVALIDARG);
+
+  // A routing element without points has no neighbours to find, and one without type takes no directional point.
+  const ZOROmxQIPtr<ZORIEbmRoutingElement> qiEmpty(ZORNew<ZORObject>("ZORPspRoutingElement"));
+  ZOROmxSR<ZORIEbmRoutingElement> srNeighbour;
+  EXPECT_HR(qiEmpty->GetPreviousRoutingElement(srNeighbour), E_FAIL);
+  EXPECT_HR(qiEmpty->GetNextRoutingElement(srNeighbour), E_FAIL);
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiPort(controlPoint);
+  const ZORIKpxParm_var unset = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  unset->Unset();
+  EXPECT_HR(element->AddDirectionalPoint(qiPort, unset), E_INVALIDARG);
+  const ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  EXPECT_HR(element->AddDirectionalPoint(qiPort, length), E_FAIL);
+  EXPECT_TRUE(Traced("!bIsHolePort && !bIsTwoPointsHolePort && !bIsPort && !bIsSupport && !bIsTwoPointsPort"));
+}
+
 TEST_F(EmulatedObjectsTest, AnExtremityShowsTheControlPointOfItsLinkedPoint)
 {
   const ControlPoint controlPoint = Add(CPType::PassingPoint);

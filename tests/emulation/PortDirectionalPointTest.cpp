@@ -12,6 +12,7 @@
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomPoints.h"
+#include "ZORIPathAccess.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORSession.h"
 #include "ZORUndo.h"
@@ -122,6 +123,14 @@ TEST_F(PortDirectionalPointTest, ThePortPointShowsItsPortAxis)
   EXPECT_EQ(PositionOf(srOrigin), ZORMathPoint(1200, 0, 0));
   EXPECT_HR(qiPort->GetRefAxis(srAxis), E_INVALIDARG);
 
+  // A port point is selected through its port's axis system, any other through its own feature.
+  const ZORPathElement portPath = ZOROmxQIPtr<ZORIPathAccess>(ControlPointOf(port))->ExtractPathElement();
+  ASSERT_FALSE(portPath.IsEmpty());
+  EXPECT_TRUE(portPath.Last() == portAxis);
+  const ZORPathElement offsetPath = ZOROmxQIPtr<ZORIPathAccess>(ControlPointOf(offset))->ExtractPathElement();
+  ASSERT_FALSE(offsetPath.IsEmpty());
+  EXPECT_TRUE(offsetPath.Last() == offset);
+
   // Without its axis, a port point has no directions to give.
   ZORIFluCoreObject::DeleteFeature(ZOROmxList<ZORBaseUnknown>{portAxis});
   srAxis.Reset();
@@ -153,6 +162,28 @@ TEST_F(PortDirectionalPointTest, ADirectionalPointGoesBeforeATwoPointsPortAtTheE
   ASSERT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(Abscissae(), withPoint);
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+}
+
+TEST_F(PortDirectionalPointTest, AHolePortInMidCurveTakesItsDirectionalPointBeforeIt)
+{
+  ASSERT_OK(ZORL3dDefinePort(pumpAxis, ZORL3dPortKind::Hole, nullptr, true));
+  portAxis = Import(pumpAxis);
+  ZOROmxSR<ZORISpecObject> srPortPoint;
+  ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, portAxis, srPortPoint));
+  port = srPortPoint.Get();
+  ASSERT_OK(spline->Replace(port, 2));
+  ASSERT_OK(spline->Add(Point(curve->GetFather(), {1500, 0, 0})));
+  ASSERT_OK(branch->InitializeLegacy());
+
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(port)->GetRoutingElement(element));
+  ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(port)), length));
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1100, 1200, 1500}));
+  const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(ControlPointOf(port));
+  EXPECT_EQ(AbscissaeOf(lControlPoints), (std::vector<double>{1100, 1200}));
+  ZOROmxSR<ZORIKpxParm> srMode;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(lControlPoints[1])->GetLocalInfoMode(srMode));
+  EXPECT_EQ(srMode->AsString(), Mode::IgnoreSlack);
 }
 
 TEST_F(PortDirectionalPointTest, APortInMidCurveTakesNoDirectionalPoint)

@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "ZORBasicFeatures.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
@@ -11,6 +12,7 @@
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIYraManageAttrOnRouteBR.h"
 #include "ZORIYraObject.h"
+#include "ZOROmxMlkTracker.h"
 #include "ZORRepresentation.h"
 #include "ZORSwitches.h"
 #include "ZORYraExtServices.h"
@@ -32,7 +34,10 @@ struct PartCopy : HostTest {
     builder::SetAttribute(pipe, "V_OutsideDiameter", 0.1);
     ZORApplExtensionOf<ZORIFluRaw>(pipe)->CreateMadeFrom(steel, nullptr, 1);
 
-    builder::Point(builder::GeometricalSet(pipe, "Main"), {0, 0, 0});
+    const ZORISpecObject_var spMain = builder::GeometricalSet(pipe, "Main");
+    builder::Point(spMain, {0, 0, 0});
+    ZORFeature* pMain = ZORFeature::Of(spMain);
+    pMain->Container()->Create<ZORGeometricalSet>(pMain)->SetName("Inner");
     builder::GeometricalSet(pipe, "External References");
     ZORBaseUnknown_var spGeomRoute;
     builder::Check(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeomRoute), "a route");
@@ -84,6 +89,9 @@ TEST_F(PartCopy, TheRuleAnswersItsCandidatesBackwardsOncePerType)
   const ZOROmxSR<ZORIYraManageAttrOnRouteBR> srRules = ZORIYraManageAttrOnRouteBR::Get();
   ASSERT_TRUE(srRules);
   EXPECT_TRUE(srRules == ZORIYraManageAttrOnRouteBR::Get());
+  const ZOROmxMlkTracker::Record* pTracked = ZOROmxMlkTracker::Find("ZOREYraManageAttrOnRouteBR");
+  ASSERT_TRUE(pTracked);
+  EXPECT_GE(pTracked->instances, 1);
 
   ZOROmxArray<ZORUnicodeString> lSkipped;
   EXPECT_OK(srRules->GetAttributesToSkip(reference, lSkipped));
@@ -129,7 +137,13 @@ TEST_F(PartCopy, TheCopyLeavesOutWhatTheRuleAndTheRawMaterialSkip)
   ZORBaseUnknown_var spRawMaterial;
   EXPECT_OK(ZORApplExtensionOf<ZORIFluRaw>(spCopy)->GetRawMaterial(spRawMaterial.Out(), bag));
   EXPECT_TRUE(spRawMaterial == steel);
-  EXPECT_EQ(SetNames(spCopy), (std::vector<std::string>{"PipRigidMainSuperSweep", "EngSweepSet", "Main"}));
+  // The sweep's own set and Inner come with their fathers, once each.
+  EXPECT_EQ(SetNames(spCopy), (std::vector<std::string>{"PipRigidMainSuperSweep", "Main"}));
+  const auto AllSets = [](const ZORBaseUnknown* ipProduct) {
+    const ZORISpecObject_var spPart = ZORRepresentation::ListOf(ipProduct).front()->GetContainer().GetPart();
+    return ZORIDescendants_var(spPart)->GetAllChildren("ZORIMmiGeometricalSet").Size();
+  };
+  EXPECT_EQ(AllSets(spCopy), AllSets(pipe) - 2);
 
   builder::SetAttribute(spCopy, "V_description", "changed");
   EXPECT_EQ(builder::AttributeText(pipe, "V_description"), "V_description");

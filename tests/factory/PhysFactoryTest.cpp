@@ -1,11 +1,13 @@
 #include "HostTest.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFactory.h"
+#include "ZORFault.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
 #include "ZORIEbmProfile.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPorts.h"
+#include "ZORIYraTypeManager.h"
 #include "ZORRepresentation.h"
 #include "ZORSwitches.h"
 #include "ZORYraPLMServices.h"
@@ -17,8 +19,8 @@ struct PhysFactory : HostTest {
                  const ZORIKpxObject* ipExisting = nullptr)
   {
     ZORUnicodeString uRepresentation = "3DShape";
-    return piping->CreateFluPartReference(nullptr, ipExisting, "New", iuType, ZORKnowledgeType::Find(iuType), iMode,
-                                          {}, 0, uRepresentation, ospObject, nullptr);
+    return piping->CreateFluPartReference(nullptr, ipExisting, "New", iuType, ZORKnowledgeType::Find(iuType), iMode, {},
+                                          0, uRepresentation, ospObject, nullptr);
   }
 
   ZORIYraPhysFactory_var piping = builder::Factory(ZORApplication::Piping);
@@ -36,40 +38,48 @@ TEST_F(PhysFactory, AFlexiblePipeOfTheLegacyModelGetsOneShapeAndItsPartType)
   EXPECT_EQ(ZORApplicationOf(spPipe), ZORApplication::Piping);
 }
 
-TEST_F(PhysFactory, AFlexiblePipeOfTheBranchModelGetsItsBranchAndPorts)
+TEST_F(PhysFactory, AFlexiblePipeOfTheBranchModelGetsItsBranchAndPortsInBothModes)
 {
   ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
   ZORYraTechVariable::SetVariableStatus("LA_3DF_NewLinkAttribute", true);
-  const ZORIPLMNavReference_var spPipe = builder::FactoryReference("Piping_Flexible_Pipe", "Hose");
-  EXPECT_EQ(builder::AttributeText(spPipe, "V_PartType"), "PipFlexiblePipe");
+  for (const unsigned char mode : {1, 0}) {
+    ZORIKpxObject_var spPipe;
+    ASSERT_OK(Create("Piping_Flexible_Pipe", mode, spPipe));
+    EXPECT_EQ(builder::AttributeText(spPipe, "V_PartType"), "PipFlexiblePipe");
 
-  const ZORRepresentation::List shapes = ZORRepresentation::ListOf(spPipe);
-  ASSERT_EQ(shapes.size(), 1u);
-  ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
-  ASSERT_OK(ZOROmxQIPtr<ZORIEbm3DShapeBranch>(shapes.front())
-                ->GetBranchSet(builder::RouteCredentials(), srBranchSet));
-  ZOROmxSR<ZORIEbmBranch> srBranch;
-  ASSERT_OK(srBranchSet->GetFirstBranch(srBranch));
-  ZOROmxSR<ZORIEbmReferenceProfile> srProfile;
-  ASSERT_OK(ZOROmxQIPtr<ZORIEbmProfileManager>(srBranch)->GetGlobalReferenceProfile(srProfile));
-  ZOROmxSR<ZORIKpxParm> srMode;
-  ASSERT_OK(srProfile->GetThicknessMode(srMode));
-  EXPECT_EQ(srMode->AsString(), "ZOREbm_OutwardThickness");
+    const ZORRepresentation::List shapes = ZORRepresentation::ListOf(spPipe);
+    ASSERT_EQ(shapes.size(), 1u);
+    ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
+    ASSERT_OK(
+        ZOROmxQIPtr<ZORIEbm3DShapeBranch>(shapes.front())->GetBranchSet(builder::RouteCredentials(), srBranchSet));
+    ZOROmxSR<ZORIEbmBranch> srBranch;
+    ASSERT_OK(srBranchSet->GetFirstBranch(srBranch));
+    ZOROmxSR<ZORIEbmReferenceProfile> srProfile;
+    ASSERT_OK(ZOROmxQIPtr<ZORIEbmProfileManager>(srBranch)->GetGlobalReferenceProfile(srProfile));
+    ZOROmxSR<ZORIKpxParm> srMode;
+    ASSERT_OK(srProfile->GetThicknessMode(srMode));
+    EXPECT_EQ(srMode->AsString(), "ZOREbm_OutwardThickness");
 
-  ZOROwningList<> lPorts;
-  EXPECT_OK(ZOROmxQIPtr<ZORIYraPorts>(spPipe)->ListPorts(ZORApplication::Piping, lPorts));
-  EXPECT_EQ(lPorts.Size(), 2);
+    ZOROwningList<> lPorts;
+    EXPECT_OK(ZOROmxQIPtr<ZORIYraPorts>(spPipe)->ListPorts(ZORApplication::Piping, lPorts));
+    EXPECT_EQ(lPorts.Size(), 2);
+  }
 }
 
 TEST_F(PhysFactory, RefusalsLeaveTheOutputAlone)
 {
   ZORIKpxObject_var spObject;
   ZORUnicodeString uRepresentation = "3DShape";
-  EXPECT_HR(piping->CreateFluPartReference(nullptr, nullptr, "", "", nullptr, 1, {}, 0, uRepresentation, spObject,
-                                           nullptr),
-            E_INVALIDARG);
+  EXPECT_HR(
+      piping->CreateFluPartReference(nullptr, nullptr, "", "", nullptr, 1, {}, 0, uRepresentation, spObject, nullptr),
+      E_INVALIDARG);
   EXPECT_HR(Create("Piping_Port", 1, spObject), E_FAIL);
   EXPECT_HR(Create("Piping_Rigid_Pipe", 2, spObject), E_FAIL);
+  EXPECT_FALSE(spObject);
+  // The part type cannot be written without the application's object: the product stays, the creation fails.
+  ZORFault::RefuseQuery<ZORIYraTypeManager>();
+  EXPECT_HR(Create("Piping_Rigid_Pipe", 1, spObject), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
   EXPECT_FALSE(spObject);
 }
 

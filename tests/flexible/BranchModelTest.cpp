@@ -1,7 +1,9 @@
 #include "HostTest.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORAEbmControlPointAdapters.h"
 #include "ZORBody.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmProxy.h"
 #include "ZORGeoFactory.h"
@@ -234,6 +236,165 @@ TEST_F(BranchModelTest, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
   srValue = nullptr;
   ASSERT_OK(qiStart->GetLocalLengthValue(srValue));
   EXPECT_NEAR(Real(srValue), 2.5, 1e-12);
+}
+
+TEST_F(BranchModelTest, UndoBringsADirectionalPointBackWithItsSlice)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {2000, 0, 0}});
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiStart(lPoints[1]);
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  ASSERT_OK(lPoints[1]->GetRoutingElement(srElement));
+  ZOROmxQIPtr<ZORIEbmCPPassingPoint>(lPoints[1])->SetTangentDirection({1, 0, 0});
+  ASSERT_OK(qiStart->AddLocalInformation());
+  ZOROmxSR<ZORIKpxParm> srMode, srValue;
+  qiStart->GetLocalInfoMode(srMode);
+  qiStart->GetLocalLengthValue(srValue);
+  srMode->Valuate(ZORUnicodeString(LocalInfoModeEnum::LocalLength));
+  srValue->Valuate(2.2);
+  {
+    const ZORUndoCommand command;
+    const ZORIKpxParm_var spLength = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.3);
+    ASSERT_OK(srElement->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(lPoints[1]), spLength));
+  }
+  {
+    const ZORUndoCommand command;
+    const auto lWithDirectional = builder::ControlPointsOf(srBranch);
+    ASSERT_OK(srElement->RemoveDirectionalPoint(lWithDirectional[2]));
+  }
+  EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 2);
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  const auto lBack = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lBack.Size(), 3);
+  EXPECT_LT(PositionOf(lBack[2]).DistanceTo({300, 0, 0}), 1e-6);
+  ZOROmxSR<ZORIKpxParm> srBackValue;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(lBack[2])->GetLocalLengthValue(srBackValue));
+  EXPECT_NEAR(srBackValue->AsReal(), 2.2, 1e-12);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 2);
+  srMode = nullptr;
+  ASSERT_OK(qiStart->GetLocalInfoMode(srMode));
+  EXPECT_EQ(srMode->AsString(), LocalInfoModeEnum::LocalLength);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 3);
+  EXPECT_OK(srBranch->Update());
+}
+
+TEST_F(BranchModelTest, AConnectionEndsTheBranchOnAPortOfTheAssembly)
+{
+  const builder::Occurrence root = builder::Root();
+  const builder::Occurrence pump = builder::Assembly(root, "Pump", ZORMathTransformation(ZORMathVector(-100, 0, 0)));
+  const ZORBaseUnknown_var spPort =
+      builder::Port(pump, "Piping_Part_Port", "P1",
+                    builder::AxisSystem(builder::ContainerOf(pump), ZORMathAxis({100, 0, 0}, {1, 0, 0}, {0, 1, 0})));
+  const auto srBranch = NewBranch({{2000, 0, -10}});
+  const builder::Occurrence placed = builder::Place(root, hose, ZORMathTransformation(ZORMathVector(0, 0, 10)));
+
+  ZOROmxSR<ZORIEbmSegmentExtremity> srFirst, srLast;
+  ASSERT_OK(srBranch->GetBranchExtremities(srFirst, srLast));
+  ZOROmxSR<ZORBaseUnknown> srStartAxis;
+  ASSERT_OK(srFirst->GetRepresentation(srStartAxis));
+  ZOREbmFields::Port fields;
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed, srStartAxis);
+  fields.port = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pump, spPort);
+  fields.withDirectionalPoint = true;
+  fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.3);
+  ZOROmxSR<ZORIEbmRoutingElement> srPortElement;
+  ASSERT_OK(srBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srPortElement));
+  ASSERT_OK(srBranch->Update());
+
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lPoints.Size(), 3);
+  EXPECT_LT(PositionOf(lPoints[1]).DistanceTo({0, 0, -10}), 1e-9);
+  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, -10}), 1e-9);
+  ZOROmxSR<ZORIKpxParm> srType;
+  ASSERT_OK(srPortElement->GetType(srType));
+  EXPECT_EQ(srType->AsString(), RoutingElementTypeEnum::Port);
+  ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPort(lPoints[1]);
+  ASSERT_TRUE(qiPort);
+  EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmCPPassingPoint>(lPoints[1]));
+  ZORMathVector alignment;
+  ASSERT_OK(qiPort->GetPortAlignment(alignment));
+  EXPECT_LT((alignment - ZORMathVector(1, 0, 0)).Norm(), 1e-12);
+
+  ZOROmxArray<ZOREbmConnectionInfo> lConnections;
+  ZOROmxArray<unsigned char> lAtStart;
+  ASSERT_OK(srBranch->GetConnected(nullptr, lConnections, lAtStart));
+  ASSERT_EQ(lConnections.Size(), 1);
+  EXPECT_EQ(lAtStart[1], 1);
+  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srSource;
+  EXPECT_OK(srPortElement->GetPLMSourceObject(srSource));
+
+  // Only an end of the branch can be connected.
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed, spPort);
+  ZOROmxSR<ZORIEbmRoutingElement> srRefused;
+  EXPECT_HR(srBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srRefused), E_INVALIDARG);
+}
+
+TEST_F(BranchModelTest, ASupportGivesAnEntryAndAnExitInOneElement)
+{
+  const builder::Occurrence root = builder::Root();
+  const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
+  const builder::Occurrence placed = builder::Place(root, hose, ZORMathTransformation(ZORMathVector(0, 0, 10)));
+  const builder::Occurrence clamp =
+      builder::Support(root, "Clamp", 100, ZORMathTransformation(ZORMathVector(300, 0, 10)));
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  ASSERT_OK(srBranch->GetRoutingElements(lElements));
+  const auto srSupport = builder::AddSupport(srBranch, lElements[1], placed, clamp);
+  ASSERT_OK(srBranch->Update());
+
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lPoints.Size(), 4);
+  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-9);
+  EXPECT_LT(PositionOf(lPoints[3]).DistanceTo({400, 0, 0}), 1e-9);
+  ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry(lPoints[2]);
+  ASSERT_TRUE(qiEntry);
+  EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmCPSupportExitPoint>(lPoints[2]));
+  ZOROmxSR<ZORIEbmControlPoint> srExit;
+  ASSERT_OK(qiEntry->GetSupportExitPoint(srExit));
+  EXPECT_EQ(srExit, lPoints[3]);
+
+  ZOROmxSR<ZORIEbmControlPoint> srPrevious, srNext;
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  double ratio = 0.0;
+  ASSERT_OK(srBranch->GetClosestControlPoint({350, 0, 0}, srPrevious, srNext, ratio, srElement));
+  EXPECT_EQ(srElement, srSupport);
+
+  // Isolated, the support leaves a free point at each of its places.
+  ZOROmxIter<ZORIEbmRoutingElement> newElements;
+  ASSERT_OK(srBranch->IsolateRoutingElement(srSupport, newElements));
+  ASSERT_EQ(newElements.Size(), 2);
+  const auto lFree = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lFree.Size(), 4);
+  EXPECT_TRUE(ZOROmxQIPtr<ZORIEbmCPPassingPoint>(lFree[3]));
+  EXPECT_LT(PositionOf(lFree[3]).DistanceTo({400, 0, 0}), 1e-9);
+  ZOROmxSR<ZORIEbmRoutingElement> srSecond;
+  ASSERT_OK(lFree[3]->GetRoutingElement(srSecond));
+  EXPECT_EQ(srSecond, newElements[2]);
+
+  ZOREbmFields::Support fields;
+  fields.occurrence = ZOROmxQIPtr<ZORIPLMNavOccurrence>(root);
+  ZOROmxSR<ZORIEbmRoutingElement> srRefused;
+  EXPECT_HR(srBranch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(fields), lElements[1], srRefused),
+            E_INVALIDARG);
+}
+
+TEST_F(BranchModelTest, TheCurveIsImportedIntoAnotherPartAsItLiesThere)
+{
+  const builder::Occurrence root = builder::Root();
+  const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
+  const builder::Occurrence placed = builder::Place(root, hose, ZORMathTransformation(ZORMathVector(0, 0, 10)));
+  const builder::Occurrence pump = builder::Assembly(root, "Pump");
+  builder::ContainerOf(pump);
+
+  ZOROmxSR<ZORBaseUnknown> srImport;
+  ASSERT_OK(srBranch->MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pump),
+                                              PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed), srImport));
+  const ZOROmxSR<ZORBody> srCurve = ZOROmxQIPtr<ZORIGeometricalElement>(srImport)->ResultBody();
+  ASSERT_TRUE(srCurve && srCurve->GetWire());
+  EXPECT_LT(srCurve->GetWire()->PointAt(0.0).DistanceTo({0, 0, 10}), 1e-9);
+  EXPECT_HR(srBranch->MechanicalImportOfCurve(nullptr, nullptr, srImport), E_INVALIDARG);
 }
 
 TEST_F(BranchModelTest, ASimulatedCurveLeavesTheBranchAsItIs)

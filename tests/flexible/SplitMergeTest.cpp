@@ -1,5 +1,5 @@
 #include "HostTest.h"
-#include "StraightRoute.h"
+#include "SliceRoutes.h"
 #include "ZOREFlexSliceSplitMergeManager.h"
 #include "ZORMsgCatalog.h"
 
@@ -16,31 +16,47 @@ struct Info {
   double metres = 0.0;
 };
 
-void Store(AxisPoint* ipPoint, const Info& iInfo)
+void Store(ZORIEbmControlPoint* ipPoint, const Info& iInfo)
 {
   if (!iInfo.mode) return;
-  ipPoint->AddLocalInformation();
-  ipPoint->spMode->Valuate(ZORUnicodeString(iInfo.mode));
-  ipPoint->spLength->Valuate(iInfo.metres);
+  ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiInfo(ipPoint);
+  ASSERT_TRUE(SUCCEEDED(qiInfo->AddLocalInformation()));
+  ZOROmxSR<ZORIKpxParm> srMode, srLength;
+  ASSERT_OK(qiInfo->GetLocalInfoMode(srMode));
+  ASSERT_OK(qiInfo->GetLocalLengthValue(srLength));
+  srMode->Valuate(ZORUnicodeString(iInfo.mode));
+  srLength->Valuate(iInfo.metres);
 }
 
-void ExpectInfo(const AxisPoint* ipPoint, const Info& iInfo)
+void ExpectInfo(ZORIEbmControlPoint* ipPoint, const Info& iInfo)
 {
-  ASSERT_EQ(ipPoint->spMode != nullptr, iInfo.mode != nullptr);
+  ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiInfo(ipPoint);
+  bool bLocal = false;
+  ASSERT_OK(qiInfo->IsLocalInformation(bLocal));
+  ASSERT_EQ(bLocal, iInfo.mode != nullptr);
   if (!iInfo.mode) return;
-  EXPECT_EQ(ipPoint->spMode->AsString(), iInfo.mode);
-  EXPECT_NEAR(ipPoint->spLength->AsReal(), iInfo.metres, 1e-9);
+  ZOROmxSR<ZORIKpxParm> srMode, srLength;
+  ASSERT_OK(qiInfo->GetLocalInfoMode(srMode));
+  ASSERT_OK(qiInfo->GetLocalLengthValue(srLength));
+  EXPECT_EQ(srMode->AsString(), iInfo.mode);
+  EXPECT_NEAR(srLength->AsReal(), iInfo.metres, 1e-9);
 }
 
-class SplitMergeTest : public HostTest {
+/// Runs on each generation of route data.
+class SplitMergeTest : public HostTest, public testing::WithParamInterface<SliceGeneration> {
 protected:
+  ~SplitMergeTest() override
+  {
+    manager = nullptr;
+    route.reset();
+  }
+
   /// Starts again from a route of two points, the first at the origin.
   void NewRoute(double idEnd = 1000.0)
   {
-    route = ZORNew<StraightRoute>();
-    start = route->Insert(1, {0.0});
-    end = route->Insert(2, {idEnd});
-    manager = route;
+    manager = nullptr;
+    route = GetParam().make(idEnd);
+    manager = route->Reference();
   }
 
   /// Runs an edit under the manager's protocol, and checks what the user is told.
@@ -51,19 +67,19 @@ protected:
     ASSERT_TRUE(toUpdate);
     ASSERT_TRUE(SUCCEEDED(manager->PreProcess())) << Traces();
     iEdit();
+    route->Update();
     ASSERT_OK(manager->PostProcess());
     EXPECT_EQ(manager->GetActionNotification(),
               iNotice ? ZORMsgCatalog::BuildMessage("ZORYraSplitMergeNotifications", iNotice) : "");
     manager->ClearData();
+    route->Update();
   }
 
-  ZOROmxSR<StraightRoute> route;
+  std::unique_ptr<SliceRoute> route;
   ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> manager;
-  AxisElement* start = nullptr;
-  AxisElement* end = nullptr;
 };
 
-TEST_F(SplitMergeTest, AnAddedElementSharesOutTheLocalInformation)
+TEST_P(SplitMergeTest, AnAddedElementSharesOutTheLocalInformation)
 {
   const struct {
     Info old;
@@ -90,27 +106,25 @@ TEST_F(SplitMergeTest, AnAddedElementSharesOutTheLocalInformation)
     for (const auto& split : cases) {
       SCOPED_TRACE(&split - cases);
       NewRoute();
-      Store(start->points[1], split.old);
+      Store(route->FirstPoint(1), split.old);
       Edit(
-          ZORNew<ZORFlexProxyAddRE>(mode == AddMode::After ? start : end, mode),
-          [&] {
-            split.entry == split.exit ? route->Insert(2, {split.entry}) : route->Insert(2, {split.entry, split.exit});
-          },
-          split.notice);
-      ExpectInfo(start->points[1], split.first);
-      ExpectInfo(route->elements[2]->points.Last(), split.second);
+          ZORNew<ZORFlexProxyAddRE>(route->Element(mode == AddMode::After ? 1 : 2), mode),
+          [&] { route->Insert(2, split.entry, split.exit); }, split.notice);
+      ExpectInfo(route->FirstPoint(1), split.first);
+      ExpectInfo(route->LastPoint(2), split.second);
     }
   }
 }
 
-TEST_F(SplitMergeTest, ARemovedElementLeavesTheStrongerMode)
+TEST_P(SplitMergeTest, ARemovedElementLeavesTheStrongerMode)
 {
+  // The imposed lengths are those of the straight slices, so that the curve stays straight.
   const struct {
     const char* buildMode;
     Info previous, next, merged;
     const char* notice;
   } cases[] = {
-      {BMSlack, {}, {LocalLength, 0.9}, {LocalLength, 1.0}, nullptr},
+      {BMSlack, {}, {LocalLength, 0.6}, {LocalLength, 1.0}, nullptr},
       {BMSlack,
        {AdditionalLength, 0.1},
        {AdditionalLength, 0.15},
@@ -125,44 +139,46 @@ TEST_F(SplitMergeTest, ARemovedElementLeavesTheStrongerMode)
   for (const auto& merge : cases) {
     SCOPED_TRACE(&merge - cases);
     NewRoute();
-    route->buildMode = merge.buildMode;
-    AxisElement* pSupport = route->Insert(2, {300.0, 400.0});
-    Store(start->points[1], merge.previous);
-    Store(pSupport->points[2], merge.next);
+    route->SetBuildMode(merge.buildMode);
+    route->Insert(2, 300.0, 400.0);
+    Store(route->FirstPoint(1), merge.previous);
+    Store(route->LastPoint(2), merge.next);
+    route->Update();
     Edit(
-        ZORNew<ZORFlexProxyRemoveRE>(pSupport), [&] { route->elements.RemovePosition(2); }, merge.notice);
-    ExpectInfo(start->points[1], merge.merged);
+        ZORNew<ZORFlexProxyRemoveRE>(route->Element(2)), [&] { route->Remove(2); }, merge.notice);
+    ExpectInfo(route->FirstPoint(1), merge.merged);
   }
 }
 
-TEST_F(SplitMergeTest, ADirectionalPointTakesItsLengthFromTheSliceAndGivesItBack)
+TEST_P(SplitMergeTest, ADirectionalPointTakesItsLengthFromTheSliceAndGivesItBack)
 {
   NewRoute(2000.0);
-  AxisPoint* pDirectional = start->AddDirectional(300.0);
-  Store(pDirectional, {LocalLength, 2.5});
-  Edit(ZORNew<ZORFlexProxyAddDP>(start->points[1]), [] {});
+  Store(route->FirstPoint(1), {LocalLength, 2.5});
+  route->Update();
+  ZORIEbmControlPoint* pDirectional = route->AddDirectional(1, 300.0);
+  Edit(ZORNew<ZORFlexProxyAddDP>(route->FirstPoint(1)), [] {});
   ExpectInfo(pDirectional, {LocalLength, 2.2});
 
-  pDirectional->x = 400.0;
-  Edit(ZORNew<ZORFlexProxyRemoveDP>(pDirectional), [&] { start->points.RemovePosition(2); });
-  ExpectInfo(start->points[1], {LocalLength, 2.6});
+  route->MoveDirectional(pDirectional, 400.0);
+  Edit(ZORNew<ZORFlexProxyRemoveDP>(pDirectional), [&] { route->RemoveDirectional(pDirectional); });
+  ExpectInfo(route->FirstPoint(1), {LocalLength, 2.6});
 }
 
-TEST_F(SplitMergeTest, ADirectionalPointLongerThanTheImposedLengthCancelsIt)
+TEST_P(SplitMergeTest, ADirectionalPointLongerThanTheImposedLengthCancelsIt)
 {
   NewRoute();
-  Store(start->points[1], {LocalLength, 0.3});
-  AxisPoint* pDirectional = end->AddDirectional(700.0);
+  Store(route->FirstPoint(1), {LocalLength, 0.3});
+  ZORIEbmControlPoint* pDirectional = route->AddDirectional(2, 700.0);
   Edit(
-      ZORNew<ZORFlexProxyAddDP>(end->points[2]), [] {}, "AddRE.LocalLengthLost");
-  ExpectInfo(start->points[1], {GlobalSlack});
+      ZORNew<ZORFlexProxyAddDP>(route->LastPoint(2)), [] {}, "AddRE.LocalLengthLost");
+  ExpectInfo(route->FirstPoint(1), {GlobalSlack});
 
-  route->buildMode = BMLength;
-  Edit(ZORNew<ZORFlexProxyRemoveDP>(pDirectional), [&] { end->points.RemovePosition(1); });
-  ExpectInfo(start->points[1], {LocalLength, 1.0});
+  route->SetBuildMode(BMLength);
+  Edit(ZORNew<ZORFlexProxyRemoveDP>(pDirectional), [&] { route->RemoveDirectional(pDirectional); });
+  ExpectInfo(route->FirstPoint(1), {LocalLength, 1.0});
 }
 
-TEST_F(SplitMergeTest, OnlyOneActionThatAffectsASliceIsHeld)
+TEST_P(SplitMergeTest, OnlyOneActionThatAffectsASliceIsHeld)
 {
   NewRoute();
   unsigned char toUpdate = 1;
@@ -170,18 +186,21 @@ TEST_F(SplitMergeTest, OnlyOneActionThatAffectsASliceIsHeld)
     return manager->Initialize(isrAction, toUpdate);
   };
 
-  EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddRE>(end, AddMode::After)), S_FALSE);
-  EXPECT_HR(initialize(ZORNew<ZORFlexProxyRemoveRE>(start)), S_FALSE);
+  EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddRE>(route->Element(2), AddMode::After)), S_FALSE);
+  EXPECT_HR(initialize(ZORNew<ZORFlexProxyRemoveRE>(route->Element(1))), S_FALSE);
   EXPECT_FALSE(toUpdate);
   EXPECT_HR(manager->PreProcess(), E_INVALIDARG);
   EXPECT_HR(initialize(ZORNew<ZORFlexProxyCommon>()), E_FAIL);
-  EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddRE>(start, AddMode::Undefine)), E_FAIL);
-  EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddDP>(start->points[1])), E_FAIL);
+  EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddRE>(route->Element(1), AddMode::Undefine)), E_FAIL);
+  EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddDP>(route->FirstPoint(1))), E_FAIL);
   EXPECT_TRUE(Traced("(((HRESULT)(hr)) < 0) || !srDP", "ZOREFlexSliceSplitMergeManager::m_IsToUpdateLocalInfo_AddDP"));
 
-  EXPECT_OK(initialize(ZORNew<ZORFlexProxyAddRE>(start, AddMode::After)));
-  EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddRE>(start, AddMode::After)), E_INVALIDARG);
+  EXPECT_OK(initialize(ZORNew<ZORFlexProxyAddRE>(route->Element(1), AddMode::After)));
+  EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddRE>(route->Element(1), AddMode::After)), E_INVALIDARG);
   EXPECT_HR(manager->PostProcess(), E_FAIL);
 }
+
+INSTANTIATE_TEST_SUITE_P(Generations, SplitMergeTest, testing::ValuesIn(sliceGenerations),
+                         [](const testing::TestParamInfo<SliceGeneration>& iInfo) { return iInfo.param.name; });
 
 } // namespace

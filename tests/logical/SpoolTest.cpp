@@ -1,4 +1,5 @@
 #include "LogicalFixture.h"
+#include "ZORFault.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
@@ -97,6 +98,26 @@ TEST_F(Spools, MembersAreRefusedOrListed)
   EXPECT_EQ(status, 5);
 }
 
+TEST_F(Spools, APartFindsItsSpoolAboveItElseAsItsGroup)
+{
+  ZORBaseUnknown* pSpool = nullptr;
+  ZORBoolean bFromGroup = true;
+  EXPECT_OK(ZORIYraPhysical_var(P1)->GetParentSpool(pSpool, &bFromGroup));
+  EXPECT_EQ(pSpool, nullptr);
+  EXPECT_FALSE(bFromGroup);
+
+  ASSERT_OK(ZORIYraSpool_var(S1)->AddMember(P1, nullptr));
+  EXPECT_OK(ZORIYraPhysical_var(P1)->GetParentSpool(pSpool, &bFromGroup));
+  EXPECT_TRUE(ZORComCmp(ZORAdopt(pSpool), S1));
+  EXPECT_TRUE(bFromGroup);
+
+  const builder::Occurrence inner = builder::Product(S2, "Piping_Part", "Inner");
+  pSpool = nullptr;
+  EXPECT_OK(ZORIYraPhysical_var(inner)->GetParentSpool(pSpool, &bFromGroup));
+  EXPECT_TRUE(ZORComCmp(ZORAdopt(pSpool), S2));
+  EXPECT_FALSE(bFromGroup);
+}
+
 TEST_F(Spools, ADeletedMemberLeavesADanglingConnection)
 {
   const ZORIYraSpool_var spSpool(S1);
@@ -133,6 +154,23 @@ TEST_F(Spools, TheFactoryMakesAndListsSpools)
   EXPECT_TRUE(ZORComCmp(ZORInstance::Of(spGroup)->GetFather(), assembly));
 }
 
+TEST_F(Spools, TheLinesOfTheSchematicAreTheDesignsGroups)
+{
+  ZOROwningList<> lGroups, lInstances;
+  EXPECT_HR(ZORIYraGroupFactory_var(root)->ListGroups("Piping_Logical_Line", lGroups, lInstances), E_FAIL);
+  builder::Implement(P1, item);
+  builder::Implement(P2, line);
+  EXPECT_OK(ZORIYraGroupFactory_var(root)->ListGroups("Piping_Logical_Line", lGroups, lInstances));
+  EXPECT_EQ(Names(lGroups) + " " + Names(lInstances), "L L") << "one schematic, listed once";
+
+  ZORIPrdObject* pLine = nullptr;
+  ASSERT_OK(ZORIYraGroupFactory_var(schematic)->CreateGroup("ZORPID", nullptr, "Line", "N", 0, pLine));
+  EXPECT_TRUE(ZORAnswers<ZORIYraLogicalLine>(ZORAdopt(pLine)));
+  ZOROwningList<> lMore, lMoreInstances;
+  EXPECT_OK(ZORIYraGroupFactory_var(root)->ListGroups("Piping_Logical_Line", lMore, lMoreInstances));
+  EXPECT_EQ(Names(lMore), "LN");
+}
+
 TEST_F(Spools, AGroupFactoryThatHandsALineBackIsRefused)
 {
   const builder::Occurrence strayLine = builder::Product(root, "Piping_Logical_Line", "Stray");
@@ -141,6 +179,25 @@ TEST_F(Spools, AGroupFactoryThatHandsALineBackIsRefused)
 
   EXPECT_OK(ZORIYraGroupFactory_var(schematic)->DeleteGroup(line));
   EXPECT_TRUE(line->IsNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Spools, AConnectionThatStaysIsReportedAfterTheOthers)
+{
+  const ZORIYraSpool_var spSpool(S1);
+  const builder::Occurrence other = builder::Product(use1, "Piping_Part", "A");
+  ASSERT_OK(spSpool->AddMember(P1, nullptr));
+  ASSERT_OK(spSpool->AddMember(other, nullptr));
+  ASSERT_OK(ZORIPLMProducts_var(assembly)->RemoveProduct(ZORInstance::Of(P1)));
+  ZORFault::FailCall("ZORYraCnxServices::DeleteApplCnx", 1);
+  EXPECT_HR(spSpool->RemoveAllMembers(), E_FAIL);
+  EXPECT_EQ(MembershipsOf(other), 0) << "the member went all the same";
+  ZOROwningList<> lMembers, lDangling;
+  EXPECT_OK(spSpool->ListMembersByConnection(lMembers, &lDangling));
+  EXPECT_EQ(lDangling.Size(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ZORBuilderFeatures.h"
 #include "ZORIL3dPort.h"
 #include "ZORIMf3DAxisSystem.h"
+#include "ZORObject.h"
 #include "ZORYraPLMServices.h"
 
 namespace {
@@ -48,6 +49,7 @@ TEST_F(LayoutPort, APlainAxisSystemIsAPortThatLeavesAlongItsFirstAxis)
   EXPECT_EQ(kind, ZORL3dPortKind::Hole);
 
   EXPECT_HR(ZORL3dDefinePort(builder::Point(container, {0, 0, 0}), ZORL3dPortKind::Port), E_INVALIDARG);
+  EXPECT_FALSE(ZORAnswers<ZORIL3dPort>(ZORNew<ZORObject>("AxisSystem")));
   EXPECT_HR(ZORL3dDefinePort(spPort, ZORL3dPortKind::TwoPointHole), E_INVALIDARG);
 }
 

@@ -53,6 +53,12 @@ TEST_F(PhysReference, GeometryIsMadeAndFoundByName)
   srFound.Reset();
   EXPECT_HR(physical->GetGeomObjectByName("", "Elsewhere", srFound), E_FAIL);
   EXPECT_FALSE(srFound);
+
+  // A renamed object is found by its new name only.
+  ZORIAlias_var(srObject)->SetAlias("Shell");
+  EXPECT_HR(physical->GetGeomObjectByName("", "Body", srFound), E_FAIL);
+  ASSERT_OK(physical->GetGeomObjectByName("", "Shell", srFound));
+  EXPECT_TRUE(srFound == srObject);
 }
 
 TEST_F(PhysReference, AnAppPortFeatureIsPipingsWhateverTheProduct)

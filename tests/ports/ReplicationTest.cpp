@@ -150,6 +150,22 @@ TEST_F(Replication, APlainPortGetsNoApplicationAndAHoleStandsInItsOwnSet)
   EXPECT_TRUE(ZORAnswers<ZORIL3gGeomPort>(ZORISpecObject_var(spGeometry)->GetFather()));
 }
 
+TEST_F(Replication, ThePartsShapeGoesToThePortUnlessItJoinsSizes)
+{
+  source = builder::Product(root, "HVAC_Part", "Damper", ZORMathTransformation({1000, 0, 0}));
+  const ZORISpecObject_var spAxis = Frame(source, {100, 0, 0});
+  const ZORIPLMPort_var spSource = builder::Port(source, "HVAC_Part_Port", "S", spAxis);
+  for (const auto& [shape, expected] : {std::pair{"Rectangular", "Rectangular"}, {"200 X 100", ""}}) {
+    target = builder::Product(root, "HVAC_Part", shape);
+    builder::ContainerOf(target);
+    builder::SetAttribute(target, "V_Shape", shape);
+    made.Reset();
+    ASSERT_OK(replication->GenerateReplicatePort(target, source, ZOROmxSR<ZORIPLMPort>(spSource), "",
+                                                 ZORApplication::Hvac, false, false, made, status));
+    EXPECT_EQ(builder::AttributeText(made, "V_Shape"), expected) << shape;
+  }
+}
+
 TEST_F(Replication, AFailedAxisPublishesNothing)
 {
   // Without the factory the axis would stay where it was made, at the origin.

@@ -59,6 +59,14 @@ TEST_F(BranchAttributes, FiveAttributesShowWhereTheBranchLeaves)
   EXPECT_EQ(Read("Branch lateral offset length"), 0);
   EXPECT_TRUE(IsNear(Port(), ZORMathPoint(400, -10, 0)));
 
+  // A plane point on the route itself gives no angle to read: 0.
+  ZORIKpxParm_var spH;
+  ZORIKpxParm_var spV;
+  EXPECT_OK(ZORIGSMPointOnPlane_var(elements[2])->GetCoordinates(spH, spV));
+  spH->Valuate(0.0);
+  spV->Valuate(0.0);
+  EXPECT_EQ(Read("Branch rotation angle"), 0);
+
   ZOROmxSR<ZORIKpxParm> srValue;
   EXPECT_HR(attributes->GetAttrValue("Branch length", srValue), E_FAIL);
   EXPECT_HR(attributes->GetAttrValue("", srValue), E_FAIL);

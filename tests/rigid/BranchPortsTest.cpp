@@ -1,7 +1,9 @@
 #include "RigidFixture.h"
+#include "ZORFault.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIPLMPort.h"
+#include "ZORIYraPhysReference.h"
 #include "ZORIYraPorts.h"
 
 namespace {
@@ -83,6 +85,10 @@ TEST_F(BranchPorts, OnlyAPortOnABranchsAxisSystemIsABranchPort)
 
   ZOROmxSR<ZORIYraPort> srPort;
   EXPECT_HR(Publish(srPort, "Tee1", 400), E_FAIL);
+  // A branch whose port cannot be published leaves no geometry behind.
+  ZORFault::RefuseQuery<ZORIYraPhysReference>();
+  EXPECT_HR(Publish(srPort, "Tee2", 400), E_FAIL);
+  EXPECT_EQ(FeatureCount(), features);
   EXPECT_OK(Publish(srPort, "Tee2", 400));
   EXPECT_EQ(PortNames().First(), "Tee2");
 
@@ -111,8 +117,8 @@ TEST_F(BranchPorts, ABranchNextToANodeLeavesWhereItsBendEnds)
   const int features = FeatureCount();
   for (const int node : {1, 3}) {
     ZOROmxSR<ZORIYraPort> srEnd;
-    EXPECT_HR(Manager()->PublishPipeBranchGeometryUnderPipeRepRef(nullptr, srEnd, ZORApplication::Piping, "",
-                                                                  node == 3, &up, node, nullptr, 50),
+    EXPECT_HR(Manager()->PublishPipeBranchGeometryUnderPipeRepRef(nullptr, srEnd, ZORApplication::Piping, "", node == 3,
+                                                                  &up, node, nullptr, 50),
               E_FAIL);
   }
   EXPECT_EQ(FeatureCount(), features);

@@ -1,4 +1,5 @@
 #include "RigidFixture.h"
+#include "ZORFault.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomBranch.h"
 
@@ -57,13 +58,12 @@ TEST_F(Branch, TheDefaultOffsetReachesTheHeadersWall)
   for (const int mode : {0, 1, 2, 3, 4})
     for (const double along : {0.0, ZORPI, -ZORPI}) EXPECT_EQ(Offset(mode, along), 0);
 
-  const builder::Occurrence duct =
-      builder::RigidRoute(root, "HVAC_Rigid_Duct", "Duct", {{0, 0, 0}, {1000, 0, 0}}, 100);
+  const builder::Occurrence duct = builder::RigidRoute(root, "HVAC_Rigid_Duct", "Duct", {{0, 0, 0}, {1000, 0, 0}}, 100);
   builder::SetAttribute(duct, "V_Height", 0.2);
   builder::SetAttribute(duct, "V_WallThickness", 0.01);
   double offset = 0;
-  EXPECT_OK(ZORApplExtensionOf<ZORIYraBranchPortsMgr>(duct)->GetD(offset, ZORApplication::Hvac, 1, ZORPI / 2, 0.1,
-                                                                  0.01, 0.005));
+  EXPECT_OK(ZORApplExtensionOf<ZORIYraBranchPortsMgr>(duct)->GetD(offset, ZORApplication::Hvac, 1, ZORPI / 2, 0.1, 0.01,
+                                                                  0.005));
   EXPECT_NEAR(offset, 0.074833, 1e-6);
 }
 
@@ -110,6 +110,24 @@ TEST_F(Branch, AnOffsetLengthIsWrittenIntoTheLineAndTheOriginAndFollowedThroughI
   const ZORBaseUnknown_var spPartPort = builder::Port(pipe, "Piping_Part_Port", "Tee1", geometry);
   EXPECT_HR(Manager()->SetBranchOffsetLength(nullptr, 0.1, bThroughAttribute), E_INVALIDARG);
   EXPECT_HR(Manager()->SetBranchOffsetLength(spPartPort, 0.1, bThroughAttribute), E_FAIL);
+}
+
+TEST_F(Branch, AFailureWhileListingOrWritingIsReported)
+{
+  ZOROmxSR<ZORIYraPort> srPort;
+  ASSERT_OK(Publish(srPort, "", 400));
+  ZOROmxSR<ZORIYraPort> srSecond;
+  ASSERT_OK(Publish(srSecond, "", 600));
+  ZORFault::ThrowAtCall("ZORL3gFeatureServices::GetMathPointService", 2);
+  ZORListValZORBaseUnknown_var lPorts;
+  ZORListValZORBaseUnknown_var lLayoutPorts;
+  ZORListValZORMathPoint lPoints;
+  EXPECT_HR(Manager()->GetPorts(lPorts, lLayoutPorts, lPoints), E_FAIL);
+  EXPECT_TRUE(lPorts.IsEmpty() && lLayoutPorts.IsEmpty() && lPoints.IsEmpty());
+
+  ZORFault::FailCall("ZORYraSpecUpdate::UpdateSP");
+  bool bThroughAttribute = true;
+  EXPECT_HR(Manager()->SetBranchOffsetLength(srPort, 0.1, bThroughAttribute), E_FAIL);
 }
 
 TEST_F(Branch, ABranchPointWhoseNodeIsGoneHangsOnTheNodeThatStartsItsSegment)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ZORHandle.h"
-#include "ZORMetaClass.h"
 #include "ZORMath.h"
+#include "ZORMetaClass.h"
 
 // Mass properties. Lengths are metres, masses kilograms, densities kilograms per cubic metre; positions are in the
 // frame of the measured product's part.

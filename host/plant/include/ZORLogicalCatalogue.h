@@ -4,7 +4,7 @@
 
 /// What one logical application declares: lines, parts, equipment, routes, branches and ports, named after its base
 /// type ("Piping_Logical_Line"...).
-struct ZORLogicalCatalogue {
+struct ZOR_HOST_API ZORLogicalCatalogue {
   ZORUnicodeString application;         ///< "ZORPID"
   ZORUnicodeString physicalApplication; ///< "ZORPiping"
   ZORUnicodeString baseType;            ///< "Piping", as the physical side says it

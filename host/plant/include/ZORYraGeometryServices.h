@@ -35,8 +35,8 @@ public:
   /// normals, given with them (before, then at the node). 0 and zero normals where either node does not bend, or
   /// without a node before the previous one.
   static HRESULT CalculateBetaAngle(const ZORMathPoint& iNode, const ZORMathPoint& iPrevious, const ZORMathPoint& iNext,
-                                    double& odAngle, const ZORMathPoint* ipBeforePrevious, ZORMathVector& oPreviousNormal,
-                                    ZORMathVector& oNormal);
+                                    double& odAngle, const ZORMathPoint* ipBeforePrevious,
+                                    ZORMathVector& oPreviousNormal, ZORMathVector& oNormal);
 
   static HRESULT GetGeoFactory(const ZORBaseUnknown* ipFeature, ZOROmxSR<ZORGeoFactory>& osrFactory);
   /// 0 hides the feature.

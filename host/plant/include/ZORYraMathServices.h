@@ -11,6 +11,8 @@ public:
   {
     return std::abs(iFirst - iSecond) <= iTolerance;
   }
+  /// Greater by more than the tolerance.
+  static bool IsGreaterThan(double iFirst, double iSecond, double iTolerance) { return iFirst - iSecond > iTolerance; }
 
   static HRESULT CheckIfPointsAreSame(const ZORMathPoint& iFirst, const ZORMathPoint& iSecond, ZORBoolean& obSame,
                                       double iTolerance);

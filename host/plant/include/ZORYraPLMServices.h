@@ -2,7 +2,6 @@
 
 #include "ZORIKpxParm.h"
 
-
 /// Types and relatives of product objects. Each answers a miss with a failure and an empty output.
 class ZOR_HOST_API ZORYraPLMServices {
 public:
@@ -29,9 +28,11 @@ public:
   static HRESULT RetrieveCustoType(const ZORUnicodeString& iuName, ZOROmxSR<ZORIType>& osrType);
   /// Makes each attribute of the component's reference drive the parameter at the same position. E_INVALIDARG for
   /// lists of different sizes; the first refused link is returned, and the links before it stay.
-  static HRESULT LinkGeoParmsToPLMAttributes(const ZORBaseUnknown* ipComponent, const ZORListValZORUnicodeString& ilNames,
+  static HRESULT LinkGeoParmsToPLMAttributes(const ZORBaseUnknown* ipComponent,
+                                             const ZORListValZORUnicodeString& ilNames,
                                              const ZORList<ZOROmxQIPtr<ZORIKpxParm>>& ilParameters);
-  /// Gives the target the source's application extensions that it lacks, with their written values.
+  /// Gives the target the source's application extensions that it lacks, and its discipline when it has none. The
+  /// values come with the attributes.
   static HRESULT CopyExtensions(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget);
   /// Writes the source's set values on the target's writable attributes of the same name, but for those left out.
   static HRESULT CopyAttributesFromReference(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget,

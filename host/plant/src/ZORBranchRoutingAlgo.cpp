@@ -1,9 +1,9 @@
+#include "ZORFeature.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIPLMPort.h"
 #include "ZORIType.h"
-#include "ZORFeature.h"
 #include "ZORIYraCatalogue.h"
 #include "ZORKnowledgeObject.h"
 #include "ZORObject.h"
@@ -11,6 +11,8 @@
 #include "ZORYraPLMServices.h"
 
 #include "ZORIYraBranchRoutingAlgo.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -63,8 +65,10 @@ public:
       return E_INVALIDARG;
     ZOR_TRY(m_spRoute->GetGeomRoute(spGeometry));
 
+    // A base point a little past an end of the segment still stands on it.
     const ZORMathLine segment(start, end);
-    const ZORMathPoint onCurve = segment.Project(iBase);
+    const double along = std::clamp((iBase - start) * segment.GetDirection(), 0.0, start.DistanceTo(end));
+    const ZORMathPoint onCurve = segment.PointAt(along);
     const ZORMathVector direction = iEnd - iBase;
     const ZORMathVector lateral = iBase - onCurve;
     const ZORMathDirection side = direction.Across(segment.GetDirection());

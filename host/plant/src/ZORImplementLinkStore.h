@@ -24,6 +24,7 @@ private:
   ZORBaseUnknown_var m_spSource;
   ZORBaseUnknown_var m_spTarget;
   bool m_bDeleted = false;
+  std::list<ZOROmxSR<ZORImplementLinkObject>>::iterator m_entry; ///< in the store's order
 };
 
 /// The session's implement links, in order of creation, indexed by both ends. A logical end is keyed by its

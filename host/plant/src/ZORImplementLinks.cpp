@@ -79,6 +79,7 @@ const ZORBaseUnknown* ZORImplementLinkStore::LogicalKey(const ZORBaseUnknown* ip
 ZORImplementLinkObject& ZORImplementLinkStore::Add(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
 {
   ZORImplementLinkObject& link = *m_links.emplace_back(ZORNew<ZORImplementLinkObject>(ipSource, ipTarget));
+  link.m_entry = std::prev(m_links.end());
   m_bySource[ZORIdentity(ipSource)].push_back(&link);
   m_byTarget[LogicalKey(ipTarget)].push_back(&link);
 
@@ -98,7 +99,7 @@ bool ZORImplementLinkStore::Remove(const ZORBaseUnknown* ipLink)
   drop(m_bySource[ZORIdentity(qiLink->m_spSource)]);
   drop(m_byTarget[LogicalKey(qiLink->m_spTarget)]);
   qiLink->m_bDeleted = true;
-  m_links.remove(qiLink);
+  m_links.erase(qiLink->m_entry);
   return true;
 }
 

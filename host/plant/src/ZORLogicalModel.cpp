@@ -288,6 +288,7 @@ class ZORELogicalGroupFactory : public ZORAYraGroupFactory {
                                                        srLine));
     ZOROmxSR<ZORIPrdObject> srInstance;
     ZOR_TRY(spProducts->AddProduct(srLine, srInstance));
+    if (const ZORIAlias_var spAlias = srInstance) spAlias->SetAlias(iuName);
     opGroup = srInstance.Detach();
     return S_OK;
   }

@@ -1,8 +1,8 @@
+#include "ZORYraAsmServices.h"
 #include "ZORFeature.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIKpxRelation.h"
 #include "ZORRepresentation.h"
-#include "ZORYraAsmServices.h"
 
 HRESULT ZORYraAsmServices::UpdatePart(const ZORBaseUnknown* ipProduct, int)
 {

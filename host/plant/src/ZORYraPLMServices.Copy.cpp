@@ -1,6 +1,6 @@
+#include "ZORYraPLMServices.h"
 #include "ZORKpxParameter.h"
 #include "ZORProductModel.h"
-#include "ZORYraPLMServices.h"
 
 #include <unordered_set>
 

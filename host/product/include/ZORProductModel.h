@@ -106,7 +106,7 @@ class ZOR_HOST_API ZORReference : public ZORComponent, public ZORIPLMNavReferenc
   std::vector<ZOROccurrence*> GetOccurrences() const;
 
   const std::vector<ZOROmxSR<ZORPort>>& GetPorts() const { return m_ports; }
-  /// Null for a name in use.
+  /// Null for a name in use. The geometry may be null.
   ZORPort* AddPort(ZORKnowledgeType* ipType, const ZORUnicodeString& iuName, const ZORBaseUnknown* ipGeometry);
   bool Remove(ZORPort& ioPort);
 

@@ -13,7 +13,8 @@ struct Publications {
 ZORPort::ZORPort(const ZORReference& iOwner, ZORKnowledgeType* ipType, const ZORBaseUnknown* ipGeometry)
     : ZORComponent("PCCMemQLMPort", ipType), m_owner(&iOwner), m_geometry(ipGeometry)
 {
-  ipGeometry->Data<Publications>().ports.emplace_back(this);
+  // The ports of a schematic publish nothing.
+  if (ipGeometry) ipGeometry->Data<Publications>().ports.emplace_back(this);
 }
 
 HRESULT ZORPort::GetName(ZORUnicodeString& ouName) const

@@ -3,7 +3,8 @@
 #include "ZORFeatureContainer.h"
 #include "ZORRegistration.h"
 
-ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORPackageRepresentations", {{"3DShape", "PLMEntity", {{"V_usage"}, {"V_Scale"}}}}));
+ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORPackageRepresentations",
+                                       {{"3DShape", "PLMEntity", {{"V_usage"}, {"V_Scale"}}}}));
 
 namespace {
 

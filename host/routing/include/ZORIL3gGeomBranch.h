@@ -11,12 +11,12 @@ class ZORIL3gGeomRoute;
 /// before it, except the lateral point, which the line starts from when there is one.
 namespace ZORL3gBranchNames {
 inline constexpr const char* Set = "BranchPortGeometricalSet";
-inline constexpr const char* Point = "BranchPointOnCrv";          ///< on the route's curve, from a node
+inline constexpr const char* Point = "BranchPointOnCrv";              ///< on the route's curve, from a node
 inline constexpr const char* PlanePoint = "BranchPointOfBranchPlane"; ///< H and V: the rotation about the route
-inline constexpr const char* Line = "BranchLine";                 ///< at the branch angle to the route
-inline constexpr const char* Origin = "BranchAxisOrigin";         ///< on the line, at the offset length
-inline constexpr const char* LateralPoint = "BranchLateralPoint";  ///< across the route from the branch point
-inline constexpr const char* AxisSystem = "BranchAxisSystem";     ///< the port's frame, its first axis along the line
+inline constexpr const char* Line = "BranchLine";                     ///< at the branch angle to the route
+inline constexpr const char* Origin = "BranchAxisOrigin";             ///< on the line, at the offset length
+inline constexpr const char* LateralPoint = "BranchLateralPoint";     ///< across the route from the branch point
+inline constexpr const char* AxisSystem = "BranchAxisSystem"; ///< the port's frame, its first axis along the line
 } // namespace ZORL3gBranchNames
 
 /// The features of one branch of a rigid route, in a set of their own in the route's part. The set answers it.
@@ -33,12 +33,12 @@ using ZORIL3gGeomBranch_var = ZOROmxQIPtr<ZORIL3gGeomBranch>;
 
 /// Where and how a branch leaves its route. Millimetres and radians; positions in the route's part.
 struct ZORL3gBranchPlacement {
-  ZORISpecObject_var spNode;  ///< the node that the curve offset is measured from
-  double curveOffset = 0.0;   ///< along the route's curve, signed
-  ZORMathVector direction;    ///< the way the branch leaves; without one, along the route's section vector
+  ZORISpecObject_var spNode;   ///< the node that the curve offset is measured from
+  double curveOffset = 0.0;    ///< along the route's curve, signed
+  ZORMathVector direction;     ///< the way the branch leaves; without one, along the route's section vector
   std::optional<double> angle; ///< to the route, which the direction then only turns about; else the direction's
-  double offsetLength = 10.0; ///< along the branch line, to the port
-  double lateralOffset = 0.0; ///< across both the route and the branch; 0 makes no lateral point
+  double offsetLength = 10.0;  ///< along the branch line, to the port
+  double lateralOffset = 0.0;  ///< across both the route and the branch; 0 makes no lateral point
 };
 
 /// A branch made of the placement, in the part of the route. E_INVALIDARG for a node that is not the route's, a
@@ -68,10 +68,4 @@ public:
                                                            ZORListValZORISpecObject_var& olElements);
   /// The last computed position of a point, in its part's frame.
   static HRESULT GetMathPointService(const ZORISpecObject* ipPoint, ZORMathPoint& oPoint);
-};
-
-class ZOR_HOST_API ZORL3gMdlServices {
-public:
-  /// The container of the part that holds a feature.
-  static HRESULT GetPartContainer(const ZORBaseUnknown* ipFeature, ZORBaseUnknown_var& ospContainer);
 };

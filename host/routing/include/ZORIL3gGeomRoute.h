@@ -22,6 +22,8 @@ class ZOR_HOST_API ZORIL3gGeomRoute : public virtual ZORBaseUnknown {
   virtual HRESULT ResetBendRadius(const int& iNode) = 0;
 };
 
+using ZORIL3gGeomRoute_var = ZOROmxQIPtr<ZORIL3gGeomRoute>;
+
 /// What a rigid route is swept with: a set under its main sweep that holds the sweep, which follows the route's curve
 /// and carries its section.
 namespace ZORL3gSweepNames {
@@ -31,5 +33,5 @@ inline constexpr const char* Section = "EngSection";
 inline constexpr const char* GuideCurve = "GuideCurve";
 } // namespace ZORL3gSweepNames
 
-/// Gives a route without one its sweep set, sweep and section.
+/// Gives a route without one its sweep set, sweep and section; S_FALSE for a route that has them.
 ZOR_HOST_API HRESULT ZORL3gCreateSweep(const ZORBaseUnknown* ipGeomRoute);

@@ -1,7 +1,9 @@
 #include "ZORCurvePoints.h"
+#include "ZORFault.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIL3gGeomRoute.h"
+#include "ZORL3gMdlServices.h"
 #include "ZORLayoutRoute.h"
 #include "ZORRegistration.h"
 
@@ -154,7 +156,6 @@ double RotationOf(const ZORMathVector& iDirection, const ZORMathDirection& iTang
 
 } // namespace
 
-
 HRESULT ZORL3gCreateBranch(ZORIL3gGeomRoute* ipRoute, const ZORL3gBranchPlacement& iPlacement,
                            ZOROmxSR<ZORIL3gGeomBranch>& osrBranch)
 {
@@ -173,8 +174,9 @@ HRESULT ZORL3gCreateBranch(ZORIL3gGeomRoute* ipRoute, const ZORL3gBranchPlacemen
   const auto place = srPoint->TryUpdate() ? ZORPointOf(srPoint->Result()) : std::nullopt;
   const auto tangent = place ? ZORTangentNear(pCurve->Result(), *place) : std::nullopt;
   const ZORMathVector direction =
-      iPlacement.direction.SquareNorm() > 0.0 ? iPlacement.direction : ZORMathVector(ZORLayoutRoute::SectionVector(
-                                                                           tangent ? *tangent : ZORMathDirection()));
+      iPlacement.direction.SquareNorm() > 0.0
+          ? iPlacement.direction
+          : ZORMathVector(ZORLayoutRoute::SectionVector(tangent ? *tangent : ZORMathDirection()));
   const double angle = tangent ? tangent->GetAngleTo(direction) : 0.0;
   if (!tangent || angle <= ZORResolution || angle >= ZORPI - ZORResolution) {
     srSet->Delete();
@@ -183,7 +185,8 @@ HRESULT ZORL3gCreateBranch(ZORIL3gGeomRoute* ipRoute, const ZORL3gBranchPlacemen
 
   const double rotation = RotationOf(direction, *tangent);
   const auto srPlanePoint = container.Create<BranchPlanePoint>(srSet);
-  srPlanePoint->Define(nullptr, std::cos(rotation) * ZORMillimetresPerMetre, std::sin(rotation) * ZORMillimetresPerMetre);
+  srPlanePoint->Define(nullptr, std::cos(rotation) * ZORMillimetresPerMetre,
+                       std::sin(rotation) * ZORMillimetresPerMetre);
   srPlanePoint->SetInput(anchor, srPoint);
   srPlanePoint->SetInput(curveInput, pCurve);
 
@@ -226,6 +229,7 @@ HRESULT ZORL3gFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(ZORIL3g
 
 HRESULT ZORL3gFeatureServices::GetMathPointService(const ZORISpecObject* ipPoint, ZORMathPoint& oPoint)
 {
+  ZOR_FAULT_POINT("ZORL3gFeatureServices::GetMathPointService");
   const ZORFeature* pPoint = ZORFeature::Of(ipPoint);
   if (!pPoint) return E_INVALIDARG;
   const auto place = ZORPointOf(pPoint->Result());
@@ -254,10 +258,9 @@ HRESULT ZORL3gBranchFactory::CreateBranch(const ZORUnicodeString& iuApplication,
 }
 
 HRESULT ZORL3gBranchFactory::CreateBranchAtNode(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,
-                                                const ZORMathPoint& iPoint, const ZORMathVector* ipDirection,
-                                                int iNode, const double* ipdAngle, bool ibAfter,
-                                                double idOffsetLength, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch,
-                                                const ZORBaseUnknown* ipContext)
+                                                const ZORMathPoint& iPoint, const ZORMathVector* ipDirection, int iNode,
+                                                const double* ipdAngle, bool ibAfter, double idOffsetLength,
+                                                ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext)
 {
   osrBranch.Reset();
   const ZORMainSweep* pSweep = SweepOf(ipRoute);

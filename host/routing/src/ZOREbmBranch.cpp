@@ -1,5 +1,9 @@
 #include "ZOREbmObjects.h"
+#include "ZORIPLMPort.h"
+#include "ZORIPrdObject.h"
+#include "ZORImport.h"
 #include "ZORRegistration.h"
+#include "ZORRepresentation.h"
 
 namespace {
 
@@ -156,6 +160,16 @@ static_assert(std::string_view(bnxType) == BranchType::FlexCurveBNX);
 
 } // namespace
 
+ZORMathTransformation ZOREbmPlacementOf(const PLMIOmbVirtualObjectDescriptor* ipDescriptor)
+{
+  ZORListValZORBaseUnknown_var lPath;
+  if (ipDescriptor) ipDescriptor->GetPath(lPath);
+  ZORMathTransformation placement;
+  for (const auto& spObject : lPath)
+    if (const ZOROmxQIPtr<ZORIMovable> qiMovable(spObject); qiMovable) placement = placement * qiMovable->GetPosition();
+  return placement;
+}
+
 ZOR_REGISTER_EXTENSION(ZOREbmBranch, ZORIEbmBranch, ZOREbmModel::BranchType);
 ZOR_REGISTER_INTERFACE(ZORIEbmProfileManager, ZOREbmBranch);
 ZOR_REGISTER_EXTENSION(ZOREbmGeometrySTD, ZORIEbmBranchGeoFlexibleSTD, ZOREbmModel::BranchType);
@@ -213,7 +227,7 @@ HRESULT ZOREbmBranch::m_Add(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* 
   } else if (!pBranch->RoutingElements().empty()) {
     return E_INVALIDARG;
   }
-  ZOREbmRoutingElementFeature* pElement = pBranch->NewRoutingElement(ipInfo);
+  ZOREbmRoutingElementFeature* pElement = pBranch->NewRoutingElement(ipInfo, iShift == 1);
   if (!pElement) return E_INVALIDARG;
   return pBranch->Place(*pElement, position, osrAdded);
 }
@@ -446,4 +460,67 @@ HRESULT ZOREbmBranch::GetGlobalReferenceProfile(ZOROmxSR<ZORIEbmReferenceProfile
   const ZOREbmBranchFeature* pBranch = m_Feature();
   if (osrProfile) return E_INVALIDARG;
   return pBranch ? ZOREbmGive(&pBranch->Profile(), osrProfile) : E_FAIL;
+}
+
+namespace {
+
+/// The frame of a port, or of the geometry that it publishes, in its own part.
+std::optional<ZORMathAxis> FrameOf(const ZORBaseUnknown* ipPort, ZORBaseUnknown_var& ospGeometry)
+{
+  const ZOROmxQIPtr<PLMIPublication> qiPublication(ipPort);
+  ospGeometry = qiPublication ? qiPublication->GetPublishedObject() : ZORBaseUnknown_var(ipPort);
+  const ZORFeature* pGeometry = ZORFeature::Of(ospGeometry);
+  if (!pGeometry) return std::nullopt;
+  if (const auto* pFrame = std::get_if<ZORMathAxis>(&pGeometry->Result())) return *pFrame;
+  return std::nullopt;
+}
+
+} // namespace
+
+HRESULT ZOREbmBranch::AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded)
+{
+  if (osrAdded || !ipInfo || !ipInfo->IsInitialized()) return E_INVALIDARG;
+  ZOREbmBranchFeature* pBranch = m_Feature();
+  if (!pBranch) return E_FAIL;
+  const auto* pRecord = dynamic_cast<const ZOREbmProxyCNXPort*>(ipInfo);
+  ZOREbmFields::Port fields;
+  if (!pRecord || FAILED(pRecord->GetData(fields)) || !fields.context || !fields.port) return E_INVALIDARG;
+  const std::optional<bool> atEnd = pBranch->EndOf(fields.context->GetTarget());
+  if (!atEnd) return E_INVALIDARG;
+
+  // The port's frame is brought from its place in the assembly into the branch's part.
+  ZORBaseUnknown_var spGeometry;
+  const auto frame = FrameOf(fields.port->GetTarget(), spGeometry);
+  if (!frame) return E_INVALIDARG;
+  const ZORMathAxis inBranch = ZOREbmPlacementOf(fields.context).Inverse() * ZOREbmPlacementOf(fields.port) * *frame;
+
+  auto srElement = pBranch->Container()->Create<ZOREbmRoutingElementFeature>(
+      pBranch, ZORUnicodeString(ZOREbm::Enumere::RoutingElementTypeEnum::Port));
+  srElement->SetSource(fields.port);
+  auto& port = srElement->NewPoint<ZOREbmPortPointFeature>(0, inBranch, *atEnd, spGeometry);
+  const int position = *atEnd ? static_cast<int>(pBranch->RoutingElements().size()) + 1 : 1;
+  ZOR_TRY(pBranch->Place(*srElement, position, osrAdded));
+  if (fields.withDirectionalPoint && fields.length) ZOR_TRY(srElement->AddDirectionalPoint(&port, fields.length));
+
+  std::vector<ZORBaseUnknown_var> links = pBranch->GetConnections(*atEnd);
+  links.emplace_back(fields.port.Get());
+  pBranch->SetConnections(*atEnd, std::move(links));
+  return S_OK;
+}
+
+HRESULT ZOREbmBranch::MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor* ipVODTarget,
+                                              PLMIOmbVirtualObjectDescriptor* ipVODSource,
+                                              ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve)
+{
+  if (!ipVODTarget || !ipVODSource || osrCbuExRefCurve) return E_INVALIDARG;
+  ZOREbmBranchFeature* pBranch = m_Feature();
+  if (!pBranch || !pBranch->Wire()) return E_FAIL;
+  ZOROmxSR<ZORIPLMNavOccurrence> srTarget, srSource;
+  if (FAILED(ipVODTarget->GetOccurrence(srTarget)) || FAILED(ipVODSource->GetOccurrence(srSource))) return E_FAIL;
+  const ZORRepresentation::List shapes = ZORRepresentation::ListOf(srTarget);
+  if (shapes.empty()) return E_FAIL;
+  ZORFeatureContainer& container = shapes.front()->GetContainer();
+  osrCbuExRefCurve =
+      ZORCreateImport(container, &ZORExternalReferencesOf(container), *pBranch, {srSource.Get(), srTarget.Get()});
+  return osrCbuExRefCurve ? S_OK : E_FAIL;
 }

@@ -1,4 +1,6 @@
 #include "ZOREbmObjects.h"
+#include "ZORIPrdObject.h"
+#include "ZORISptSupport.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORRegistration.h"
 
@@ -168,8 +170,10 @@ void ZOREbmBranchFeature::Withdraw(ZOREbmRoutingElementFeature& iElement)
   iElement.Delete();
 }
 
-ZOREbmRoutingElementFeature* ZOREbmBranchFeature::NewRoutingElement(const ZOREbmProxyCommon* ipRecord)
+ZOREbmRoutingElementFeature* ZOREbmBranchFeature::NewRoutingElement(const ZOREbmProxyCommon* ipRecord, bool ibAfter)
 {
+  if (const auto* pSupport = dynamic_cast<const ZOREbmProxyRESupport*>(ipRecord))
+    return m_NewSupport(*pSupport, ibAfter);
   if (const auto* pMathPoint = dynamic_cast<const ZOREbmProxyREMathPoint*>(ipRecord)) {
     ZORMathPoint point;
     if (FAILED(pMathPoint->GetData(point))) return nullptr;
@@ -179,6 +183,49 @@ ZOREbmRoutingElementFeature* ZOREbmBranchFeature::NewRoutingElement(const ZOREbm
     return srElement;
   }
   return nullptr;
+}
+
+ZOREbmRoutingElementFeature* ZOREbmBranchFeature::m_NewSupport(const ZOREbmProxyRESupport& iRecord, bool ibAfter)
+{
+  ZOREbmFields::Support fields;
+  if (FAILED(iRecord.GetData(fields)) || !fields.occurrence) return nullptr;
+  // Directional points beside a support are not placed by this model.
+  if (fields.withDirectionalPoints) return nullptr;
+  const ZOROmxQIPtr<ZORISptSupportDefinitionOcc> qiSupport(fields.occurrence);
+  const ZOROmxQIPtr<ZORIFluMovable> qiPlaced(fields.occurrence);
+  ZOROmxSR<ZORISptSupportDefinition> srDefinition;
+  if (!qiSupport || !qiPlaced || FAILED(qiSupport->GetDefinition(srDefinition)) || !srDefinition) return nullptr;
+  ZORMathPoint entry, exit;
+  ZORMathTransformation support;
+  ZOROmxSR<ZORBaseUnknown> srSection, srBasePlane;
+  if (FAILED(srDefinition->GetCenterPoint(fields.section, entry)) ||
+      FAILED(srDefinition->GetSecondPoint(fields.section, exit)) ||
+      FAILED(srDefinition->GetGeometry(fields.section, srSection)) || FAILED(qiPlaced->GetPosition(support, true)))
+    return nullptr;
+  srDefinition->GetBasePlane(fields.section, srBasePlane);
+
+  // The section's points are brought from the support's place into the branch's part.
+  const ZORMathTransformation toBranch = ZOREbmPlacementOf(fields.context).Inverse() * support;
+  entry = toBranch * entry;
+  exit = toBranch * exit;
+  if (entry.SquareDistanceTo(exit) <= 0.0) return nullptr;
+  const bool bExitFirst = fields.order == ibAfter;
+  const ZORMathDirection through(bExitFirst ? entry - exit : exit - entry);
+
+  auto srElement = Container()->Create<ZOREbmRoutingElementFeature>(
+      this, ZORUnicodeString(ZOREbm::Enumere::RoutingElementTypeEnum::Support));
+  srElement->SetSource(fields.support);
+  if (!bExitFirst) srElement->NewPoint<ZOREbmSupportEntryFeature>(0, entry, through, srSection, srBasePlane);
+  srElement->NewPoint<ZOREbmSupportExitFeature>(0, exit, through, srSection, srBasePlane);
+  if (bExitFirst) srElement->NewPoint<ZOREbmSupportEntryFeature>(0, entry, through, srSection, srBasePlane);
+  return srElement;
+}
+
+std::optional<bool> ZOREbmBranchFeature::EndOf(const ZORBaseUnknown* ipObject) const
+{
+  for (const bool bAtEnd : {false, true})
+    if (ipObject && (ZORComCmp(ipObject, &Extremity(bAtEnd)) || ZORComCmp(ipObject, Axis(bAtEnd)))) return bAtEnd;
+  return std::nullopt;
 }
 
 namespace {

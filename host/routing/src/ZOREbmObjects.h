@@ -32,6 +32,9 @@ template <class T> HRESULT ZOREbmGive(const ZORBaseUnknown* ipObject, ZOROmxSR<T
 /// The same through an identifier, for the operations that take one.
 HRESULT ZOREbmGive(const ZORBaseUnknown* ipObject, const IID& iIID, void** oppOutput);
 
+/// The product of the positions along a descriptor's path, outermost first; the identity for null.
+ZORMathTransformation ZOREbmPlacementOf(const PLMIOmbVirtualObjectDescriptor* ipDescriptor);
+
 /// A new volatile parameter of one of the model's enumerations, valued with its first member; null for an unknown name.
 ZORIKpxParm_var ZOREbmNewEnumParm(const ZORUnicodeString& iuTypeName);
 
@@ -161,7 +164,10 @@ public:
   /// Takes it out of the branch and deletes it with its points.
   void Withdraw(ZOREbmRoutingElementFeature& iElement);
   /// A new routing element that the record describes, not yet placed; null for a record that this model can't place.
-  ZOREbmRoutingElementFeature* NewRoutingElement(const ZOREbmProxyCommon* ipRecord);
+  /// A support is met exit first when its record's order is that of the edit, after or not.
+  ZOREbmRoutingElementFeature* NewRoutingElement(const ZOREbmProxyCommon* ipRecord, bool ibAfter = true);
+  /// The end that an object stands for, the extremity or its axis system; nothing for another object.
+  std::optional<bool> EndOf(const ZORBaseUnknown* ipObject) const;
 
   /// The curve through the control points, some of them moved or left out; the model is left as it is.
   using Moves = std::unordered_map<const ZORBaseUnknown*, std::pair<ZORMathPoint, ZORMathVector>>;
@@ -174,6 +180,7 @@ protected:
 
 private:
   void m_Index() const;
+  ZOREbmRoutingElementFeature* m_NewSupport(const ZOREbmProxyRESupport& iRecord, bool ibAfter);
 
   ZORUnicodeString m_uInitialType;
   ZORUnicodeString m_uInitialProfile;
@@ -229,6 +236,12 @@ class ZOREbmBranch : public ZORAEbmBranchAdapter, public ZORIEbmProfileManager {
   HRESULT RetrieveRoutingElements(PLMIOmbVirtualObjectDescriptor* ipSource,
                                   ZOROmxList<ZORIEbmRoutingElement>& olRoutingElements) const override;
   HRESULT RemoveRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& isrRoutingElement) override;
+  /// An import of the curve, as of its last update, into the part of the target's occurrence.
+  HRESULT MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor* ipVODTarget,
+                                  PLMIOmbVirtualObjectDescriptor* ipVODSource,
+                                  ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve) override;
+  /// A port's routing element at the end that the record's context designates, in place of none.
+  HRESULT AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
 
   HRESULT GetGlobalReferenceProfile(ZOROmxSR<ZORIEbmReferenceProfile>& osrProfile) const override;
 
@@ -392,4 +405,66 @@ protected:
 private:
   ZORMathVector m_way; ///< from the reference point; a unit vector
   double m_initialMetres;
+};
+
+/// Where a branch ends on a port: the port's frame as it was when the connection was made, in the branch's part.
+class ZOREbmPortPointFeature : public ZOREbmControlPointFeature,
+                               public ZOREbmManagerOfDP,
+                               public ZORAEbmCPPortPointAdapter {
+public:
+  ZOREbmPortPointFeature(const ZORMathAxis& iFrame, bool ibAtEnd, ZORBaseUnknown_var ispPortGeometry);
+
+  std::optional<ZORMathDirection> ImposedTangent() const override;
+
+  HRESULT GetRefAxis(ZOROmxSR<ZORBaseUnknown>& osrRefAxis) const override;
+  HRESULT GetRefPoint(ZOROmxSR<ZORIGSMPoint>& osrRefPoint) const override;
+  HRESULT GetPortAlignment(ZORMathVector& oAlignment) const override;
+  HRESULT GetPortOrientation(ZORMathVector& oOrientation) const override;
+
+private:
+  ZORMathAxis m_frame;
+  bool m_bAtEnd;
+  ZORSysWeakRef m_portGeometry;
+};
+
+/// Where a branch enters or leaves a support: the section's place as it was when the support was added.
+class ZOREbmSupportPointFeature : public ZOREbmControlPointFeature {
+public:
+  ZOREbmSupportPointFeature(const char* iKind, const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                            ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane);
+
+  std::optional<ZORMathDirection> ImposedTangent() const override { return m_through; }
+
+protected:
+  /// The other point of its support, the one before or after it in its element.
+  HRESULT m_GivePartner(ZOROmxSR<ZORIEbmControlPoint>& osrPartner) const;
+  HRESULT m_GiveSection(ZOROmxSR<ZORBaseUnknown>& osrSection) const;
+  HRESULT m_GiveBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const;
+
+private:
+  ZORMathDirection m_through; ///< from the entry towards the exit
+  ZORSysWeakRef m_section;
+  ZORSysWeakRef m_basePlane;
+};
+
+class ZOREbmSupportEntryFeature : public ZOREbmSupportPointFeature, public ZORAEbmCPSupportEntryPointAdapter {
+public:
+  ZOREbmSupportEntryFeature(const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                            ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane);
+
+  HRESULT GetSupportExitPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportExitPoint) const override;
+  HRESULT GetReferencePoint(ZOROmxSR<ZORBaseUnknown>& osrReferencePoint) const override;
+  HRESULT GetSupportPlane(ZOROmxSR<ZORBaseUnknown>& osrSupportPlane) const override;
+  HRESULT GetBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const override;
+};
+
+class ZOREbmSupportExitFeature : public ZOREbmSupportPointFeature, public ZORAEbmCPSupportExitPointAdapter {
+public:
+  ZOREbmSupportExitFeature(const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                           ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane);
+
+  HRESULT GetSupportEntryPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportEntryPoint) const override;
+  HRESULT GetReferencePoint(ZOROmxSR<ZORBaseUnknown>& osrReferencePoint) const override;
+  HRESULT GetBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const override;
+  HRESULT GetSupportPlane(ZOROmxSR<ZORBaseUnknown>& osrSupportPlane) const override;
 };

@@ -521,3 +521,118 @@ HRESULT ZOREbmDirectionalPointFeature::GetDirectionalLength(ZOROmxSR<ZORIKpxParm
 {
   return ZORGive(Parameter(ZOREbm::Attr::ControlPt::StraightLength), osrZadParmDirLength);
 }
+
+ZOREbmPortPointFeature::ZOREbmPortPointFeature(const ZORMathAxis& iFrame, bool ibAtEnd,
+                                               ZORBaseUnknown_var ispPortGeometry)
+    : ZOREbmControlPointFeature(Kind::PortPoint, iFrame.GetOrigin()), m_frame(iFrame), m_bAtEnd(ibAtEnd),
+      m_portGeometry(ispPortGeometry)
+{}
+
+std::optional<ZORMathDirection> ZOREbmPortPointFeature::ImposedTangent() const
+{
+  // The branch leaves a port at its start along the port's axis, and comes into one at its end against it.
+  const ZORMathVector alignment = m_frame.GetFirstDirection();
+  return ZORMathDirection(m_bAtEnd ? -alignment : alignment);
+}
+
+HRESULT ZOREbmPortPointFeature::GetRefAxis(ZOROmxSR<ZORBaseUnknown>& osrRefAxis) const
+{
+  osrRefAxis = m_portGeometry.GetComponent();
+  return osrRefAxis ? S_OK : E_FAIL;
+}
+
+HRESULT ZOREbmPortPointFeature::GetRefPoint(ZOROmxSR<ZORIGSMPoint>& osrRefPoint) const
+{
+  // The point stands for the origin itself.
+  return ZOREbmGive(this, osrRefPoint);
+}
+
+HRESULT ZOREbmPortPointFeature::GetPortAlignment(ZORMathVector& oAlignment) const
+{
+  oAlignment = m_frame.GetFirstDirection();
+  return S_OK;
+}
+
+HRESULT ZOREbmPortPointFeature::GetPortOrientation(ZORMathVector& oOrientation) const
+{
+  oOrientation = m_frame.GetSecondDirection();
+  return S_OK;
+}
+
+ZOREbmSupportPointFeature::ZOREbmSupportPointFeature(const char* iKind, const ZORMathPoint& iPosition,
+                                                     const ZORMathDirection& iThrough, ZORBaseUnknown_var ispSection,
+                                                     ZORBaseUnknown_var ispBasePlane)
+    : ZOREbmControlPointFeature(iKind, iPosition), m_through(iThrough), m_section(ispSection), m_basePlane(ispBasePlane)
+{}
+
+HRESULT ZOREbmSupportPointFeature::m_GivePartner(ZOROmxSR<ZORIEbmControlPoint>& osrPartner) const
+{
+  const ZOREbmRoutingElementFeature* pElement = Element();
+  if (!pElement) return E_FAIL;
+  for (ZOREbmControlPointFeature* pPoint : pElement->Points())
+    if (pPoint != this && dynamic_cast<ZOREbmSupportPointFeature*>(pPoint)) return ZOREbmGive(pPoint, osrPartner);
+  return S_FALSE;
+}
+
+HRESULT ZOREbmSupportPointFeature::m_GiveSection(ZOROmxSR<ZORBaseUnknown>& osrSection) const
+{
+  osrSection = m_section.GetComponent();
+  return osrSection ? S_OK : E_FAIL;
+}
+
+HRESULT ZOREbmSupportPointFeature::m_GiveBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const
+{
+  osrBasePlane = m_basePlane.GetComponent();
+  return osrBasePlane ? S_OK : E_FAIL;
+}
+
+ZOREbmSupportEntryFeature::ZOREbmSupportEntryFeature(const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                                                     ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane)
+    : ZOREbmSupportPointFeature(Kind::SupportEntryPoint, iPosition, iThrough, ispSection, ispBasePlane)
+{}
+
+HRESULT ZOREbmSupportEntryFeature::GetSupportExitPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportExitPoint) const
+{
+  return m_GivePartner(osrSupportExitPoint);
+}
+
+HRESULT ZOREbmSupportEntryFeature::GetReferencePoint(ZOROmxSR<ZORBaseUnknown>& osrReferencePoint) const
+{
+  return m_GiveSection(osrReferencePoint);
+}
+
+HRESULT ZOREbmSupportEntryFeature::GetSupportPlane(ZOROmxSR<ZORBaseUnknown>& osrSupportPlane) const
+{
+  // The section's axis system, whose first axis is the plane's normal.
+  return m_GiveSection(osrSupportPlane);
+}
+
+HRESULT ZOREbmSupportEntryFeature::GetBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const
+{
+  return m_GiveBasePlane(osrBasePlane);
+}
+
+ZOREbmSupportExitFeature::ZOREbmSupportExitFeature(const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
+                                                   ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane)
+    : ZOREbmSupportPointFeature(Kind::SupportExitPoint, iPosition, iThrough, ispSection, ispBasePlane)
+{}
+
+HRESULT ZOREbmSupportExitFeature::GetSupportEntryPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportEntryPoint) const
+{
+  return m_GivePartner(osrSupportEntryPoint);
+}
+
+HRESULT ZOREbmSupportExitFeature::GetReferencePoint(ZOROmxSR<ZORBaseUnknown>& osrReferencePoint) const
+{
+  return m_GiveSection(osrReferencePoint);
+}
+
+HRESULT ZOREbmSupportExitFeature::GetBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const
+{
+  return m_GiveBasePlane(osrBasePlane);
+}
+
+HRESULT ZOREbmSupportExitFeature::GetSupportPlane(ZOROmxSR<ZORBaseUnknown>& osrSupportPlane) const
+{
+  return m_GiveSection(osrSupportPlane);
+}

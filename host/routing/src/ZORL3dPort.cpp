@@ -171,9 +171,16 @@ void Write(ZORAxisSystem& ioAxis, const char* iName, const char* iType, const ZO
     ioAxis.AddParameter(iName, iType, iValue);
 }
 
+/// Objects of the late type that are no features, such as type objects, are no ports.
+int IsAxisSystemFeature(ZORBaseUnknown* ipObject, const IID&)
+{
+  return ZORFeature::As<ZORAxisSystem>(ipObject) != nullptr;
+}
+
 } // namespace
 
 ZOR_REGISTER_EXTENSION(L3dPort, ZORIL3dPort, "AxisSystem", "EngPort");
+ZOR_REGISTER_CONDITION("AxisSystem", ZORIL3dPort, IsAxisSystemFeature);
 ZOR_REGISTER_EXTENSION(L3dAxisSystemFactory, ZORIL3dAxisSystemFactory, ZORPartContainerType);
 
 HRESULT ZORL3dDefinePort(const ZORBaseUnknown* ipAxisSystem, int iKind, const ZORBaseUnknown* ipOffsetElement,

@@ -144,8 +144,8 @@ private:
                        ZOROmxSR<ZORIL3gGeomBranch>& osrBranch, const ZORBaseUnknown* ipContext) override
   {
     const std::optional<double> angle = ibSquare ? std::optional(ZORPI / 2.0) : std::nullopt;
-    return ZORL3gBranchFactory::CreateBranch(iuApplication, ipRoute, ipNode, iSense, ipDirection, idCurveOffset,
-                                             angle, osrBranch, ipContext);
+    return ZORL3gBranchFactory::CreateBranch(iuApplication, ipRoute, ipNode, iSense, ipDirection, idCurveOffset, angle,
+                                             osrBranch, ipContext);
   }
 
   HRESULT CreateBranchAtNode(const ZORUnicodeString& iuApplication, ZORIL3gGeomRoute* ipRoute,

@@ -4,13 +4,15 @@
 
 using namespace ZORL3gSweepNames;
 
-ZOR_REGISTER_LATE_TYPE(Set, "GSMTool");
+ZOR_REGISTER_LATE_TYPE(Set);
 ZOR_REGISTER_LATE_TYPE(Sweep);
 ZOR_REGISTER_LATE_TYPE(Section);
 
 namespace {
 
-/// The cross-section of a route.
+// The sweep set belongs to its route: it is no geometrical set of the part on its own.
+
+/// The cross-section of a route, whose dimensions the route itself keeps.
 class RouteSection : public ZORFeature {
 public:
   RouteSection() : ZORFeature(ZORL3gSweepNames::Section) {}
@@ -42,7 +44,7 @@ HRESULT ZORL3gCreateSweep(const ZORBaseUnknown* ipGeomRoute)
     if (srChild->IsAKindOf(Set)) return S_FALSE;
 
   ZORFeatureContainer& container = *pRoute->Container();
-  const auto srSet = container.Create<ZORGeometricalSet>(pRoute, Set);
+  const auto srSet = container.Create<ZORFeature>(pRoute, Set);
   const auto srSection = container.Create<RouteSection>(srSet);
   const auto srSweep = container.Create<RouteSweep>(srSet);
   srSweep->SetInput(GuideCurve, pRoute->GetCurve());

@@ -42,5 +42,6 @@ HRESULT ZOREFluLegacyRigidBranch::MechanicalImportOfCurve(PLMIOmbVirtualObjectDe
                                                           PLMIOmbVirtualObjectDescriptor* ipVODSource,
                                                           ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve)
 {
-  return ZORImportLegacyCurve(*this, ipVODTarget, ipVODSource, osrCbuExRefCurve);
+  return ZORImportLegacyCurve(*this, ipVODTarget, ipVODSource, osrCbuExRefCurve,
+                              "ZOREFluLegacyRigidBranch::MechanicalImportOfCurve");
 }

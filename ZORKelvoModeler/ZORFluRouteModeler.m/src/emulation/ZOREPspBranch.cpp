@@ -258,7 +258,8 @@ HRESULT ZOREPspBranch::MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor* i
                                                PLMIOmbVirtualObjectDescriptor* ipVODSource,
                                                ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve)
 {
-  return ZORImportLegacyCurve(*this, ipVODTarget, ipVODSource, osrCbuExRefCurve);
+  return ZORImportLegacyCurve(*this, ipVODTarget, ipVODSource, osrCbuExRefCurve,
+                              "ZOREPspBranch::MechanicalImportOfCurve");
 }
 
 HRESULT ZOREPspBranch::GetClosestRoutingElement(const ZORMathPoint& iPoint,

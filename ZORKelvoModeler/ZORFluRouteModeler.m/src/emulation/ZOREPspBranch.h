@@ -4,7 +4,8 @@
 #include "ZOROmxMlkTracker.h"
 
 /// A legacy flexible curve as a branch. Its control points and routing elements are found through the caches of the
-/// spline's points, and its extremities are the ports of the sweep above it.
+/// spline's points, and its extremities are the ports of the sweep above it. It cannot be edited yet: adding,
+/// replacing, isolating and removing routing elements answer E_NOTIMPL.
 class ZOREPspBranch : public ZORAEbmBranchAdapter {
   ZOR_DECLARE_CLASS(ZOREPspBranch);
   ZOR_TRACK_LEAKS

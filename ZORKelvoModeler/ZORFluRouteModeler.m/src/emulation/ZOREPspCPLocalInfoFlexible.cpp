@@ -329,7 +329,7 @@ void ZOREPspCPLocalInfoFlexible::m_OnLocalInfoModeChanged(ZORBaseUnknown* ipSubs
   } else {
     return;
   }
-  facet.m_srLocalLength->Valuate(dLocalLength);
+  if (facet.m_srLocalLength) facet.m_srLocalLength->Valuate(dLocalLength);
   facet.m_MarkPoint();
 }
 

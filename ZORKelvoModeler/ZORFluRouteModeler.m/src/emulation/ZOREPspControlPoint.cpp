@@ -137,9 +137,12 @@ HRESULT ZOREPspControlPoint::m_ListSurroundingCPs(ZOROmxList<ZORIEbmControlPoint
 HRESULT ZOREPspControlPoint::SetData(const IID& iIID, ZOROmxIter<ZORBaseUnknown> iObjects)
 {
   ZOR_RETURN_IF((IID_ZORIFluRoutePointInternal != iIID), E_INVALIDARG);
-  const ZORBaseUnknown_var qiUnkn = iObjects.Next();
+  const ZORBaseUnknown* qiUnkn = iObjects.Next();
   ZOR_RETURN_IF(!qiUnkn, E_FAIL);
-  m_RoutePointIntWR = qiUnkn;
+  m_RoutePointIntWR = {};
+  const ZORBaseUnknown_var srCbuObject(qiUnkn);
+  ZOR_RETURN_IF(!srCbuObject, E_FAIL);
+  m_RoutePointIntWR = srCbuObject;
   return S_OK;
 }
 

@@ -168,7 +168,8 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
   ZOR_RETURN_IF(!qiDirPointInt, E_FAIL);
   HRESULT hr = m_SetPointInformation(qiDirPointInt, ZOREbm::Enumere::ControlPointTypeEnum::FlexDirectionalPoint);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  ZOR_RETURN_IF(!qiDirPointInt->GetControlPoint(), E_FAIL);
+  const ZOROmxSR<ZORIEbmControlPoint> srDirCP = qiDirPointInt->GetControlPoint();
+  ZOR_RETURN_IF(!srDirCP, E_FAIL);
 
   // Into the list, at the end that the spline insertion matches.
   const int iIdxToModify = placement.bPrepend ? 1 : placement.iCount;
@@ -178,8 +179,12 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
   const auto restoreList = [&] { m_lWRRoutePointInternal.RemovePosition(iPositionInRE); };
 
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
-  if (ZOR_TRACE_IF((((HRESULT)(GetControlPoints(lAllCPs))) < 0) || !lAllCPs.Size()) ||
-      ZOR_TRACE_IF((iIdxToModify) > lAllCPs.Size())) {
+  if (ZOR_TRACE_IF((((HRESULT)(GetControlPoints(lAllCPs))) < 0) || !lAllCPs.Size())) {
+    restoreList();
+    return E_FAIL;
+  }
+  if (iIdxToModify > lAllCPs.Size()) {
+    ZOR_TRACE("(iIdxToModify ) > lAllCPs.Size()");
     restoreList();
     return E_FAIL;
   }

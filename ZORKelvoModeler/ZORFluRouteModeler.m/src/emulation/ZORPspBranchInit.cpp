@@ -51,6 +51,20 @@ bool IsSame(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSecond)
   return ipFirst && ipSecond && SUCCEEDED(ipFirst->IsEqual(ipSecond));
 }
 
+/// What a port point and its routing element are for each kind of port.
+struct PortKindTypes {
+  int kind;
+  const char* pointType;
+  const char* routingType;
+};
+
+constexpr PortKindTypes portKinds[] = {
+    {ZORL3dPortKind::Port, CPType::PortPoint, REType::Port},
+    {ZORL3dPortKind::Hole, CPType::HolePortPoint, REType::HolePort},
+    {ZORL3dPortKind::TwoPointHole, CPType::HolePortPoint, REType::TwoPointsHolePort},
+    {ZORL3dPortKind::TwoPointPort, CPType::PortPoint, REType::TwoPointsPort},
+};
+
 /// The port that a port point stands on, with its axis feature.
 struct PortOfPoint {
   ZOROmxSR<ZORISpecObject> srAxis;
@@ -222,17 +236,13 @@ HRESULT ZORPspBranchInit::m_ComputePortData(int iiGSMPointIndex, PositionMap& om
   int iKind = ZORL3dPortKind::None;
   hr = qiSourcePort->GetPortType(iKind);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  const char* pPortPointType = nullptr;
-  switch (iKind) {
-  case ZORL3dPortKind::Port: pPortPointType = CPType::PortPoint, ousRoutingType = REType::Port; break;
-  case ZORL3dPortKind::Hole: pPortPointType = CPType::HolePortPoint, ousRoutingType = REType::HolePort; break;
-  case ZORL3dPortKind::TwoPointHole:
-    pPortPointType = CPType::HolePortPoint, ousRoutingType = REType::TwoPointsHolePort;
-    break;
-  case ZORL3dPortKind::TwoPointPort: pPortPointType = CPType::PortPoint, ousRoutingType = REType::TwoPointsPort; break;
-  default: ZOR_TRACE("1"); return E_UNEXPECTED;
+  const auto* pKind = std::ranges::find(portKinds, iKind, &PortKindTypes::kind);
+  if (pKind == std::end(portKinds)) {
+    ZOR_TRACE("1");
+    return E_UNEXPECTED;
   }
-  lRecorded.emplace_back(iPortPos, pPortPointType);
+  ousRoutingType = pKind->routingType;
+  lRecorded.emplace_back(iPortPos, pKind->pointType);
 
   std::vector<int> lDirectional;
   m_ComputePortDirectionalPoints(port.qiPort, lDirectional);

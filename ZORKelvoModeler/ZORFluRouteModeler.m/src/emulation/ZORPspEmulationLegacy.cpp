@@ -7,7 +7,8 @@
 #include "ZORTrace.h"
 
 HRESULT ZORImportLegacyCurve(const ZORIEbmBranch& iBranch, PLMIOmbVirtualObjectDescriptor* ipVODTarget,
-                             PLMIOmbVirtualObjectDescriptor* ipVODSource, ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve)
+                             PLMIOmbVirtualObjectDescriptor* ipVODSource, ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve,
+                             const char* zorTracedMethod)
 {
   ZOR_RETURN_IF(!ipVODTarget || !ipVODSource || osrCbuExRefCurve, E_INVALIDARG);
   const HRESULT hr = ipVODSource->SetTarget(iBranch.GetImpl());

@@ -74,10 +74,10 @@ HRESULT ZOREFluBNXObstacles::StoreLists(const ZOROmxArray<Triple>& ilNodeCoordin
   m_lRoute.Append(ilRoutePoints.Last());
 
   const OpenContainer container;
-  ZOR_RETURN_IF(!container.pContainer, E_FAIL);
+  if (!container.pContainer) return E_FAIL;
   ZOROmxSR<ZORBody> srWire;
   HRESULT hr = m_CreateWireThroughPoints(container.pContainer, m_lRoute, srWire);
-  ZOR_RETURN_IF(FAILED(hr) || !srWire, E_FAIL);
+  if (FAILED(hr) || !srWire) return E_FAIL;
   const ZOROmxQIPtr<ZORIFluCoreGeometry> srFluGeom(this);
   ZOR_RETURN_IF(!srFluGeom, E_FAIL);
   double wireLength = 0.0;
@@ -94,12 +94,12 @@ HRESULT ZOREFluBNXObstacles::StoreLists(const ZOROmxArray<Triple>& ilNodeCoordin
     int before = m_lRoute.Size() - 1;
     while (before > 1 && m_lRoute[before].DistanceTo(last) < routePointGap) --before;
     const ZORMathVector way = last - m_lRoute[before];
-    ZOR_RETURN_IF(!(way.SquareNorm() > 0.0), E_FAIL);
+    if (!(way.SquareNorm() > 0.0)) return E_FAIL;
     m_lRoute.Append(last + way.Normalized() * (extensionFactor * (cableLength - wireLength)));
     srWire = nullptr;
     hr = m_CreateWireThroughPoints(container.pContainer, m_lRoute, srWire);
     m_lRoute.RemovePosition(m_lRoute.Size());
-    ZOR_RETURN_IF(FAILED(hr) || !srWire, E_FAIL);
+    if (FAILED(hr) || !srWire) return E_FAIL;
   }
 
   // Each node goes to the wire's point at its abscissa; a node that can't be placed fails the whole.
@@ -108,7 +108,7 @@ HRESULT ZOREFluBNXObstacles::StoreLists(const ZOROmxArray<Triple>& ilNodeCoordin
       ZORMathPoint point;
       ZORMathVector tangent, second;
       hr = m_GetCorrespondingPointOnWire(container.pContainer, srWire, m_lAbscissas[node], point, tangent, second);
-      ZOR_RETURN_IF(FAILED(hr), hr);
+      if (FAILED(hr)) return hr;
       m_lWireNodes[node] = TripleOf(point);
     }
 

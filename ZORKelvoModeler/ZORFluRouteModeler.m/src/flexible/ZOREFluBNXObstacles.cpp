@@ -47,6 +47,7 @@ ZORUnicodeString AliasOf(const ZORBaseUnknown* ipObject)
 /// The product of the positions of the objects that can be placed, the first outermost.
 HRESULT PlacementAlong(const ZORListValZORBaseUnknown_var& ilPath, int iCount, ZORMathTransformation& oPlacement)
 {
+  ZOR_TRACE_AS("ZOREFluBNXObstacles::GetObstaclesData");
   oPlacement = ZORMathTransformation();
   for (int position = 1; position <= iCount; ++position) {
     const ZOROmxQIPtr<ZORIMovable> qiMov(ilPath[position]);
@@ -133,15 +134,24 @@ HRESULT ZOREFluBNXObstacles::GetCollisionData(ZORBNXCollisionData*& opObstaclesD
   // What is made here is freed here unless it all reaches the caller.
   ZORBNXLocationDataPointer pLocationData = nullptr;
   ZORBNXTesselationData* pTesselationData = nullptr;
-  ZORBNXCollisionData* pData = nullptr;
+  struct Unfinished {
+    ZORBNXCollisionData*& opData;
+    std::unique_ptr<ZORBNXLocationData> location;
+    std::unique_ptr<ZORBNXTesselationData> tessellation;
+    ~Unfinished()
+    {
+      if (!location) return;
+      delete opData;
+      opData = nullptr;
+    }
+  } unfinished{opObstaclesData, nullptr, nullptr};
   hr = ZORBNXCollisionDataServices::CreateObstacleLocationDataStructure(lObstacles.Size(), pLocationData);
+  unfinished.location.reset(pLocationData);
   if (SUCCEEDED(hr))
     hr = ZORBNXCollisionDataServices::CreateObstacleTesselationDataStructure(lObstacles.Size(), pTesselationData);
-  if (SUCCEEDED(hr)) hr = ZORBNXCollisionDataServices::CreateCollisionDataStructure(pData);
-  std::unique_ptr<ZORBNXLocationData> location(pLocationData);
-  std::unique_ptr<ZORBNXTesselationData> tessellation(pTesselationData);
-  std::unique_ptr<ZORBNXCollisionData> data(pData);
-  ZOR_RETURN_IF(FAILED(hr) || !pLocationData || !pTesselationData || !pData, E_FAIL);
+  unfinished.tessellation.reset(pTesselationData);
+  if (SUCCEEDED(hr)) hr = ZORBNXCollisionDataServices::CreateCollisionDataStructure(opObstaclesData);
+  ZOR_RETURN_IF(FAILED(hr) || !pLocationData || !pTesselationData || !opObstaclesData, E_FAIL);
 
   for (int index = 0; index < lObstacles.Size(); ++index) {
     PLMIOmbVirtualObjectDescriptor* pObstacle = lObstacles[index + 1];
@@ -149,11 +159,11 @@ HRESULT ZOREFluBNXObstacles::GetCollisionData(ZORBNXCollisionData*& opObstaclesD
     hr = m_AddLocalisationAndTesselationData(pObstacle, index, pLocationData, pTesselationData);
     ZOR_RETURN_IF(FAILED(hr), hr);
   }
-  hr = ZORBNXCollisionDataServices::SetCollisionData(pData, pLocationData, pTesselationData);
+  hr = ZORBNXCollisionDataServices::SetCollisionData(opObstaclesData, pLocationData, pTesselationData);
   if (FAILED(hr)) return hr;
-  location.release();
-  tessellation.release();
-  opObstaclesData = data.release();
+  // The collision data own both parts now.
+  (void)unfinished.location.release();
+  (void)unfinished.tessellation.release();
   return hr;
 }
 
@@ -252,8 +262,10 @@ HRESULT ZOREFluBNXObstacles::m_GetPipePlacement(const ZORBaseUnknown* ipRoot, bo
   ZOROmxSR<ZORIPLMComponentServices> srPLMCompoServices;
   HRESULT hr = ZORInstantiateComponent("ZORPLMComponentServicesImpl", srPLMCompoServices);
   ZOR_RETURN_IF(FAILED(hr) || !srPLMCompoServices, E_UNEXPECTED);
+  const ZORBaseUnknown_var qiObjUnk(GetImpl());
+  ZOR_RETURN_IF(!qiObjUnk, E_UNEXPECTED);
   ZORBaseUnknown_var hPLMCompo;
-  hr = srPLMCompoServices->GetPLMComponentOf(this, hPLMCompo);
+  hr = srPLMCompoServices->GetPLMComponentOf(qiObjUnk, hPLMCompo);
   ZOR_RETURN_IF(FAILED(hr) || ((static_cast<ZORBaseUnknown*>(nullptr)) == hPLMCompo), E_FAIL);
   const ZOROmxQIPtr<ZORIPsiRepresentationReference> qiPsiRepRef(hPLMCompo);
   ZOR_RETURN_IF(!qiPsiRepRef, E_FAIL);
@@ -357,17 +369,19 @@ HRESULT ZOREFluBNXObstacles::GetObstaclesData(ZORRawCollPV& iolObstaclesGeometry
     ZORMathTransformation obstaclePlacement;
     ZOR_TRY(PlacementAlong(lOccurrencePath, lOccurrencePath.Size() - 1, obstaclePlacement));
 
-    ZORBaseUnknown_var spPipe;
-    hr = ZORYraProdServices::GetProductFromElement(this, spPipe);
-    if (FAILED(hr) || !spPipe) return E_FAIL;
-    ZOROmxSR<ZORIPLMNavOccurrence> spPipeOcc;
-    hr = srOccServices->GetOccurrence(spPipe, srRootRef, spPipeOcc);
-    ZOR_RETURN_IF(FAILED(hr) || !spPipeOcc, E_FAIL);
-    ZORListValZORBaseUnknown_var lPipePath;
-    hr = srOccServices->GetPath(spPipeOcc, lPipePath);
-    if (FAILED(hr)) return hr;
     ZORMathTransformation pipePlacement;
-    ZOR_TRY(PlacementAlong(lPipePath, lPipePath.Size(), pipePlacement));
+    {
+      ZORBaseUnknown_var spPipe;
+      hr = ZORYraProdServices::GetProductFromElement(this, spPipe);
+      if (FAILED(hr) || !spPipe) return E_FAIL;
+      ZOROmxSR<ZORIPLMNavOccurrence> spOcc;
+      hr = srOccServices->GetOccurrence(spPipe, srRootRef, spOcc);
+      ZOR_RETURN_IF(FAILED(hr) || !spOcc, E_FAIL);
+      ZORListValZORBaseUnknown_var lPipePath;
+      hr = srOccServices->GetPath(spOcc, lPipePath);
+      if (FAILED(hr)) return hr;
+      ZOR_TRY(PlacementAlong(lPipePath, lPipePath.Size(), pipePlacement));
+    }
 
     ZOR_TRY(m_TessellateOccurrence(spOcc, pipePlacement.Inverse() * obstaclePlacement, iolObstaclesGeometry));
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZORMath.h"
+#include "ZORYraMathServices.h"
 
 /// Where a new branch leaves a straight segment of a rigid route. Lengths are millimetres.
 class ZORBranchPlacement {
@@ -9,14 +9,15 @@ public:
   ZORBranchPlacement(const ZORMathPoint& iStart, const ZORMathPoint& iEnd, double idCurveOffset,
                      const ZORMathDirection& iDirection)
       : m_along(iEnd - iStart), m_direction(iDirection), m_base(iStart + m_along * idCurveOffset),
-        m_dOvershoot(idCurveOffset - iStart.DistanceTo(iEnd))
+        m_dOffset(idCurveOffset), m_dLength(iStart.DistanceTo(iEnd))
   {}
 
   /// E_INVALIDARG for a branch that starts beyond the end of the segment or runs along it.
   HRESULT Check() const
   {
     const double angle = m_direction.GetAngleTo(m_along);
-    return m_dOvershoot > s_tolerance || s_IsZero(angle) || s_IsZero(ZORPI - angle) ? E_INVALIDARG : S_OK;
+    const bool bBeyond = ZORYraMathServices::IsGreaterThan(m_dOffset, m_dLength, s_tolerance);
+    return bBeyond || s_IsZero(angle) || s_IsZero(ZORPI - angle) ? E_INVALIDARG : S_OK;
   }
 
   /// Moves the branch sideways on the face of a duct that it leaves through. Unless the offset is 0, a branch that
@@ -51,5 +52,6 @@ private:
   ZORMathDirection m_along;
   ZORMathDirection m_direction;
   ZORMathPoint m_base;
-  double m_dOvershoot;
+  double m_dOffset;
+  double m_dLength;
 };

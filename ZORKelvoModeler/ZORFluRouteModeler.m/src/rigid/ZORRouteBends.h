@@ -47,29 +47,3 @@ inline HRESULT ZORListBends(const ZORList<ZORRouteNode>& ilNodes, ZORRawColldoub
   olArcLengths = std::move(lArcLengths);
   return S_OK;
 }
-
-/// For each node, how far its bend plane is turned from that of the node before, right-handed about the segment
-/// between them. 0 where either node has no bend.
-inline ZORRawColldouble ZORListBendPlaneRotations(const ZORListValZORMathPoint& ilNodes)
-{
-  constexpr double angleTolerance = 0.001;
-
-  ZORRawColldouble lRotations;
-  ZORMathVector previousNormal;
-  for (int i = 1; i <= ilNodes.Size(); ++i) {
-    if (i == 1 || i == ilNodes.Size()) {
-      lRotations.Append(0.0);
-      continue;
-    }
-    const ZORMathVector normal = ZORBendNormal(ilNodes[i - 1], ilNodes[i], ilNodes[i + 1]);
-    const ZORMathVector axis = previousNormal ^ normal;
-    // Two bends in one plane have an axis that is only noise, which must not choose the sign.
-    const bool bLeftHanded =
-        axis.Norm() > ZOREpsilon && (ilNodes[i] - ilNodes[i - 1]).GetAngleTo(axis) > ZORPI - angleTolerance;
-    const bool bBothBend = previousNormal != ZORMathVector() && normal != ZORMathVector();
-    const double beta = bBothBend ? previousNormal.GetAngleTo(normal) : 0.0;
-    lRotations.Append(bLeftHanded ? -beta : beta);
-    previousNormal = normal;
-  }
-  return lRotations;
-}

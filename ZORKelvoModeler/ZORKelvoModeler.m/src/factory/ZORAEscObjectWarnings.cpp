@@ -73,20 +73,32 @@ HRESULT ZORAEscObjectWarnings::ComputeListLeafOcc(ZOROmxSR<ZORIPLMNavOccurrence>
   return hr;
 }
 
-HRESULT ZORAEscObjectWarnings::GetChildrenOccurrences(ZORListPtrZORIPLMNavOccurrence& ilChildren,
-                                                      ZOROmxList<ZORIPLMNavOccurrence>& iolLeaves)
+namespace {
+
+/// Appends the leaves below the children that are not known yet. A leaf seen twice is kept once and does not stop
+/// the walk.
+HRESULT CollectLeaves(const ZORListPtrZORIPLMNavOccurrence& ilChildren, ZOROmxList<ZORIPLMNavOccurrence>& iolLeaves,
+                      ZOROmxBaseSet& ioKnown)
 {
   if (ilChildren.IsEmpty()) return E_INVALIDARG;
   for (ZORIPLMNavOccurrence* pChild : ilChildren) {
     if (!pChild) continue;
     ZOROmxList<ZORIPLMNavOccurrence> lGrandChildren;
     if (FAILED(pChild->ListChildren(lGrandChildren))) return E_FAIL;
-    // A leaf seen twice is kept once and does not stop the walk.
     if (lGrandChildren.IsEmpty()) {
-      if (!iolLeaves.Locate(pChild)) iolLeaves.Append(pChild);
+      if (ioKnown.Add(pChild)) iolLeaves.Append(pChild);
       continue;
     }
-    if (FAILED(GetChildrenOccurrences(lGrandChildren, iolLeaves))) return E_FAIL;
+    if (FAILED(CollectLeaves(lGrandChildren, iolLeaves, ioKnown))) return E_FAIL;
   }
   return S_OK;
+}
+
+} // namespace
+
+HRESULT ZORAEscObjectWarnings::GetChildrenOccurrences(ZORListPtrZORIPLMNavOccurrence& ilChildren,
+                                                      ZOROmxList<ZORIPLMNavOccurrence>& iolLeaves)
+{
+  ZOROmxBaseSet known(iolLeaves);
+  return CollectLeaves(ilChildren, iolLeaves, known);
 }

@@ -4,6 +4,7 @@
 #include "ZORIFluRaw.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIL3gGeomRoute.h"
+#include "ZORIPLMNavigation.h"
 #include "ZORIPLMPrdFactory.h"
 #include "ZORIPrtPart.h"
 #include "ZORIRepresentation.h"
@@ -14,29 +15,23 @@
 #include "ZORIYraPhysReference.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORKpxObjectServices.h"
+#include "ZORMakeFactory.h"
 #include "ZORPhysFactoryNames.h"
 #include "ZORSwitches.h"
-#include "ZORIPLMNavigation.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
 namespace {
 
-template <class T> ZOROmxSR<T> MakeFactory(HRESULT (*iCreate)(const IID&, void**))
-{
-  ZOROmxSR<T> srFactory;
-  if (FAILED(iCreate(T::ClassId(), srFactory.VoidOut()))) return nullptr;
-  return srFactory;
-}
-
 /// The part feature of a representation.
 ZORIPrtPart_var PartOf(const ZORBaseUnknown* ipRepresentation)
 {
   const ZOROmxQIPtr<PLMIRepReferenceApplicativeDataAccess> qiData(ipRepresentation);
   ZOROmxSR<ZORIPrtContainer> srContainer;
-  if (!qiData || FAILED(qiData->GetApplicativeContainer(ZORFactoryNames::FeatureContainer, ZORIPrtContainer::ClassId(),
-                                                        srContainer.VoidOut())) ||
+  if (!qiData ||
+      FAILED(qiData->GetApplicativeContainer(ZORFactoryNames::FeatureContainer, ZORIPrtContainer::ClassId(),
+                                             srContainer.VoidOut())) ||
       !srContainer)
     return nullptr;
   return srContainer->GetPart();
@@ -45,7 +40,8 @@ ZORIPrtPart_var PartOf(const ZORBaseUnknown* ipRepresentation)
 /// The names that the discipline's copying rule leaves out, in its order.
 void AppendSkippedByRule(const ZORBaseUnknown* ipSource, ZORListValZORUnicodeString& iolLeftOut)
 {
-  if (!ZOREscVariablesManager::IsActive(ZORFactoryNames::SwitchDomain, ZORFactoryNames::OverWriteAttributeRoute)) return;
+  if (!ZOREscVariablesManager::IsActive(ZORFactoryNames::SwitchDomain, ZORFactoryNames::OverWriteAttributeRoute))
+    return;
   const ZOROmxSR<ZORIYraManageAttrOnRouteBR> srRules = ZORIYraManageAttrOnRouteBR::Get();
   ZOROmxArray<ZORUnicodeString> lSkipped;
   if (!srRules || srRules->GetAttributesToSkip(const_cast<ZORBaseUnknown*>(ipSource), lSkipped) != S_OK) return;
@@ -54,8 +50,7 @@ void AppendSkippedByRule(const ZORBaseUnknown* ipSource, ZORListValZORUnicodeStr
 
 } // namespace
 
-HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* ipSource,
-                                                               ZORIPrdObject* ipSourceObject,
+HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* ipSource, ZORIPrdObject* ipSourceObject,
                                                                ZORIPLMProducts*& opNewReference)
 {
   opNewReference = nullptr;
@@ -96,7 +91,7 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
 
   ZOROmxSR<ZORIPLMProducts> srNew;
   if (is3DPart == 1) {
-    const auto srFactory = MakeFactory<ZORIPrd3DPartFactory>(&ZORPatternFactory::CreatePatternFactory);
+    const auto srFactory = ZORMakeFactory<ZORIPrd3DPartFactory>(&ZORPatternFactory::CreatePatternFactory);
     if (!srFactory || FAILED(srFactory->Create3DPart(spType, lReferenceParameters, lRepresentationParameters, srNew)))
       return E_FAIL;
   } else {
@@ -164,7 +159,8 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
 
   const ZORIDescendants_var spSourceSets(spSourcePart);
   if (!spSourceSets) return E_FAIL;
-  for (const ZORISpecObject* pSet : spSourceSets->GetAllChildren(ZORIMmiGeometricalSet::ClassName())) {
+  // The sets of the part itself: a set within another is copied with it, and would be copied twice otherwise.
+  for (const ZORISpecObject* pSet : spSourceSets->GetDirectChildren(ZORIMmiGeometricalSet::ClassName())) {
     const ZORIDescendants_var spChildren(pSet);
     const ZORIAlias_var spAlias(pSet);
     if (!spChildren || !spAlias) return E_FAIL;
@@ -174,7 +170,7 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
     if (FAILED(CopyFeaturesFromOrgRepToNewRep(spSourcePart, spNewPart, {pSet}, lCopies))) return E_FAIL;
   }
 
-  ZOROmxQIPtr<ZORIL3gGeomRoute> spRoute;
+  ZORIL3gGeomRoute_var spRoute;
   ZORListValZORUnicodeString lNames;
   ZORListValZORIKpxParm_var lParameters;
   GetGeometryToLinkWithPLMAttr(srNew, spRoute, lNames, lParameters);
@@ -254,7 +250,7 @@ HRESULT ZORAYraPhysFactory::CreatePartRepWith3DShapeFromType(ZORIType_var ispTyp
 {
   opProduct = nullptr;
   if (!ispType) return E_FAIL;
-  const auto srFactory = MakeFactory<ZORIPLMPrdFactory>(&ZORPsiPLMFactory::CreateFactoryObject);
+  const auto srFactory = ZORMakeFactory<ZORIPLMPrdFactory>(&ZORPsiPLMFactory::CreateFactoryObject);
   ZOROmxSR<ZORIPLMProducts> srReference;
   if (!srFactory || FAILED(srFactory->CreateReference(ispType, {}, srReference)) || !srReference) return E_FAIL;
 
@@ -294,7 +290,7 @@ HRESULT ZORAYraPhysFactory::CopyFeaturesFromOrgRepToNewRep(const ZORIPrtPart_var
 }
 
 HRESULT ZORAYraPhysFactory::DeleteAndCreateGeometryAndPLMAttrLink(ZORIPLMProducts* ipProduct,
-                                                                  ZOROmxQIPtr<ZORIL3gGeomRoute> ispRoute,
+                                                                  ZORIL3gGeomRoute_var ispRoute,
                                                                   ZORListValZORUnicodeString ilNames,
                                                                   ZORListValZORIKpxParm_var ilParameters)
 {

@@ -1,5 +1,7 @@
-#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORAYraPhysFactory.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZOREbmConstants.h"
+#include "ZOREbmProxy.h"
 #include "ZORFluRouteEbmCredentials.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
@@ -10,11 +12,9 @@
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrtPart.h"
 #include "ZORISpecObject.h"
-#include "ZORIYraObject.h"
 #include "ZORIYraAppObject.h"
+#include "ZORIYraObject.h"
 #include "ZORIYraPorts.h"
-#include "ZOREbmConstants.h"
-#include "ZOREbmProxy.h"
 #include "ZORPhysFactoryNames.h"
 #include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"
@@ -84,8 +84,8 @@ HRESULT ZORAYraPhysFactory::m_CreateEbmGeometry(ZORIPLMProducts* ipProduct, ZORU
   srKpxParmProfileReferenceType->Valuate(ZORUnicodeString(ZOREbm::Enumere::ReferenceProfileTypeEnum::CircularProfile));
 
   ZOROmxSR<ZORIEbmBranchSet> srEbmBranchSet;
-  hr = qi3DShapeBranch->CreateBranchSet(credentials, srKpxParmBranchType, srKpxParmProfileReferenceType,
-                                        srEbmBranchSet);
+  hr =
+      qi3DShapeBranch->CreateBranchSet(credentials, srKpxParmBranchType, srKpxParmProfileReferenceType, srEbmBranchSet);
   ZOR_RETURN_IF(FAILED(hr) || !srEbmBranchSet, E_FAIL);
   ZOROmxSR<ZORIEbmBranch> srEbmFirstBranch;
   hr = srEbmBranchSet->GetFirstBranch(srEbmFirstBranch);
@@ -123,8 +123,8 @@ HRESULT ZORAYraPhysFactory::m_CreateEbmGeometry(ZORIPLMProducts* ipProduct, ZORU
   hr = ZORYraPLMServices::RetrieveKnowledgeType(uPortType, hType);
   ZOR_RETURN_IF(FAILED(hr) || !hType, E_FAIL);
 
-  auto srVODTargetInRep = PLMIOmbVirtualObjectDescriptor::MakeDescriptor({}, qiRepresentationInstance,
-                                                                         qiStartAxisLinkable);
+  auto srVODTargetInRep =
+      PLMIOmbVirtualObjectDescriptor::MakeDescriptor({}, qiRepresentationInstance, qiStartAxisLinkable);
   ZOR_RETURN_IF(!srVODTargetInRep, E_FAIL);
   const ZOROmxQIPtr<ZORIYraPorts> qiYraPorts(ipProduct);
   ZOR_RETURN_IF(!qiYraPorts, E_FAIL);

@@ -8,6 +8,7 @@
 #include "ZORIYraObject.h"
 #include "ZORIYraTypeManager.h"
 #include "ZORKpxGlobalFunctions.h"
+#include "ZORMakeFactory.h"
 #include "ZORPhysFactoryNames.h"
 #include "ZORSwitches.h"
 #include "ZORYraExtServices.h"
@@ -16,14 +17,6 @@
 // These operations report no trace: their callers read the result alone.
 
 namespace {
-
-/// The platform's product factory of one kind; null when it cannot be made.
-template <class T> ZOROmxSR<T> MakeFactory(HRESULT (*iCreate)(const IID&, void**))
-{
-  ZOROmxSR<T> srFactory;
-  if (FAILED(iCreate(T::ClassId(), srFactory.VoidOut()))) return nullptr;
-  return srFactory;
-}
 
 ZORIType_var KnowledgeType(const ZORUnicodeString& iuName)
 {
@@ -72,18 +65,14 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReference(ZORIInstance_var ispInstance,
                                                    const ZORUnicodeString& iuName, const ZORUnicodeString& iuTypeName,
                                                    ZORIType_var ispType, const unsigned char& iMode,
                                                    ZORListValZORIKpxParm_var, const unsigned char& iUse3DPartFactory,
-                                                   ZORUnicodeString& iuRepresentationType,
-                                                   ZORIKpxObject_var& ospObject, unsigned char* iopGeometryFlag)
+                                                   ZORUnicodeString& iuRepresentationType, ZORIKpxObject_var& ospObject,
+                                                   unsigned char* iopGeometryFlag)
 {
   if (iuTypeName.IsEmpty() && !ispInstance) return E_INVALIDARG;
 
-  HRESULT hr = E_FAIL;
   ZORUnicodeString uName = iuName;
-  if (ispInstance && uName.IsEmpty()) {
-    const ZORIAlias_var spNamed(ispInstance);
-    hr = spNamed ? S_OK : E_FAIL;
-    if (spNamed) uName = spNamed->GetAlias();
-  }
+  if (ispInstance && uName.IsEmpty())
+    if (const ZORIAlias_var spNamed = ZORIAlias_var(ispInstance)) uName = spNamed->GetAlias();
 
   unsigned char isPartOrRoute = 0, isSpool = 0, useSecondName = 0;
   ZORUnicodeString uPartTypeName, uSecondName;
@@ -101,10 +90,10 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReference(ZORIInstance_var ispInstance,
   const unsigned char noDefaultRouting = iMode == 0 ? 1 : 0;
   ZORListValZORUnicodeString lNames;
   ZORListValZORIKpxParm_var lParameters;
-  hr = isPartOrRoute == 1 ? CreatePartAndRouteReference(ispInstance, iuTypeName, ispType, noDefaultRouting, ospObject,
-                                                        lNames, lParameters, iUse3DPartFactory, iuRepresentationType,
-                                                        iopGeometryFlag)
-                          : CreateSpoolReference(ispInstance, ispType, ospObject);
+  HRESULT hr = isPartOrRoute == 1
+                   ? CreatePartAndRouteReference(ispInstance, iuTypeName, ispType, noDefaultRouting, ospObject, lNames,
+                                                 lParameters, iUse3DPartFactory, iuRepresentationType, iopGeometryFlag)
+                   : CreateSpoolReference(ispInstance, ispType, ospObject);
   if (ospObject && !uName.IsEmpty()) {
     const ZORIAlias_var spNamed(ospObject);
     hr = spNamed ? S_OK : E_FAIL;
@@ -124,11 +113,10 @@ HRESULT ZORAYraPhysFactory::CreatePartAndRouteReference(
 
   ZOROmxSR<ZORIPLMProducts> srProduct;
   if (iUse3DPartFactory == 1) {
-    const auto srFactory = MakeFactory<ZORIPrd3DPartFactory>(&ZORPatternFactory::CreatePatternFactory);
+    const auto srFactory = ZORMakeFactory<ZORIPrd3DPartFactory>(&ZORPatternFactory::CreatePatternFactory);
     const ZORBaseUnknown_var spModel = ModelOf(ispInstance, iuTypeName);
     if (!srFactory || !spModel || FAILED(srFactory->Create3DPart(spModel, {}, {}, srProduct))) return E_FAIL;
-  } else if (FAILED(CreateMultiRepPartWith3DShapeFromProxy(ispInstance, iuTypeName, iuRepresentationType,
-                                                           srProduct))) {
+  } else if (FAILED(CreateMultiRepPartWith3DShapeFromProxy(ispInstance, iuTypeName, iuRepresentationType, srProduct))) {
     return E_FAIL;
   }
   if (!srProduct) return E_FAIL;
@@ -167,7 +155,7 @@ HRESULT ZORAYraPhysFactory::CreateMultiRepPartWith3DShapeFromProxy(const ZORIIns
                                                                    ZOROmxSR<ZORIPLMProducts>& osrProduct)
 {
   const ZORIKpxParmFactory_var spVolatile = ZORKpxGlobalFunctions::GetVolatileFactory();
-  const auto srFactory = MakeFactory<ZORIPLMPrdFactory>(&ZORPsiPLMFactory::CreateFactoryObject);
+  const auto srFactory = ZORMakeFactory<ZORIPLMPrdFactory>(&ZORPsiPLMFactory::CreateFactoryObject);
   if (!spVolatile || !srFactory) return E_FAIL;
 
   const ZORBaseUnknown_var spModel = ModelOf(ispInstance, iuTypeName);
@@ -191,7 +179,7 @@ HRESULT ZORAYraPhysFactory::CreateSpoolReference(const ZORIInstance_var& ispInst
                                                  ZORIKpxObject_var& ospObject)
 {
   if (!ispInstance && !ispType) return E_INVALIDARG;
-  const auto srFactory = MakeFactory<ZORIPLMPrdFactory>(&ZORPsiPLMFactory::CreateFactoryObject);
+  const auto srFactory = ZORMakeFactory<ZORIPLMPrdFactory>(&ZORPsiPLMFactory::CreateFactoryObject);
   if (!srFactory) return E_FAIL;
 
   const ZORBaseUnknown_var spModel = ispInstance ? ZORBaseUnknown_var(ispInstance) : ZORBaseUnknown_var(ispType);

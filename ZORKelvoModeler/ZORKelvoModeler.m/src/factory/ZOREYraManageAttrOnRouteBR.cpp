@@ -3,6 +3,7 @@
 #include "ZORKelvoModule.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZOROmxMlkTracker.h"
+#include "ZORYraKweInternalServices.h"
 #include "ZORYraPLMServices.h"
 
 #include <cstdio>
@@ -129,7 +130,6 @@ HRESULT ZOREYraManageAttrOnRouteBR::s_RunRule(const ZORUnicodeString& iuRule, ZO
   const ZORIKpxParm_var spOutput = spContext->GetValue(outputName);
   const ZORIList_var spSkipped(spOutput);
   if (!spSkipped) return E_FAIL;
-  for (int i = 1; i <= spSkipped->Size(); ++i)
-    if (const ZORIValue_var spItem = spSkipped->GetItem(i)) olSkipped.Append(spItem->AsString());
+  ZOR_TRY(ZORYraKweInternalServices::ZORIListToZORListOfZORUnicodeString(spSkipped, olSkipped));
   return S_OK;
 }

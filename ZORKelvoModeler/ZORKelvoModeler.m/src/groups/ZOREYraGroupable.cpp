@@ -1,5 +1,6 @@
 #include "ZOREYraGroupable.h"
 
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORError.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
@@ -220,8 +221,73 @@ HRESULT ZOREYraGroupable::ListLogicalLines(ZORListPtrZORBaseUnknown& iolLines, L
   bool bItemMode = false;
   if (FAILED(ZORIsItemMode(bItemMode))) return E_UNEXPECTED;
   if (!bItemMode) return ListImplementedLogicalLines(iolLines, iOption);
-  ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
+  const ZOROmxSR<ZORIEscItmManager> srManager = GetZORIEscItmManager();
+  ZOR_RETURN_IF_TEXT(!srManager, "!spItemManager", E_UNEXPECTED);
+
+  const ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srDescriptor = _GetVODOfThis();
+  ZOROmxSR<ZORIEscItmItem> srItem;
+  ZOROmxList<ZORIEscItmFacet> lFacets;
+  const auto readFacets = [&]() {
+    if (SUCCEEDED(srManager->GetItem(srDescriptor, srItem)) && srItem) srItem->ListLogicalFacets(lFacets);
+  };
+  if (srDescriptor) readFacets();
+  // A part of a spool has the lines of the spool's item.
+  ZORListValZORBaseUnknown_var lPath;
+  if (lFacets.IsEmpty() && srDescriptor && SUCCEEDED(srDescriptor->GetPath(lPath)) && lPath.Size() > 1 &&
+      ZORAnswers<ZORIYraSpool>(lPath[lPath.Size() - 1])) {
+    lPath.RemovePosition(lPath.Size());
+    srDescriptor->SetPath(lPath);
+    readFacets();
+  }
+  if (lFacets.IsEmpty()) return S_OK;
+
+  ZOROmxSR<ZORIPLMOccurrenceServices> srOccServices;
+  ZORGetOccurrenceServices(srOccServices);
+  ZOR_RETURN_IF_TEXT(!srOccServices, "!srOccServices", E_UNEXPECTED);
+  ZOROwningList<> lFound;
+  for (const auto& srFacet : lFacets) {
+    ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srFacetDescriptor;
+    ZORListValZORBaseUnknown_var lFacetPath;
+    if (!srFacet || FAILED(srFacet->GetDescriptor(srFacetDescriptor)) ||
+        FAILED(srFacetDescriptor->GetPath(lFacetPath)) || lFacetPath.IsEmpty())
+      continue;
+    const ZORIPLMNavInstance_var spLast(lFacetPath.Last());
+    if (ZORAnswers<ZORIYraLogicalLine>(spLast))
+      ZORAppendRef(lFound, spLast);
+    else if (const ZORIYraGroupable_var spGroupable = spLast) {
+      ZOROwningList<> lItemLines;
+      spGroupable->ListLogicalLines(lItemLines, iOption);
+      for (const ZORBaseUnknown* pLine : lItemLines) ZORAppendRef(lFound, pLine);
+    }
+  }
+  // Mended: duplicates are released, not dropped with their reference.
+  ZOROmxBaseSet lines(ZORListValZORBaseUnknown_var(iolLines.begin(), iolLines.end()));
+  for (const ZORBaseUnknown* pLine : lFound)
+    if (lines.Add(pLine)) ZORAppendRef(iolLines, pLine);
   return S_OK;
+}
+
+ZOROmxSR<PLMIOmbVirtualObjectDescriptor> ZOREYraGroupable::_GetVODOfThis() const
+{
+  const auto spVODForThis = PLMIOmbLegacyVirtualObjectDescriptor::CreateEmptyDescriptor();
+  ZOR_RETURN_IF_TEXT(!spVODForThis, "!spVODForThis", nullptr);
+  ZOROmxSR<ZORIPLMOccurrenceServices> srOccServices;
+  ZORGetOccurrenceServices(srOccServices);
+  ZOR_RETURN_IF_TEXT(!srOccServices, "!srOccServices", nullptr);
+
+  ZORBaseUnknown_var spOccurrence = ZORIPLMNavOccurrence_var(this);
+  if (!spOccurrence)
+    if (const ZORIPLMNavInstance_var spInstance = this) {
+      ZOROmxList<ZORIPLMNavOccurrence> lOccurrences;
+      spInstance->ListOccurrences(nullptr, lOccurrences);
+      if (!lOccurrences.IsEmpty()) spOccurrence = lOccurrences.First();
+    }
+  ZORListValZORBaseUnknown_var lPath, lComponents;
+  if (spOccurrence) srOccServices->GetPath(spOccurrence, lPath);
+  for (const ZORBaseUnknown* pStep : lPath)
+    if (ZORAnswers<ZORIPLMComponent>(pStep)) lComponents.Append(pStep);
+  spVODForThis->SetPath(lComponents);
+  return spVODForThis;
 }
 
 HRESULT ZOREYraGroupable::ListImplementedLogicalLines(ZORListPtrZORBaseUnknown& olLines, LineIDOption)

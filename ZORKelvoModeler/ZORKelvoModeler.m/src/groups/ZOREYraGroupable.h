@@ -13,4 +13,8 @@ class ZOREYraGroupable : public ZORAYraGroupable {
   HRESULT IsOKToTransfer(ZORBaseUnknown* ipTarget, ZORBoolean& obAllowed) override;
   HRESULT TransferTo(ZORBaseUnknown* ipTarget) override;
   HRESULT ListImplementedLogicalLines(ZORListPtrZORBaseUnknown& olLines, LineIDOption iOption) override;
+
+private:
+  /// The part's descriptor, built from its path; null when it cannot be made.
+  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> _GetVODOfThis() const;
 };

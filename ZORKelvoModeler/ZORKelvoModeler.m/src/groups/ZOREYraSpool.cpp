@@ -198,11 +198,12 @@ HRESULT ZOREYraSpool::ListMembersByConnection(ZORListPtrZORBaseUnknown& olMember
 HRESULT ZOREYraSpool::RemoveAllMembers()
 {
   ZOROwningList<> lMembers, lDangling;
-  HRESULT hr = ListMembersByConnection(lMembers, &lDangling);
-  if (FAILED(hr)) return hr;
-  if (!lDangling.IsEmpty()) hr = RemoveMemberConnections(lDangling);
-  if (!lMembers.IsEmpty()) hr = RemoveMembers(lMembers);
-  return hr;
+  ZOR_TRY(ListMembersByConnection(lMembers, &lDangling));
+  // Mended here and below: every connection is tried, and one that stays is reported.
+  HRESULT hrDangling = S_OK, hrMembers = S_OK;
+  if (!lDangling.IsEmpty()) hrDangling = RemoveMemberConnections(lDangling);
+  if (!lMembers.IsEmpty()) hrMembers = RemoveMembers(lMembers);
+  return FAILED(hrDangling) ? hrDangling : hrMembers;
 }
 
 HRESULT ZOREYraSpool::RemoveMemberConnections(const ZORListPtrZORBaseUnknown& ilConnections)
@@ -210,9 +211,10 @@ HRESULT ZOREYraSpool::RemoveMemberConnections(const ZORListPtrZORBaseUnknown& il
   if (ilConnections.IsEmpty()) return E_INVALIDARG;
   ZOROmxSR<ZORIPLMNavReference> srAggregating;
   if (FAILED(m_GetAggregatingReference(srAggregating))) return E_FAIL;
+  bool bAllDeleted = true;
   for (const ZORBaseUnknown* pConnection : ilConnections)
-    if (pConnection) ZORYraCnxServices::DeleteApplCnx(srAggregating, pConnection);
-  return S_OK;
+    if (pConnection && FAILED(ZORYraCnxServices::DeleteApplCnx(srAggregating, pConnection))) bAllDeleted = false;
+  return bAllDeleted ? S_OK : E_FAIL;
 }
 
 HRESULT ZOREYraSpool::ListMembers(const int& iMode, ZORListValZORBaseUnknown_var& olMembers)

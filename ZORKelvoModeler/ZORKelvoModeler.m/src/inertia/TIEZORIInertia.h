@@ -39,8 +39,7 @@ public:
   HRESULT GetMassAndProperties(int iUnused, double* oMass, double* oVolume, double* oDensity, ZORMathPoint* oCenter,
                                unsigned char* oFromLinearWeight, int* oStatus) override
   {
-    return this->Target().GetMassAndProperties(iUnused, oMass, oVolume, oDensity, oCenter, oFromLinearWeight,
-                                               oStatus);
+    return this->Target().GetMassAndProperties(iUnused, oMass, oVolume, oDensity, oCenter, oFromLinearWeight, oStatus);
   }
   HRESULT GetComputationMode(int iUnused, unsigned int* oMode) override
   {

@@ -30,11 +30,7 @@ HRESULT ZOREYraPhysical::GetLogicalSpecification(const ZORUnicodeString& iuType,
 {
   bool bItemMode = false;
   if (FAILED(ZORIsItemMode(bItemMode))) return E_UNEXPECTED;
-  if (bItemMode) {
-    oSpecification = {};
-    ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
-    return E_FAIL;
-  }
+  if (bItemMode) return m_GetItemLogicalSpecification(iuType, oSpecification);
   if (iuType.IsEmpty()) return E_INVALIDARG;
   const ZORUnicodeString uApplication = ZORApplicationOf(this);
   if (uApplication.IsEmpty()) return E_FAIL;
@@ -91,5 +87,36 @@ HRESULT ZOREYraPhysical::m_ReadLineAttribute(const ZORBaseUnknown* ipLine, const
   ZOROmxSR<ZORIKpxParm> srValue;
   if (FAILED(srAttributes->GetAttrValue(iuName, srValue)) || !srValue) return E_FAIL;
   if (srValue->IsSet()) ouValue = srValue->AsString();
+  return S_OK;
+}
+
+HRESULT ZOREYraPhysical::m_GetItemLogicalSpecification(const ZORUnicodeString& iuType,
+                                                       ZORYraPRMSpecification& oSpecification)
+{
+  oSpecification = {};
+  ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
+  const auto spVODOfThis = DescriptorOf(this);
+  ZOR_RETURN_IF_TEXT(!spVODOfThis, "!spVODOfThis", E_UNEXPECTED);
+  const auto srItem = ItemOf(spVODOfThis);
+  if (!srItem) return E_FAIL;
+
+  ZOROmxList<ZORIEscItmFacet> lFacets;
+  srItem->ListLogicalFacets(lFacets);
+  ZORListValZORYraPRMSpecification lSpecifications;
+  for (const auto& srFacet : lFacets) {
+    ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srDescriptor;
+    ZORListValZORBaseUnknown_var lPath;
+    if (!srFacet || FAILED(srFacet->GetDescriptor(srDescriptor)) || FAILED(srDescriptor->GetPath(lPath)) ||
+        lPath.IsEmpty())
+      continue;
+    ZORYraPRMSpecification specification;
+    if (const ZORIYraLogical_var spLogical = lPath.Last();
+        spLogical && SUCCEEDED(spLogical->GetSpecification(iuType, specification)))
+      lSpecifications.Append(specification);
+  }
+  lSpecifications.RemoveDuplicates();
+  lSpecifications.RemoveValue(ZORYraPRMSpecification());
+  if (lSpecifications.Size() >= 2) return E_FAIL;
+  if (lSpecifications.Size() == 1) oSpecification = lSpecifications.First();
   return S_OK;
 }

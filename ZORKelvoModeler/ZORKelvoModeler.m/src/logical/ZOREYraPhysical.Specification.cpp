@@ -17,14 +17,8 @@
 
 using namespace ZORLogicalLinks;
 
-namespace {
-
-constexpr const char* RacewayAttribute = "V_RcwSpecification";
-constexpr const char* LinkAttribute = "V_description";
-constexpr const char* OutSpecOnInstance = "LA_3DF_OutSpecOnInstance";
-
 /// What the physical's application gives: its object, the specification resource and the main type.
-struct Application {
+struct ZORPhysicalApplication {
   ZORUnicodeString name;
   ZOROmxSR<ZORObject> srObject;
   ZORIYraSpecResource_var spResource;
@@ -37,6 +31,14 @@ struct Application {
     return uType;
   }
 };
+
+namespace {
+
+using Application = ZORPhysicalApplication;
+
+constexpr const char* RacewayAttribute = "V_RcwSpecification";
+constexpr const char* LinkAttribute = "V_description";
+constexpr const char* OutSpecOnInstance = "LA_3DF_OutSpecOnInstance";
 
 HRESULT ReadApplication(const ZORBaseUnknown* ipPhysical, Application& oApplication)
 {
@@ -140,7 +142,112 @@ int Decide(const ZORUnicodeString& iuType, const ZORUnicodeString& iuStored, con
   return status;
 }
 
+/// The value to store for a specification given to a linked physical, and its status.
+ZORUnicodeString DecideValue(const ZORYraPRMSpecification& iGiven, const ZORYraPRMSpecification& iEmpty,
+                             const ZORYraPRMSpecification& iLogical, int& oStatus)
+{
+  if (iGiven.GetSpecName().IsEmpty()) {
+    oStatus = ZORSpecStatus::ExplicitlyNone;
+    return ZORNoSpecification;
+  }
+  if (iLogical.Compare(iGiven)) {
+    oStatus = iEmpty.Compare(iGiven) ? ZORSpecStatus::None : ZORSpecStatus::FromLogical;
+    return {};
+  }
+  oStatus = ZORSpecStatus::Own;
+  return iGiven.GetSpecName();
+}
+
 } // namespace
+
+HRESULT ZOREYraPhysical::m_SetUnlinkedSpecification(const ZORYraPRMSpecification& iSpecification,
+                                                    const ZORYraPRMSpecification& iEmpty, int& oStatus)
+{
+  if (!IsRoute(this)) return E_FAIL;
+  // Mended: a parametric status that cannot be written fails the operation.
+  if (iSpecification.GetSpecName().IsEmpty()) {
+    oStatus = ZORSpecStatus::ExplicitlyNone;
+    return _SetRouteParametricStatus(true);
+  }
+  if (!iEmpty.Compare(iSpecification)) return E_FAIL;
+  oStatus = ZORSpecStatus::None;
+  return _SetRouteParametricStatus(false);
+}
+
+/// The item's logical facets, or a failure.
+HRESULT ZOREYraPhysical::m_ListItemFacets(ZOROmxList<ZORIEscItmFacet>& olFacets) const
+{
+  olFacets.RemoveAll();
+  ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
+  const auto srDescriptor = DescriptorOf(this);
+  if (!srDescriptor) return E_FAIL;
+  if (const auto srItem = ItemOf(srDescriptor)) srItem->ListLogicalFacets(olFacets);
+  return S_OK;
+}
+
+HRESULT ZOREYraPhysical::m_GetItemSpecification(const ZORUnicodeString& iuType, const Application& iApplication,
+                                                ZORYraPRMSpecification& oSpecification, int& oStatus)
+{
+  ZOROmxList<ZORIEscItmFacet> lFacets;
+  ZOR_TRY(m_ListItemFacets(lFacets));
+  const ZORBaseUnknown_var spPhysical(GetImpl());
+  if (lFacets.IsEmpty()) {
+    bool bParametric = false;
+    if (!HasFather(spPhysical))
+      oStatus = ZORSpecStatus::ExplicitlyNone;
+    else if (IsRoute(spPhysical))
+      oStatus = SUCCEEDED(_GetRouteParametricStatus(bParametric)) && bParametric ? ZORSpecStatus::ExplicitlyNone
+                                                                                 : ZORSpecStatus::None;
+    else
+      oStatus = ZORSpecStatus::None;
+    oSpecification =
+        ZORYraPRMSpecification(iuType, {}, oStatus == ZORSpecStatus::None ? iApplication.spResource : nullptr);
+    return S_OK;
+  }
+
+  ZOR_RETURN_IF_TEXT(!ZORAnswers<ZORIYraApplication>(iApplication.srObject), "!spAppli", E_UNEXPECTED);
+  ZORUnicodeString uStored;
+  if (RelatedInstance<ZORIPLMNavInstance>(spPhysical)) {
+    uStored = InstanceValue(spPhysical, iApplication);
+    ZORListValZORBaseUnknown_var lLinks;
+    if (uStored.IsEmpty() && SUCCEEDED(ListLinks(spPhysical, lLinks)) && !lLinks.IsEmpty())
+      ZORKpxObjectAttrReadServices::GetValueAsString(ZORIKpxObject_var(lLinks.First()), LinkAttribute, uStored);
+  }
+  ZORYraPRMSpecification logical;
+  GetLogicalSpecification(iuType, logical);
+  oStatus = Decide(iuType, uStored, logical, iApplication, oSpecification);
+  return S_OK;
+}
+
+HRESULT ZOREYraPhysical::m_SetItemSpecification(const ZORYraPRMSpecification& iSpecification,
+                                                const Application& iApplication, int& oStatus)
+{
+  const ZORYraPRMSpecification empty(iSpecification.GetSpecType(), {}, iApplication.spResource);
+  ZOROmxList<ZORIEscItmFacet> lFacets;
+  ZOR_TRY(m_ListItemFacets(lFacets));
+  if (lFacets.IsEmpty()) return m_SetUnlinkedSpecification(iSpecification, empty, oStatus);
+
+  // The one specification that the facets' logical objects agree on, else none.
+  ZORYraPRMSpecification logical;
+  if (FAILED(GetLogicalSpecification(iSpecification.GetSpecType(), logical))) logical = {};
+  const ZORUnicodeString uValue = DecideValue(iSpecification, empty, logical, oStatus);
+
+  const ZOROmxQIPtr<ZORIYraApplication> spAppli(iApplication.srObject);
+  ZOR_RETURN_IF_TEXT(!spAppli, "!spAppli", E_UNEXPECTED);
+  const ZORIPLMNavOccurrence_var spOcc(this);
+  ZOR_RETURN_IF_TEXT(!spOcc, "!spOcc", E_UNEXPECTED);
+  ZOROmxSR<ZORIPLMNavInstance> sriNavInst;
+  spOcc->GetRelatedInstance(sriNavInst);
+  ZOR_RETURN_IF_TEXT(!sriNavInst, "!sriNavInst", E_UNEXPECTED);
+  ZORUnicodeString uExtensionType, uAttribute;
+  spAppli->GetOutSpecAttr(uExtensionType, uAttribute);
+  if (uExtensionType.IsEmpty() || uAttribute.IsEmpty()) return S_OK;
+  ZORBaseUnknown_var spExtension;
+  if (FAILED(ZORYraExtServices::GetApplExtensionFromType(sriNavInst, {}, uExtensionType, spExtension)) || !spExtension)
+    ZORYraExtServices::AddApplExtensionFromType(sriNavInst, {}, uExtensionType, spExtension);
+  // Mended: a value that could not be written is reported.
+  return ZORYraExtServices::SetExtAttrStringValue(spExtension, uAttribute, uValue);
+}
 
 HRESULT ZOREYraPhysical::_GetRouteParametricStatus(bool& obParametric) const
 {
@@ -195,10 +302,7 @@ HRESULT ZOREYraPhysical::GetSpecification(const ZORUnicodeString& iuType, ZORYra
     }
     return S_OK;
   }
-  if (bItemMode) {
-    ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
-    return E_FAIL;
-  }
+  if (bItemMode) return m_GetItemSpecification(iuType, application, oSpecification, oStatus);
 
   ZORListValZORBaseUnknown_var lLinks;
   if (FAILED(ListLinks(spPhysical, lLinks))) return E_FAIL;
@@ -249,8 +353,7 @@ HRESULT ZOREYraPhysical::SetPhysicalSpecification(const ZORYraPRMSpecification& 
   if (FAILED(ReadApplication(GetImpl(), application))) return E_FAIL;
   if (application.IsRaceway())
     return m_SetRacewaySpecification(iSpecification, static_cast<int>(RacewayLookUp::Writing), oStatus);
-  ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
-  return E_FAIL;
+  return m_SetItemSpecification(iSpecification, application, oStatus);
 }
 
 HRESULT ZOREYraPhysical::_Old_SetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus)
@@ -269,31 +372,12 @@ HRESULT ZOREYraPhysical::_Old_SetPhysicalSpecification(const ZORYraPRMSpecificat
 
   ZORListValZORBaseUnknown_var lLinks;
   if (FAILED(ListLinks(spPhysical, lLinks))) return E_FAIL;
-  if (lLinks.IsEmpty()) {
-    if (!IsRoute(spPhysical)) return E_FAIL;
-    // Mended: a parametric status that cannot be written fails the operation.
-    if (uName.IsEmpty()) {
-      oStatus = ZORSpecStatus::ExplicitlyNone;
-      return _SetRouteParametricStatus(true);
-    }
-    if (!empty.Compare(iSpecification)) return E_FAIL;
-    oStatus = ZORSpecStatus::None;
-    return _SetRouteParametricStatus(false);
-  }
+  if (lLinks.IsEmpty()) return m_SetUnlinkedSpecification(iSpecification, empty, oStatus);
 
   ZORYraPRMSpecification logical;
   if (FAILED(GetLogicalSpecification(uType, logical))) return E_FAIL;
-  ZORUnicodeString uValue;
-  if (uName.IsEmpty()) {
-    uValue = ZORNoSpecification;
-    oStatus = ZORSpecStatus::ExplicitlyNone;
-    if (IsRoute(spPhysical)) ZOR_TRY(_SetRouteParametricStatus(true));
-  } else if (logical.Compare(iSpecification)) {
-    oStatus = empty.Compare(iSpecification) ? ZORSpecStatus::None : ZORSpecStatus::FromLogical;
-  } else {
-    uValue = uName;
-    oStatus = ZORSpecStatus::Own;
-  }
+  const ZORUnicodeString uValue = DecideValue(iSpecification, empty, logical, oStatus);
+  if (uName.IsEmpty() && IsRoute(spPhysical)) ZOR_TRY(_SetRouteParametricStatus(true));
 
   if (ZOREscVariablesManager::IsActive(ZORFluidicDomain, OutSpecOnInstance)) {
     ZORUnicodeString uExtensionType, uAttribute;

@@ -128,10 +128,7 @@ HRESULT ZOREYraPhysical::GetLogicalObject(ZORBaseUnknown*& opLogical)
   bool bItemMode = false;
   if (FAILED(ZORIsItemMode(bItemMode))) return E_UNEXPECTED;
   opLogical = nullptr;
-  if (bItemMode) {
-    ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
-    return E_FAIL;
-  }
+  if (bItemMode) return m_GetItemLogicalObject(opLogical);
   ZORBaseUnknown* pSecond = nullptr;
   const HRESULT hr =
       ZORYraTechServices::GetLogical(GetImpl(), opLogical, pSecond, nullptr, ZORLogicalLookUp::ItemsOnly);

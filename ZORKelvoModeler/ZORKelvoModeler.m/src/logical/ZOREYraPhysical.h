@@ -1,7 +1,9 @@
 #pragma once
 
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORIYraPhysical.h"
 #include "ZORImplementLinks.h"
+#include "ZORItemLibrary.h"
 
 /// The link of a physical part or route to its logical object, line and specifications. It keeps no state: every
 /// answer comes from the implement links, the lines and, in item mode, the item library.
@@ -36,12 +38,36 @@ private:
   /// Reads an attribute of a logical line as text.
   static HRESULT m_ReadLineAttribute(const ZORBaseUnknown* ipLine, const ZORUnicodeString& iuName,
                                      ZORUnicodeString& ouValue);
+  /// A physical without logical side: only a route takes a specification, as its parametric status.
+  HRESULT m_SetUnlinkedSpecification(const ZORYraPRMSpecification& iSpecification, const ZORYraPRMSpecification& iEmpty,
+                                     int& oStatus);
+  /// The item-mode paths.
+  HRESULT m_ListItemFacets(ZOROmxList<class ZORIEscItmFacet>& olFacets) const;
+  HRESULT m_GetItemSpecification(const ZORUnicodeString& iuType, const struct ZORPhysicalApplication& iApplication,
+                                 ZORYraPRMSpecification& oSpecification, int& oStatus);
+  HRESULT m_SetItemSpecification(const ZORYraPRMSpecification& iSpecification,
+                                 const struct ZORPhysicalApplication& iApplication, int& oStatus);
+  HRESULT m_GetItemLogicalSpecification(const ZORUnicodeString& iuType, ZORYraPRMSpecification& oSpecification);
+  HRESULT m_GetItemLogicalObject(ZORBaseUnknown*& opLogical);
+  HRESULT m_Dissociate(bool ibStatusFirst);
+  HRESULT m_RemoveAccessory(const PLMIOmbVirtualObjectDescriptor* ipDescriptor);
+  HRESULT m_ItemFacets(ZORBoolean& obFirst, ZORBoolean& obSecond, int& oStatus);
   HRESULT _Old_SetPhysicalSpecification(const ZORYraPRMSpecification& iSpecification, int& oStatus);
   HRESULT _SetRouteParametricStatus(bool ibParametric) const;
   /// The raceway steps of both modes; the look-up tells how missing pieces are reported.
   HRESULT m_SetRacewaySpecification(const ZORYraPRMSpecification& iSpecification, int iLookUp, int& oStatus);
   HRESULT _GetRouteParametricStatus(bool& obParametric) const;
 };
+
+/// What `GetItemFacetStatus` tells.
+namespace ZORFacetStatus {
+inline constexpr int NoItem = 0;
+inline constexpr int Principal = 1; ///< the principal component of its father
+inline constexpr int Accessory = 2; ///< another component of the same father
+inline constexpr int InSpool = 3;
+} // namespace ZORFacetStatus
+
+class ZORIEscItmItem;
 
 /// What the physical extensions share.
 namespace ZORLogicalLinks {
@@ -52,6 +78,10 @@ HRESULT ResetReturn();
 ZOROmxSR<PLMIImplementLinkManager> Manager();
 /// The implement links whose source is the object; a failure when the manager or the descriptor cannot be had.
 HRESULT ListLinks(const ZORBaseUnknown* ipObject, ZORListValZORBaseUnknown_var& olLinks);
+/// The item library's descriptor of a physical occurrence; null without manager or occurrence.
+ZOROmxSR<PLMIOmbVirtualObjectDescriptor> DescriptorOf(const ZORBaseUnknown* ipPhysical);
+/// The item of which the descriptor's object is a facet, or null.
+ZOROmxSR<ZORIEscItmItem> ItemOf(const PLMIOmbVirtualObjectDescriptor* ipDescriptor);
 /// The related instance of an object, as an interface; null when it does not answer.
 template <class T> ZOROmxSR<T> RelatedInstance(const ZORBaseUnknown* ipObject);
 

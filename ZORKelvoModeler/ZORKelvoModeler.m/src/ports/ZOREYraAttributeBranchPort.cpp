@@ -6,6 +6,7 @@
 #include "ZORIL3gGeomBranch.h"
 #include "ZORKelvoModule.h"
 #include "ZORKpxGlobalFunctions.h"
+#include "ZORL3gMdlServices.h"
 #include "ZORMath.h"
 #include "ZORTrace.h"
 #include "ZORYraSpecUpdate.h"
@@ -168,7 +169,8 @@ HRESULT ZOREYraAttributeBranchPort::SetAttrValue(const ZORUnicodeString& iuName,
       ZOROmxSR<ZORIGSMLineAngle> srLine;
       ZOR_TRY(QueryElement(ipElement, srLine));
       const double end = value > ZORTolerance().ResolutionForLengthTest() ? value : shortestLine;
-      return srLine->SetLengths(spFactory->CreateLength("Start_Length", 0.0), spFactory->CreateLength("End_Length", end));
+      return srLine->SetLengths(spFactory->CreateLength("Start_Length", 0.0),
+                                spFactory->CreateLength("End_Length", end));
     }
     const bool bOrigin = iuName == Attribute::Offset && IsKind(ipElement, Origin);
     if (bOrigin || (iuName == Attribute::LateralOffset && IsKind(ipElement, LateralPoint))) {

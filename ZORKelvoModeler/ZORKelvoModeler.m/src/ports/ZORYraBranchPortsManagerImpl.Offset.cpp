@@ -1,6 +1,7 @@
+#include "ZORYraBranchPortsManagerImpl.h"
 #include "ZORBranchOffset.h"
-#include "ZORIKpxParm.h"
 #include "ZORIGSMShapes.h"
+#include "ZORIKpxParm.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomBranch.h"
@@ -8,18 +9,17 @@
 #include "ZORIPLMPort.h"
 #include "ZORIYraAttribute.h"
 #include "ZORIYraObject.h"
-#include "ZORYraBranchPortsManagerImpl.h"
+#include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"
 #include "ZORYraPortServices.h"
-#include "ZORTrace.h"
 
 namespace {
 
 /// The connections of a branch to its header whose offset `GetD` knows.
 namespace ZORBranchConnection {
 inline constexpr int None = 0;
-inline constexpr int SetIn = 1;          ///< the branch's outside meets the header's inside
-inline constexpr int SetOn = 2;          ///< its inside meets the header's outside
+inline constexpr int SetIn = 1;      ///< the branch's outside meets the header's inside
+inline constexpr int SetOn = 2;      ///< its inside meets the header's outside
 inline constexpr int SetInAlike = 3; ///< computed as a set-in
 inline constexpr int OnPipeWall = 4; ///< its axis meets the header's outside
 } // namespace ZORBranchConnection
@@ -35,8 +35,8 @@ HRESULT ReadHeaderAttribute(ZORIYraAttribute& ioHeader, const ZORUnicodeString& 
 
 } // namespace
 
-HRESULT ZORYraBranchPortsManagerImpl::GetD(double& odOffset, ZORUnicodeString iuApplication, int iMode,
-                                           double idAngle, double idDiameter, double idThickness, double idGap)
+HRESULT ZORYraBranchPortsManagerImpl::GetD(double& odOffset, ZORUnicodeString iuApplication, int iMode, double idAngle,
+                                           double idDiameter, double idThickness, double idGap)
 {
   odOffset = 0.0;
   const ZORBranchOffset branch{idAngle, idDiameter, idThickness, idGap};
@@ -61,17 +61,17 @@ HRESULT ZORYraBranchPortsManagerImpl::GetD(double& odOffset, ZORUnicodeString iu
                                              : branch.GetD_OPSWBC(diameter, odOffset);
 }
 
-HRESULT ZORYraBranchPortsManagerImpl::SetBranchOffsetLength(const ZORBaseUnknown* ipPort, double idLength,
+HRESULT ZORYraBranchPortsManagerImpl::SetBranchOffsetLength(const ZORBaseUnknown* iPort, double idLength,
                                                             bool& ibThroughAttribute)
 {
-  ZOR_RETURN_IF(!ipPort, E_INVALIDARG);
+  ZOR_RETURN_IF(!iPort, E_INVALIDARG);
   ZOROmxSR<ZORIL3gGeomRoute> srRoute;
   ZOROmxSR<ZORIPrdObject> srProduct;
   ZOR_TRY(m_GetGeomRoute(srRoute));
   ZOR_TRY(m_GetProduct(srProduct));
   ZORISpecObject_var spSet;
   ZORListValZORISpecObject_var lElements;
-  ZOR_TRY(m_GetBranchOfPort(ipPort, srRoute, srProduct, spSet, lElements));
+  ZOR_TRY(m_GetBranchOfPort(iPort, srRoute, srProduct, spSet, lElements));
 
   for (const ZORISpecObject_var& spElement : lElements) {
     ZOR_RETURN_IF(!spElement, E_FAIL);
@@ -80,8 +80,8 @@ HRESULT ZORYraBranchPortsManagerImpl::SetBranchOffsetLength(const ZORBaseUnknown
       const ZORIGSMLineAngle_var spLine(spElement);
       ZORIKpxParm_var spStart;
       ZORIKpxParm_var spEnd;
-      ZOR_RETURN_IF(!ZORIGSMLine_var(spElement) || !spLine || FAILED(spLine->GetLengths(spStart, spEnd)) ||
-                        !spStart || !spEnd,
+      ZOR_RETURN_IF(!ZORIGSMLine_var(spElement) || !spLine || FAILED(spLine->GetLengths(spStart, spEnd)) || !spStart ||
+                        !spEnd,
                     E_FAIL);
       spStart->Valuate(0.0);
       spEnd->Valuate(idLength);
@@ -126,8 +126,7 @@ HRESULT ZORYraBranchPortsManagerImpl::UpdateBranchPointsOnCurve()
       continue;
     const ZORIGSMPointOnCurve_var spOnCurve(spPoint);
     ZORISpecObject_var spReference;
-    if (!spOnCurve || (SUCCEEDED(spOnCurve->GetReferencePoint(spReference)) && nodes.Contains(spReference)))
-      continue;
+    if (!spOnCurve || (SUCCEEDED(spOnCurve->GetReferencePoint(spReference)) && nodes.Contains(spReference))) continue;
 
     // The point still stands where its lost node put it: its segment gives the node to hang on.
     ZORMathPoint global;
@@ -138,8 +137,7 @@ HRESULT ZORYraBranchPortsManagerImpl::UpdateBranchPointsOnCurve()
     if (FAILED(ZORYraGeometryServices::ConvertLocalToGlobal(point, spRoute, global)) ||
         FAILED(spRoute->GetSegmentIndex(spRoute, global, segment)) || segment >= lNodes.Size() ||
         FAILED(srServices->GetLengthFromNode(spRoute, point, spCurve, segment, false, length)) ||
-        FAILED(spRoute->GetNode(segment, spNode)) || !spNode || FAILED(spOnCurve->GetLength(spLength)) ||
-        !spLength)
+        FAILED(spRoute->GetNode(segment, spNode)) || !spNode || FAILED(spOnCurve->GetLength(spLength)) || !spLength)
       continue;
     spOnCurve->SetReferencePoint(spNode);
     spLength->Valuate(length / ZORMillimetresPerMetre);

@@ -16,11 +16,11 @@
 #include "ZORIYraPort.h"
 #include "ZORIYraPorts.h"
 #include "ZORKelvoModule.h"
+#include "ZORTrace.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraGeometryServices.h"
 #include "ZORYraPartServices.h"
 #include "ZORYraPortServices.h"
-#include "ZORTrace.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZORYraBranchPortsManagerImpl, ZORIYraBranchPortsMgr, CodeExtension, "PCCMemQLMReference",
                         "PCCMemPipRigidPipe", "PCCMemPiping_Rigid_Pipe", "PCCMemHVACRigidDuct", "PCCMemHVAC_Rigid_Duct",
@@ -30,10 +30,10 @@ ZOR_ROW_BOA(ZORYraBranchPortsManagerImpl, ZORIYraBranchPortsMgr)
 namespace {
 
 /// The geometry of a port when it is a branch's axis system, else null.
-ZORISpecObject_var BranchAxisOf(const ZORIPrdObject* ipProduct, const ZORIPLMPort* ipPort)
+ZORISpecObject_var BranchAxisOf(const ZORIPrdObject* ipProduct, const ZORIPLMPort* iPort)
 {
   ZORBaseUnknown_var spGeometry;
-  ZORYraPortServices::GetPortGeometry(ipProduct, ipPort, spGeometry);
+  ZORYraPortServices::GetPortGeometry(ipProduct, iPort, spGeometry);
   const bool bBranch = spGeometry && spGeometry->GetImpl()->IsA() == std::string_view(ZORL3gBranchNames::AxisSystem);
   return bBranch ? ZORISpecObject_var(spGeometry) : nullptr;
 }
@@ -88,37 +88,37 @@ HRESULT ZORYraBranchPortsManagerImpl::GetNewDefaultPortName(ZORUnicodeString& ou
 }
 
 HRESULT ZORYraBranchPortsManagerImpl::PublishPipeBranchGeometryUnderPipeRepRef(
-    const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& osrPort, ZORUnicodeString iuApplication,
-    ZORUnicodeString iuPortId, const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
+    const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& oPort, ZORUnicodeString iuApplication,
+    ZORUnicodeString iPortId, const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
     double idCurveOffset)
 {
-  return m_Publish(osrPort, iuApplication, iuPortId, [&](ZORIL3gFactory& iFactory, ZORIL3gGeomRoute* ipRoute, auto& osr) {
+  return m_Publish(oPort, iuApplication, iPortId, [&](ZORIL3gFactory& iFactory, ZORIL3gGeomRoute* ipRoute, auto& osr) {
     return iFactory.CreateBranch(iuApplication, ipRoute, ipNode, iSense, ipDirection, idCurveOffset, osr, ipContext);
   });
 }
 
 HRESULT ZORYraBranchPortsManagerImpl::PublishPipeBranchGeometryUnderPipeRepRef(
-    const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& osrPort, ZORUnicodeString iuApplication,
-    ZORUnicodeString iuPortId, const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
+    const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& oPort, ZORUnicodeString iuApplication,
+    ZORUnicodeString iPortId, const ZORBaseUnknown* ipNode, int iSense, const ZORMathVector* ipDirection,
     double idCurveOffset, bool ibSquare)
 {
-  return m_Publish(osrPort, iuApplication, iuPortId, [&](ZORIL3gFactory& iFactory, ZORIL3gGeomRoute* ipRoute, auto& osr) {
+  return m_Publish(oPort, iuApplication, iPortId, [&](ZORIL3gFactory& iFactory, ZORIL3gGeomRoute* ipRoute, auto& osr) {
     return iFactory.CreateBranch(iuApplication, ipRoute, ipNode, iSense, ipDirection, idCurveOffset, ibSquare, osr,
                                  ipContext);
   });
 }
 
 HRESULT ZORYraBranchPortsManagerImpl::PublishPipeBranchGeometryUnderPipeRepRef(
-    const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& osrPort, ZORUnicodeString iuApplication,
-    ZORUnicodeString iuPortId, bool ibAfter, const ZORMathVector* ipDirection, int iNode, const double* ipdAngle,
+    const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& oPort, ZORUnicodeString iuApplication,
+    ZORUnicodeString iPortId, bool ibAfter, const ZORMathVector* ipDirection, int iNode, const double* ipdAngle,
     double idOffsetLength)
 {
-  ZOR_RETURN_IF(osrPort, E_FAIL);
+  ZOR_RETURN_IF(oPort, E_FAIL);
   ZOROmxSR<ZORIL3gGeomRoute> srRoute;
   ZOR_TRY(m_GetGeomRoute(srRoute));
   ZORMathPoint point;
   ZOR_TRY(m_FindBranchPoint(srRoute, ibAfter, iNode, point));
-  return m_Publish(osrPort, iuApplication, iuPortId, [&](ZORIL3gFactory& iFactory, ZORIL3gGeomRoute* ipRoute, auto& osr) {
+  return m_Publish(oPort, iuApplication, iPortId, [&](ZORIL3gFactory& iFactory, ZORIL3gGeomRoute* ipRoute, auto& osr) {
     return iFactory.CreateBranchAtNode(iuApplication, ipRoute, point, ipDirection, iNode, ipdAngle, ibAfter,
                                        idOffsetLength, osr, ipContext);
   });
@@ -142,8 +142,8 @@ HRESULT ZORYraBranchPortsManagerImpl::m_FindBranchPoint(ZORIL3gGeomRoute* ipRout
   }
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
 
-  const ZORMathPoint middle = ibAfter ? places[1] + (places[2] - places[1]) * 0.5
-                                      : places[0] + (places[1] - places[0]) * 0.5;
+  const ZORMathPoint middle =
+      ibAfter ? places[1] + (places[2] - places[1]) * 0.5 : places[0] + (places[1] - places[0]) * 0.5;
   int segment = 0;
   ZORMathPoint start;
   ZORMathPoint end;
@@ -151,17 +151,17 @@ HRESULT ZORYraBranchPortsManagerImpl::m_FindBranchPoint(ZORIL3gGeomRoute* ipRout
   return ZORYraGeometryServices::ConvertGlobalToLocal(ibAfter ? start : end, spRoute, oPoint);
 }
 
-HRESULT ZORYraBranchPortsManagerImpl::m_Publish(ZOROmxSR<ZORIYraPort>& osrPort, const ZORUnicodeString& iuApplication,
-                                                const ZORUnicodeString& iuPortId, const MakeGeometry& iMake)
+HRESULT ZORYraBranchPortsManagerImpl::m_Publish(ZOROmxSR<ZORIYraPort>& oPort, const ZORUnicodeString& iuApplication,
+                                                const ZORUnicodeString& iPortId, const MakeGeometry& iMake)
 {
-  ZOR_RETURN_IF(osrPort, E_FAIL);
+  ZOR_RETURN_IF(oPort, E_FAIL);
   ZOROmxSR<ZORIL3gGeomRoute> srRoute;
   ZOROmxSR<ZORIPrdObject> srProduct;
   ZOR_TRY(m_GetGeomRoute(srRoute));
   ZOR_TRY(m_GetProduct(srProduct));
   // The id comes first, so that a refused one leaves no geometry behind.
   ZORUnicodeString uId;
-  ZOR_TRY(ComputeBranchPortId(srProduct, iuPortId, uId));
+  ZOR_TRY(ComputeBranchPortId(srProduct, iPortId, uId));
 
   const ZORISpecObject_var spRoute(srRoute);
   const ZOROmxQIPtr<ZORIL3gFactory> qiFactory(spRoute ? ZORBaseUnknown_var(spRoute->GetFeatContainer()) : nullptr);
@@ -190,7 +190,7 @@ HRESULT ZORYraBranchPortsManagerImpl::m_Publish(ZOROmxSR<ZORIYraPort>& osrPort, 
     ZOROmxSR<ZORIYraPort> srPort;
     ZOR_TRY(ZORYraExtServices::QueryBaseObject(srAppPort, ZORIYraPort::ClassId(), srPort.VoidOut()));
     ZOR_RETURN_IF(!srPort, E_FAIL);
-    osrPort = srPort;
+    oPort = srPort;
     return S_OK;
   }();
   // A branch that did not become a port would be geometry that nothing can reach.
@@ -198,11 +198,11 @@ HRESULT ZORYraBranchPortsManagerImpl::m_Publish(ZOROmxSR<ZORIYraPort>& osrPort, 
   return hr;
 }
 
-HRESULT ZORYraBranchPortsManagerImpl::m_GetBranchOfPort(const ZORBaseUnknown* ipPort, ZORIL3gGeomRoute* ipRoute,
+HRESULT ZORYraBranchPortsManagerImpl::m_GetBranchOfPort(const ZORBaseUnknown* iPort, ZORIL3gGeomRoute* ipRoute,
                                                         const ZORIPrdObject* ipProduct, ZORISpecObject_var& ospSet,
                                                         ZORListValZORISpecObject_var& olElements) const
 {
-  const ZORIPLMPort_var spPort(ipPort);
+  const ZORIPLMPort_var spPort(iPort);
   ZOR_RETURN_IF(!spPort, E_FAIL);
   ZORUnicodeString uName;
   ZOR_TRY(spPort->GetName(uName));
@@ -213,50 +213,49 @@ HRESULT ZORYraBranchPortsManagerImpl::m_GetBranchOfPort(const ZORBaseUnknown* ip
   return S_OK;
 }
 
-HRESULT ZORYraBranchPortsManagerImpl::GetPortGeometry(const ZORBaseUnknown* ipPort,
+HRESULT ZORYraBranchPortsManagerImpl::GetPortGeometry(const ZORBaseUnknown* iPort,
                                                       ZOROmxSR<ZORIL3gGeomBranch>& osrBranch)
 {
-  ZOR_RETURN_IF(!ipPort || osrBranch, E_FAIL);
+  ZOR_RETURN_IF(!iPort || osrBranch, E_FAIL);
   ZOROmxSR<ZORIL3gGeomRoute> srRoute;
   ZOROmxSR<ZORIPrdObject> srProduct;
   ZOR_TRY(m_GetGeomRoute(srRoute));
   ZOR_TRY(m_GetProduct(srProduct));
   ZORISpecObject_var spSet;
   ZORListValZORISpecObject_var lElements;
-  ZOR_TRY(m_GetBranchOfPort(ipPort, srRoute, srProduct, spSet, lElements));
+  ZOR_TRY(m_GetBranchOfPort(iPort, srRoute, srProduct, spSet, lElements));
   osrBranch = ZOROmxQIPtr<ZORIL3gGeomBranch>(spSet).Get();
   return S_OK;
 }
 
-HRESULT ZORYraBranchPortsManagerImpl::RemovePort(const ZORBaseUnknown* ipPort)
+HRESULT ZORYraBranchPortsManagerImpl::RemovePort(const ZORBaseUnknown* iPort)
 {
-  ZOR_RETURN_IF(!ipPort, E_FAIL);
+  ZOR_RETURN_IF(!iPort, E_FAIL);
   ZOROmxSR<ZORIL3gGeomRoute> srRoute;
   ZOROmxSR<ZORIPrdObject> srProduct;
   ZOR_TRY(m_GetGeomRoute(srRoute));
   ZOR_TRY(m_GetProduct(srProduct));
   ZORISpecObject_var spSet;
   ZORListValZORISpecObject_var lElements;
-  ZOR_TRY(m_GetBranchOfPort(ipPort, srRoute, srProduct, spSet, lElements));
+  ZOR_TRY(m_GetBranchOfPort(iPort, srRoute, srProduct, spSet, lElements));
   // Everything the removal needs is looked up before anything is deleted.
   ZORBaseUnknown_var spOwner;
-  ZOR_TRY(ZORIPLMPort_var(ipPort)->GetOwner(spOwner));
+  ZOR_TRY(ZORIPLMPort_var(iPort)->GetOwner(spOwner));
   const ZOROmxQIPtr<ZORIYraPorts> qiPorts(srProduct);
   ZOR_RETURN_IF(!qiPorts, E_FAIL);
 
   for (const ZORISpecObject_var& spElement : lElements) ZOR_TRY(ZORYraPartServices::RemovePartFeature(spElement));
   ZOR_TRY(ZORYraPartServices::RemovePartFeature(spSet));
-  return qiPorts->ProcessPublication(const_cast<ZORBaseUnknown*>(ipPort));
+  return qiPorts->ProcessPublication(const_cast<ZORBaseUnknown*>(iPort));
 }
 
-HRESULT ZORYraBranchPortsManagerImpl::GetBranchPointsOnCurve(ZORIL3gGeomRoute* ipRoute,
-                                                             const ZORISpecObject* ipElement, ZORMathPoint& oPoint,
-                                                             ZORISpecObject_var& ospPoint) const
+HRESULT ZORYraBranchPortsManagerImpl::GetBranchPointsOnCurve(ZORIL3gGeomRoute* ipRoute, const ZORISpecObject* ipElement,
+                                                             ZORMathPoint& oPoint, ZORISpecObject_var& ospPoint) const
 {
   ZORISpecObject_var spSet;
   ZORListValZORISpecObject_var lElements;
-  const HRESULT hr = ZORL3gFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(ipRoute, ipElement, spSet,
-                                                                                      lElements);
+  const HRESULT hr =
+      ZORL3gFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(ipRoute, ipElement, spSet, lElements);
   ZOR_RETURN_IF(FAILED(hr) || !ZOROmxQIPtr<ZORIL3gGeomBranch>(spSet) || lElements.IsEmpty(), E_FAIL);
   const HRESULT hrPoint = ZORL3gFeatureServices::GetMathPointService(lElements.First(), oPoint);
   ZOR_RETURN_IF(!ZOROmxQIPtr<ZORIGSMPointOnCurve>(lElements.First()), E_FAIL);

@@ -14,25 +14,25 @@ class ZORYraBranchPortsManagerImpl : public ZORIYraBranchPortsMgr {
 
   HRESULT GetPorts(ZORListValZORBaseUnknown_var& olPorts, ZORListValZORBaseUnknown_var& olLayoutPorts,
                    ZORListValZORMathPoint& olPoints) override;
-  HRESULT PublishPipeBranchGeometryUnderPipeRepRef(const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& osrPort,
-                                                   ZORUnicodeString iuApplication, ZORUnicodeString iuPortId,
+  HRESULT PublishPipeBranchGeometryUnderPipeRepRef(const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& oPort,
+                                                   ZORUnicodeString iuApplication, ZORUnicodeString iPortId,
                                                    const ZORBaseUnknown* ipNode, int iSense,
                                                    const ZORMathVector* ipDirection, double idCurveOffset) override;
-  HRESULT PublishPipeBranchGeometryUnderPipeRepRef(const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& osrPort,
-                                                   ZORUnicodeString iuApplication, ZORUnicodeString iuPortId,
+  HRESULT PublishPipeBranchGeometryUnderPipeRepRef(const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& oPort,
+                                                   ZORUnicodeString iuApplication, ZORUnicodeString iPortId,
                                                    const ZORBaseUnknown* ipNode, int iSense,
                                                    const ZORMathVector* ipDirection, double idCurveOffset,
                                                    bool ibSquare) override;
-  HRESULT PublishPipeBranchGeometryUnderPipeRepRef(const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& osrPort,
-                                                   ZORUnicodeString iuApplication, ZORUnicodeString iuPortId,
+  HRESULT PublishPipeBranchGeometryUnderPipeRepRef(const ZORBaseUnknown* ipContext, ZOROmxSR<ZORIYraPort>& oPort,
+                                                   ZORUnicodeString iuApplication, ZORUnicodeString iPortId,
                                                    bool ibAfter, const ZORMathVector* ipDirection, int iNode,
                                                    const double* ipdAngle, double idOffsetLength) override;
-  HRESULT GetPortGeometry(const ZORBaseUnknown* ipPort, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch) override;
-  HRESULT RemovePort(const ZORBaseUnknown* ipPort) override;
+  HRESULT GetPortGeometry(const ZORBaseUnknown* iPort, ZOROmxSR<ZORIL3gGeomBranch>& osrBranch) override;
+  HRESULT RemovePort(const ZORBaseUnknown* iPort) override;
   HRESULT GetNewDefaultPortName(ZORUnicodeString& ouName) override;
   HRESULT GetD(double& odOffset, ZORUnicodeString iuApplication, int iMode, double idAngle, double idDiameter,
                double idThickness, double idGap) override;
-  HRESULT SetBranchOffsetLength(const ZORBaseUnknown* ipPort, double idLength, bool& ibThroughAttribute) override;
+  HRESULT SetBranchOffsetLength(const ZORBaseUnknown* iPort, double idLength, bool& ibThroughAttribute) override;
   HRESULT UpdateBranchPointsOnCurve() override;
 
 private:
@@ -49,9 +49,9 @@ private:
   HRESULT m_GetGeomRoute(ZOROmxSR<ZORIL3gGeomRoute>& osrRoute) const;
   HRESULT m_GetProduct(ZOROmxSR<ZORIPrdObject>& osrProduct) const;
   /// The axis system of a branch port, with the set of its branch's geometry and the set's elements.
-  HRESULT m_GetBranchOfPort(const ZORBaseUnknown* ipPort, ZORIL3gGeomRoute* ipRoute, const ZORIPrdObject* ipProduct,
+  HRESULT m_GetBranchOfPort(const ZORBaseUnknown* iPort, ZORIL3gGeomRoute* ipRoute, const ZORIPrdObject* ipProduct,
                             ZORISpecObject_var& ospSet, ZORListValZORISpecObject_var& olElements) const;
-  HRESULT m_Publish(ZOROmxSR<ZORIYraPort>& osrPort, const ZORUnicodeString& iuApplication,
-                    const ZORUnicodeString& iuPortId, const MakeGeometry& iMake);
+  HRESULT m_Publish(ZOROmxSR<ZORIYraPort>& oPort, const ZORUnicodeString& iuApplication,
+                    const ZORUnicodeString& iPortId, const MakeGeometry& iMake);
   HRESULT m_FindBranchPoint(ZORIL3gGeomRoute* ipRoute, bool ibAfter, int iNode, ZORMathPoint& oPoint) const;
 };

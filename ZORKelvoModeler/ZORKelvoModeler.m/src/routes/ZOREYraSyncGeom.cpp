@@ -24,7 +24,7 @@ public:
 
 private:
   using Attributes = ZORIYraAttribute;
-  using GeomRoute = ZOROmxQIPtr<ZORIL3gGeomRoute>;
+  using GeomRoute = ZORIL3gGeomRoute_var;
 
   HRESULT SyncGeometryFromPLMAttr_OldModeler();
   HRESULT _UpdateGeometryFromPLMAttr(const ZORUnicodeString& iuApplication, const GeomRoute& ispRoute,
@@ -93,7 +93,8 @@ bool IsDuctOrTray(const ZORUnicodeString& iuApplication)
 
 HRESULT ZOREYraSyncGeom::SyncGeometryFromPLMAttr()
 {
-  if (!ZOREscVariablesManager::IsActive("3DFluidic", "LA_3DF_NewFlexModel")) return SyncGeometryFromPLMAttr_OldModeler();
+  if (!ZOREscVariablesManager::IsActive("3DFluidic", "LA_3DF_NewFlexModel"))
+    return SyncGeometryFromPLMAttr_OldModeler();
 
   const ZORIYraObject_var qiYraObject(this);
   ZOR_RETURN_IF(!qiYraObject, E_FAIL);
@@ -114,8 +115,8 @@ HRESULT ZOREYraSyncGeom::SyncGeometryFromPLMAttr()
   ZOROmxSR<ZORIKpxParm> srDiameter, srThickness;
   hr = srFlexRef->GetDiameterFeatureAttribute(srDiameter);
   ZOR_RETURN_IF(FAILED(hr) || !srDiameter, E_FAIL);
-  const ZORUnicodeString uDiameter = uApplication == ZORApplication::Piping ? Attribute::OutsideDiameter
-                                                                             : Attribute::Height;
+  const ZORUnicodeString uDiameter =
+      uApplication == ZORApplication::Piping ? Attribute::OutsideDiameter : Attribute::Height;
   ZOR_TRY(m_SyncBranchParameter(srAttributes, uDiameter, srDiameter));
 
   hr = srFlexRef->GetThicknessFeatureAttribute(srThickness);
@@ -208,8 +209,8 @@ HRESULT ZOREYraSyncGeom::SyncGeometryFromPLMAttr_OldModeler()
         if (srRadius && srRadius->Value() && SUCCEEDED(qiSketch->ReadProfile(profile))) {
           const double attributeRadius = srRadius->AsReal();
           const double sectionRadius = profile.GetCornerRadius() / millimetresPerMetre;
-          bShapeChanged = (sectionRadius > 0.0 && attributeRadius == 0.0) ||
-                          (attributeRadius > 0.0 && sectionRadius == 0.0);
+          bShapeChanged =
+              (sectionRadius > 0.0 && attributeRadius == 0.0) || (attributeRadius > 0.0 && sectionRadius == 0.0);
         }
       }
       if (bShapeChanged) {
@@ -349,8 +350,7 @@ template <bool ibDuct> HRESULT ZOREYraSyncGeom::m_UpdateSketch(const GeomRoute& 
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     const ZORUnicodeString uGeometrySide = bInnerSide && bInwards ? inward : outward;
     ZORUnicodeString uAttributeSide;
-    hr = _GetPLMStringAttrValueInfo(ipAttributes, Attribute::ThicknessType, uGeometrySide, uAttributeSide,
-                                    bNeedToSet);
+    hr = _GetPLMStringAttrValueInfo(ipAttributes, Attribute::ThicknessType, uGeometrySide, uAttributeSide, bNeedToSet);
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     if (bNeedToSet) {
       const bool bInward = uAttributeSide == inward;
@@ -407,8 +407,7 @@ HRESULT ZOREYraSyncGeom::_GetPLMStringAttrValueInfo(Attributes* ipAttributes, co
   return S_OK;
 }
 
-HRESULT ZOREYraSyncGeom::_GetDoubleAttr(Attributes* ipAttributes, const ZORUnicodeString& iuName,
-                                        double& odMillimetres)
+HRESULT ZOREYraSyncGeom::_GetDoubleAttr(Attributes* ipAttributes, const ZORUnicodeString& iuName, double& odMillimetres)
 {
   ZOROmxSR<ZORIKpxParm> srParameter;
   ipAttributes->GetAttrValue(iuName, srParameter);
