@@ -76,12 +76,6 @@ public:
                                     ZORListValZORBaseUnknown_var& olPointedElements);
 };
 
-class ZOR_HOST_API ZORYraPartServices {
-public:
-  /// The part feature of a representation, or of its instance.
-  static HRESULT GetPartFromRep(const ZORBaseUnknown* ipRepresentation, ZORBaseUnknown_var& ospPart);
-};
-
 /// Which copies `ZORYraProdServices::Import` makes.
 namespace ZORImportMode {
 inline constexpr int Copy = 1;

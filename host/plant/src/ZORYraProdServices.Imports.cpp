@@ -3,6 +3,7 @@
 #include "ZORIMmiImport.h"
 #include "ZORImport.h"
 #include "ZORRepresentation.h"
+#include "ZORYraPartServices.h"
 
 namespace {
 
