@@ -48,25 +48,31 @@ HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirs
 
 HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
                             ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
-                            const ZORUnicodeString& iuPointType, const char* iMethod)
+                            const ZORUnicodeString& iuPointType, const char* iMethod, const char* iNoTypeCondition,
+                            const char* iFile, int iLine)
 {
-  const char* const zorTracedMethod = iMethod;
+  // The checks are the caller's steps: they report as the caller would.
+  const auto fail = [&](const char* iCondition) {
+    ZORESCTraceServices::DumpAt("", iCondition, iLine, iMethod, iFile);
+    return E_FAIL;
+  };
+  constexpr const char* failedCall = "(((HRESULT)(hr)) < 0)";
   const ZOROmxQIPtr<ZORIEbmControlPoint> qiControlPoint(ZORNew<ZORPspControlPoint>());
-  ZOR_RETURN_IF(!qiControlPoint, E_FAIL);
+  if (!qiControlPoint) return fail("!qiControlPoint");
   HRESULT hr = ipFluPoint->SetControlPoint(qiControlPoint);
   if (SUCCEEDED(hr)) hr = ipFluPoint->SetRoutingElement(ipRoutingElement);
   if (SUCCEEDED(hr)) hr = ipFluPoint->SetBranch(ipBranch);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  if (FAILED(hr)) return fail(failedCall);
 
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiCtrlPointEmulated(qiControlPoint);
-  ZOR_RETURN_IF(!qiCtrlPointEmulated, E_FAIL);
+  if (!qiCtrlPointEmulated) return fail("!qiCtrlPointEmulated");
   hr = qiCtrlPointEmulated->SetData(IID_ZORIFluRoutePointInternal, {ipFluPoint});
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  if (FAILED(hr)) return fail(failedCall);
   ZOROmxSR<ZORIKpxParm> srControlPointType;
   hr = iBranchSet.GetVolatilEnumParm(ZOREbm::Enumere::Type::ControlPointTypeEnum, srControlPointType);
-  ZOR_RETURN_IF(FAILED(hr) || !srControlPointType, E_FAIL);
+  if (FAILED(hr) || !srControlPointType) return fail(iNoTypeCondition);
   srControlPointType->Valuate(iuPointType);
   hr = qiCtrlPointEmulated->SetType(srControlPointType);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  if (FAILED(hr)) return fail(failedCall);
   return S_OK;
 }

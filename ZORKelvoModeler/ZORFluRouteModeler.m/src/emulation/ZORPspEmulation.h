@@ -52,7 +52,9 @@ class ZORIEbmBranchSet;
 class ZORIEbmRoutingElement;
 
 /// Gives a point feature a new control point of that type in the routing element, and links them all to the branch.
-/// Failures are traced under the given method.
+/// Failures are traced under the given method, from the caller's file; a type parameter that the branch set refuses
+/// with the caller's own condition.
 HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
                             ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
-                            const ZORUnicodeString& iuPointType, const char* iMethod);
+                            const ZORUnicodeString& iuPointType, const char* iMethod, const char* iNoTypeCondition,
+                            const char* iFile = __builtin_FILE(), int iLine = __builtin_LINE());
