@@ -1,5 +1,6 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBasicFeatures.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZORFault.h"
@@ -173,6 +174,19 @@ TEST_F(PortDirectionalPointTest, ADirectionalPointGoesBeforeATwoPointsPortAtTheE
   ASSERT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(Abscissae(), withPoint);
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+}
+
+TEST_F(PortDirectionalPointTest, AnAxisThatCannotBeReadGivesNoDirections)
+{
+  Route();
+  const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPort(ControlPointOf(port));
+  ASSERT_TRUE(qiPort);
+  ZORMathVector vector;
+  for (const auto read : {&ZORIEbmCPPortPoint::GetPortAlignment, &ZORIEbmCPPortPoint::GetPortOrientation}) {
+    ZORFault::FailCall("ZORIMf3DAxisSystem::GetVectors");
+    EXPECT_HR((qiPort->*read)(vector), E_FAIL);
+    EXPECT_TRUE(ZORFault::HasFired());
+  }
 }
 
 TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)

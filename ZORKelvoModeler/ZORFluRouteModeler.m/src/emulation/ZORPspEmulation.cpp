@@ -1,8 +1,8 @@
 #include "ZORPspEmulation.h"
 
 #include "ZOREbmConstants.h"
-#include "ZORFeature.h"
 #include "ZORIEbmBranchSet.h"
+#include "ZORIMf3DAxisSystem.h"
 #include "ZORPspControlPoint.h"
 #include "ZORTrace.h"
 
@@ -35,15 +35,10 @@ ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipF
   return ZOROmxQIPtr<ZORIFluRoutePointInternal>(lEmulData.First());
 }
 
-HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirst, ZORMathVector& oSecond)
+HRESULT ZORReadPortDirections(const ZORIMf3DAxisSystem& iAxis, ZORMathVector& oFirst, ZORMathVector& oSecond)
 {
   oFirst = oSecond = {1.0, 0.0, 0.0};
-  const ZORFeature* pAxis = ZORFeature::Of(ipAxis);
-  const auto* pFrame = pAxis ? std::get_if<ZORMathAxis>(&pAxis->Result()) : nullptr;
-  if (!pFrame) return E_FAIL;
-  oFirst = ZORMathVector(pFrame->GetFirstDirection());
-  oSecond = ZORMathVector(pFrame->GetSecondDirection());
-  return S_OK;
+  return iAxis.GetVectors(oFirst, oSecond);
 }
 
 HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,

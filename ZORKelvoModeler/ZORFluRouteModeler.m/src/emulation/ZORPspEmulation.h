@@ -44,8 +44,10 @@ ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipF
                                                        const char* iFile = __builtin_FILE(),
                                                        int iLine = __builtin_LINE());
 
-/// The two first directions of a port's axis system, as last computed. E_FAIL when it has no frame.
-HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirst, ZORMathVector& oSecond);
+class ZORIMf3DAxisSystem;
+
+/// The two first directions of a port's axis system, as last computed; both start along x. E_FAIL when it has no frame.
+HRESULT ZORReadPortDirections(const ZORIMf3DAxisSystem& iAxis, ZORMathVector& oFirst, ZORMathVector& oSecond);
 
 class ZORIEbmBranch;
 class ZORIEbmBranchSet;

@@ -29,7 +29,7 @@ HRESULT ZORReadPortVector(const ZOREbmCPOnPort& iFacet, ZORPortVector iWhich, co
   // An axis system that cannot be read fails, rather than pass for one along x.
   ZORMathVector first;
   ZORMathVector second;
-  ZOR_TRY(ZORReadPortDirections(qiAxis, first, second));
+  ZOR_TRY(ZORReadPortDirections(*qiAxis, first, second));
   oVector = iWhich == ZORPortVector::Alignment ? first : ZORUnitOrFirstAxis(first ^ second);
   return S_OK;
 }
