@@ -630,5 +630,5 @@ HRESULT ZOREPspRoutingElement::m_SetPointInformation(ZORIFluRoutePointInternal* 
   qiBranch->GetBranchSet(srBranchSet);
   ZOR_RETURN_IF(!srBranchSet, E_FAIL);
   return ZORMakeControlPoint(ipFluPoint, this, qiBranch, *srBranchSet, iucsPointType,
-                             "ZOREPspRoutingElement::m_SetPointInformation");
+                             "ZOREPspRoutingElement::m_SetPointInformation", "!srControlPointType");
 }
