@@ -182,11 +182,25 @@ TEST_F(BranchTest, AnUpdateThatCannotBeDoneIsAFailure)
   EXPECT_HR(branch->IsUpToDate(), S_FALSE);
 }
 
-TEST_F(BranchTest, ACanonicCurveWithoutATypeIsNoRigidBranch)
+TEST_F(BranchTest, ACanonicCurveThroughPointsIsARigidBranchOfItsSweep)
 {
   ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
-  const ZOROmxSR<ZORFeature> srCurve = ZORCreateCanonicCurve(features);
-  EXPECT_FALSE(Branch(srCurve));
+  EXPECT_FALSE(Branch(ZORCreateCanonicCurve(features)));
+
+  const auto srSweep = features.Create<ZORMainSweep>(&features.Part());
+  const ZOROmxSR<ZORFeature> srCurve = ZORCreateCanonicCurve(features, true);
+  srSweep->SetCurve(*srCurve);
+  const Branch branch(srCurve);
+  ASSERT_TRUE(branch);
+  ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
+  EXPECT_HR(branch->GetBranchSet(srBranchSet), E_UNEXPECTED);
+  ASSERT_OK(branch->InitializeLegacy());
+  ASSERT_OK(branch->InitializeLegacy());
+  ASSERT_OK(branch->GetBranchSet(srBranchSet));
+  EXPECT_TRUE(ZORComCmp(srBranchSet, srSweep));
+  // The rigid branch builds no emulation of its own.
+  ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+  EXPECT_HR(branch->GetControlPoints(lControlPoints), E_NOTIMPL);
 }
 
 TEST_F(BranchTest, AnEmptySweepHasNoFirstBranch)

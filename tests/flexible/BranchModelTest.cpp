@@ -361,6 +361,13 @@ TEST_F(BranchModelTest, ASupportGivesAnEntryAndAnExitInOneElement)
   ASSERT_OK(srBranch->GetClosestControlPoint({350, 0, 0}, srPrevious, srNext, ratio, srElement));
   EXPECT_EQ(srElement, srSupport);
 
+  ZOROmxList<ZORIEbmRoutingElement> lOnClamp, lOnRoot;
+  ASSERT_OK(srBranch->RetrieveRoutingElements(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(clamp), lOnClamp));
+  ASSERT_EQ(lOnClamp.Size(), 1);
+  EXPECT_EQ(lOnClamp[1], srSupport);
+  EXPECT_HR(srBranch->RetrieveRoutingElements(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed), lOnRoot),
+            S_FALSE);
+
   // Isolated, the support leaves a free point at each of its places.
   ZOROmxIter<ZORIEbmRoutingElement> newElements;
   ASSERT_OK(srBranch->IsolateRoutingElement(srSupport, newElements));

@@ -5,6 +5,7 @@
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraObject.h"
+#include "ZORYraPartServices.h"
 
 namespace {
 
@@ -135,6 +136,10 @@ TEST_F(LayoutRoute, TheStraightPartOfASegmentEndsWhereItsBendsBegin)
   EXPECT_HR(route->GetBendRadius(2, radius), E_FAIL);
   EXPECT_OK(route->GetGlobalBendRadius(radius));
   EXPECT_NEAR(radius, 100, 1e-9);
+  EXPECT_OK(qiGeometry->GetBendRadius(3, radius));
+  EXPECT_NEAR(radius, 50, 1e-9);
+  EXPECT_OK(qiGeometry->GetBendRadius(2, radius));
+  EXPECT_NEAR(radius, 100, 1e-9);
   EXPECT_OK(qiGeometry->ResetBendRadius(3));
   EXPECT_HR(route->GetBendRadius(3, radius), E_FAIL);
   EXPECT_HR(qiGeometry->SetBendRadius(5, 50), E_INVALIDARG);
@@ -148,6 +153,28 @@ TEST_F(LayoutRoute, TheStraightPartOfASegmentEndsWhereItsBendsBegin)
   ZORISpecObject_var spCurve;
   EXPECT_OK(route->IsFlexible(bFlexible, spCurve));
   EXPECT_FALSE(bFlexible || spCurve);
+}
+
+TEST_F(LayoutRoute, ARouteWhoseGeometryIsGoneAnswersNoMore)
+{
+  ZORBaseUnknown_var spGeometry;
+  ASSERT_OK(route->GetGeomRoute(spGeometry));
+  ASSERT_OK(ZORYraPartServices::RemovePartFeature(spGeometry));
+  int count = -1;
+  EXPECT_HR(route->GetNumberOfNodes(count), E_FAIL);
+  EXPECT_EQ(count, 0);
+  ZORISpecObject_var spNode;
+  EXPECT_HR(route->GetNode(1, spNode), E_INVALIDARG);
+  EXPECT_HR(route->AddPoint(builder::Point(builder::ContainerOf(pipe), {0, 0, 0}), 1), E_FAIL);
+  EXPECT_HR(route->RemovePoint(1), E_FAIL);
+  ZORMathPoint start;
+  ZORMathPoint end;
+  EXPECT_HR(route->GetSegmentEnds(nullptr, 1, start, end), E_INVALIDARG);
+  double radius = 0;
+  EXPECT_HR(route->GetGlobalBendRadius(radius), E_FAIL);
+  EXPECT_FALSE(ZORIL3dRoute_var(pipe));
+  EXPECT_HR(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeometry)->SetGlobalBendRadius(10), E_FAIL);
+  EXPECT_HR(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeometry)->SetBendRadius(1, 10), E_INVALIDARG);
 }
 
 } // namespace
