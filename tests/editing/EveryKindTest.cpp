@@ -3,11 +3,14 @@
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmProxy.h"
+#include "ZORFault.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIEbmSegment.h"
+#include "ZORIFluPspEmulateEbm.h"
+#include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dPort.h"
 #include "ZORISptSupport.h"
@@ -17,6 +20,7 @@
 #include "ZORYraPLMServices.h"
 
 #include <functional>
+#include <map>
 
 using namespace builder;
 
@@ -69,16 +73,17 @@ public:
   ZOREbmFields::Support Clamp(bool ibRetainer)
   {
     const ZORBaseUnknown_var spContainer = ContainerOf(clamp);
+    const ZORUnicodeString uSuffix = ZORUnicodeString::FromNumber(++clamps);
     ZORSptSection section;
     section.axisSystem =
         AxisSystem(spContainer, ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
     section.width = 40;
     if (ibRetainer) {
-      section.entry = Port(clamp, "Piping_Part_Port", "Entry", Point(spContainer, {0, 10, 0}));
-      section.exit = Port(clamp, "Piping_Part_Port", "Exit",
+      section.entry = Port(clamp, "Piping_Part_Port", "Entry" + uSuffix, Point(spContainer, {0, 10, 0}));
+      section.exit = Port(clamp, "Piping_Part_Port", "Exit" + uSuffix,
                           Plane(spContainer, ZORMathPlane({40, 0, 0}, {0, 1, 0}, {0, 0, 1})));
     } else {
-      section.entry = Port(clamp, "Piping_Part_Port", "Entry", section.axisSystem);
+      section.entry = Port(clamp, "Piping_Part_Port", "Entry" + uSuffix, section.axisSystem);
     }
     ZORSptDefineSupport(ZORReferenceOf(clamp), {section});
     ZOREbmFields::Support fields;
@@ -144,6 +149,7 @@ public:
   ZORISpecObject_var curve = FlexCurve(container, {{0, 0, 0}, {1000, 0, 0}});
   Branch branch{curve};
   RoutingElement first;
+  int clamps = 0;
 };
 
 TEST_F(EveryKindTest, EachKindIsStoredRemovedAndUndoneWhole)
@@ -247,6 +253,160 @@ TEST_F(EveryKindTest, EachKindIsStoredRemovedAndUndoneWhole)
     EXPECT_EQ(Members(), membersBefore);
     Reload();
     EXPECT_EQ(Emulation(), before);
+  }
+}
+
+} // namespace
+
+namespace {
+
+/// The point feature of a control point.
+ZORBaseUnknown* RoutePointOf(const ZORIEbmControlPoint* ipControlPoint)
+{
+  return ZOROmxQIPtr<ZORIFluPspEmulateEbm>(ipControlPoint)->GetData(IID_ZORIFluRoutePointInternal).Next();
+}
+
+/// The kinds of the control points along the spline, by their first letters after the prefix.
+std::string Kinds(const ZORISpecObject* ipCurve)
+{
+  std::string kinds;
+  int n = 0;
+  ZORIGSMSpline_var(ipCurve)->GetSize(n);
+  for (int i = 1; i <= n; ++i) {
+    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(PointOf(ipCurve, i));
+    static const std::map<std::string, char> letters = {
+        {"ZOREbm_PassingPoint", 'M'},   {"ZOREbm_PortPoint", 'P'},         {"ZOREbm_OffsetPoint", 'O'},
+        {"ZOREbm_HolePortPoint", 'H'},  {"ZOREbm_SupportEntryPoint", 'E'}, {"ZOREbm_SupportExitPoint", 'X'},
+        {"ZOREbm_FlexDirectionalPoint", 'D'}};
+    const auto found = letters.find(TypeOf(qiPoint ? qiPoint->GetControlPoint().Get() : nullptr));
+    kinds += found == letters.end() ? '?' : found->second;
+    const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocal(qiPoint ? qiPoint->GetControlPoint().Get() : nullptr);
+    bool bLocal = false;
+    if (qiLocal && SUCCEEDED(qiLocal->IsLocalInformation(bLocal)) && bLocal) kinds += '~';
+  }
+  return kinds;
+}
+
+TEST_F(EveryKindTest, ATwoPointPortLiesAtEitherEndInTheOrderItAsks)
+{
+  // P the port point, O the offset point, D the directional point, M a plain point; ~ starts a slice that ignores
+  // slack.
+  struct Case {
+    bool end;
+    bool outermost;
+    const char* kinds;
+  };
+  for (const Case c : {Case{false, true, "P~O~DMM"}, Case{false, false, "O~P~DMM"}, Case{true, true, "MMD~O~P"},
+                       Case{true, false, "MMD~P~O"}}) {
+    SCOPED_TRACE(testing::Message() << c.end << c.outermost);
+    ZOREbmFields::TwoPointsPort fields{TankPort(ZORL3dPortKind::TwoPointPort), In(tank, offset), Extremity(c.end),
+                                       c.outermost, true};
+    fields.length = Length(0.1);
+    RoutingElement srAdded;
+    {
+      const ZORUndoCommand command;
+      ASSERT_OK(branch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXTwoPointsPort>(fields), srAdded));
+    }
+    EXPECT_EQ(Kinds(curve), c.kinds);
+    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+    ASSERT_OK(srAdded->GetControlPoints(lControlPoints));
+    ASSERT_EQ(lControlPoints.Size(), 3);
+    const int first = c.end ? 3 : 1;
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_TRUE(ZORComCmp(RoutePointOf(lControlPoints[i]), PointOf(curve, first + i - 1))) << i;
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    Reload();
+  }
+}
+
+TEST_F(EveryKindTest, ASupportTurnsWithTheSideAndOrderOfItsRecord)
+{
+  struct Case {
+    bool after;
+    bool order;
+    bool entryFirst;
+  };
+  for (const Case c : {Case{false, true, true}, Case{true, false, true}, Case{false, false, false},
+                       Case{true, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.after << c.order);
+    ZOREbmFields::Support fields = Clamp(false);
+    fields.withDirectionalPoints = false;
+    fields.order = c.order;
+    RoutingElement srAdded;
+    {
+      const ZORUndoCommand command;
+      const auto srRecord = ZOREbmNewProxy<ZOREbmProxyRESupport>(fields);
+      ASSERT_OK(c.after ? branch->AddRoutingElementAfter(srRecord, first, srAdded)
+                        : branch->AddRoutingElementBefore(srRecord, first, srAdded));
+    }
+    const int entry = c.after ? 2 : 1;
+    const ZORMathPoint first = PositionOf(PointOf(curve, entry)), second = PositionOf(PointOf(curve, entry + 1));
+    EXPECT_EQ(first.GetX(), c.entryFirst ? 500 : 540);
+    EXPECT_EQ(second.GetX(), c.entryFirst ? 540 : 500);
+    EXPECT_EQ(Kinds(curve), c.after ? (c.entryFirst ? "ME~XM" : "MX~EM") : (c.entryFirst ? "E~XMM" : "X~EMM"));
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    Reload();
+  }
+}
+
+TEST_F(EveryKindTest, ASupportWithDirectionalPointsIgnoresSlackInside)
+{
+  RoutingElement srAdded;
+  ASSERT_OK(
+      branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(Clamp(false)), first, srAdded));
+  EXPECT_EQ(Kinds(curve), "MD~E~X~DM");
+  // 50 before the entry, 100 after the exit, along the line between them.
+  EXPECT_EQ(PositionOf(PointOf(curve, 2)).GetX(), 450);
+  EXPECT_EQ(PositionOf(PointOf(curve, 5)).GetX(), 640);
+}
+
+TEST_F(EveryKindTest, ASupportRecordThatCannotBeCarriedThroughMakesNothing)
+{
+  const std::vector<std::string> members = Members();
+  ZOREbmFields::Support noContext = Clamp(false);
+  noContext.context = nullptr;
+  ZOREbmFields::Support noLength = Clamp(false);
+  noLength.exitLength = nullptr;
+  for (const ZOREbmFields::Support& fields : {noContext, noLength}) {
+    RoutingElement srAdded;
+    EXPECT_HR(branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(fields), first, srAdded), E_FAIL);
+    EXPECT_EQ(Members(), members);
+  }
+}
+
+TEST_F(EveryKindTest, ARefusedInsertionIsTheBuildersFailure)
+{
+  struct Case {
+    const char* name;
+    std::function<HRESULT(EveryKindTest&, RoutingElement&)> add;
+  };
+  const Case cases[] = {
+      {"MathPoint",
+       [](EveryKindTest& t, RoutingElement& o) {
+         return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 20, 0}), t.first, o);
+       }},
+      {"HolePort",
+       [](EveryKindTest& t, RoutingElement& o) {
+         ZOREbmFields::HolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::Hole)};
+         return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREHolePort>(fields), t.first, o);
+       }},
+      {"Support",
+       [](EveryKindTest& t, RoutingElement& o) {
+         return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(false)), t.first, o);
+       }},
+      {"Port",
+       [](EveryKindTest& t, RoutingElement& o) {
+         ZOREbmFields::Port fields{t.Extremity(true), t.TankPort(ZORL3dPortKind::Port)};
+         return t.branch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), o);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORFault::FailCall("ZORSpline::AddBefore", 1, E_OUTOFMEMORY);
+    RoutingElement srAdded;
+    EXPECT_HR(c.add(*this, srAdded), E_OUTOFMEMORY);
+    EXPECT_TRUE(ZORFault::HasFired());
+    ZORFault::Disarm();
   }
 }
 
