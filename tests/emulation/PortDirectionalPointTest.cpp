@@ -189,6 +189,30 @@ TEST_F(PortDirectionalPointTest, AnAxisThatCannotBeReadGivesNoDirections)
   }
 }
 
+TEST_F(PortDirectionalPointTest, ARefusedSplineEditLeavesTheRoutingElementAsItWas)
+{
+  Route();
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiOffset(ControlPointOf(offset));
+  const std::vector<double> before{1000, 1200};
+
+  ZORFault::FailCall("ZORIGSMSpline::AddAfter");
+  EXPECT_HR(element->AddDirectionalPoint(qiOffset, length), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1000, 1200}));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), before);
+
+  ASSERT_OK(element->AddDirectionalPoint(qiOffset, length));
+  ZOROmxSR<ZORIEbmControlPoint> srDirectional;
+  ASSERT_OK(qiOffset->GetDirectionalPoint(srDirectional));
+  ZORFault::FailCall("ZORIGSMSpline::Remove");
+  EXPECT_HR(element->RemoveDirectionalPoint(srDirectional), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200}));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+}
+
 TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
 {
   Route();
