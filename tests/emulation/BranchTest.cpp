@@ -507,16 +507,22 @@ TEST_F(ClosestSearchTest, AGapGoesToTheNearerRoutingElement)
   EXPECT_FALSE(onGap.element);
 }
 
-TEST_F(ClosestSearchTest, AtAControlPointItsNeighboursAreGiven)
+TEST_F(ClosestSearchTest, AtAControlPointTheControlPointsAroundItAreGiven)
 {
-  const Found atMiddle = ClosestTo(384);
-  EXPECT_EQ(atMiddle.previous, 256);
-  EXPECT_EQ(atMiddle.next, 512);
-
-  const Found atEnd = ClosestTo(1024);
-  EXPECT_EQ(atEnd.previous, 768);
-  EXPECT_EQ(atEnd.next, -1);
-  EXPECT_DOUBLE_EQ(atEnd.ratio, 1.0);
+  // Inside a routing element only the pair that the point closes counts: at the middle control point of B the next
+  // one is taken from the routing element after B.
+  const struct {
+    double x;
+    double previous;
+    double next;
+  } cases[] = {{256, 0, 384}, {384, 256, 768}, {512, 384, 768}, {768, 512, 1024}, {1024, 768, -1}};
+  for (const auto& expected : cases) {
+    const Found found = ClosestTo(expected.x);
+    EXPECT_EQ(found.previous, expected.previous) << expected.x;
+    EXPECT_EQ(found.next, expected.next) << expected.x;
+    EXPECT_FALSE(found.element) << expected.x;
+  }
+  EXPECT_DOUBLE_EQ(ClosestTo(1024).ratio, 1.0);
 }
 
 } // namespace

@@ -427,12 +427,9 @@ HRESULT ZOREPspBranch::m_SearchInsideRE(ZORIEbmRoutingElement* ipRoutingElement,
     ZOR_TRY(m_GetRatioOf(srB, rB));
     if (rA > dRatio || dRatio > rB) continue;
 
+    // On a control point the pair gives only its other end: the control point itself is never an answer.
     if (dRatio > rA) ioSearch.srPrevious = srA;
-    if (rB > dRatio)
-      ioSearch.srNext = srB;
-    else if (i + 1 < lControlPoints.Size())
-      // On a control point: its neighbours, not the control point itself.
-      ioSearch.srNext = lControlPoints[i + 2];
+    if (rB > dRatio) ioSearch.srNext = srB;
     break;
   }
 
