@@ -384,6 +384,11 @@ TEST_F(BranchTest, ACurveIsImportedIntoAnotherPartThroughItsSweep)
   ZOROmxSR<ZORBaseUnknown> srImport;
   EXPECT_HR(branch->MechanicalImportOfCurve(srTarget, srSource, srImport), E_UNEXPECTED);
   EXPECT_HR(branch->MechanicalImportOfCurve(srTarget, nullptr, srImport), E_INVALIDARG);
+  // The branch reports the refusal as its own.
+  ASSERT_FALSE(traces.empty());
+  EXPECT_EQ(traces.back().condition, "!ipVODTarget || !ipVODSource || osrCbuExRefCurve");
+  EXPECT_EQ(traces.back().method, "ZOREPspBranch::MechanicalImportOfCurve");
+  EXPECT_EQ(traces.back().source, "ZORKelvoModeler\\ZORFluRouteModeler.m\\src\\ZOREPspBranch");
   ASSERT_OK(branch->InitializeLegacy());
   ASSERT_OK(branch->MechanicalImportOfCurve(srTarget, srSource, srImport));
   const std::optional<ZORContextualLink> link = ZORLinkOf(srImport);
