@@ -2,7 +2,7 @@
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
 
-.PHONY: run test sanitize format check-format clean setup build-release build-sanitize
+.PHONY: run test sanitize client format check-format clean setup build-release build-sanitize
 
 run: build-release
 	build/release/examples/example
@@ -12,6 +12,13 @@ test: build-release
 
 sanitize: build-sanitize
 	ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j $(shell nproc)
+
+# Installs the release build into build/install, then builds and runs a program of another library against it.
+client: build-release
+	cmake --install build/release --prefix build/install
+	cmake -S examples/client -B build/client -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/install
+	cmake --build build/client
+	build/client/client
 
 format: setup
 	@clang-format -i $(SOURCES)

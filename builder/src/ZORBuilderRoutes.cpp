@@ -16,7 +16,7 @@ Occurrence RigidRoute(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iu
   const auto srSweep = container.Create<ZORMainSweep>(&container.Part());
   srSweep->SetName(ZORMainSweepType);
   ZORFeature::As<ZORIPrtManagement>(&container.Part())->SetCurrentFeature(srSweep);
-  const auto srCurve = ZORCreateCanonicCurve(container);
+  const auto srCurve = ZORCreateCanonicCurve(container, true);
   srSweep->SetCurve(*srCurve);
   for (const ZORMathPoint& node : ilNodes) Check(ZORIGSMSpline_var(srCurve)->Add(Point(srSweep, node)), "a node");
   Check(ZOROmxQIPtr<ZORIL3gGeomRoute>(srSweep)->SetGlobalBendRadius(idBendRadius), "a bend radius");

@@ -4,7 +4,11 @@
 #include "ZORBuilder.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderLinks.h"
+#include "ZORBuilderRoutes.h"
 #include "ZORIAlias.h"
+#include "ZORIFluPortRef.h"
+#include "ZORIL3dPort.h"
+#include "ZORYraPortServices.h"
 
 /// An assembly, and names for what it holds.
 class ConnectionsFixture : public HostTest {
@@ -17,20 +21,60 @@ protected:
     return names;
   }
 
+  /// The names of a list handed out with new, which this then releases and deletes.
+  static std::string TakeNames(ZORListPtrZORBaseUnknown* iplObjects)
+  {
+    if (!iplObjects) return "<none>";
+    const std::string names = Names(*iplObjects);
+    for (ZORBaseUnknown* pObject : *iplObjects)
+      if (pObject) pObject->Release();
+    delete iplObjects;
+    return names;
+  }
+
   static std::string Name(const ZORBaseUnknown* ipObject)
   {
     const ZORIAlias_var spAlias(ipObject);
     return spAlias ? spAlias->GetAlias().Text() : "-";
   }
 
-  /// A named axis system in a product's part, published as a port of that name.
-  ZORBaseUnknown_var AddPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName,
-                             const ZORMathPoint& iAt = {}, const ZORUnicodeString& iuType = "Piping_Part_Port")
+  /// A named axis system in a product's part, which is a layout port of that kind, published as a port of that name.
+  /// Its geometry is named after it, with a quote.
+  static ZORBaseUnknown_var AddPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName,
+                                    const ZORMathPoint& iAt = {}, int iKind = ZORL3dPortKind::Port)
   {
     ZORISpecObject_var spAxis =
         builder::AxisSystem(builder::ContainerOf(ipProduct), ZORMathAxis(iAt, {1, 0, 0}, {0, 1, 0}));
     spAxis->SetName(iuName + "'");
-    return builder::Port(ipProduct, iuType, iuName, spAxis);
+    const bool bTwoPoint = iKind == ZORL3dPortKind::TwoPointPort || iKind == ZORL3dPortKind::TwoPointHole;
+    const ZORISpecObject_var spOffset =
+        bTwoPoint ? builder::Point(builder::ContainerOf(ipProduct), iAt + ZORMathVector(0, 0, 40)) : nullptr;
+    builder::Check(ZORL3dDefinePort(spAxis, iKind, spOffset), "a layout port");
+    return builder::Port(ipProduct, "Piping_Part_Port", iuName, spAxis);
+  }
+
+  /// A port of a product, by name.
+  static ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
+  {
+    ZORListValZORBaseUnknown_var lPorts;
+    ZORYraPortServices::ListPorts(ipProduct, lPorts);
+    for (const ZORBaseUnknown_var& spPort : lPorts)
+      if (Name(spPort) == iName) return spPort;
+    return nullptr;
+  }
+
+  static ZORFluGeomPortTypeEnum TypeOf(ZORIFluPortRef* ipPort)
+  {
+    ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
+    ipPort->GetType(type);
+    return type;
+  }
+
+  static int IndexOf(ZORIFluPortRef* ipPort)
+  {
+    int index = 0;
+    ipPort->GetIndexOfInteriorNode(index);
+    return index;
   }
 
   builder::Occurrence root = builder::Root();

@@ -361,6 +361,25 @@ TEST_F(BranchModelTest, ASupportGivesAnEntryAndAnExitInOneElement)
   ASSERT_OK(srBranch->GetClosestControlPoint({350, 0, 0}, srPrevious, srNext, ratio, srElement));
   EXPECT_EQ(srElement, srSupport);
 
+  ZOROmxList<ZORIEbmRoutingElement> lOnClamp, lOnRoot;
+  ASSERT_OK(srBranch->RetrieveRoutingElements(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(clamp), lOnClamp));
+  ASSERT_EQ(lOnClamp.Size(), 1);
+  EXPECT_EQ(lOnClamp[1], srSupport);
+  EXPECT_HR(srBranch->RetrieveRoutingElements(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed), lOnRoot),
+            S_FALSE);
+
+  // Isolated, the support leaves a free point at each of its places.
+  ZOROmxIter<ZORIEbmRoutingElement> newElements;
+  ASSERT_OK(srBranch->IsolateRoutingElement(srSupport, newElements));
+  ASSERT_EQ(newElements.Size(), 2);
+  const auto lFree = builder::ControlPointsOf(srBranch);
+  ASSERT_EQ(lFree.Size(), 4);
+  EXPECT_TRUE(ZOROmxQIPtr<ZORIEbmCPPassingPoint>(lFree[3]));
+  EXPECT_LT(PositionOf(lFree[3]).DistanceTo({400, 0, 0}), 1e-9);
+  ZOROmxSR<ZORIEbmRoutingElement> srSecond;
+  ASSERT_OK(lFree[3]->GetRoutingElement(srSecond));
+  EXPECT_EQ(srSecond, newElements[2]);
+
   ZOREbmFields::Support fields;
   fields.occurrence = ZOROmxQIPtr<ZORIPLMNavOccurrence>(root);
   ZOROmxSR<ZORIEbmRoutingElement> srRefused;

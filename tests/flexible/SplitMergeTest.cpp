@@ -2,6 +2,7 @@
 #include "SliceRoutes.h"
 #include "ZOREFlexSliceSplitMergeManager.h"
 #include "ZORMsgCatalog.h"
+#include "ZORUndo.h"
 
 namespace {
 
@@ -202,5 +203,49 @@ TEST_P(SplitMergeTest, OnlyOneActionThatAffectsASliceIsHeld)
 
 INSTANTIATE_TEST_SUITE_P(Generations, SplitMergeTest, testing::ValuesIn(sliceGenerations),
                          [](const testing::TestParamInfo<SliceGeneration>& iInfo) { return iInfo.param.name; });
+
+} // namespace
+
+namespace {
+
+using SupportSplitTest = HostTest;
+
+TEST_F(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
+{
+  BranchSliceRoute route(1000.0);
+  Store(route.FirstPoint(1), {LocalLength, 1.5});
+  route.Update();
+  ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> qiManager(route.Reference());
+  {
+    const ZORUndoCommand command;
+    unsigned char toUpdate = 0;
+    ZOROmxSR<ZORFlexProxyCommon> srAction = ZORNew<ZORFlexProxyAddRE>(route.Element(1), AddMode::After);
+    ASSERT_OK(qiManager->Initialize(srAction, toUpdate));
+    ASSERT_OK(qiManager->PreProcess());
+    route.Insert(2, 300.0, 400.0);
+    route.Update();
+    ASSERT_OK(qiManager->PostProcess());
+    EXPECT_EQ(qiManager->GetActionNotification(),
+              ZORMsgCatalog::BuildMessage("ZORYraSplitMergeNotifications", "AddRE.LocalLengthSplit"));
+    qiManager->ClearData();
+  }
+  const auto expectSplit = [&] {
+    ExpectInfo(route.FirstPoint(1), {LocalLength, 0.445545});
+    ExpectInfo(route.FirstPoint(2), {IgnoreSlack});
+    ExpectInfo(route.LastPoint(2), {LocalLength, 0.954455});
+  };
+  expectSplit();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    ExpectInfo(route.FirstPoint(1), {LocalLength, 1.5});
+    ZORMathPoint next;
+    ASSERT_OK(route.FirstPoint(2)->GetMathPosition(next));
+    EXPECT_EQ(next.GetX(), 1000.0);
+    ASSERT_TRUE(ZORUndoJournal::Redo());
+    expectSplit();
+  }
+  qiManager = nullptr;
+}
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "RigidFixture.h"
 #include "ZORFault.h"
+#include "ZORIKpxParm.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIPLMPort.h"
+#include "ZORIYraAttribute.h"
 #include "ZORIYraPhysReference.h"
 #include "ZORIYraPorts.h"
 
@@ -95,6 +97,34 @@ TEST_F(BranchPorts, OnlyAPortOnABranchsAxisSystemIsABranchPort)
   // A part has ports but no route to carry a branch.
   const builder::Occurrence valve = builder::Product(root, "Piping_Part", "Valve");
   EXPECT_FALSE(ZORApplExtensionOf<ZORIYraBranchPortsMgr>(valve));
+}
+
+TEST_F(BranchPorts, ASquareBranchOnlyTakesItsSideFromTheDirection)
+{
+  const ZORMathVector leaning(1, 0, 1);
+  ZOROmxSR<ZORIYraPort> srSquare;
+  ASSERT_OK(Manager()->PublishPipeBranchGeometryUnderPipeRepRef(nullptr, srSquare, ZORApplication::Piping, "",
+                                                                builder::NodeOf(pipe, 1), 1, &leaning, 400, true));
+  ZOROmxSR<ZORIYraPort> srLeaning;
+  ASSERT_OK(Manager()->PublishPipeBranchGeometryUnderPipeRepRef(nullptr, srLeaning, ZORApplication::Piping, "",
+                                                                builder::NodeOf(pipe, 2), -1, &leaning, 200, false));
+  double angles[2] = {};
+  int i = 0;
+  for (const auto& srPort : {srSquare, srLeaning}) {
+    ZOROmxSR<ZORIL3gGeomBranch> srBranch;
+    ASSERT_OK(Manager()->GetPortGeometry(srPort, srBranch));
+    ZOROmxSR<ZORIKpxParm> srAngle;
+    EXPECT_OK(ZORIYraAttribute_var(srBranch)->GetAttrValue("Branch angle", srAngle));
+    angles[i++] = srAngle->AsReal();
+  }
+  EXPECT_NEAR(angles[0], ZORPI / 2, 1e-9);
+  EXPECT_NEAR(angles[1], ZORPI / 4, 1e-9);
+
+  ZORListValZORBaseUnknown_var lPorts;
+  ZORListValZORBaseUnknown_var lLayoutPorts;
+  ZORListValZORMathPoint lPoints;
+  EXPECT_OK(Manager()->GetPorts(lPorts, lLayoutPorts, lPoints));
+  EXPECT_TRUE(IsNear(lPoints[2], ZORMathPoint(800, 0, 0)));
 }
 
 TEST_F(BranchPorts, ABranchNextToANodeLeavesWhereItsBendEnds)

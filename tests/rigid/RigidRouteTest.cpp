@@ -6,6 +6,7 @@
 #include "ZORIPLMPort.h"
 #include "ZORIYraPorts.h"
 #include "ZORKpxGlobalFunctions.h"
+#include "ZORRepresentation.h"
 
 namespace {
 
@@ -252,12 +253,21 @@ TEST_F(RigidRoute, TheSweepFollowsTheRoutesCurve)
   EXPECT_HR(rigid->GetSweep(pSweep), E_INVALIDARG);
 }
 
-TEST_F(RigidRoute, WithoutABranchModelTheRouteIsNotBound)
+TEST_F(RigidRoute, TheRouteIsBoundToTheBranchOfItsShapeInEditMode)
 {
-  EXPECT_HR(rigid->InitializeLegacy(), E_FAIL);
-  EXPECT_TRUE(Traced("!srBranch", "ZOREFluRigidRouteReference::InitializeLegacy"));
+  const builder::Occurrence route = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Loaded", {{0, 0, 0}, {500, 0, 0}});
+  const ZOROmxQIPtr<PLMIRepresentationLoadMode> qiShape(ZORRepresentation::ListOf(route).front().Get());
+  ASSERT_OK(qiShape->SetLoadMode(2));
+  const auto srRoute = RigidOf(route);
+  int mode = 0;
+  EXPECT_OK(qiShape->GetLoadMode(mode));
+  EXPECT_EQ(mode, 3);
+  EXPECT_FALSE(Printed("[RigidRouteReference]"));
+  EXPECT_OK(srRoute->InitializeLegacy());
+
   ZOROmxSR<ZORBaseUnknown> srCurve;
-  EXPECT_HR(rigid->MechanicalImportOfCurve(nullptr, nullptr, srCurve), E_INVALIDARG);
+  EXPECT_HR(srRoute->MechanicalImportOfCurve(nullptr, nullptr, srCurve), E_INVALIDARG);
+  EXPECT_TRUE(Traced("!ipVODSource || !ipVODTarget || osrCbuExRefCurve"));
 }
 
 TEST_F(RigidRoute, OnlyRigidRoutesAndTheirOccurrencesAnswer)
@@ -269,6 +279,17 @@ TEST_F(RigidRoute, OnlyRigidRoutesAndTheirOccurrencesAnswer)
 
   const builder::Occurrence valve = builder::Product(root, "Piping_Part", "Valve");
   EXPECT_FALSE(RigidOf(valve));
+
+  // A flexible pipe has a layout route of its own, along its flexible curve, but is no rigid route.
+  const builder::Occurrence hose = builder::Product(root, "Piping_Flexible_Pipe", "Hose");
+  const ZORISpecObject_var spFlexCurve = builder::FlexCurve(builder::ContainerOf(hose), {{0, 0, 0}, {500, 0, 0}});
+  bool bFlexible = false;
+  ZORISpecObject_var spCurve;
+  EXPECT_OK(ZORIL3dRoute_var(hose)->IsFlexible(bFlexible, spCurve));
+  EXPECT_TRUE(bFlexible);
+  EXPECT_EQ(spCurve, spFlexCurve);
+  EXPECT_FALSE(RigidOf(hose));
+  EXPECT_FALSE(ZORApplExtensionOf<ZORIYraBranchPortsMgr>(hose));
   EXPECT_FALSE(ZOROmxQIPtr<ZORIFluRigidRouteReference>(Reference(valve)));
   EXPECT_TRUE(ZOROmxQIPtr<ZORIFluRigidRouteReference>(Reference(pipe)));
   ZOROmxSR<ZORIFluRigidRouteReference> srKept = rigid;

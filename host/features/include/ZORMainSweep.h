@@ -26,6 +26,9 @@ ZOR_HOST_API ZOROmxSR<ZORFeature> ZORCreateFlexCurve(ZORFeatureContainer& ioCont
 
 /// The late type of a rigid route's curve.
 inline constexpr const char* ZORCanonicCurveType = "EngCanonicCurve";
+/// The late type of the type object of a canonic curve through its points.
+inline constexpr const char* ZORCanonicCurveThroughPoints = "EngIntCurvePts";
 
-/// A new rigid route's curve without points, in no set: straight between its points, which are its nodes.
-ZOR_HOST_API ZOROmxSR<ZORFeature> ZORCreateCanonicCurve(ZORFeatureContainer& ioContainer);
+/// A new rigid route's curve without points, in no set: straight between its points, which are its nodes. The layout
+/// model makes its curves through points, and gives them a type object that says so; a curve made otherwise has none.
+ZOR_HOST_API ZOROmxSR<ZORFeature> ZORCreateCanonicCurve(ZORFeatureContainer& ioContainer, bool ibThroughPoints = false);

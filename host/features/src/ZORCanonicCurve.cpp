@@ -3,6 +3,7 @@
 #include "ZORSpline.h"
 
 ZOR_REGISTER_LATE_TYPE(ZORCanonicCurveType);
+ZOR_REGISTER_LATE_TYPE(ZORCanonicCurveThroughPoints);
 
 namespace {
 
@@ -32,7 +33,10 @@ protected:
 
 } // namespace
 
-ZOROmxSR<ZORFeature> ZORCreateCanonicCurve(ZORFeatureContainer& ioContainer)
+ZOROmxSR<ZORFeature> ZORCreateCanonicCurve(ZORFeatureContainer& ioContainer, bool ibThroughPoints)
 {
-  return ioContainer.Create<CanonicCurve>(nullptr);
+  const auto srCurve = ioContainer.Create<CanonicCurve>(nullptr);
+  if (ibThroughPoints)
+    srCurve->SetInput("TypeObject", ioContainer.Create<ZORFeature>(srCurve, ZORCanonicCurveThroughPoints));
+  return srCurve;
 }

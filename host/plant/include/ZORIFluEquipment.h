@@ -26,3 +26,6 @@ class ZOR_HOST_API ZORIFluEquipmentInstance : public virtual ZORBaseUnknown {
   virtual HRESULT GetConnectedObject(ZORIFluPortRef*& opConnectedPort, ZORBaseUnknown*& opObject,
                                      ZORIFluPortRef* ipPort) = 0;
 };
+
+using ZORIFluEquipmentReference_var = ZOROmxQIPtr<ZORIFluEquipmentReference>;
+using ZORIFluEquipmentInstance_var = ZOROmxQIPtr<ZORIFluEquipmentInstance>;

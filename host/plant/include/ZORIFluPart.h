@@ -39,3 +39,6 @@ class ZOR_HOST_API ZORIFluPartInstance : public virtual ZORBaseUnknown {
   /// S_FALSE when there is none.
   virtual HRESULT GetSpool(ZORIYraSpool*& opSpool) = 0;
 };
+
+using ZORIFluPartReference_var = ZOROmxQIPtr<ZORIFluPartReference>;
+using ZORIFluPartInstance_var = ZOROmxQIPtr<ZORIFluPartInstance>;

@@ -35,3 +35,5 @@ class ZOR_HOST_API ZORIFluRouteInstance : public virtual ZORBaseUnknown {
   /// The branch ports of other routes at which this one starts and ends; null where there is none.
   virtual HRESULT GetBranchPortConnectedToEnds(ZORIFluPortRef*& opStart, ZORIFluPortRef*& opEnd) = 0;
 };
+
+using ZORIFluRouteInstance_var = ZOROmxQIPtr<ZORIFluRouteInstance>;

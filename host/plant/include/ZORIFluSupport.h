@@ -25,3 +25,6 @@ class ZOR_HOST_API ZORIFluSupportInstance : public virtual ZORBaseUnknown {
   /// S_OK and null when no route passes through.
   virtual HRESULT GetPipeThroughSection(int iSection, ZORIFluRouteInstance*& opRoute) = 0;
 };
+
+using ZORIFluSupportReference_var = ZOROmxQIPtr<ZORIFluSupportReference>;
+using ZORIFluSupportInstance_var = ZOROmxQIPtr<ZORIFluSupportInstance>;

@@ -1,5 +1,7 @@
 #include "ZORKelvoServices.h"
 
+#include "ZORIGSMShapes.h"
+#include "ZORImport.h"
 #include "ZORMaterial.h"
 #include "ZORProductModel.h"
 
@@ -9,5 +11,18 @@ HRESULT ZORKelvoServices::GetCoreMaterialName(const ZORBaseUnknown* ipProduct, Z
   const ZORAppliedMaterial* pMaterial = qiReference ? qiReference->FindData<ZORAppliedMaterial>() : nullptr;
   if (!pMaterial) return E_FAIL;
   ouName = pMaterial->name;
+  return S_OK;
+}
+
+HRESULT ZORKelvoServices::GetMainPipeOccFromBranchEndPoint(const ZORBaseUnknown* ipEndPoint, const ZORBaseUnknown*,
+                                                           ZORBaseUnknown_var& ospMainPipe)
+{
+  ospMainPipe.Reset();
+  const ZORIGSMPointOnCurve_var spPoint(ipEndPoint);
+  ZORISpecObject_var spCurve;
+  if (!spPoint || FAILED(spPoint->GetCurve(spCurve))) return E_FAIL;
+  const std::optional<ZORContextualLink> link = ZORLinkOf(spCurve);
+  if (!link) return E_FAIL;
+  ospMainPipe = link->pointedProduct;
   return S_OK;
 }

@@ -2,7 +2,12 @@
 #include "ZORFluPortServices.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIL3dPort.h"
 #include "ZORIYraBranchPortsMgr.h"
+#include "ZORIYraPort.h"
+#include "ZORIYraPorts.h"
+#include "ZORIYraLogical.h"
+#include "ZORImplementLinks.h"
 #include "ZORImport.h"
 #include "ZORISptSupport.h"
 #include "ZORL3dPortData.h"
@@ -185,6 +190,38 @@ class ZOREL3dAttributeServ : public ZORIL3dAttributeServ {
 
 ZOR_IMPLEMENT_CLASS(ZOREL3dAttributeServ, ZORIL3dAttributeServ)
 
+class ZOREL3dPortServ : public ZORIL3dPortServ {
+  ZOR_DECLARE_CLASS(ZOREL3dPortServ);
+
+  HRESULT CreatePort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuApplication,
+                     const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp, int iKind,
+                     const ZORUnicodeString& iuName, ZORBaseUnknown_var& ospPort,
+                     const ZORMathPoint* ipAdditionalPoint) override
+  {
+    ospPort.Reset();
+    const bool bTwoPoint = iKind == ZORL3dPortKind::TwoPointPort || iKind == ZORL3dPortKind::TwoPointHole;
+    if (!ipProduct || iuName.IsEmpty() || bTwoPoint != (ipAdditionalPoint != nullptr)) return E_INVALIDARG;
+    const ZOROmxQIPtr<ZORIYraPorts> qiPorts(ipProduct);
+    const ZORRepresentation::List shapes = ZORRepresentation::ListOf(ipProduct);
+    if (!qiPorts || shapes.empty()) return E_FAIL;
+
+    ZORFeatureContainer& container = shapes.front()->GetContainer();
+    const auto srAxis = container.Create<ZORAxisSystem>(&container.Part());
+    srAxis->SetAxis(ZORMathAxis(iPosition, iDirection, iUp));
+    srAxis->SetName(iuName);
+    const ZOROmxSR<ZORFeature> srOffset =
+        ipAdditionalPoint ? ZORCreateDatum(container, &container.Part(), *ipAdditionalPoint) : nullptr;
+    ZOR_TRY(ZORL3dDefinePort(srAxis, iKind, srOffset));
+
+    ZOROmxSR<ZORIYraPort> srPort;
+    ZOR_TRY(qiPorts->CreatePort(iuApplication, iuName, srAxis, srPort));
+    ospPort = srPort;
+    return ospPort ? S_OK : E_FAIL;
+  }
+};
+
+ZOR_IMPLEMENT_CLASS(ZOREL3dPortServ, ZORIL3dPortServ)
+
 template <class Service, class Itf> HRESULT Give(ZOROmxSR<Itf>& osrService, const char* iName)
 {
   ZOR_FAULT_POINT(iName);
@@ -197,6 +234,11 @@ template <class Service, class Itf> HRESULT Give(ZOROmxSR<Itf>& osrService, cons
 HRESULT ZORL3dServicesFactory::GetL3dConnection(ZOROmxSR<ZORIL3dConnection>& osrService)
 {
   return Give<ZOREL3dConnection>(osrService, "ZORL3dServicesFactory::GetL3dConnection");
+}
+
+HRESULT ZORL3dServicesFactory::GetL3dPortServ(ZOROmxSR<ZORIL3dPortServ>& osrService)
+{
+  return Give<ZOREL3dPortServ>(osrService, "ZORL3dServicesFactory::GetL3dPortServ");
 }
 
 HRESULT ZORL3dServicesFactory::GetL3dProductServ(ZOROmxSR<ZORIL3dProductServ>& osrService)
@@ -325,5 +367,12 @@ HRESULT ZOREL3dProductServ::ListGeometricalBranch(const ZORBaseUnknown* ipRoute,
 HRESULT ZOREL3dProductServ::GetLogicalLine(const ZORBaseUnknown* ipProduct, ZORBaseUnknown_var& ospLine) const
 {
   ospLine.Reset();
-  return ipProduct ? S_FALSE : E_INVALIDARG;
+  if (!ipProduct) return E_INVALIDARG;
+  // The line that the product implements directly, through its first implement link.
+  ZORBaseUnknown* pLogical = nullptr;
+  ZORBaseUnknown* pSecond = nullptr;
+  ZOR_TRY(ZORYraTechServices::GetLogical(ipProduct, pLogical, pSecond, nullptr, ZORLogicalLookUp::LinesToo));
+  const ZOROmxSR<ZORBaseUnknown> srLogical = ZORAdopt(pLogical), srSecond = ZORAdopt(pSecond);
+  if (ZORAnswers<ZORIYraLogicalLine>(srLogical)) ospLine = srLogical;
+  return ospLine ? S_OK : S_FALSE;
 }

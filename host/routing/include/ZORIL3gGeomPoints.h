@@ -17,6 +17,18 @@ class ZOR_HOST_API ZORIL3gGeomPortPoint : public virtual ZORBaseUnknown {
 
 using ZORIL3gGeomPortPoint_var = ZOROmxQIPtr<ZORIL3gGeomPortPoint>;
 
+/// A route point that keeps its place beside a point of another route, at a fixed offset from it.
+class ZOR_HOST_API ZORIL3gParallelPoint : public virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ZORIL3gParallelPoint);
+
+  /// The point of the other route, or an import of it.
+  virtual HRESULT GetReferencePoint(ZOROmxSR<ZORISpecObject>& osrReferencePoint) const = 0;
+};
+
+/// Makes a parallel point in the part of its reference point, at an offset from it in millimetres.
+ZOR_HOST_API HRESULT ZORL3gCreateParallelPoint(ZORISpecObject* ipReferencePoint, const ZORMathVector& iOffset,
+                                               ZOROmxSR<ZORISpecObject>& osrPoint);
+
 /// A route point at some length from a reference point, along or against a direction.
 class ZOR_HOST_API ZORIL3gGeomDirectionalPoint : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3gGeomDirectionalPoint);

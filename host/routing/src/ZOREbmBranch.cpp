@@ -447,9 +447,17 @@ HRESULT ZOREbmBranch::RetrieveRoutingElements(PLMIOmbVirtualObjectDescriptor* ip
   const ZOREbmBranchFeature* pBranch = m_Feature();
   if (!ipSource) return E_INVALIDARG;
   if (!pBranch) return E_FAIL;
+  // What a descriptor designates: its target, else the last of its path.
+  const auto designated = [](const PLMIOmbVirtualObjectDescriptor& iDescriptor) {
+    ZORBaseUnknown_var spObject = iDescriptor.GetTarget();
+    if (!spObject) iDescriptor.GetLeafComponent(spObject);
+    return spObject;
+  };
+  const ZORBaseUnknown_var spWanted = designated(*ipSource);
+  if (!spWanted) return E_INVALIDARG;
   for (ZOREbmRoutingElementFeature* pElement : pBranch->RoutingElements()) {
     ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srSource;
-    if (pElement->GetPLMSourceObject(srSource) == S_OK && ZORComCmp(srSource->GetTarget(), ipSource->GetTarget()))
+    if (pElement->GetPLMSourceObject(srSource) == S_OK && ZORComCmp(designated(*srSource), spWanted))
       olRoutingElements.Append(pElement);
   }
   return olRoutingElements.IsEmpty() ? S_FALSE : S_OK;

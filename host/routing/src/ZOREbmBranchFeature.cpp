@@ -218,6 +218,8 @@ ZOREbmRoutingElementFeature* ZOREbmBranchFeature::m_NewSupport(const ZOREbmProxy
   if (!bExitFirst) srElement->NewPoint<ZOREbmSupportEntryFeature>(0, entry, through, srSection, srBasePlane);
   srElement->NewPoint<ZOREbmSupportExitFeature>(0, exit, through, srSection, srBasePlane);
   if (bExitFirst) srElement->NewPoint<ZOREbmSupportEntryFeature>(0, entry, through, srSection, srBasePlane);
+  // The branch runs straight through the support.
+  srElement->Points().front()->SetSlice(ZORUnicodeString(ZOREbm::Enumere::LocalInfoModeEnum::IgnoreSlack), 0.0);
   return srElement;
 }
 

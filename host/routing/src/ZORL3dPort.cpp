@@ -179,7 +179,7 @@ int IsAxisSystemFeature(ZORBaseUnknown* ipObject, const IID&)
 
 } // namespace
 
-ZOR_REGISTER_EXTENSION(L3dPort, ZORIL3dPort, "AxisSystem");
+ZOR_REGISTER_EXTENSION(L3dPort, ZORIL3dPort, "AxisSystem", "EngPort");
 ZOR_REGISTER_CONDITION("AxisSystem", ZORIL3dPort, IsAxisSystemFeature);
 ZOR_REGISTER_EXTENSION(L3dAxisSystemFactory, ZORIL3dAxisSystemFactory, ZORPartContainerType);
 

@@ -32,7 +32,8 @@ class ZOREPspBranch : public ZORAEbmBranchAdapter {
   /// Half-way between two routing elements, the later one.
   HRESULT GetClosestRoutingElement(const ZORMathPoint& iPoint,
                                    ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
-  /// At a control point, its two neighbours. The routing element is given only when both lie in it.
+  /// The control points around the point, never one that it stands on. The routing element is given only for a point
+  /// strictly between two control points of one routing element.
   HRESULT GetClosestControlPoint(const ZORMathPoint& iPoint, ZOROmxSR<ZORIEbmControlPoint>& osrPreviousControlPoint,
                                  ZOROmxSR<ZORIEbmControlPoint>& osrNextControlPoint, double& odRatio,
                                  ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;

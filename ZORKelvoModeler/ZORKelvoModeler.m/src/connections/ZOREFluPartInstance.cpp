@@ -73,23 +73,13 @@ HRESULT ZOREFluPartInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRef
 {
   obAllowed = false;
   ZOR_RETURN_IF(!ipPort || !ipOther || !ipOtherPort, E_INVALIDARG);
-  ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType, otherType = ZORIFluPortRef::NoType;
+  ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
   HRESULT hr = ReadType(ipPort, type);
   ZOR_RETURN_IF(FAILED(hr) || !IsPartPortType(type), E_INVALIDARG);
   const ZORBaseUnknown_var spPort(ipPort);
   ZOR_RETURN_IF(!spPort, E_FAIL);
 
-  hr = ReadType(ipOtherPort, otherType);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  ZORBaseUnknown_var spOtherElement(ipOtherPort);
-  if (IsNodeType(otherType)) {
-    hr = ReadNode(ipOtherPort, spOtherElement);
-    ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  }
-
-  ZOROmxSR<ZORIL3dConnection> srConnection;
-  ZOR_TRY(GetConnection(srConnection));
-  return srConnection->IsOKToConnect(GetImpl(), spPort, ipOther, spOtherElement, obAllowed);
+  return AskIfOKToConnect(GetImpl(), spPort, ipOther, ipOtherPort, obAllowed);
 }
 
 HRESULT ZOREFluPartInstance::Connect(ZORIFluPortRef* ipPort, ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort)

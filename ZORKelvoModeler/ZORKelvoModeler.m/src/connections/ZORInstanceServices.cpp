@@ -3,8 +3,8 @@
 #include "ZOREFluExtremityRef.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3dRoute.h"
-#include "ZORIYraPorts.h"
 #include "ZORIPrdObject.h"
+#include "ZORIYraPorts.h"
 #include "ZORL3dServicesFactory.h"
 #include "ZORTrace.h"
 #include "ZORYraPLMObjServices.h"
@@ -41,6 +41,23 @@ ZORBaseUnknown_var ReferenceProductOf(const ZORBaseUnknown* ipProduct)
   return spProduct ? spProduct->GetReferenceObject() : nullptr;
 }
 
+HRESULT AskIfOKToConnect(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipOwnElement,
+                         const ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort, ZORBoolean& obAllowed)
+{
+  ZORFluGeomPortTypeEnum otherType = ZORIFluPortRef::NoType;
+  HRESULT hr = ReadType(ipOtherPort, otherType);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  ZORBaseUnknown_var spOtherElement(ipOtherPort);
+  if (IsNodeType(otherType)) {
+    hr = ReadNode(ipOtherPort, spOtherElement);
+    ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  }
+
+  ZOROmxSR<ZORIL3dConnection> srConnection;
+  ZOR_TRY(GetConnection(srConnection));
+  return srConnection->IsOKToConnect(ipOccurrence, ipOwnElement, ipOther, spOtherElement, obAllowed);
+}
+
 HRESULT MakeNodeReference(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode, NodeForm iForm,
                           ZOROmxSR<ZORIFluPortRef>& osrReference)
 {
@@ -60,8 +77,8 @@ HRESULT MakeNodeReference(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* i
   }
   ZOR_RETURN_IF(iForm == NodeForm::BySuitableForm && !position, E_FAIL);
 
-  const bool bByNode = iForm == NodeForm::ByNode ||
-                       (iForm == NodeForm::BySuitableForm && (position == 1 || position == count));
+  const bool bByNode =
+      iForm == NodeForm::ByNode || (iForm == NodeForm::BySuitableForm && (position == 1 || position == count));
   const HRESULT hr = bByNode ? srNodeRef->Set(spReference, const_cast<ZORBaseUnknown*>(ipNode))
                              : srNodeRef->Set(spReference, position);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
@@ -78,9 +95,7 @@ HRESULT ConnectedPortOfKind(int iKind, const ZORBaseUnknown* ipElement, const ZO
     ZOR_RETURN_IF(!bRoute, E_FAIL);
     return MakeNodeReference(ipObject, ipElement, iForm, osrPort);
   case ZORL3dConnectionKind::BranchPortOfPart:
-  case ZORL3dConnectionKind::BranchPortOfRoute:
-    ZOR_RETURN_IF(!bRoute, E_FAIL);
-    [[fallthrough]];
+  case ZORL3dConnectionKind::BranchPortOfRoute: ZOR_RETURN_IF(!bRoute, E_FAIL); [[fallthrough]];
   case ZORL3dConnectionKind::Port: osrPort = ZORIFluPortRef_var(ipElement); return S_OK;
   default: return E_FAIL;
   }
@@ -145,7 +160,7 @@ HRESULT CreateLayoutPort(const ZORBaseUnknown* ipReference, const ZORUnicodeStri
                          ZORIFluPortRef*& opPort)
 {
   ZOROmxSR<ZORIL3dPortServ> srService;
-  HRESULT hr = E_NOTIMPL; // PENDING: ZORL3dServicesFactory::GetL3dPortServ(srService);
+  HRESULT hr = ZORL3dServicesFactory::GetL3dPortServ(srService);
   ZOR_RETURN_IF(FAILED(hr) || !srService, E_FAIL);
   ZORBaseUnknown_var spPort;
   ZOR_TRY(srService->CreatePort(ipReference, iuApplication, iPosition, iDirection, iUp, iLayoutKind, iuName, spPort,

@@ -34,6 +34,11 @@ template <class Itf> HRESULT HandOut(const ZORBaseUnknown* ipObject, Itf*& opInt
   return opInterface ? S_OK : E_FAIL;
 }
 
+/// Asks the layout services whether this element may be connected to the other side: a node of a route for a
+/// reference to one, else the other port.
+HRESULT AskIfOKToConnect(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipOwnElement,
+                         const ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort, ZORBoolean& obAllowed);
+
 /// How a new reference to a node is filled: with the node, which must be an end; with its position, which must be an
 /// interior one; or each by the form that suits it.
 enum class NodeForm { ByNode, ByPosition, BySuitableForm };

@@ -4,6 +4,8 @@
 #include "ZORRegistration.h"
 
 ZOR_REGISTER_LATE_TYPE("L3gPortPoint", "GSMPoint");
+ZOR_REGISTER_LATE_TYPE("L3gParallelPoint", "GSMPoint");
+ZOR_AT_LOAD(ZORIL3gParallelPoint::MetaObject() != nullptr);
 
 namespace {
 
@@ -40,7 +42,46 @@ private:
   ZORMathVector m_offsets;
 };
 
+constexpr const char* referenceInput = "ReferencePoint";
+
+/// A route point at an offset from a point of another route. Millimetres.
+class ZORParallelPoint : public ZORPointFeature, public ZORIL3gParallelPoint {
+public:
+  ZORParallelPoint() : ZORPointFeature("L3gParallelPoint") {}
+
+  void Define(const ZORBaseUnknown* ipReferencePoint, const ZORMathVector& iOffset)
+  {
+    SetInput(referenceInput, ipReferencePoint);
+    Store(m_offset, iOffset);
+  }
+
+  HRESULT GetReferencePoint(ZOROmxSR<ZORISpecObject>& osrReferencePoint) const override
+  {
+    return ZORGive(Input(referenceInput), osrReferencePoint);
+  }
+
+protected:
+  ZORShape Build() override { return RequiredPoint(referenceInput) + m_offset; }
+
+private:
+  ZORMathVector m_offset;
+};
+
 } // namespace
+
+HRESULT ZORL3gCreateParallelPoint(ZORISpecObject* ipReferencePoint, const ZORMathVector& iOffset,
+                                  ZOROmxSR<ZORISpecObject>& osrPoint)
+{
+  osrPoint.Reset();
+  ZORFeature* pReference = ZORFeature::Of(ipReferencePoint);
+  if (!pReference || !pReference->Container() || !ZORPointOf(pReference->Result())) return E_INVALIDARG;
+  ZORFeatureContainer& container = *pReference->Container();
+  const auto srPoint = container.Create<ZORParallelPoint>(&container.Part());
+  srPoint->Define(pReference, iOffset);
+  srPoint->TryUpdate();
+  osrPoint = srPoint;
+  return S_OK;
+}
 
 HRESULT ZORL3gCreatePortPoint(ZORISpecObject* ipRoute, const ZORRawColldouble& ilOffsets, ZORISpecObject* ipPortAxis,
                               ZOROmxSR<ZORISpecObject>& osrPoint)

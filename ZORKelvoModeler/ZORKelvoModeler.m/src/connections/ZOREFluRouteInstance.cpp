@@ -1,0 +1,301 @@
+#include "ZOREFluRouteInstance.h"
+
+#include "ZOREFluExtremityRef.h"
+#include "ZOREFluFlexBranchPortRef.h"
+#include "ZORFluPortServices.h"
+#include "ZORIFluSupport.h"
+#include "ZORIGSMShapes.h"
+#include "ZORIL3dRoute.h"
+#include "ZORIPLMNavigation.h"
+#include "ZORIPLMPort.h"
+#include "ZORIYraRoute.h"
+#include "ZORInstanceServices.h"
+#include "ZORKelvoModule.h"
+#include "ZORL3dPortData.h"
+#include "ZORL3dServicesFactory.h"
+#include "ZORTrace.h"
+
+ZOR_IMPLEMENT_EXTENSION(ZOREFluRouteInstance, ZORIFluRouteInstance, CodeExtension, "QLMOccurrence")
+ZOR_ROW_BOA(ZOREFluRouteInstance, ZORIFluRouteInstance)
+
+using namespace ZORInstanceServices;
+
+namespace {
+
+/// The types of the places of a route that can be connected: its ends, its branch ports, its interior nodes.
+bool IsRoutePlaceType(int iType)
+{
+  return IsNodeType(iType) || iType == ZORIFluPortRef::BranchPort;
+}
+
+HRESULT CountNodes(const ZORBaseUnknown* ipRoute, int& oCount)
+{
+  oCount = 0;
+  const ZORIL3dRoute_var spRoute(ipRoute);
+  return spRoute ? spRoute->GetNumberOfNodes(oCount) : E_FAIL;
+}
+
+} // namespace
+
+HRESULT ZOREFluRouteInstance::GetReference(ZORBaseUnknown*& opReference)
+{
+  ZOR_RETURN_IF(opReference, E_INVALIDARG);
+  ZORBaseUnknown_var spReference;
+  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference));
+  opReference = spReference.Detach();
+  return S_OK;
+}
+
+HRESULT ZOREFluRouteInstance::GetConnectedObject(ZORIFluPortRef*& opConnectedPort, ZORBaseUnknown*& opObject,
+                                                 ZORIFluPortRef* ipPort)
+{
+  ZOR_RETURN_IF(opConnectedPort || opObject || !ipPort, E_INVALIDARG);
+  ZORBaseUnknown_var spElement;
+  bool bInterior = false;
+  ZOR_TRY(m_ChooseElement(ipPort, spElement, bInterior));
+  if (bInterior) return m_GetObjectAtInteriorNode(ipPort, opConnectedPort, opObject);
+
+  ZOROmxSR<ZORIL3dConnection> srConnection;
+  ZOR_TRY(GetConnection(srConnection));
+  ZORBaseUnknown_var spConnectedElement, spObject;
+  int state = 0, kind = 0;
+  ZOR_TRY(srConnection->GetConnectedElement(GetImpl(), spElement, spConnectedElement, spObject, state, kind));
+  if (!spConnectedElement && !spObject) return S_OK;
+  // A route never accepts what is seen from a part.
+  ZOR_RETURN_IF(state == ZORL3dConnectionState::FromPart, E_FAIL);
+
+  ZOROmxSR<ZORIFluPortRef> srConnectedPort;
+  if (kind == ZORL3dConnectionKind::Curve) {
+    ZOR_RETURN_IF(!ZORAnswers<ZORIGSMPointOnCurve>(spElement), E_FAIL);
+    const auto srBranchPoint = ZORNew<ZOREFluFlexBranchPortRef>();
+    const HRESULT hr = srBranchPoint->Set(spObject, GetImpl(), spElement);
+    ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+    srConnectedPort = srBranchPoint;
+  } else {
+    const HRESULT hr = ConnectedPortOfKind(kind, spConnectedElement, spObject, NodeForm::ByNode, srConnectedPort);
+    ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  }
+  return HandOutSides(srConnectedPort, spObject, opConnectedPort, opObject);
+}
+
+/// This route's element for a port reference: the node of an end port, a branch port itself, or the node that a
+/// reference holds. An interior node is looked up among the node connections instead.
+HRESULT ZOREFluRouteInstance::m_ChooseElement(ZORIFluPortRef* ipPort, ZORBaseUnknown_var& ospElement, bool& obInterior)
+{
+  ZOR_TRACE_AS("ZOREFluRouteInstance::GetConnectedObject");
+  ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
+  HRESULT hr = ReadType(ipPort, type);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+
+  if (const ZORIPLMPort_var spPort = ipPort) {
+    if (type == ZORIFluPortRef::BranchPort || type == ZORIFluPortRef::FlexibleBranchPort) {
+      ospElement = spPort;
+      return S_OK;
+    }
+    ZOR_RETURN_IF(type != ZORIFluPortRef::RouteStart && type != ZORIFluPortRef::RouteEnd, E_FAIL);
+    int count = 0;
+    hr = CountNodes(this, count);
+    ZOR_RETURN_IF(FAILED(hr) || count < 1, E_FAIL);
+    int index = -1;
+    ZORISpecObject_var spNode;
+    ZORBaseUnknown_var spGeometry;
+    hr = ZORFluPortServices::GetExtremityNodeFromRouteExtremityPort(GetImpl(), spPort, index, spNode, spGeometry);
+    ZOR_RETURN_IF(FAILED(hr) || index < 1 || index > count || !spNode || !spGeometry, E_FAIL);
+    ZOR_RETURN_IF(index != 1 && index != count, E_FAIL);
+    ospElement = spNode;
+    return S_OK;
+  }
+
+  obInterior = type == ZORIFluPortRef::InteriorNode || FAILED(ReadNode(ipPort, ospElement));
+  return S_OK;
+}
+
+HRESULT ZOREFluRouteInstance::m_GetObjectAtInteriorNode(ZORIFluPortRef* ipPort, ZORIFluPortRef*& opConnectedPort,
+                                                        ZORBaseUnknown*& opObject)
+{
+  ZOR_TRACE_AS("ZOREFluRouteInstance::GetConnectedObject");
+  int count = 0, index = 0;
+  HRESULT hr = CountNodes(this, count);
+  ZOR_RETURN_IF(FAILED(hr) || count < 1, E_FAIL);
+  hr = ipPort->GetIndexOfInteriorNode(index);
+  ZOR_RETURN_IF(FAILED(hr) || index == 1 || index >= count, E_FAIL);
+
+  ZORListValZORBaseUnknown_var lObjects, lPorts;
+  ZORRawCollint lNodes;
+  hr = ZORL3dListNodeConnections(GetImpl(), lObjects, lNodes, lPorts);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  if (lObjects.IsEmpty() || lPorts.IsEmpty()) return S_OK;
+  ZOR_RETURN_IF(lObjects.Size() != lNodes.Size() || lPorts.Size() != lNodes.Size(), E_FAIL);
+  const int position = lNodes.Locate(index);
+  if (!position) return S_OK;
+
+  const ZORIFluPortRef_var spConnectedPort(lPorts[position]);
+  ZOR_RETURN_IF(!spConnectedPort, E_FAIL);
+  return HandOutSides(spConnectedPort, lObjects[position], opConnectedPort, opObject);
+}
+
+HRESULT ZOREFluRouteInstance::GetRelatedObject(ZORListPtrZORBaseUnknown*& oplObjects)
+{
+  return ZORInstanceServices::GetRelatedObject(GetImpl(), oplObjects);
+}
+
+HRESULT ZOREFluRouteInstance::ListGeometricalBranch(ZORListPtrZORBaseUnknown*& oplBranches,
+                                                    ZORRawColldouble& olPositions)
+{
+  ZOROmxSR<ZORIL3dProductServ> srService;
+  const HRESULT hr = ZORL3dServicesFactory::GetL3dProductServ(srService);
+  ZOR_RETURN_IF(FAILED(hr) || !srService, E_FAIL);
+  return srService->ListGeometricalBranch(GetImpl(), oplBranches, olPositions);
+}
+
+HRESULT ZOREFluRouteInstance::GetLogicalLine(ZORIYraLogicalLine*& opLine)
+{
+  return ZORInstanceServices::GetLogicalLine(GetImpl(), opLine);
+}
+
+HRESULT ZOREFluRouteInstance::GetLinkedSupports(ZOROmxList<ZORIFluSupportInstance>& olSupports, ZORRawCollint* oplNodes,
+                                                ZORRawCollint* oplSections)
+{
+  ZOR_RETURN_IF(!olSupports.IsEmpty(), E_INVALIDARG);
+  ZOROmxSR<ZORIL3dProductServ> srService;
+  HRESULT hr = ZORL3dServicesFactory::GetL3dProductServ(srService);
+  ZOR_RETURN_IF(FAILED(hr) || !srService, E_FAIL);
+  ZORListValZORBaseUnknown_var lSupports;
+  hr = srService->ListLinkedSupports(GetImpl(), lSupports, oplNodes, oplSections);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  if (hr == S_FALSE || lSupports.IsEmpty()) return S_FALSE;
+  for (const ZORBaseUnknown* pSupport : lSupports) {
+    const ZOROmxQIPtr<ZORIFluSupportInstance> qiSupport(pSupport);
+    ZOR_RETURN_IF(!qiSupport, E_FAIL);
+    olSupports.Append(qiSupport);
+  }
+  return S_OK;
+}
+
+HRESULT ZOREFluRouteInstance::GetSpool(ZORIYraSpool*& opSpool)
+{
+  return ZORInstanceServices::GetSpool(GetImpl(), opSpool);
+}
+
+HRESULT ZOREFluRouteInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRef* const& ipPort,
+                                            ZORBaseUnknown* const& ipOther, ZORIFluPortRef* const& ipOtherPort)
+{
+  obAllowed = false;
+  ZOR_RETURN_IF(!ipPort || !ipOther || !ipOtherPort, E_INVALIDARG);
+  ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
+  HRESULT hr = ReadType(ipPort, type);
+  ZOR_RETURN_IF(FAILED(hr) || !IsRoutePlaceType(type), E_INVALIDARG);
+
+  ZORBaseUnknown_var spElement(ipPort);
+  if (!ZORAnswers<PLMIPublication>(ipPort)) {
+    int count = 0;
+    hr = CountNodes(this, count);
+    ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+    if (count > 0) {
+      hr = ReadNode(ipPort, spElement);
+      ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+    }
+  }
+
+  return AskIfOKToConnect(GetImpl(), spElement, ipOther, ipOtherPort, obAllowed);
+}
+
+/// The node that a connection takes on a route: its first, its last, an interior one, or none (0) for a branch port.
+HRESULT ZOREFluRouteInstance::m_NodeIndex(const ZORBaseUnknown* ipRoute, ZORIFluPortRef* ipPort,
+                                          ZORFluGeomPortTypeEnum iType, int& oIndex) const
+{
+  ZOR_TRACE_AS("ZOREFluRouteInstance::Connect");
+  int count = 0;
+  HRESULT hr = CountNodes(ipRoute, count);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  oIndex = 0;
+  if (count <= 0 || iType == ZORIFluPortRef::BranchPort) return S_OK;
+  if (iType == ZORIFluPortRef::RouteStart) oIndex = 1;
+  if (iType == ZORIFluPortRef::RouteEnd) oIndex = count;
+  if (iType == ZORIFluPortRef::InteriorNode) {
+    hr = ipPort->GetIndexOfInteriorNode(oIndex);
+    ZOR_RETURN_IF(FAILED(hr) || oIndex < 2, E_FAIL);
+  }
+  return S_OK;
+}
+
+HRESULT ZOREFluRouteInstance::Connect(ZORIFluPortRef* const& ipPort, ZORBaseUnknown* const& ipOther,
+                                      ZORIFluPortRef* const& ipOtherPort)
+{
+  ZOR_RETURN_IF(!ipPort || !ipOther || !ipOtherPort, E_INVALIDARG);
+  ZORBoolean bAllowed = false;
+  ZOR_TRY(IsOKToConnect(bAllowed, ipPort, ipOther, ipOtherPort));
+  ZOR_RETURN_IF(!bAllowed, E_INVALIDARG);
+  ZOR_RETURN_IF(!ZORAnswers<ZORIL3dRoute>(this) || !ZORAnswers<ZORIPLMNavOccurrence>(this), E_INVALIDARG);
+  ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType, otherType = ZORIFluPortRef::NoType;
+  HRESULT hr = ReadType(ipPort, type);
+  ZOR_RETURN_IF(FAILED(hr) || !IsRoutePlaceType(type), E_INVALIDARG);
+
+  int ownIndex = 0;
+  ZOR_TRY(m_NodeIndex(this, ipPort, type, ownIndex));
+  const auto srOwnSide = ZORNew<ZORL3dPortDataRoutePoint>(GetImpl(), ownIndex);
+  if (ZORAnswers<PLMIPublication>(ipPort)) srOwnSide->SetPLMPort(ipPort);
+  const auto srPosition = ZORNew<ZORL3dPartPositionData>(srOwnSide);
+
+  ZOR_RETURN_IF(!ZORAnswers<ZORIPLMNavOccurrence>(ipOther), E_INVALIDARG);
+  hr = ReadType(ipOtherPort, otherType);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  if (!IsRoutePlaceType(otherType)) {
+    srPosition->AssignPartPort(ZORNew<ZORL3dPortDataYraPort>(ipOther, ipOtherPort));
+  } else {
+    ZOR_RETURN_IF(!ZORAnswers<ZORIL3dRoute>(ipOther), E_INVALIDARG);
+    int count = 0, otherIndex = 0;
+    hr = CountNodes(ipOther, count);
+    ZOR_RETURN_IF(FAILED(hr) || count < 2, E_FAIL);
+    ZOR_TRY(m_NodeIndex(ipOther, ipOtherPort, otherType, otherIndex));
+    otherIndex = std::min(otherIndex, count);
+    const bool bPublished = ZORAnswers<PLMIPublication>(ipOtherPort);
+    ZOR_RETURN_IF(otherType == ZORIFluPortRef::BranchPort && !bPublished, E_FAIL);
+    const auto srOtherSide = ZORNew<ZORL3dPortDataRoutePoint>(ipOther, otherIndex);
+    if (bPublished) srOtherSide->SetPLMPort(ipOtherPort);
+    srPosition->AssignPartPort(srOtherSide);
+  }
+
+  hr = srPosition->Connect();
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  return S_OK;
+}
+
+HRESULT ZOREFluRouteInstance::Disconnect(ZORIPLMNavOccurrence* const& ipOther, ZORIFluPortRef* const& ipPort)
+{
+  ZOR_RETURN_IF(!ipOther || !ipPort, E_INVALIDARG);
+  ZOROmxSR<ZORIL3dConnection> srConnection;
+  ZOR_TRY(GetConnection(srConnection));
+  return S_OK;
+}
+
+HRESULT ZOREFluRouteInstance::GetBranchPortConnectedToEnds(ZORIFluPortRef*& opStart, ZORIFluPortRef*& opEnd)
+{
+  ZOR_RETURN_IF(opStart || opEnd, E_INVALIDARG);
+  const ZORIYraRoute_var spYraRoute(this);
+  ZOR_RETURN_IF(!spYraRoute, E_FAIL);
+  ZOROwningList<> lRoutePoints, lObjects;
+  ZORListValZORBaseUnknown_var lBranchPorts;
+  ZOR_TRY(spYraRoute->ListConnectedBranchPorts(lRoutePoints, lObjects, &lBranchPorts));
+  ZOR_RETURN_IF(lRoutePoints.Size() != lObjects.Size() || lRoutePoints.Size() != lBranchPorts.Size(), E_FAIL);
+
+  const ZORIL3dRoute_var spRoute(this);
+  ZOR_RETURN_IF(!spRoute, E_FAIL);
+  ZORListValZORISpecObject_var lNodes;
+  const HRESULT hr = spRoute->ListNodes(lNodes);
+  ZOR_RETURN_IF(FAILED(hr) || lNodes.IsEmpty(), E_FAIL);
+
+  ZOROmxSR<ZORIFluPortRef> srStart, srEnd;
+  for (int i = 1; i <= lRoutePoints.Size(); ++i) {
+    // An end on another route's curve has no branch port.
+    if (!lBranchPorts[i]) continue;
+    const ZORISpecObject_var spPoint(lRoutePoints[i]);
+    ZOR_RETURN_IF(!spPoint, E_FAIL);
+    const int position = lNodes.Locate(spPoint);
+    if (position == 1) srStart = ZORIFluPortRef_var(lBranchPorts[i]);
+    if (position == lNodes.Size()) srEnd = ZORIFluPortRef_var(lBranchPorts[i]);
+  }
+  opStart = srStart.Detach();
+  opEnd = srEnd.Detach();
+  return S_OK;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ZORIFluRouteInstance.h"
+
+/// The connections of a route's occurrence: at its end ports, its branch ports and its nodes.
+class ZOR_EXPORT ZOREFluRouteInstance : public ZORIFluRouteInstance {
+  ZOR_DECLARE_CLASS(ZOREFluRouteInstance);
+
+  HRESULT GetReference(ZORBaseUnknown*& opReference) override;
+  HRESULT GetConnectedObject(ZORIFluPortRef*& opConnectedPort, ZORBaseUnknown*& opObject,
+                             ZORIFluPortRef* ipPort) override;
+  HRESULT GetRelatedObject(ZORListPtrZORBaseUnknown*& oplObjects) override;
+  HRESULT ListGeometricalBranch(ZORListPtrZORBaseUnknown*& oplBranches, ZORRawColldouble& olPositions) override;
+  HRESULT GetLogicalLine(ZORIYraLogicalLine*& opLine) override;
+  HRESULT GetLinkedSupports(ZOROmxList<ZORIFluSupportInstance>& olSupports, ZORRawCollint* oplNodes = nullptr,
+                            ZORRawCollint* oplSections = nullptr) override;
+  HRESULT GetSpool(ZORIYraSpool*& opSpool) override;
+  /// Only a port or a node of this route can be connected.
+  HRESULT IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRef* const& ipPort, ZORBaseUnknown* const& ipOther,
+                        ZORIFluPortRef* const& ipOtherPort) override;
+  HRESULT Connect(ZORIFluPortRef* const& ipPort, ZORBaseUnknown* const& ipOther,
+                  ZORIFluPortRef* const& ipOtherPort) override;
+  /// Changes nothing, as it always has: callers disconnect from the part's side.
+  HRESULT Disconnect(ZORIPLMNavOccurrence* const& ipOther, ZORIFluPortRef* const& ipPort) override;
+  HRESULT GetBranchPortConnectedToEnds(ZORIFluPortRef*& opStart, ZORIFluPortRef*& opEnd) override;
+
+private:
+  HRESULT m_ChooseElement(ZORIFluPortRef* ipPort, ZORBaseUnknown_var& ospElement, bool& obInterior);
+  HRESULT m_GetObjectAtInteriorNode(ZORIFluPortRef* ipPort, ZORIFluPortRef*& opConnectedPort,
+                                    ZORBaseUnknown*& opObject);
+  HRESULT m_NodeIndex(const ZORBaseUnknown* ipRoute, ZORIFluPortRef* ipPort, ZORFluGeomPortTypeEnum iType,
+                      int& oIndex) const;
+};

@@ -1,0 +1,195 @@
+#include "ConnectionsFixture.h"
+#include "ZOREFluExtremityRef.h"
+#include "ZORIFluEquipment.h"
+#include "ZORIFluPart.h"
+#include "ZORIFluRouteInstance.h"
+#include "ZORIL3dRoute.h"
+#include "ZORIPLMNavigation.h"
+#include "ZORIPrdObject.h"
+#include "ZORIYraGroups.h"
+#include "ZORIYraLogical.h"
+#include "ZORIYraObject.h"
+
+namespace {
+
+using Type = ZORIFluPortRef::ZORFluGeomPortTypeEnum;
+
+/// A valve V with a port p and a hole q, and a pipe R through four nodes along X.
+class Instances : public ConnectionsFixture {
+protected:
+  /// A reference to each node, as the route model makes them: its ends by node, the others by position.
+  ZOROmxList<ZORIFluPortRef> NodeReferences() const
+  {
+    ZOROmxList<ZORIFluPortRef> lReferences;
+    for (int i = 1; i <= 4; ++i) {
+      const auto srRef = ZORNew<ZOREFluExtremityRef>();
+      EXPECT_OK(i == 1 || i == 4 ? srRef->Set(pipeReference, builder::NodeOf(pipe, i)) : srRef->Set(pipeReference, i));
+      lReferences.Append(srRef);
+    }
+    return lReferences;
+  }
+
+  /// What the valve sees at one of its ports: the object's name and the port's type and index.
+  std::string SeenByValve(ZORIFluPortRef* ipPort) const
+  {
+    ZOROmxSR<ZORBaseUnknown> srObject;
+    ZOROmxSR<ZORIFluPortRef> srPort;
+    EXPECT_OK(part->GetConnectedObject(srObject.Out(), srPort.Out(), ipPort));
+    if (!srObject) return srPort ? "port without object" : "nothing";
+    return Name(srObject) + " " + std::to_string(TypeOf(srPort)) + " " + std::to_string(IndexOf(srPort));
+  }
+
+  /// What the pipe sees at one of its ports or nodes.
+  std::string SeenByPipe(ZORIFluPortRef* ipPort) const
+  {
+    ZOROmxSR<ZORBaseUnknown> srObject;
+    ZOROmxSR<ZORIFluPortRef> srPort;
+    EXPECT_OK(route->GetConnectedObject(srPort.Out(), srObject.Out(), ipPort));
+    return srObject ? Name(srObject) + " " + Name(srPort) : "nothing";
+  }
+
+  builder::Occurrence valve = builder::Product(root, "Piping_Part", "V");
+  ZORIFluPortRef_var p = AddPort(valve, "p");
+  ZORIFluPortRef_var q = AddPort(valve, "q", {}, ZORL3dPortKind::Hole);
+  builder::Occurrence pipe =
+      builder::RigidRoute(root, "Piping_Rigid_Pipe", "R", {{0, 0, 0}, {100, 0, 0}, {200, 0, 0}, {300, 0, 0}});
+  ZORBaseUnknown_var pipeReference = ZORIPrdObject_var(pipe)->GetReferenceObject();
+  ZORIFluPartInstance_var part = valve;
+  ZORIFluRouteInstance_var route = pipe;
+};
+
+TEST_F(Instances, APortThatIsNoHoleLandsOnTheFirstNodeAndEachSideSeesTheOther)
+{
+  const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
+  std::string types, indexes;
+  for (ZORIFluPortRef* pNode : lNodes) {
+    types += std::to_string(TypeOf(pNode));
+    indexes += std::to_string(IndexOf(pNode));
+  }
+  EXPECT_EQ(types + " " + indexes, "4885 1231");
+
+  ASSERT_OK(part->Connect(p, pipe, lNodes[2]));
+  EXPECT_EQ(TypeOf(lNodes[2]), ZORIFluPortRef::RouteStart);
+  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(PortOf(pipe, "ExtremityPort1"))), "V p");
+  EXPECT_EQ(SeenByPipe(lNodes[1]), "V p");
+  EXPECT_EQ(SeenByValve(p), "R 4 1");
+
+  ASSERT_OK(part->Connect(q, pipe, lNodes[3]));
+  EXPECT_EQ(SeenByValve(q), "R 8 3");
+  EXPECT_EQ(SeenByPipe(lNodes[3]), "V q");
+
+  ASSERT_OK(part->Disconnect(pipe));
+  EXPECT_EQ(SeenByValve(p) + ", " + SeenByValve(q), "nothing, nothing");
+  EXPECT_EQ(SeenByPipe(lNodes[1]) + ", " + SeenByPipe(lNodes[3]), "nothing, nothing");
+}
+
+TEST_F(Instances, AnInteriorIndexAboveTheCountConnectsAtTheLastNodeWhereNoHoleMayBe)
+{
+  const auto srBeyond = ZORNew<ZOREFluExtremityRef>();
+  ASSERT_OK(srBeyond->Set(pipeReference, 3));
+  const ZORIL3dRoute_var spRoute(pipe);
+  ASSERT_OK(spRoute->RemovePoint(3));
+  ASSERT_OK(spRoute->RemovePoint(2));
+  ASSERT_OK(part->Connect(q, pipe, srBeyond));
+  EXPECT_EQ(TypeOf(srBeyond), ZORIFluPortRef::RouteEnd);
+  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(PortOf(pipe, "ExtremityPort2"))), "V q");
+  ZOROmxSR<ZORBaseUnknown> srObject;
+  ZOROmxSR<ZORIFluPortRef> srPort;
+  EXPECT_HR(part->GetConnectedObject(srObject.Out(), srPort.Out(), q), E_FAIL);
+}
+
+TEST_F(Instances, ARouteNodeIsNoPortOfAPart)
+{
+  const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
+  ZOROmxSR<ZORBaseUnknown> srObject;
+  ZOROmxSR<ZORIFluPortRef> srPort;
+  ZORBoolean bAllowed = true;
+  EXPECT_HR(part->GetConnectedObject(srObject.Out(), srPort.Out(), lNodes[2]), E_INVALIDARG);
+  EXPECT_HR(part->IsOKToConnect(bAllowed, lNodes[1], pipe, lNodes[2]), E_INVALIDARG);
+  EXPECT_FALSE(bAllowed);
+  EXPECT_HR(route->IsOKToConnect(bAllowed, p, valve, lNodes[2]), E_INVALIDARG);
+  EXPECT_HR(part->Connect(p, pipe, nullptr), E_INVALIDARG);
+
+  ASSERT_OK(part->Connect(p, pipe, lNodes[4]));
+  EXPECT_OK(part->IsOKToConnect(bAllowed, p, pipe, lNodes[3]));
+  EXPECT_FALSE(bAllowed);
+  EXPECT_HR(part->Connect(p, pipe, lNodes[3]), E_INVALIDARG);
+}
+
+TEST_F(Instances, TheEquipmentAcceptsOnlyTheEndsOfARoute)
+{
+  const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
+  ASSERT_OK(part->Connect(p, pipe, lNodes[4]));
+  ASSERT_OK(part->Connect(q, pipe, lNodes[3]));
+  const ZOROmxQIPtr<ZORIFluEquipmentInstance> qiEquipment(valve);
+  ZOROmxSR<ZORBaseUnknown> srObject;
+  ZOROmxSR<ZORIFluPortRef> srPort;
+  ASSERT_OK(qiEquipment->GetConnectedObject(srPort.Out(), srObject.Out(), p));
+  EXPECT_EQ(TypeOf(srPort), ZORIFluPortRef::RouteEnd);
+  EXPECT_HR(qiEquipment->GetConnectedObject(srPort.Out(), srObject.Out(), q), E_FAIL);
+}
+
+TEST_F(Instances, ARouteConnectsItsEndToAPartAndItsDisconnectionChangesNothing)
+{
+  const ZORIFluPortRef_var spEnd(PortOf(pipe, "ExtremityPort2"));
+  ASSERT_OK(route->Connect(spEnd, valve, p));
+  EXPECT_EQ(SeenByValve(p), "R 5 1");
+  EXPECT_EQ(SeenByPipe(spEnd), "V p");
+
+  ASSERT_OK(route->Disconnect(ZORIPLMNavOccurrence_var(valve), spEnd));
+  EXPECT_EQ(SeenByPipe(spEnd), "V p");
+  EXPECT_HR(route->Disconnect(nullptr, spEnd), E_INVALIDARG);
+}
+
+TEST_F(Instances, AnOccurrenceGivesItsRelatedObjectsAndNoLineOrSpoolWhenItHasNone)
+{
+  const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
+  ASSERT_OK(part->Connect(p, pipe, lNodes[4]));
+  ZORListPtrZORBaseUnknown* plRelated = nullptr;
+  ASSERT_OK(part->GetRelatedObject(plRelated));
+  EXPECT_EQ(TakeNames(std::exchange(plRelated, nullptr)), "R");
+  ASSERT_OK(route->GetRelatedObject(plRelated));
+  EXPECT_EQ(TakeNames(plRelated), "V");
+
+  ZOROmxSR<ZORIYraLogicalLine> srLine;
+  ZOROmxSR<ZORIYraSpool> srSpool;
+  EXPECT_HR(part->GetLogicalLine(srLine.Out()), S_FALSE);
+  EXPECT_HR(route->GetSpool(srSpool.Out()), S_FALSE);
+  EXPECT_FALSE(srLine || srSpool);
+  ZOROmxSR<ZORBaseUnknown> srReference;
+  ASSERT_OK(route->GetReference(srReference.Out()));
+  EXPECT_TRUE(srReference == pipeReference);
+}
+
+TEST_F(Instances, ReferencesListAndMakePorts)
+{
+  const ZOROmxQIPtr<ZORIFluPartReference> qiReference(ZORIPrdObject_var(valve)->GetReferenceObject());
+  ZOROmxList<ZORIFluPortRef> lPorts;
+  ASSERT_OK(qiReference->ListPorts(lPorts));
+  EXPECT_EQ(Names(lPorts), "pq");
+
+  ZOROmxSR<ZORIFluPortRef> srPort;
+  const ZORMathPoint offset(0, 0, 40);
+  EXPECT_HR(qiReference->CreatePort({}, {1, 0, 0}, {0, 0, 1}, ZORIFluPortRef::TwoPointPort, "t", srPort.Out()),
+            E_INVALIDARG);
+  EXPECT_HR(qiReference->CreatePort({}, {1, 0, 0}, {0, 0, 1}, ZORIFluPortRef::Port, "t", srPort.Out(), &offset),
+            E_INVALIDARG);
+  EXPECT_HR(qiReference->CreatePort({}, {1, 0, 0}, {0, 0, 1}, ZORIFluPortRef::BranchPort, "t", srPort.Out()), E_FAIL);
+  ASSERT_OK(qiReference->CreatePort({5, 0, 0}, {1, 0, 0}, {0, 0, 1}, ZORIFluPortRef::TwoPointHole, "t", srPort.Out(),
+                                    &offset));
+  EXPECT_EQ(TypeOf(srPort), ZORIFluPortRef::TwoPointHole);
+  EXPECT_EQ(Name(srPort), "t");
+
+  const ZOROmxQIPtr<ZORIFluEquipmentReference> qiEquipment(qiReference);
+  ZORUnicodeString uApplication;
+  ASSERT_OK(ZORIYraObject_var(valve)->GetApplication(uApplication));
+  EXPECT_HR(
+      qiEquipment->CreatePort({}, {1, 0, 0}, {0, 0, 1}, ZORIFluPortRef::BranchPort, "u", srPort.Out(), uApplication),
+      E_INVALIDARG);
+  lPorts.RemoveAll();
+  EXPECT_OK(qiEquipment->ListPorts(uApplication, lPorts));
+  EXPECT_EQ(Names(lPorts), "pqt");
+  EXPECT_HR(qiEquipment->ListPorts(uApplication, lPorts), E_INVALIDARG);
+}
+
+} // namespace
