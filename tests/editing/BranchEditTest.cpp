@@ -139,8 +139,8 @@ TEST_F(FivePointsTest, AFreePointGoesBeforeOrAfterItsReference)
       ASSERT_OK(branch->AddRoutingElementBefore(srMath, elements[3], srAdded));
     EXPECT_EQ(TypeOf(srAdded), REType::MathPoint);
     EXPECT_EQ(PositionOf(PointOf(curve, c.position)).GetY(), 50);
-    EXPECT_TRUE(ZORComCmp(ZOROmxQIPtr<ZORIFluRoutePointInternal>(PointOf(curve, c.position))->GetRoutingElement(),
-                          srAdded));
+    EXPECT_TRUE(
+        ZORComCmp(ZOROmxQIPtr<ZORIFluRoutePointInternal>(PointOf(curve, c.position))->GetRoutingElement(), srAdded));
     ASSERT_OK(branch->RemoveRoutingElement(srAdded));
     EXPECT_TRUE(srAdded);
     EXPECT_EQ(Abscissae().size(), 8u);
@@ -192,9 +192,8 @@ TEST_F(FivePointsTest, AReferenceMustBeOnTheBranch)
 
 TEST_F(FivePointsTest, AReplacementWithARecordThatDescribesNothingRemovesNothing)
 {
-  for (const ZOROmxSR<ZOREbmProxyCommon>& srRecord :
-       {ZOROmxSR<ZOREbmProxyCommon>(ZORNew<ZOREbmProxyREMathPoint>()),
-        ZOROmxSR<ZOREbmProxyCommon>(ZORNew<ZOREbmProxyCommon>())}) {
+  for (const ZOROmxSR<ZOREbmProxyCommon>& srRecord : {ZOROmxSR<ZOREbmProxyCommon>(ZORNew<ZOREbmProxyREMathPoint>()),
+                                                      ZOROmxSR<ZOREbmProxyCommon>(ZORNew<ZOREbmProxyCommon>())}) {
     RoutingElement srElement = elements[1];
     EXPECT_HR(branch->ReplaceRoutingElement(srElement, srRecord), E_INVALIDARG);
     EXPECT_TRUE(ZORComCmp(srElement, elements[1]));
@@ -219,8 +218,7 @@ TEST_F(BranchEditTest, APointThatCannotBeImportedLeavesTheRoutingElementUntyped)
   ZOREbmFields::Point fields{Context()};
   fields.points.Append(PLMIOmbVirtualObjectDescriptor::MakeEmptyDescriptor());
   RoutingElement srAdded;
-  EXPECT_HR(branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREPoint>(fields), nullptr, srAdded),
-            E_UNEXPECTED);
+  EXPECT_HR(branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREPoint>(fields), nullptr, srAdded), E_UNEXPECTED);
   EXPECT_TRUE(Traced("!srREType", "ZORPspBranchEdit::AddRoutingElement"));
   EXPECT_TRUE(Abscissae().empty());
 }

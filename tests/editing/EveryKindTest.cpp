@@ -179,7 +179,9 @@ TEST_F(EveryKindTest, EachKindIsStoredRemovedAndUndoneWhole)
          return ZOREbmNewProxy<ZOREbmProxyREPoint>(fields);
        }),
        nullptr},
-      {"MathPoint", after([](EveryKindTest&) { return ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 20, 0}); }),
+      {"MathPoint", after([](EveryKindTest&) {
+         return ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 20, 0});
+       }),
        REType::Point},
       {"SurfacePoint", after([](EveryKindTest&) {
          return ZOREbmNewProxy<ZOREbmProxyRESurfacePoint>({nullptr, {500, 20, 0}, {500, 20, 0}});
@@ -197,10 +199,16 @@ TEST_F(EveryKindTest, EachKindIsStoredRemovedAndUndoneWhole)
          return ZOREbmNewProxy<ZOREbmProxyRETwoPointsHolePort>(fields);
        }),
        nullptr},
-      {"Support", after([](EveryKindTest& t) { return ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(false)); }),
-       nullptr, 2, {"L3gPortPoint"}},
-      {"Retainer", after([](EveryKindTest& t) { return ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(true)); }),
-       nullptr, 2, {"ImportedPoint"}},
+      {"Support",
+       after([](EveryKindTest& t) { return ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(false)); }),
+       nullptr,
+       2,
+       {"L3gPortPoint"}},
+      {"Retainer",
+       after([](EveryKindTest& t) { return ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(true)); }),
+       nullptr,
+       2,
+       {"ImportedPoint"}},
       {"Port", connect([](EveryKindTest& t) {
          ZOREbmFields::Port fields{t.Extremity(true), t.TankPort(ZORL3dPortKind::Port), true};
          fields.length = Length(0.1);
@@ -275,8 +283,8 @@ std::string Kinds(const ZORISpecObject* ipCurve)
   for (int i = 1; i <= n; ++i) {
     const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(PointOf(ipCurve, i));
     static const std::map<std::string, char> letters = {
-        {"ZOREbm_PassingPoint", 'M'},   {"ZOREbm_PortPoint", 'P'},         {"ZOREbm_OffsetPoint", 'O'},
-        {"ZOREbm_HolePortPoint", 'H'},  {"ZOREbm_SupportEntryPoint", 'E'}, {"ZOREbm_SupportExitPoint", 'X'},
+        {"ZOREbm_PassingPoint", 'M'},        {"ZOREbm_PortPoint", 'P'},         {"ZOREbm_OffsetPoint", 'O'},
+        {"ZOREbm_HolePortPoint", 'H'},       {"ZOREbm_SupportEntryPoint", 'E'}, {"ZOREbm_SupportExitPoint", 'X'},
         {"ZOREbm_FlexDirectionalPoint", 'D'}};
     const auto found = letters.find(TypeOf(qiPoint ? qiPoint->GetControlPoint().Get() : nullptr));
     kinds += found == letters.end() ? '?' : found->second;
@@ -326,8 +334,8 @@ TEST_F(EveryKindTest, ASupportTurnsWithTheSideAndOrderOfItsRecord)
     bool order;
     bool entryFirst;
   };
-  for (const Case c : {Case{false, true, true}, Case{true, false, true}, Case{false, false, false},
-                       Case{true, true, false}}) {
+  for (const Case c :
+       {Case{false, true, true}, Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
     SCOPED_TRACE(testing::Message() << c.after << c.order);
     ZOREbmFields::Support fields = Clamp(false);
     fields.withDirectionalPoints = false;
@@ -352,8 +360,7 @@ TEST_F(EveryKindTest, ASupportTurnsWithTheSideAndOrderOfItsRecord)
 TEST_F(EveryKindTest, ASupportWithDirectionalPointsIgnoresSlackInside)
 {
   RoutingElement srAdded;
-  ASSERT_OK(
-      branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(Clamp(false)), first, srAdded));
+  ASSERT_OK(branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(Clamp(false)), first, srAdded));
   EXPECT_EQ(Kinds(curve), "MD~E~X~DM");
   // 50 before the entry, 100 after the exit, along the line between them.
   EXPECT_EQ(PositionOf(PointOf(curve, 2)).GetX(), 450);

@@ -4,9 +4,9 @@
 #include "ZORIGSMShapes.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIMf3DAxisSystem.h"
+#include "ZORIPLMNavigation.h"
 #include "ZORISptSupport.h"
 #include "ZORImport.h"
-#include "ZORIPLMNavigation.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 

@@ -45,7 +45,8 @@ class ZOREPspBranch : public ZORAEbmBranchAdapter {
                                  ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
   /// At the end of the branch whose extremity the connection names.
   HRESULT AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
-  HRESULT ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement, ZOREbmProxyCommon* ipInfo) override;
+  HRESULT ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement,
+                                ZOREbmProxyCommon* ipInfo) override;
   HRESULT IsolateRoutingElement(ZORIEbmRoutingElement* ipRoutingElement,
                                 ZOROmxIter<ZORIEbmRoutingElement>& oNewRoutingElements) override;
   HRESULT RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements) override;

@@ -41,19 +41,15 @@ HRESULT ZORPspBranchEdit::m_CreatePointRE(ZOREbmProxyREPoint* ipProxy, int& iInd
   return S_OK;
 }
 
-ZOROmxSR<ZORISpecObject> ZORPspBranchEdit::m_CreateCoordinatePoint(const ZORMathPoint& iCoordinates) const
+HRESULT ZORPspBranchEdit::m_CreateCoordinatePoint(const ZORISpecObject& iCurve, const ZORMathPoint& iCoordinates,
+                                                  ZOROmxSR<ZORISpecObject>& osrPoint) const
 {
-  const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
-  const ZORISpecObject_var qiSpecCurve(srSpline);
-  if (!qiSpecCurve) return nullptr;
-  const ZORIContainer_var spContainer(qiSpecCurve->GetFeatContainer());
+  const ZORIContainer_var spContainer(iCurve.GetFeatContainer());
   const ZORIPrtContainer_var spPrtContainer(spContainer);
   const ZORISpecObject_var spPart = spPrtContainer ? spPrtContainer->GetPart() : nullptr;
   const ZOROmxQIPtr<ZORIL3dGeometryFactory> qiFactory(spContainer);
-  if (!spPart || !qiFactory) return nullptr;
-  ZOROmxSR<ZORISpecObject> srPoint;
-  if (FAILED(qiFactory->CreatePoint(iCoordinates, spPart, srPoint, 0, 1))) return nullptr;
-  return srPoint;
+  if (!spPart || !qiFactory) return E_FAIL;
+  return qiFactory->CreatePoint(iCoordinates, spPart, osrPoint, 0, 1);
 }
 
 HRESULT ZORPspBranchEdit::m_CreateMathPointRE(ZOREbmProxyREMathPoint* ipProxy, int& iIndex,
@@ -68,8 +64,8 @@ HRESULT ZORPspBranchEdit::m_CreateMathPointRE(ZOREbmProxyREMathPoint* ipProxy, i
   const ZORISpecObject_var qiSpecCurve(srSpline);
   ZOR_RETURN_IF(!qiSpecCurve, E_FAIL);
 
-  const ZOROmxSR<ZORISpecObject> srPoint = m_CreateCoordinatePoint(coordinates);
-  if (!srPoint) return E_FAIL;
+  ZOROmxSR<ZORISpecObject> srPoint;
+  if (FAILED(m_CreateCoordinatePoint(*qiSpecCurve, coordinates, srPoint)) || !srPoint) return E_FAIL;
   const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPoint(srPoint);
   ZOR_RETURN_IF(!qiFluPoint, E_FAIL);
   HRESULT hr = SetPointInformation(qiFluPoint, ioRoutingElement, CPType::PassingPoint);
@@ -101,9 +97,9 @@ HRESULT ZORPspBranchEdit::m_CreateSurfacePointRE(ZOREbmProxyRESurfacePoint* ipPr
   if (fields.first.DistanceTo(fields.second) > 0.0) return E_NOTIMPL;
   const ZORISpecObject_var qiSpecCurve(srSpline);
   ZOR_RETURN_IF(!qiSpecCurve, E_FAIL);
-  qiSpecCreatePt = m_CreateCoordinatePoint(fields.first);
-  ZOR_RETURN_IF(!qiSpecCreatePt, E_FAIL);
-  HRESULT hr = m_NoShowDisplayObject(qiSpecCreatePt);
+  HRESULT hr = m_CreateCoordinatePoint(*qiSpecCurve, fields.first, qiSpecCreatePt);
+  ZOR_RETURN_IF(((((HRESULT)(hr)) < 0)) || !qiSpecCreatePt, E_FAIL);
+  hr = m_NoShowDisplayObject(qiSpecCreatePt);
   ZOR_RETURN_IF(FAILED(hr), hr);
 
   const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPoint(qiSpecCreatePt);

@@ -7,6 +7,7 @@
 #include "ZORIFluContextManager.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dPort.h"
+#include "ZORIL3gFactory.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"
@@ -75,6 +76,8 @@ ZOROmxSR<ZORBaseUnknown> ZORPspBranchEdit::m_CreatePortPoint(ZORBaseUnknown* ipS
   ZOR_RETURN_IF(!ipSpecPointAxis || !ipRoutingElement, nullptr);
   const ZORISpecObject_var qiBranchSetSpec(m_GetBranchSet());
   ZOR_RETURN_IF(!qiBranchSetSpec, nullptr);
+  const ZORIL3gFactory_var qiL3gFactory(qiBranchSetSpec->GetFeatContainer());
+  ZOR_RETURN_IF(!qiL3gFactory, nullptr);
   const ZORRawColldouble lOffsets{0.0, 0.0, 0.0};
   const ZORISpecObject_var qiSpecPoint(ipSpecPointAxis);
   ZOR_RETURN_IF(!qiSpecPoint, nullptr);
@@ -220,8 +223,7 @@ HRESULT ZORPspBranchEdit::m_CreateHolePortRE(ZOREbmProxyREHolePort* ipProxy, int
   ZOR_TRY(srProxyRE->GetData(fields));
   const ZOROmxSR<ZORBaseUnknown> srBUAxisRef = m_ImportGeometryFromPort(fields.port, fields.context);
   ZOR_RETURN_IF(!srBUAxisRef, E_FAIL);
-  const ZOROmxSR<ZORBaseUnknown> srPortPoint =
-      m_CreatePortPoint(srBUAxisRef, ioRoutingElement, CPType::HolePortPoint);
+  const ZOROmxSR<ZORBaseUnknown> srPortPoint = m_CreatePortPoint(srBUAxisRef, ioRoutingElement, CPType::HolePortPoint);
   ZOR_RETURN_IF(!srPortPoint, E_FAIL);
   const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
   ZOR_RETURN_IF(!srSpline, E_FAIL);
@@ -251,8 +253,8 @@ HRESULT ZORPspBranchEdit::m_CreateHolePortRE(ZOREbmProxyREHolePort* ipProxy, int
   return S_OK;
 }
 
-HRESULT ZORPspBranchEdit::m_CreateTwoPointsHolePortRE(ZOREbmProxyRETwoPointsHolePort* ipProxy, int& iIndex,
-                                                      bool iAfter, ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement)
+HRESULT ZORPspBranchEdit::m_CreateTwoPointsHolePortRE(ZOREbmProxyRETwoPointsHolePort* ipProxy, int& iIndex, bool iAfter,
+                                                      ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement)
 {
   const ZOROmxSR<ZOREbmProxyRETwoPointsHolePort> srProxyRE(ipProxy);
   ZOR_RETURN_IF(!srProxyRE, E_UNEXPECTED);
@@ -264,8 +266,7 @@ HRESULT ZORPspBranchEdit::m_CreateTwoPointsHolePortRE(ZOREbmProxyRETwoPointsHole
   const ZOROmxSR<ZORBaseUnknown> srBUOffRef = m_ImportGeometryFromPort(fields.offset, fields.context);
   ZOR_RETURN_IF(!srBUOffRef, E_FAIL);
 
-  const ZOROmxSR<ZORBaseUnknown> srPortPoint =
-      m_CreatePortPoint(srBUAxisRef, ioRoutingElement, CPType::HolePortPoint);
+  const ZOROmxSR<ZORBaseUnknown> srPortPoint = m_CreatePortPoint(srBUAxisRef, ioRoutingElement, CPType::HolePortPoint);
   ZOR_RETURN_IF(!srPortPoint, E_FAIL);
   const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPoint(srBUOffRef);
   ZOR_RETURN_IF(!qiFluPoint, E_FAIL);

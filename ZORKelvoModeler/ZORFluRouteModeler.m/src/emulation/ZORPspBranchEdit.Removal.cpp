@@ -9,8 +9,8 @@
 #include "ZORIFluCoreObject.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3gGeomPoints.h"
-#include "ZORL3gMdlServices.h"
 #include "ZORIMf3DAxisSystem.h"
+#include "ZORL3gMdlServices.h"
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"
 
@@ -34,7 +34,10 @@ ZORBaseUnknown_var RoutePointOf(const ZORIEbmControlPoint* ipControlPoint, const
   return srUnk;
 }
 
-bool Is(const ZORUnicodeString& iuType, const char* iMember) { return iuType.Compare(iMember) == 2; }
+bool Is(const ZORUnicodeString& iuType, const char* iMember)
+{
+  return iuType.Compare(iMember) == 2;
+}
 
 } // namespace
 
@@ -54,7 +57,9 @@ HRESULT ZORPspBranchEdit::RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement
   Features lToDelete;
   Features lToRemove;
   for (const ZOROmxSR<ZORIEbmRoutingElement>& RoutingElt : ilRoutingElements) {
-    ZOR_RETURN_IF(0 == setOnBranch.Locate(RoutingElt), E_INVALIDARG);
+    // The set finds it in constant time; the text is that of the list it stands for.
+    ZOR_RETURN_IF_TEXT(0 == setOnBranch.Locate(RoutingElt), "0 == lBranchRoutingElements.Locate(&RoutingElt)",
+                       E_INVALIDARG);
     const int index = m_GetSplineIndex(RoutingElt, lBranchRoutingElements, true);
     ZOR_RETURN_IF(!mapByIndex.emplace(index, RoutingElt).second, E_INVALIDARG);
   }

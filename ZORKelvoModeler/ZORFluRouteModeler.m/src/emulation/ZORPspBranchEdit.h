@@ -92,7 +92,9 @@ private:
                               ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
   HRESULT m_CreateSurfacePointRE(ZOREbmProxyRESurfacePoint* ipProxy, int& iIndex,
                                  ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
-  ZOROmxSR<ZORISpecObject> m_CreateCoordinatePoint(const ZORMathPoint& iCoordinates) const;
+  /// A free point in the curve's part.
+  HRESULT m_CreateCoordinatePoint(const ZORISpecObject& iCurve, const ZORMathPoint& iCoordinates,
+                                  ZOROmxSR<ZORISpecObject>& osrPoint) const;
   HRESULT m_CreateSupportRE(ZOREbmProxyRESupport* ipProxy, int& iIndex, bool iAfter,
                             ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
   HRESULT m_CreateHolePortRE(ZOREbmProxyREHolePort* ipProxy, int& iIndex, bool iAfter,
