@@ -1,3 +1,4 @@
+#include "EditTest.h"
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBuilderFeatures.h"
@@ -14,18 +15,6 @@
 using namespace builder;
 
 namespace {
-
-namespace REType = ZOREbm::Enumere::RoutingElementTypeEnum;
-using Branch = ZOROmxQIPtr<ZORIEbmBranch>;
-using RoutingElement = ZOROmxSR<ZORIEbmRoutingElement>;
-using Descriptor = ZOROmxSR<PLMIOmbVirtualObjectDescriptor>;
-
-ZORUnicodeString TypeOf(const ZORIEbmRoutingElement* ipRoutingElement)
-{
-  ZOROmxSR<ZORIKpxParm> srType;
-  if (ipRoutingElement) ipRoutingElement->GetType(srType);
-  return srType ? srType->AsString() : ZORUnicodeString();
-}
 
 int SizeOf(const ZORIEbmRoutingElement* ipRoutingElement)
 {

@@ -1,3 +1,4 @@
+#include "EditTest.h"
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBuilderFeatures.h"
@@ -26,18 +27,7 @@ using namespace builder;
 
 namespace {
 
-namespace REType = ZOREbm::Enumere::RoutingElementTypeEnum;
-using Branch = ZOROmxQIPtr<ZORIEbmBranch>;
-using RoutingElement = ZOROmxSR<ZORIEbmRoutingElement>;
-using Descriptor = ZOROmxSR<PLMIOmbVirtualObjectDescriptor>;
 using Make = Descriptor (*)(const ZORBaseUnknown*, const ZORBaseUnknown*);
-
-template <class Emulated> std::string TypeOf(const Emulated* ipEmulated)
-{
-  ZOROmxSR<ZORIKpxParm> srType;
-  if (ipEmulated) ipEmulated->GetType(srType);
-  return srType ? srType->AsString().ConvertToChar() : "";
-}
 
 /// A hose through free points at x = 0 and x = 1000, a tank whose ports stand at x = 500 and a clamp there too.
 class EveryKindTest : public HostTest {

@@ -1,3 +1,4 @@
+#include "EditTest.h"
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBasicFeatures.h"
@@ -17,18 +18,7 @@ using namespace builder;
 
 namespace {
 
-namespace REType = ZOREbm::Enumere::RoutingElementTypeEnum;
 namespace LocalMode = ZOREbm::Enumere::LocalInfoModeEnum;
-using Branch = ZOROmxQIPtr<ZORIEbmBranch>;
-using RoutingElement = ZOROmxSR<ZORIEbmRoutingElement>;
-using Descriptor = ZOROmxSR<PLMIOmbVirtualObjectDescriptor>;
-
-ZORUnicodeString TypeOf(const ZORIEbmRoutingElement* ipRoutingElement)
-{
-  ZOROmxSR<ZORIKpxParm> srType;
-  if (ipRoutingElement) ipRoutingElement->GetType(srType);
-  return srType ? srType->AsString() : ZORUnicodeString();
-}
 
 /// A hose whose curve runs along x, and a tank at x = 500 with a port there whose axis points along x.
 class PortEditTest : public HostTest {
