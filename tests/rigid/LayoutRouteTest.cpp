@@ -2,7 +2,10 @@
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
+#include "ZORIL3gGeometricServices.h"
+#include "ZORIMf3DAxisSystem.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraObject.h"
 #include "ZORYraPartServices.h"
@@ -153,6 +156,40 @@ TEST_F(LayoutRoute, TheStraightPartOfASegmentEndsWhereItsBendsBegin)
   ZORISpecObject_var spCurve;
   EXPECT_OK(route->IsFlexible(bFlexible, spCurve));
   EXPECT_FALSE(bFlexible || spCurve);
+}
+
+TEST_F(LayoutRoute, OnlyAPointOnAPortsVertexBelongsToThePortAndOnlyUnusedElementsMayGo)
+{
+  ZORBaseUnknown_var spGeometry;
+  ASSERT_OK(route->GetGeomRoute(spGeometry));
+  const ZORISpecObject_var spRoute(spGeometry);
+  const ZORBaseUnknown_var spPlace = builder::ContainerOf(pipe);
+  const ZORIMf3DAxisSystem_var spAxis(builder::AxisSystem(spPlace, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
+  const ZORISpecObject_var spVertex = spAxis->GetOriginPoint();
+  const ZORISpecObject_var spAlignment(spAxis->GetBRep(1));
+  ZOROmxSR<ZORISpecObject> srPortPoint;
+  ASSERT_OK(ZORL3gCreatePortPoint(spRoute, {0, 0, 0}, ZORISpecObject_var(spAxis), srPortPoint));
+
+  ZOROmxSR<ZORIL3gGeometricServices> srServices;
+  ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
+  ZOROmxSR<ZORISpecObject> srOnVertex;
+  ZOROmxSR<ZORISpecObject> srOnPortPoint;
+  ASSERT_OK(srServices->CreateDirectionalPoint(spRoute, spVertex, spAlignment, 100, srOnVertex, false, 1));
+  ASSERT_OK(srServices->CreateDirectionalPoint(spRoute, srPortPoint, spAlignment, 100, srOnPortPoint, false, 1));
+  EXPECT_TRUE(srServices->IsPointOnPortVertex(srOnVertex));
+  EXPECT_FALSE(srServices->IsPointOnPortVertex(srOnPortPoint));
+  EXPECT_FALSE(srServices->IsPointOnPortVertex(srPortPoint));
+
+  const ZORISpecObject_var spLine = builder::Line(spPlace, {0, 0, 0}, {0, 0, 100});
+  ZOROmxSR<ZORISpecObject> srDirection;
+  ASSERT_OK(ZORIL3gGeomDirectionalPoint_var(srOnVertex)->GetDirection(srDirection));
+  EXPECT_TRUE(srServices->IsDeletableElement(spLine));
+  EXPECT_TRUE(srServices->IsDeletableElement(srOnVertex));
+  EXPECT_FALSE(srServices->IsDeletableElement(srDirection));
+  ZORISpecObject_var spCurve;
+  ASSERT_OK(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeometry)->GetCurve(spCurve));
+  EXPECT_FALSE(srServices->IsDeletableElement(spCurve));
+  EXPECT_FALSE(srServices->IsDeletableElement(builder::NodeOf(pipe, 2)));
 }
 
 TEST_F(LayoutRoute, ARouteWhoseGeometryIsGoneAnswersNoMore)
