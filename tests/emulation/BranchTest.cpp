@@ -2,6 +2,7 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
+#include "ZORFeature.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
@@ -124,6 +125,13 @@ TEST_F(BranchTest, PlainPointsBecomeOneRoutingElementEachOnce)
   ASSERT_OK(branch->InitializeLegacy());
   EXPECT_EQ(RoutingElementsOf(branch), lElements);
   EXPECT_EQ(ControlPointsOf(branch), lControlPoints);
+
+  // A point's cache keeps its emulated objects, but not its branch.
+  const Cache qiFirst(PointOf(curve, 1));
+  ZORFeature::Of(curve)->Delete();
+  EXPECT_FALSE(qiFirst->GetBranch());
+  EXPECT_TRUE(ZORComCmp(qiFirst->GetControlPoint(), lControlPoints[1]));
+  EXPECT_TRUE(ZORComCmp(qiFirst->GetRoutingElement(), lElements[1]));
 }
 
 TEST_F(BranchTest, ARoutingElementIsListedOnceAndInitialisationGoesOnAfterIt)
@@ -384,6 +392,11 @@ TEST_F(BranchTest, ACurveIsImportedIntoAnotherPartThroughItsSweep)
   ZOROmxSR<ZORBaseUnknown> srImport;
   EXPECT_HR(branch->MechanicalImportOfCurve(srTarget, srSource, srImport), E_UNEXPECTED);
   EXPECT_HR(branch->MechanicalImportOfCurve(srTarget, nullptr, srImport), E_INVALIDARG);
+  // The branch reports the refusal as its own.
+  ASSERT_FALSE(traces.empty());
+  EXPECT_EQ(traces.back().condition, "!ipVODTarget || !ipVODSource || osrCbuExRefCurve");
+  EXPECT_EQ(traces.back().method, "ZOREPspBranch::MechanicalImportOfCurve");
+  EXPECT_EQ(traces.back().source, "ZORKelvoModeler\\ZORFluRouteModeler.m\\src\\ZOREPspBranch");
   ASSERT_OK(branch->InitializeLegacy());
   ASSERT_OK(branch->MechanicalImportOfCurve(srTarget, srSource, srImport));
   const std::optional<ZORContextualLink> link = ZORLinkOf(srImport);
@@ -507,16 +520,24 @@ TEST_F(ClosestSearchTest, AGapGoesToTheNearerRoutingElement)
   EXPECT_FALSE(onGap.element);
 }
 
-TEST_F(ClosestSearchTest, AtAControlPointItsNeighboursAreGiven)
+TEST_F(ClosestSearchTest, AtAControlPointTheControlPointsAroundItAreGiven)
 {
-  const Found atMiddle = ClosestTo(384);
-  EXPECT_EQ(atMiddle.previous, 256);
-  EXPECT_EQ(atMiddle.next, 512);
-
-  const Found atEnd = ClosestTo(1024);
-  EXPECT_EQ(atEnd.previous, 768);
-  EXPECT_EQ(atEnd.next, -1);
-  EXPECT_DOUBLE_EQ(atEnd.ratio, 1.0);
+  // Inside a routing element only the pair that the point closes counts: at the middle control point of B the next
+  // one is taken from the routing element after B. In a gap, a point within a thousandth of the curve from the control
+  // point on either side passes over it.
+  const struct {
+    double x;
+    double previous;
+    double next;
+  } cases[] = {{256, 0, 384},   {384, 256, 768}, {512, 384, 768},   {768, 512, 1024},
+               {1024, 768, -1}, {512.5, 0, 768}, {767.5, 512, 1024}};
+  for (const auto& expected : cases) {
+    const Found found = ClosestTo(expected.x);
+    EXPECT_EQ(found.previous, expected.previous) << expected.x;
+    EXPECT_EQ(found.next, expected.next) << expected.x;
+    EXPECT_FALSE(found.element) << expected.x;
+  }
+  EXPECT_DOUBLE_EQ(ClosestTo(1024).ratio, 1.0);
 }
 
 } // namespace

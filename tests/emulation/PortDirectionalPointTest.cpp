@@ -189,6 +189,57 @@ TEST_F(PortDirectionalPointTest, AnAxisThatCannotBeReadGivesNoDirections)
   }
 }
 
+TEST_F(PortDirectionalPointTest, APortThatStartsTheCurveTakesItsDirectionalPointAfterIt)
+{
+  portAxis = Import(pumpAxis);
+  ZOROmxSR<ZORISpecObject> srPortPoint;
+  ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, portAxis, srPortPoint));
+  port = srPortPoint.Get();
+  ASSERT_OK(spline->Replace(port, 1));
+  ASSERT_OK(branch->InitializeLegacy());
+  const ControlPoint portPoint = ControlPointOf(port);
+  const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocal(portPoint);
+  ASSERT_OK(qiLocal->AddLocalInformation());
+  ZOROmxSR<ZORIKpxParm> srMode;
+  ASSERT_OK(qiLocal->GetLocalInfoMode(srMode));
+  ASSERT_OK(srMode->Valuate(ZORUnicodeString(Mode::LocalLength)));
+
+  RoutingElement element;
+  ASSERT_OK(portPoint->GetRoutingElement(element));
+  ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(portPoint), length));
+  EXPECT_EQ(Abscissae(), (std::vector<double>{1200, 1100, 500}));
+  const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(portPoint);
+  ASSERT_EQ(AbscissaeOf(lControlPoints), (std::vector<double>{1200, 1100}));
+  EXPECT_EQ(srMode->AsString(), Mode::IgnoreSlack);
+  srMode.Reset();
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(lControlPoints[2])->GetLocalInfoMode(srMode));
+  EXPECT_EQ(srMode->AsString(), Mode::LocalLength);
+}
+
+TEST_F(PortDirectionalPointTest, ARefusedSplineEditLeavesTheRoutingElementAsItWas)
+{
+  Route();
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiOffset(ControlPointOf(offset));
+  const std::vector<double> before{1000, 1200};
+
+  ZORFault::FailCall("ZORIGSMSpline::AddAfter");
+  EXPECT_HR(element->AddDirectionalPoint(qiOffset, length), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1000, 1200}));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), before);
+
+  ASSERT_OK(element->AddDirectionalPoint(qiOffset, length));
+  ZOROmxSR<ZORIEbmControlPoint> srDirectional;
+  ASSERT_OK(qiOffset->GetDirectionalPoint(srDirectional));
+  ZORFault::FailCall("ZORIGSMSpline::Remove");
+  EXPECT_HR(element->RemoveDirectionalPoint(srDirectional), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200}));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+}
+
 TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
 {
   Route();

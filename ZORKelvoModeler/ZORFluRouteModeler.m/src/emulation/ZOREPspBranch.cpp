@@ -47,9 +47,9 @@ HRESULT ControlPointsOf(const ZORIEbmRoutingElement* ipRoutingElement, ZOROmxLis
   return S_OK;
 }
 
-HRESULT EndsOf(const ZORIEbmRoutingElement* ipRoutingElement, Ends& oEnds)
+/// Traced under the step that asks.
+HRESULT EndsOf(const ZORIEbmRoutingElement* ipRoutingElement, Ends& oEnds, const char* zorTracedMethod)
 {
-  ZOR_TRACE_AS("ZOREPspBranch::m_CheckPositionRE");
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
   ZOR_TRY(ControlPointsOf(ipRoutingElement, lControlPoints));
   const ZOROmxSR<ZORIEbmControlPoint> srFirstCP = lControlPoints.First();
@@ -354,7 +354,7 @@ HRESULT ZOREPspBranch::m_CheckPositionRE(const ZORIEbmRoutingElement* ipRoutingE
                                          bool& obContained, bool& obBefore) const
 {
   Ends ends;
-  ZOR_TRY(EndsOf(ipRoutingElement, ends));
+  ZOR_TRY(EndsOf(ipRoutingElement, ends, "ZOREPspBranch::m_CheckPositionRE"));
   double dFirst = 0.0;
   ZOR_TRY(m_GetRatioOf(ends.srFirst, dFirst));
   double dLast = dFirst;
@@ -374,7 +374,7 @@ HRESULT ZOREPspBranch::m_CheckBetweenTwoRE(ZORIEbmRoutingElement* ipLower, ZORIE
                                            Search& ioSearch) const
 {
   Ends lower;
-  ZOR_TRY(EndsOf(ipLower, lower));
+  ZOR_TRY(EndsOf(ipLower, lower, "ZOREPspBranch::m_CheckBetweenTwoRE"));
   ZOROmxList<ZORIEbmControlPoint> lUpperControlPoints;
   ZOR_TRY(ControlPointsOf(ipUpper, lUpperControlPoints));
   const ZOROmxSR<ZORIEbmControlPoint> srCPSecondRE = lUpperControlPoints.First();
@@ -427,12 +427,9 @@ HRESULT ZOREPspBranch::m_SearchInsideRE(ZORIEbmRoutingElement* ipRoutingElement,
     ZOR_TRY(m_GetRatioOf(srB, rB));
     if (rA > dRatio || dRatio > rB) continue;
 
+    // On a control point the pair gives only its other end: the control point itself is never an answer.
     if (dRatio > rA) ioSearch.srPrevious = srA;
-    if (rB > dRatio)
-      ioSearch.srNext = srB;
-    else if (i + 1 < lControlPoints.Size())
-      // On a control point: its neighbours, not the control point itself.
-      ioSearch.srNext = lControlPoints[i + 2];
+    if (rB > dRatio) ioSearch.srNext = srB;
     break;
   }
 

@@ -4,8 +4,8 @@
 #include "ZOROmxMlkTracker.h"
 
 /// A legacy flexible curve as a branch. Its control points and routing elements are found through the caches of the
-/// spline's points, and its extremities are the ports of the sweep above it. It cannot be edited yet: adding,
-/// replacing, isolating and removing routing elements answer E_NOTIMPL.
+/// spline's points, and its extremities are the ports of the sweep above it. Each structural edit goes to a branch edit
+/// made for that one call.
 class ZOREPspBranch : public ZORAEbmBranchAdapter {
   ZOR_DECLARE_CLASS(ZOREPspBranch);
   ZOR_TRACK_LEAKS
@@ -32,10 +32,26 @@ class ZOREPspBranch : public ZORAEbmBranchAdapter {
   /// Half-way between two routing elements, the later one.
   HRESULT GetClosestRoutingElement(const ZORMathPoint& iPoint,
                                    ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
-  /// At a control point, its two neighbours. The routing element is given only when both lie in it.
+  /// The control points around the point, never one that it stands on. The routing element is given only for a point
+  /// strictly between two control points of one routing element.
   HRESULT GetClosestControlPoint(const ZORMathPoint& iPoint, ZOROmxSR<ZORIEbmControlPoint>& osrPreviousControlPoint,
                                  ZOROmxSR<ZORIEbmControlPoint>& osrNextControlPoint, double& odRatio,
                                  ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
+
+  /// The new routing element goes right after, or right before, the reference, which is null on an empty branch only.
+  HRESULT AddRoutingElementBefore(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
+                                  ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
+  HRESULT AddRoutingElementAfter(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
+                                 ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
+  /// At the end of the branch whose extremity the connection names.
+  HRESULT AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
+  HRESULT ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement,
+                                ZOREbmProxyCommon* ipInfo) override;
+  HRESULT IsolateRoutingElement(ZORIEbmRoutingElement* ipRoutingElement,
+                                ZOROmxIter<ZORIEbmRoutingElement>& oNewRoutingElements) override;
+  HRESULT RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements) override;
+  /// The handle keeps the routing element.
+  HRESULT RemoveRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& isrRoutingElement) override;
 
 private:
   struct Search;

@@ -8,16 +8,21 @@
 
 HRESULT ZORImportLegacyCurve(const ZORIEbmBranch& iBranch, PLMIOmbVirtualObjectDescriptor* ipVODTarget,
                              PLMIOmbVirtualObjectDescriptor* ipVODSource, ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve,
-                             const char* zorTracedMethod)
+                             const char* iMethod, const char* iFile, int iLine)
 {
-  ZOR_RETURN_IF(!ipVODTarget || !ipVODSource || osrCbuExRefCurve, E_INVALIDARG);
+  const auto refused = [&](const char* iCondition, HRESULT iResult) {
+    ZORESCTraceServices::DumpAt("", iCondition, iLine, iMethod, iFile);
+    return iResult;
+  };
+  if (!ipVODTarget || !ipVODSource || osrCbuExRefCurve)
+    return refused("!ipVODTarget || !ipVODSource || osrCbuExRefCurve", E_INVALIDARG);
   const HRESULT hr = ipVODSource->SetTarget(iBranch.GetImpl());
-  ZOR_RETURN_IF(FAILED(hr), hr);
+  if (FAILED(hr)) return refused("(((HRESULT)(hr)) < 0)", hr);
 
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   ZOR_TRY(iBranch.GetBranchSet(srBranchSet));
   const ZOROmxQIPtr<ZORIFluContextManager> qiContextManager(srBranchSet);
-  ZOR_RETURN_IF(!qiContextManager, E_FAIL);
+  if (!qiContextManager) return refused("!qiContextManager", E_FAIL);
   const HRESULT hrImport = qiContextManager->MechanicalImport(ipVODTarget, ipVODSource, osrCbuExRefCurve);
   if (SUCCEEDED(hrImport) && !osrCbuExRefCurve) return E_FAIL;
   return hrImport;

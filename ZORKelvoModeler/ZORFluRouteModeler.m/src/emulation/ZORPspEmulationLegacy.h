@@ -6,10 +6,11 @@
 // What the branches of legacy routes share.
 
 /// Imports a legacy curve, seen through the source descriptor, into the target's part through its branch set's
-/// context manager. E_FAIL for an import that gives nothing. Failures are traced under the given method.
+/// context manager. E_FAIL for an import that gives nothing. Failures are traced under the given method, from the
+/// caller's file.
 HRESULT ZORImportLegacyCurve(const ZORIEbmBranch& iBranch, PLMIOmbVirtualObjectDescriptor* ipVODTarget,
                              PLMIOmbVirtualObjectDescriptor* ipVODSource, ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve,
-                             const char* zorTracedMethod);
+                             const char* iMethod, const char* iFile = __builtin_FILE(), int iLine = __builtin_LINE());
 
 /// The first father of a feature that holds a legacy route; null when it has none.
 ZORISpecObject_var ZORMainSweepAbove(const ZORBaseUnknown* ipFeature);
