@@ -13,6 +13,7 @@
 #include "ZORIGSMSpline.h"
 #include "ZORIYraObject.h"
 #include "ZORIsFlexibleRouteOcc.h"
+#include "ZORMaterials.h"
 
 #include <numbers>
 
@@ -275,6 +276,38 @@ TEST_F(RouteIntegrationTest, MaterialValuesFollowTheFlexibilityIndex)
     for (int i = 0; i < 6; ++i) {
       ASSERT_TRUE(values[i]);
       EXPECT_DOUBLE_EQ(*values[i], test.values[i]) << test.flexIndex << " " << i;
+      delete values[i];
+    }
+  }
+}
+
+struct AppliedMaterialCase {
+  const char* name;
+  std::optional<ZORSimulationMaterial> simulation;
+  HRESULT result;
+  std::array<double, 6> values;
+};
+
+TEST_F(RouteIntegrationTest, AnIsotropicMaterialComesBeforeTheFlexibilityIndex)
+{
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvFlexIndex")->Valuate(4));
+  const AppliedMaterialCase cases[] = {
+      {"Steel", ZORSimulationMaterial{2.0e11, 0.3, 7850.0, 1.2e-5}, S_OK, {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 1.2e-5}},
+      {"Unknown expansion", ZORSimulationMaterial{2.0e11, 0.3, 7850.0, {}}, E_FAIL,
+       {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 8.0e-5}},
+      {"Plain", std::nullopt, S_FALSE, {2.1e10, 1.05e7, 7.5e11, 0.4, 1300.0, 9.0e-5}}};
+  for (const AppliedMaterialCase& test : cases) {
+    const ZOROmxSR<ZORIMaterialReference> srMaterial = ZORMatAppliedAccess::CreateMaterial(test.name, test.simulation);
+    ASSERT_OK(ZORMatAppliedAccess::ApplyMaterialCore(spHose, srMaterial));
+    ZORBaseUnknown_var spApplied;
+    ASSERT_OK(srIntegration->GetMaterialRef(spApplied));
+    EXPECT_TRUE(ZORComCmp(spApplied, srMaterial));
+    unsigned char bFlag = 0;
+    double* values[6] = {};
+    EXPECT_HR(srIntegration->GetMaterialData(bFlag, values[0], values[1], values[2], values[3], values[4], values[5]),
+              test.result);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_DOUBLE_EQ(*values[i], test.values[i]) << test.name << " " << i;
       delete values[i];
     }
   }
