@@ -2,6 +2,7 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
+#include "ZORFeature.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
@@ -124,6 +125,13 @@ TEST_F(BranchTest, PlainPointsBecomeOneRoutingElementEachOnce)
   ASSERT_OK(branch->InitializeLegacy());
   EXPECT_EQ(RoutingElementsOf(branch), lElements);
   EXPECT_EQ(ControlPointsOf(branch), lControlPoints);
+
+  // A point's cache keeps its emulated objects, but not its branch.
+  const Cache qiFirst(PointOf(curve, 1));
+  ZORFeature::Of(curve)->Delete();
+  EXPECT_FALSE(qiFirst->GetBranch());
+  EXPECT_TRUE(ZORComCmp(qiFirst->GetControlPoint(), lControlPoints[1]));
+  EXPECT_TRUE(ZORComCmp(qiFirst->GetRoutingElement(), lElements[1]));
 }
 
 TEST_F(BranchTest, ARoutingElementIsListedOnceAndInitialisationGoesOnAfterIt)

@@ -16,6 +16,8 @@
 #include "ZORYraGeometryServices.h"
 #include "ZORYraTopoServices.h"
 
+#include <unordered_map>
+
 ZOR_IMPLEMENT_EXTENSION(ZOREPspBranchAlgorithm, ZORIPspBranchAlgorithm, CodeExtension, "ZORPspFlexCurve")
 ZOR_ROW_BOA(ZOREPspBranchAlgorithm, ZORIPspBranchAlgorithm)
 
@@ -179,6 +181,14 @@ HRESULT ControlPointsOfBranch(const ZORBaseUnknown* ipCurve, ZOROmxQIPtr<ZORIEbm
   return S_OK;
 }
 
+/// Where each control point first stands in a list: the lookup of every control point of the branch.
+std::unordered_map<const ZORBaseUnknown*, int> FirstPositionsIn(const ZOROmxList<ZORIEbmControlPoint>& ilControlPoints)
+{
+  std::unordered_map<const ZORBaseUnknown*, int> positions;
+  for (int i = 1; i <= ilControlPoints.Size(); ++i) positions.emplace(ZORIdentity(ilControlPoints[i]), i);
+  return positions;
+}
+
 /// Frees what a simulation made for itself, whatever its outcome.
 void DeleteRoutePoints(ZORListPtrZORSgoRoutePoint& iolRoutePoints)
 {
@@ -288,6 +298,7 @@ HRESULT ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBodyNew(
   ZOR_TRY(MakeTopData(this, iosrConfiguration, opTopDataCurve, zorTracedMethod));
 
   const ZOROmxBaseSet setToSkip(iControlPointsToSkip);
+  const std::unordered_map<const ZORBaseUnknown*, int> overridden = FirstPositionsIn(iControlPoints);
   const double dZeroLength = ZORGetDefaultTolerance().ResolutionForLengthTest();
   const auto isNull = [dZeroLength](const ZORMathVector& iTangent) {
     return std::abs(iTangent.GetX()) < dZeroLength && std::abs(iTangent.GetY()) < dZeroLength &&
@@ -305,7 +316,8 @@ HRESULT ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBodyNew(
     ZOROmxSR<ZORBody> spLineBody;
     try {
       [[maybe_unused]] const HXMTkCompatCtx compatibility;
-      if (const int k = iControlPoints.Locate(srControlPoint); k > 0) {
+      if (const auto found = overridden.find(ZORIdentity(srControlPoint)); found != overridden.end()) {
+        const int k = found->second;
         // Lists shorter than the control points cannot place them.
         if (!iPoints.HasPosition(k) || !iTangents.HasPosition(k)) return E_INVALIDARG;
         hr = ZORYraTopoServices::CreatePointFromCoord(spGeoFactory, iPoints[k], spPointBody);
