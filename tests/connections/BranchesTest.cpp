@@ -58,8 +58,9 @@ TEST_F(Branches, AnEndOnABranchPortHasItAndAnEndOnACurveHasNone)
   ASSERT_OK(ZORIFluRouteInstance_var(branch)->GetBranchPortConnectedToEnds(srStart.Out(), srEnd.Out()));
   EXPECT_TRUE(srStart == branchPort);
   EXPECT_FALSE(srEnd);
-  EXPECT_HR(ZORIFluRouteInstance_var(branch)->GetBranchPortConnectedToEnds(srStart.Out(), srEnd.Out()), S_OK);
-  ZORIFluPortRef* pStart = srStart.Get();
+  ASSERT_OK(ZORIFluRouteInstance_var(carrier)->GetBranchPortConnectedToEnds(srStart.Out(), srEnd.Out()));
+  EXPECT_FALSE(srStart || srEnd);
+  ZORIFluPortRef* pStart = branchPort.Get();
   ZORIFluPortRef* pNone = nullptr;
   EXPECT_HR(ZORIFluRouteInstance_var(branch)->GetBranchPortConnectedToEnds(pStart, pNone), E_INVALIDARG);
 }

@@ -73,6 +73,20 @@ TEST_F(ContextualConnections, AParallelPointOnTheImportHidesItFromTheStrictListi
   EXPECT_EQ(Triples(pipe, lenient, 0), "(ExtremityPort1,V,v)(N2,S,h)");
 }
 
+TEST_F(ContextualConnections, TwoLinksBetweenTwoRoutesAreBothListedUnlessTheyShowOneElement)
+{
+  const builder::Occurrence other = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {0, 0, 100}});
+  const auto endAxis = [&](const char* iPort) {
+    return ZOROmxQIPtr<PLMIPublication>(PortOf(pipe, iPort))->GetPublishedObject();
+  };
+  for (const char* name : {"i1", "i2", "i3"}) {
+    const ZORISpecObject_var spImport =
+        builder::Import(endAxis(name[1] == '2' ? "ExtremityPort2" : "ExtremityPort1"), pipe, other);
+    spImport->SetName(name);
+  }
+  EXPECT_EQ(Triples(other, lenient, 0), "(i1,R,ExtremityPort1)(i2,R,ExtremityPort2)");
+}
+
 TEST_F(ContextualConnections, OnlyRoutesAreRouteOccurrencesAndOnlyFlexibleOnesFlexibleRouteOccurrences)
 {
   EXPECT_TRUE(ZORAnswers<ZORIFluRouteOcc>(pipe));

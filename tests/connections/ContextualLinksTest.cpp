@@ -4,6 +4,7 @@
 #include "ZORIRepresentation.h"
 #include "ZORImport.h"
 #include "ZORUndo.h"
+#include "ZORYraPLMObjServices.h"
 #include "ZORYraProdLinkServices.h"
 #include "ZORYraProdServices.h"
 
@@ -117,6 +118,13 @@ TEST_F(ContextualLinks, ImportsAreLinkedCopiesOrPlainOnesAndCanBeFoundAgain)
   ASSERT_OK(
       ZORYraProdServices::Import(geometry, nullptr, ZORImportMode::Copy, pump, pipe, true, true, false, false, spCopy));
   EXPECT_FALSE(ZORLinkOf(spCopy));
+  ASSERT_OK(ZORYraPLMObjServices::ChangeLoadMode({pipe}, ZORLoadMode::Browse));
+  EXPECT_HR(ZORYraProdServices::Import(geometry, nullptr, ZORImportMode::Linked, pump, pipe, true, true, false, false,
+                                       spAgain),
+            S_OK);
+  EXPECT_HR(
+      ZORYraProdServices::Import(geometry, nullptr, ZORImportMode::Copy, pump, pipe, true, true, false, false, spCopy),
+      E_ACCESSDENIED);
   EXPECT_HR(ZORYraProdServices::Import(geometry, nullptr, 3, pump, pipe, true, false, false, false, spCopy),
             E_INVALIDARG);
   EXPECT_HR(

@@ -323,7 +323,7 @@ TEST_F(ControlPointKindsTest, ADirectionalPointGoesOnlyBesideAnEndOfTheCurve)
   EXPECT_HR(point->AddDirectionalPoint(qiPortPoint, length), E_FAIL);
 }
 
-TEST_F(ControlPointKindsTest, RemovingADirectionalPointIsUndone)
+TEST_F(ControlPointKindsTest, RemovingADirectionalPointWithoutAMementoLeavesTheSpline)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);

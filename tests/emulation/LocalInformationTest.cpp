@@ -122,6 +122,24 @@ TEST_F(LocalInformationTest, ModesFollowOneAnotherAsTheSliceLengthSays)
   EXPECT_HR(facet->RemoveLocalInformation(), S_FALSE);
 }
 
+TEST_F(LocalInformationTest, RemovedLocalInformationForgetsTheAdditionalLengthItKept)
+{
+  const LocalInfo facet = FacetAt(1);
+  ASSERT_OK(facet->AddLocalInformation());
+  ASSERT_OK(ModeOf(facet)->Valuate(ZORUnicodeString(Mode::AdditionalLength)));
+  ASSERT_OK(LengthOf(facet)->Valuate(0.1));
+  ASSERT_OK(ModeOf(facet)->Valuate(ZORUnicodeString(Mode::LocalLength)));
+  ASSERT_OK(facet->RemoveLocalInformation());
+
+  // Back from an imposed length that remembers nothing, the additional length is measured: none on a straight slice.
+  ASSERT_OK(facet->AddLocalInformation());
+  ASSERT_OK(ModeOf(facet)->Valuate(ZORUnicodeString(Mode::LocalLength)));
+  ASSERT_OK(ModeOf(facet)->Valuate(ZORUnicodeString(Mode::AdditionalLength)));
+  const Stored stored = StoredAt(1);
+  EXPECT_EQ(stored.type, "LocalSlackNew");
+  EXPECT_NEAR(stored.length, 0, 1e-9);
+}
+
 TEST_F(LocalInformationTest, TheLastControlPointMeasuresNoSlice)
 {
   const LocalInfo facet = FacetAt(3);

@@ -1,7 +1,9 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBasicFeatures.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
+#include "ZORFault.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmControlPointKinds.h"
 #include "ZORIEbmRoutingElement.h"
@@ -56,6 +58,15 @@ protected:
     ASSERT_OK(spline->Add(port));
     for (const double x : iAfter) ASSERT_OK(spline->Add(Point(curve->GetFather(), {x, 0, 0})));
     ASSERT_OK(branch->InitializeLegacy());
+  }
+
+  /// True when a check with this condition failed in that method, reported from the source file of that class.
+  static bool TracedFrom(std::string_view iCondition, std::string_view iMethod, std::string_view iClass)
+  {
+    const std::string source = "ZORKelvoModeler\\ZORFluRouteModeler.m\\src\\" + std::string(iClass);
+    return std::ranges::any_of(traces, [&](const ZORTraceRecord& iRecord) {
+      return iRecord.condition == iCondition && iRecord.method == iMethod && iRecord.source == source;
+    });
   }
 
   ControlPoint ControlPointOf(const ZORBaseUnknown* ipPoint) const { return Cache(ipPoint)->GetControlPoint(); }
@@ -136,6 +147,7 @@ TEST_F(PortDirectionalPointTest, ThePortPointShowsItsPortAxis)
   srAxis.Reset();
   EXPECT_HR(qiPort->GetRefAxis(srAxis), S_FALSE);
   EXPECT_HR(qiPort->GetPortAlignment(alignment), E_UNEXPECTED);
+  EXPECT_TRUE(TracedFrom("!srRefAxis", "ZOREPspCPPortPoint::GetPortAlignment", "ZOREPspCPPortPoint"));
 }
 
 TEST_F(PortDirectionalPointTest, ADirectionalPointGoesBeforeATwoPointsPortAtTheEnd)
@@ -162,6 +174,94 @@ TEST_F(PortDirectionalPointTest, ADirectionalPointGoesBeforeATwoPointsPortAtTheE
   ASSERT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(Abscissae(), withPoint);
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+}
+
+TEST_F(PortDirectionalPointTest, AnAxisThatCannotBeReadGivesNoDirections)
+{
+  Route();
+  const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPort(ControlPointOf(port));
+  ASSERT_TRUE(qiPort);
+  ZORMathVector vector;
+  for (const auto read : {&ZORIEbmCPPortPoint::GetPortAlignment, &ZORIEbmCPPortPoint::GetPortOrientation}) {
+    ZORFault::FailCall("ZORIMf3DAxisSystem::GetVectors");
+    EXPECT_HR((qiPort->*read)(vector), E_FAIL);
+    EXPECT_TRUE(ZORFault::HasFired());
+  }
+}
+
+TEST_F(PortDirectionalPointTest, APortThatStartsTheCurveTakesItsDirectionalPointAfterIt)
+{
+  portAxis = Import(pumpAxis);
+  ZOROmxSR<ZORISpecObject> srPortPoint;
+  ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, portAxis, srPortPoint));
+  port = srPortPoint.Get();
+  ASSERT_OK(spline->Replace(port, 1));
+  ASSERT_OK(branch->InitializeLegacy());
+  const ControlPoint portPoint = ControlPointOf(port);
+  const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocal(portPoint);
+  ASSERT_OK(qiLocal->AddLocalInformation());
+  ZOROmxSR<ZORIKpxParm> srMode;
+  ASSERT_OK(qiLocal->GetLocalInfoMode(srMode));
+  ASSERT_OK(srMode->Valuate(ZORUnicodeString(Mode::LocalLength)));
+
+  RoutingElement element;
+  ASSERT_OK(portPoint->GetRoutingElement(element));
+  ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(portPoint), length));
+  EXPECT_EQ(Abscissae(), (std::vector<double>{1200, 1100, 500}));
+  const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(portPoint);
+  ASSERT_EQ(AbscissaeOf(lControlPoints), (std::vector<double>{1200, 1100}));
+  EXPECT_EQ(srMode->AsString(), Mode::IgnoreSlack);
+  srMode.Reset();
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(lControlPoints[2])->GetLocalInfoMode(srMode));
+  EXPECT_EQ(srMode->AsString(), Mode::LocalLength);
+}
+
+TEST_F(PortDirectionalPointTest, ARefusedSplineEditLeavesTheRoutingElementAsItWas)
+{
+  Route();
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiOffset(ControlPointOf(offset));
+  const std::vector<double> before{1000, 1200};
+
+  ZORFault::FailCall("ZORIGSMSpline::AddAfter");
+  EXPECT_HR(element->AddDirectionalPoint(qiOffset, length), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1000, 1200}));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), before);
+
+  ASSERT_OK(element->AddDirectionalPoint(qiOffset, length));
+  ZOROmxSR<ZORIEbmControlPoint> srDirectional;
+  ASSERT_OK(qiOffset->GetDirectionalPoint(srDirectional));
+  ZORFault::FailCall("ZORIGSMSpline::Remove");
+  EXPECT_HR(element->RemoveDirectionalPoint(srDirectional), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200}));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+}
+
+TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
+{
+  Route();
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(offset)), length));
+  }
+  constexpr const char* restore = "ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint";
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  ZORFault::RefuseQuery<ZORIFluRoutePointInternal>();
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_TRUE(TracedFrom("!qiFluPointIntDirPt", restore, "ZORFluPspEmulateEbmUndoRedo")) << Traces();
+
+  // The control point that the memento makes is checked as one of its own steps.
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  ZORFault::RefuseQuery<ZORIEbmControlPoint>();
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_TRUE(TracedFrom("!qiControlPoint", restore, "ZORFluPspEmulateEbmUndoRedo")) << Traces();
 }
 
 TEST_F(PortDirectionalPointTest, AHolePortInMidCurveTakesItsDirectionalPointBeforeIt)

@@ -1,5 +1,6 @@
 #include "HostTest.h"
 #include "ZORBuilder.h"
+#include "ZORFault.h"
 #include "ZORIDelegateInstanciation.h"
 #include "ZORIFluRaw.h"
 #include "ZORIYraObject.h"
@@ -52,6 +53,22 @@ TEST_F(RawMaterial, ARefusedReplacementLeavesTheFirstLinked)
   EXPECT_OK(raw->CreateMadeFrom(steel, source, 0));
   EXPECT_HR(raw->ReplaceRawMaterial(pipe), E_INVALIDARG);
   EXPECT_TRUE(Linked() == steel);
+}
+
+TEST_F(RawMaterial, AChangeThatCannotBeAnnouncedStands)
+{
+  // The sender of a notice is the reference's base face, which nothing else asks for on the way.
+  ZORFault::RefuseQuery<ZORBaseUnknown>();
+  EXPECT_HR(raw->CreateMadeFrom(steel, source, 0), E_UNEXPECTED);
+  EXPECT_TRUE(Traced("!srBURouteRef", "ZOREFluRaw::CreateMadeFrom"));
+  EXPECT_TRUE(Linked() == steel);
+  EXPECT_TRUE(heard.empty());
+
+  ZORFault::RefuseQuery<ZORBaseUnknown>();
+  EXPECT_HR(raw->ReplaceRawMaterial(copper), E_UNEXPECTED);
+  EXPECT_TRUE(Traced("!srBURouteRef", "ZOREFluRaw::RemoveMadeFrom"));
+  EXPECT_TRUE(Linked() == steel);
+  EXPECT_EQ(heard, (std::vector{1}));
 }
 
 TEST_F(RawMaterial, TwoLinksReadAsNone)

@@ -2,9 +2,13 @@
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
+#include "ZORIL3gGeometricServices.h"
+#include "ZORIMf3DAxisSystem.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraObject.h"
+#include "ZORYraPartServices.h"
 
 namespace {
 
@@ -135,6 +139,10 @@ TEST_F(LayoutRoute, TheStraightPartOfASegmentEndsWhereItsBendsBegin)
   EXPECT_HR(route->GetBendRadius(2, radius), E_FAIL);
   EXPECT_OK(route->GetGlobalBendRadius(radius));
   EXPECT_NEAR(radius, 100, 1e-9);
+  EXPECT_OK(qiGeometry->GetBendRadius(3, radius));
+  EXPECT_NEAR(radius, 50, 1e-9);
+  EXPECT_OK(qiGeometry->GetBendRadius(2, radius));
+  EXPECT_NEAR(radius, 100, 1e-9);
   EXPECT_OK(qiGeometry->ResetBendRadius(3));
   EXPECT_HR(route->GetBendRadius(3, radius), E_FAIL);
   EXPECT_HR(qiGeometry->SetBendRadius(5, 50), E_INVALIDARG);
@@ -148,6 +156,62 @@ TEST_F(LayoutRoute, TheStraightPartOfASegmentEndsWhereItsBendsBegin)
   ZORISpecObject_var spCurve;
   EXPECT_OK(route->IsFlexible(bFlexible, spCurve));
   EXPECT_FALSE(bFlexible || spCurve);
+}
+
+TEST_F(LayoutRoute, OnlyAPointOnAPortsVertexBelongsToThePortAndOnlyUnusedElementsMayGo)
+{
+  ZORBaseUnknown_var spGeometry;
+  ASSERT_OK(route->GetGeomRoute(spGeometry));
+  const ZORISpecObject_var spRoute(spGeometry);
+  const ZORBaseUnknown_var spPlace = builder::ContainerOf(pipe);
+  const ZORIMf3DAxisSystem_var spAxis(builder::AxisSystem(spPlace, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
+  const ZORISpecObject_var spVertex = spAxis->GetOriginPoint();
+  const ZORISpecObject_var spAlignment(spAxis->GetBRep(1));
+  ZOROmxSR<ZORISpecObject> srPortPoint;
+  ASSERT_OK(ZORL3gCreatePortPoint(spRoute, {0, 0, 0}, ZORISpecObject_var(spAxis), srPortPoint));
+
+  ZOROmxSR<ZORIL3gGeometricServices> srServices;
+  ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
+  ZOROmxSR<ZORISpecObject> srOnVertex;
+  ZOROmxSR<ZORISpecObject> srOnPortPoint;
+  ASSERT_OK(srServices->CreateDirectionalPoint(spRoute, spVertex, spAlignment, 100, srOnVertex, false, 1));
+  ASSERT_OK(srServices->CreateDirectionalPoint(spRoute, srPortPoint, spAlignment, 100, srOnPortPoint, false, 1));
+  EXPECT_TRUE(srServices->IsPointOnPortVertex(srOnVertex));
+  EXPECT_FALSE(srServices->IsPointOnPortVertex(srOnPortPoint));
+  EXPECT_FALSE(srServices->IsPointOnPortVertex(srPortPoint));
+
+  const ZORISpecObject_var spLine = builder::Line(spPlace, {0, 0, 0}, {0, 0, 100});
+  ZOROmxSR<ZORISpecObject> srDirection;
+  ASSERT_OK(ZORIL3gGeomDirectionalPoint_var(srOnVertex)->GetDirection(srDirection));
+  EXPECT_TRUE(srServices->IsDeletableElement(spLine));
+  EXPECT_TRUE(srServices->IsDeletableElement(srOnVertex));
+  EXPECT_FALSE(srServices->IsDeletableElement(srDirection));
+  ZORISpecObject_var spCurve;
+  ASSERT_OK(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeometry)->GetCurve(spCurve));
+  EXPECT_FALSE(srServices->IsDeletableElement(spCurve));
+  EXPECT_FALSE(srServices->IsDeletableElement(builder::NodeOf(pipe, 2)));
+}
+
+TEST_F(LayoutRoute, ARouteWhoseGeometryIsGoneAnswersNoMore)
+{
+  ZORBaseUnknown_var spGeometry;
+  ASSERT_OK(route->GetGeomRoute(spGeometry));
+  ASSERT_OK(ZORYraPartServices::RemovePartFeature(spGeometry));
+  int count = -1;
+  EXPECT_HR(route->GetNumberOfNodes(count), E_FAIL);
+  EXPECT_EQ(count, 0);
+  ZORISpecObject_var spNode;
+  EXPECT_HR(route->GetNode(1, spNode), E_INVALIDARG);
+  EXPECT_HR(route->AddPoint(builder::Point(builder::ContainerOf(pipe), {0, 0, 0}), 1), E_FAIL);
+  EXPECT_HR(route->RemovePoint(1), E_FAIL);
+  ZORMathPoint start;
+  ZORMathPoint end;
+  EXPECT_HR(route->GetSegmentEnds(nullptr, 1, start, end), E_INVALIDARG);
+  double radius = 0;
+  EXPECT_HR(route->GetGlobalBendRadius(radius), E_FAIL);
+  EXPECT_FALSE(ZORIL3dRoute_var(pipe));
+  EXPECT_HR(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeometry)->SetGlobalBendRadius(10), E_FAIL);
+  EXPECT_HR(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeometry)->SetBendRadius(1, 10), E_INVALIDARG);
 }
 
 } // namespace

@@ -279,6 +279,17 @@ TEST_F(RigidRoute, OnlyRigidRoutesAndTheirOccurrencesAnswer)
 
   const builder::Occurrence valve = builder::Product(root, "Piping_Part", "Valve");
   EXPECT_FALSE(RigidOf(valve));
+
+  // A flexible pipe has a layout route of its own, along its flexible curve, but is no rigid route.
+  const builder::Occurrence hose = builder::Product(root, "Piping_Flexible_Pipe", "Hose");
+  const ZORISpecObject_var spFlexCurve = builder::FlexCurve(builder::ContainerOf(hose), {{0, 0, 0}, {500, 0, 0}});
+  bool bFlexible = false;
+  ZORISpecObject_var spCurve;
+  EXPECT_OK(ZORIL3dRoute_var(hose)->IsFlexible(bFlexible, spCurve));
+  EXPECT_TRUE(bFlexible);
+  EXPECT_EQ(spCurve, spFlexCurve);
+  EXPECT_FALSE(RigidOf(hose));
+  EXPECT_FALSE(ZORApplExtensionOf<ZORIYraBranchPortsMgr>(hose));
   EXPECT_FALSE(ZOROmxQIPtr<ZORIFluRigidRouteReference>(Reference(valve)));
   EXPECT_TRUE(ZOROmxQIPtr<ZORIFluRigidRouteReference>(Reference(pipe)));
   ZOROmxSR<ZORIFluRigidRouteReference> srKept = rigid;

@@ -29,6 +29,7 @@ public:
   explicit ZORAxisSystem(const ZORUnicodeString& iuLateType = "AxisSystem") : ZORFeature(iuLateType) {}
 
   ZORMathAxis GetAxis() const override;
+  HRESULT GetVectors(ZORMathVector& oFirst, ZORMathVector& oSecond) const override;
   void SetAxis(const ZORMathAxis& iAxis) override { Store(m_frame, iAxis); }
   ZORISpecObject_var GetOriginPoint() override { return GetBRep(0); }
   ZORIMfBRep_var GetBRep(int iNumber) override;

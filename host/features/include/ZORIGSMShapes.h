@@ -46,6 +46,11 @@ class ZOR_HOST_API ZORIGSMPointCoord : public virtual ZORBaseUnknown {
 
 using ZORIGSMPointCoord_var = ZOROmxQIPtr<ZORIGSMPointCoord>;
 
+/// A feature that is a curve: the curve of a rigid route, or a flexible curve. It adds no operation.
+class ZOR_HOST_API ZORIEngCurve : public virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ZORIEngCurve);
+};
+
 /// A point at a signed length along a curve, from a reference point or else from the start. A line is endless.
 class ZOR_HOST_API ZORIGSMPointOnCurve : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIGSMPointOnCurve);

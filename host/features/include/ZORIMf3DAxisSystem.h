@@ -35,6 +35,8 @@ class ZOR_HOST_API ZORIMf3DAxisSystem : public virtual ZORBaseUnknown {
 
   /// The frame as last computed.
   virtual ZORMathAxis GetAxis() const = 0;
+  /// Its first two directions as last computed. E_FAIL, leaving them, when its last computation gave no frame.
+  virtual HRESULT GetVectors(ZORMathVector& oFirst, ZORMathVector& oSecond) const = 0;
   /// Moves a free axis system; it takes effect at the next update.
   virtual void SetAxis(const ZORMathAxis& iAxis) = 0;
   /// The origin as a vertex feature.

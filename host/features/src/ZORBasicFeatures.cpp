@@ -1,5 +1,6 @@
 #include "ZORBasicFeatures.h"
 
+#include "ZORFault.h"
 #include "ZORRegistration.h"
 
 namespace {
@@ -65,6 +66,16 @@ ZORMathAxis ZORAxisSystem::GetAxis() const
 {
   const auto* pFrame = std::get_if<ZORMathAxis>(&Result());
   return pFrame ? *pFrame : m_frame;
+}
+
+HRESULT ZORAxisSystem::GetVectors(ZORMathVector& oFirst, ZORMathVector& oSecond) const
+{
+  ZOR_FAULT_POINT("ZORIMf3DAxisSystem::GetVectors");
+  const auto* pFrame = std::get_if<ZORMathAxis>(&Result());
+  if (!pFrame) return E_FAIL;
+  oFirst = ZORMathVector(pFrame->GetFirstDirection());
+  oSecond = ZORMathVector(pFrame->GetSecondDirection());
+  return S_OK;
 }
 
 void ZORAxisSystem::Seat(const ZORBaseUnknown* ipOrigin, const ZORBaseUnknown* ipAlignment,

@@ -1,5 +1,7 @@
 #include "ZORSpline.h"
 
+#include "ZORFault.h"
+
 HRESULT ZORSpline::GetSize(int& oSize) const
 {
   oSize = Size();
@@ -29,6 +31,7 @@ HRESULT ZORSpline::GetPosition(const ZORISpecObject* ipPoint, int& oPosition) co
 
 HRESULT ZORSpline::AddAfter(const ZORISpecObject* ipPoint, int iPosition)
 {
+  ZOR_FAULT_POINT("ZORIGSMSpline::AddAfter");
   return iPosition > Size() ? E_INVALIDARG : AddBefore(ipPoint, iPosition + 1);
 }
 
@@ -49,6 +52,7 @@ HRESULT ZORSpline::Replace(const ZORISpecObject* ipPoint, int iPosition)
 
 HRESULT ZORSpline::Remove(int iPosition)
 {
+  ZOR_FAULT_POINT("ZORIGSMSpline::Remove");
   if (!RemoveInput(s_points, iPosition)) return E_INVALIDARG;
   RemoveInput(s_directions, iPosition);
   std::vector<bool> reversed = m_reversed;

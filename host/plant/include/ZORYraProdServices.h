@@ -54,7 +54,8 @@ public:
   /// Brings a feature of the source into the part of the target, or into the part given: mode 2 keeps it following
   /// the source, mode 1 makes a copy of its present shape. The options say whether it is moved into the target's frame,
   /// whether an import of the same feature there is given again, whether it is hidden and whether it goes into the set
-  /// "External References". E_INVALIDARG for a missing argument or another mode.
+  /// "External References". E_INVALIDARG for a missing argument or another mode, E_ACCESSDENIED for a new one
+  /// in a part that is not loaded for editing.
   static HRESULT Import(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipPart, int iMode,
                         const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget, bool ibInContext, bool ibReuse,
                         bool ibHidden, bool ibExternalReferences, ZORBaseUnknown_var& ospImported);

@@ -35,6 +35,14 @@ std::vector<const ZORPort*> PortsOf(const ZORReference& iReference, const ZORUni
   return ports;
 }
 
+/// A route's end style is each end's own, whatever the route holds.
+bool IsRouteEndStyle(const ZORReference& iReference, const ZORUnicodeString& iuName)
+{
+  ZORBoolean bRoute = false;
+  const ZOROmxQIPtr<ZORIYraBaseType> qiType = ZORTypeObject(iReference.GetDiscipline());
+  return iuName == "V_EndStyle" && qiType && SUCCEEDED(qiType->IsARouteObject(bRoute)) && bRoute;
+}
+
 bool IsSetValue(const ZORKpxValue* ipValue)
 {
   return ipValue && ZORKpx::IsSet(*ipValue);
@@ -48,7 +56,7 @@ HRESULT ZORAYraAttribute::HasMultiValues(const ZORUnicodeString& iuName, ZORBool
   const auto qiReference = ZORReference::Of(this);
   if (!qiReference) return E_FAIL;
   // A product's value that joins those of its ports is no port's.
-  if (qiReference->GetText(iuName).Contains(joinedValues)) {
+  if (IsRouteEndStyle(*qiReference, iuName) || qiReference->GetText(iuName).Contains(joinedValues)) {
     obMultiple = true;
     return S_OK;
   }

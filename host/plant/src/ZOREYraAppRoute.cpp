@@ -1,3 +1,4 @@
+#include "ZORIL3dRoute.h"
 #include "ZORIYraAppRoute.h"
 #include "ZORIYraManageAttrOnRouteBR.h"
 #include "ZORMaterial.h"
@@ -25,6 +26,15 @@ class ZOREYraAppRoute : public ZORIYraAppRoute {
     if (!qiSource || !qiNew) return E_INVALIDARG;
     if (const auto* pMaterial = qiSource->FindData<ZORAppliedMaterial>())
       qiNew->Data<ZORAppliedMaterial>() = *pMaterial;
+    return S_OK;
+  }
+
+  HRESULT IsSplitAllowed(ZORBoolean& obAllowed) const override
+  {
+    const ZORIL3dRoute_var spRoute(this);
+    bool bFlexible = false;
+    ZORISpecObject_var spCurve;
+    obAllowed = spRoute && SUCCEEDED(spRoute->IsFlexible(bFlexible, spCurve)) && !bFlexible;
     return S_OK;
   }
 };

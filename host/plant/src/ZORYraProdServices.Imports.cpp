@@ -62,6 +62,10 @@ HRESULT ZORYraProdServices::Import(const ZORBaseUnknown* ipFeature, const ZORBas
 
   if (ibReuse && iMode == ZORImportMode::Linked) ospImported = FindImport(*pContainer, pSource, spSource, spTarget);
   if (ospImported) return S_OK;
+  // Only a part that is loaded for editing takes new features.
+  int loadMode = ZORLoadMode::Edit;
+  if (const auto qiShape = ZORRepresentation::Of(pContainer->GetOwner())) qiShape->GetLoadMode(loadMode);
+  if (loadMode != ZORLoadMode::Edit) return E_ACCESSDENIED;
 
   const ZORImportContext context{spSource, spTarget, ibInContext};
   pSource->Update();

@@ -52,3 +52,15 @@ class ZOR_HOST_API ZORIL3dRoute : public virtual ZORBaseUnknown {
 };
 
 using ZORIL3dRoute_var = ZOROmxQIPtr<ZORIL3dRoute>;
+
+/// Cuts a route at one of its interior nodes, with a second route made from the first, which is placed where the
+/// first is and has the same nodes: the first keeps its nodes up to the cut, the second those from the cut on, and
+/// the connections at the far end move to the second. The second integer is reserved and not read.
+class ZOR_HOST_API ZORIL3dSplit : public virtual ZORBaseUnknown {
+  ZOR_INTERFACE(ZORIL3dSplit);
+
+  /// E_INVALIDARG for no second route, one with other nodes, or a node that is no interior node.
+  virtual HRESULT Split(const ZORBaseUnknown* ipSecond, int iNode, int iReserved) = 0;
+};
+
+using ZORIL3dSplit_var = ZOROmxQIPtr<ZORIL3dSplit>;

@@ -20,6 +20,8 @@ class ZOR_HOST_API ZORIL3gGeomRoute : public virtual ZORBaseUnknown {
   virtual HRESULT SetGlobalBendRadius(double idRadius) = 0;
   virtual HRESULT SetBendRadius(const int& iNode, double idRadius) = 0;
   virtual HRESULT ResetBendRadius(const int& iNode) = 0;
+  /// The radius that the node bends with: its own, else the route's.
+  virtual HRESULT GetBendRadius(const int& iNode, double& odRadius) const = 0;
 };
 
 using ZORIL3gGeomRoute_var = ZOROmxQIPtr<ZORIL3gGeomRoute>;

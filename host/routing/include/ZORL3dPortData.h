@@ -9,7 +9,8 @@ public:
   virtual ZORConnectionEnd GetEnd() const = 0;
 };
 
-/// A place on a route: a published port when one is attached, else a node.
+/// A place on a route: the node of that number, from 1, or, with 0, the published port that is attached (a branch
+/// port). A route's side of a connection is its node, whichever port stands there.
 class ZOR_HOST_API ZORL3dPortDataRoutePoint : public ZORL3dPortData {
 public:
   ZORL3dPortDataRoutePoint(const ZORBaseUnknown* ipOccurrence, int iNode) : m_spOccurrence(ipOccurrence), m_node(iNode)

@@ -18,14 +18,14 @@ class ZOREL3dRoute : public ZORIL3dRoute {
   HRESULT GetNumberOfNodes(int& oCount) const override
   {
     oCount = static_cast<int>(m_Nodes().size());
-    return S_OK;
+    return m_Sweep() ? S_OK : E_FAIL;
   }
 
   HRESULT ListNodes(ZORListValZORISpecObject_var& olNodes) const override
   {
     olNodes.RemoveAll();
     for (const auto& srNode : m_Nodes()) olNodes.Append(srNode.Get());
-    return S_OK;
+    return m_Sweep() ? S_OK : E_FAIL;
   }
 
   HRESULT GetNode(const int& iIndex, ZORISpecObject_var& ospNode) const override
@@ -37,24 +37,25 @@ class ZOREL3dRoute : public ZORIL3dRoute {
   HRESULT LocateNode(const ZORBaseUnknown* ipNode, int& oIndex) const override
   {
     oIndex = 0;
-    const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Sweep().GetCurve();
+    const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Curve();
     return qiCurve ? qiCurve->GetPosition(ZORFeature::Of(ipNode), oIndex) : E_FAIL;
   }
 
-  HRESULT GetGeomRoute(ZORBaseUnknown_var& ospGeomRoute) const override { return ZORGive(&m_Sweep(), ospGeomRoute); }
+  HRESULT GetGeomRoute(ZORBaseUnknown_var& ospGeomRoute) const override { return ZORGive(m_Sweep(), ospGeomRoute); }
 
   HRESULT IsFlexible(bool& obFlexible, ZORISpecObject_var& ospFlexCurve) const override
   {
-    ZORFeature* pCurve = m_Sweep().GetCurve();
+    ZORFeature* pCurve = m_Curve();
     obFlexible = pCurve && !pCurve->IsAKindOf(ZORCanonicCurveType);
     ospFlexCurve = obFlexible ? pCurve : nullptr;
-    return S_OK;
+    return pCurve ? S_OK : E_FAIL;
   }
 
   HRESULT GetGlobalBendRadius(double& odRadius) const override
   {
-    odRadius = m_Sweep().Millimetres(ZORLayoutRoute::BendRadius);
-    return S_OK;
+    const ZORMainSweep* pSweep = m_Sweep();
+    odRadius = pSweep ? pSweep->Millimetres(ZORLayoutRoute::BendRadius) : 0.0;
+    return pSweep ? S_OK : E_FAIL;
   }
 
   HRESULT GetBendRadius(const int& iIndex, double& odRadius) const override
@@ -71,21 +72,22 @@ class ZOREL3dRoute : public ZORIL3dRoute {
   HRESULT AddPoint(const ZORISpecObject* ipPoint, int iPosition) override
   {
     const ZORFeature* pPoint = ZORFeature::Of(ipPoint);
-    const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Sweep().GetCurve();
-    if (!pPoint || !pPoint->IsAKindOf("GSMPoint") || pPoint->Container() != m_Sweep().Container()) return E_INVALIDARG;
-    if (!qiCurve) return E_FAIL;
+    ZORMainSweep* pSweep = m_Sweep();
+    const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Curve();
+    if (!pSweep || !qiCurve) return E_FAIL;
+    if (!pPoint || !pPoint->IsAKindOf("GSMPoint") || pPoint->Container() != pSweep->Container()) return E_INVALIDARG;
     const int position = iPosition == -1 ? static_cast<int>(m_Nodes().size()) + 1 : iPosition;
     ZOR_TRY(qiCurve->AddBefore(ipPoint, position));
-    m_Sweep().MarkStale();
+    pSweep->MarkStale();
     return S_OK;
   }
 
   HRESULT RemovePoint(const int& iIndex) override
   {
-    const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Sweep().GetCurve();
+    const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Curve();
     if (!qiCurve) return E_FAIL;
     ZOR_TRY(qiCurve->Remove(iIndex));
-    m_Sweep().MarkStale();
+    m_Sweep()->MarkStale();
     return S_OK;
   }
 
@@ -138,8 +140,14 @@ class ZOREL3dRoute : public ZORIL3dRoute {
   }
 
 private:
-  ZORMainSweep& m_Sweep() const { return *ZORLayoutRoute::FindSweep(this); }
-  std::span<const ZOROmxSR<ZORFeature>> m_Nodes() const { return ZORLayoutRoute::Nodes(m_Sweep()); }
+  /// Null once the route is gone from the shape.
+  ZORMainSweep* m_Sweep() const { return ZORLayoutRoute::FindSweep(this); }
+  ZORFeature* m_Curve() const { return m_Sweep() ? m_Sweep()->GetCurve() : nullptr; }
+  std::span<const ZOROmxSR<ZORFeature>> m_Nodes() const
+  {
+    const ZORMainSweep* pSweep = m_Sweep();
+    return pSweep ? ZORLayoutRoute::Nodes(*pSweep) : std::span<const ZOROmxSR<ZORFeature>>();
+  }
 
   ZORFeature* m_Node(int iIndex) const
   {

@@ -21,14 +21,17 @@ class ZOREL3gGeomRoute : public ZORIL3gGeomRoute {
     return S_OK;
   }
 
-  HRESULT GetCurve(ZORISpecObject_var& ospCurve) const override { return ZORGive(m_Sweep().GetCurve(), ospCurve); }
+  HRESULT GetCurve(ZORISpecObject_var& ospCurve) const override
+  {
+    return ZORGive(m_Sweep() ? m_Sweep()->GetCurve() : nullptr, ospCurve);
+  }
 
   HRESULT ListPositions(const ZORBaseUnknown* ipFeature, ZORRawCollint& olPositions) const override
   {
     olPositions.RemoveAll();
     const ZORFeature* pFeature = ZORFeature::Of(ipFeature);
     if (!pFeature) return E_INVALIDARG;
-    const auto nodes = ZORLayoutRoute::Nodes(m_Sweep());
+    const auto nodes = m_Nodes();
     for (std::size_t i = 0; i < nodes.size(); ++i)
       if (nodes[i] == pFeature) olPositions.Append(static_cast<int>(i) + 1);
     return S_OK;
@@ -37,7 +40,8 @@ class ZOREL3gGeomRoute : public ZORIL3gGeomRoute {
   HRESULT SetGlobalBendRadius(double idRadius) override
   {
     if (idRadius < 0.0) return E_INVALIDARG;
-    m_Sweep().AddParameter(ZORLayoutRoute::BendRadius, ZORKpx::LengthType, idRadius / ZORMillimetresPerMetre);
+    if (!m_Sweep()) return E_FAIL;
+    m_Sweep()->AddParameter(ZORLayoutRoute::BendRadius, ZORKpx::LengthType, idRadius / ZORMillimetresPerMetre);
     return S_OK;
   }
 
@@ -46,7 +50,7 @@ class ZOREL3gGeomRoute : public ZORIL3gGeomRoute {
     ZORFeature* pNode = m_Node(iNode);
     if (!pNode || idRadius < 0.0) return E_INVALIDARG;
     pNode->AddParameter(ZORLayoutRoute::BendRadius, ZORKpx::LengthType, idRadius / ZORMillimetresPerMetre);
-    m_Sweep().MarkStale();
+    m_Sweep()->MarkStale();
     return S_OK;
   }
 
@@ -55,16 +59,32 @@ class ZOREL3gGeomRoute : public ZORIL3gGeomRoute {
     ZORFeature* pNode = m_Node(iNode);
     if (!pNode) return E_INVALIDARG;
     if (pNode->Parameter(ZORLayoutRoute::BendRadius)) pNode->SetParameter(ZORLayoutRoute::BendRadius, nullptr);
-    m_Sweep().MarkStale();
+    m_Sweep()->MarkStale();
+    return S_OK;
+  }
+
+  HRESULT GetBendRadius(const int& iNode, double& odRadius) const override
+  {
+    odRadius = 0.0;
+    const ZORFeature* pNode = m_Node(iNode);
+    if (!pNode) return E_INVALIDARG;
+    const ZORIKpxParm* pOwn = pNode->Parameter(ZORLayoutRoute::BendRadius);
+    const ZORFeature& holder = pOwn && pOwn->IsSet() ? *pNode : *m_Sweep();
+    odRadius = holder.Millimetres(ZORLayoutRoute::BendRadius);
     return S_OK;
   }
 
 private:
-  ZORMainSweep& m_Sweep() const { return *ZORFeature::As<ZORMainSweep>(this); }
+  /// Null once the sweep is deleted.
+  ZORMainSweep* m_Sweep() const { return ZORFeature::As<ZORMainSweep>(this); }
+  std::span<const ZOROmxSR<ZORFeature>> m_Nodes() const
+  {
+    return m_Sweep() ? ZORLayoutRoute::Nodes(*m_Sweep()) : std::span<const ZOROmxSR<ZORFeature>>();
+  }
 
   ZORFeature* m_Node(int iNode) const
   {
-    const auto nodes = ZORLayoutRoute::Nodes(m_Sweep());
+    const auto nodes = m_Nodes();
     return iNode >= 1 && iNode <= static_cast<int>(nodes.size()) ? nodes[iNode - 1].Get() : nullptr;
   }
 };

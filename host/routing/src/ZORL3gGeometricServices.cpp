@@ -85,8 +85,23 @@ class ZORL3gGeometricServicesModel : public ZORIL3gGeometricServices {
     return S_OK;
   }
 
-  bool IsPointOnPortVertex(const ZORBaseUnknown*) const override { return false; }
-  bool IsDeletableElement(const ZORBaseUnknown*) const override { return false; }
+  bool IsPointOnPortVertex(const ZORBaseUnknown* ipPoint) const override
+  {
+    const ZORIL3gGeomDirectionalPoint_var spPoint(ipPoint);
+    ZOROmxSR<ZORISpecObject> srReference;
+    if (!spPoint || FAILED(spPoint->GetReferencePoint(srReference))) return false;
+    // A directional point on a port point follows the route; only one on the port's own vertex belongs to the port.
+    const ZOROmxQIPtr<ZORIMfBRep> qiVertex(srReference);
+    return qiVertex && ZORAnswers<ZORIMfFvertex>(srReference) && ZORAnswers<ZORIMf3DAxisSystem>(qiVertex->GetOwner());
+  }
+
+  bool IsDeletableElement(const ZORBaseUnknown* ipFeature) const override
+  {
+    const ZORFeature* pFeature = ZORFeature::Of(ipFeature);
+    const bool bElement = ZORAnswers<ZORIGSMDirection>(ipFeature) || ZORAnswers<ZORIGSMLine>(ipFeature) ||
+                          ZORAnswers<ZORIL3gGeomDirectionalPoint>(ipFeature);
+    return pFeature && bElement && pFeature->Dependents().empty();
+  }
   HRESULT GetLengthFromNode(const ZORBaseUnknown* ipRoute, const ZORMathPoint& iPoint, const ZORBaseUnknown* ipCurve,
                             int iNode, bool ibSigned, double& odLength) const override
   {

@@ -142,7 +142,7 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
   ZOR_RETURN_IF(!ipZadDirlen->IsSet(), E_INVALIDARG);
 
   Placement placement;
-  ZOR_TRY(m_PlaceDirectionalPoint(ZOROmxQIPtr<ZORIEbmControlPoint>(ipControlPoint), placement));
+  ZOR_TRY(m_PlaceDirectionalPoint(ipControlPoint, placement));
   const auto qiEbmBranch = m_WRBranch.As<ZORIEbmBranch>();
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   qiEbmBranch->GetBranchSet(srBranchSet);
@@ -215,7 +215,7 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
 }
 
 /// Checks that a directional point can go beside the input, and where, before anything is made.
-HRESULT ZOREPspRoutingElement::m_PlaceDirectionalPoint(ZORIEbmControlPoint* ipInput, Placement& oPlacement) const
+HRESULT ZOREPspRoutingElement::m_PlaceDirectionalPoint(ZORIEbmCPManagerOfDP* ipInput, Placement& oPlacement) const
 {
   ZOR_TRACE_AS("ZOREPspRoutingElement::AddDirectionalPoint");
   const ZORUnicodeString uType = ZORTypeTextOf(*this);
@@ -241,7 +241,7 @@ HRESULT ZOREPspRoutingElement::m_PlaceDirectionalPoint(ZORIEbmControlPoint* ipIn
   oPlacement.iInputIndex = lAllCPs.Locate(oPlacement.srInput);
 
   bool bIsLinked = false;
-  ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(qiInputCP)->HasDirectionalPoint(bIsLinked);
+  ipInput->HasDirectionalPoint(bIsLinked);
   ZOR_RETURN_IF(bIsLinked, E_INVALIDARG);
 
   ZOR_RETURN_IF(!m_WRBranch, E_FAIL);
@@ -630,5 +630,5 @@ HRESULT ZOREPspRoutingElement::m_SetPointInformation(ZORIFluRoutePointInternal* 
   qiBranch->GetBranchSet(srBranchSet);
   ZOR_RETURN_IF(!srBranchSet, E_FAIL);
   return ZORMakeControlPoint(ipFluPoint, this, qiBranch, *srBranchSet, iucsPointType,
-                             "ZOREPspRoutingElement::m_SetPointInformation");
+                             "ZOREPspRoutingElement::m_SetPointInformation", "!srControlPointType");
 }

@@ -48,7 +48,7 @@ private:
   bool m_IsCPInRoutingElement(const ZORBaseUnknown* ipControlPoint) const;
   HRESULT m_CopyLocalInfo(ZORIEbmControlPoint* ipSourceCP, ZORIEbmControlPoint* ipDestinationCP) const;
   HRESULT m_SetPointInformation(ZORIFluRoutePointInternal* ipFluPoint, const ZORUnicodeString& iucsPointType);
-  HRESULT m_PlaceDirectionalPoint(ZORIEbmControlPoint* ipInput, Placement& oPlacement) const;
+  HRESULT m_PlaceDirectionalPoint(ZORIEbmCPManagerOfDP* ipInput, Placement& oPlacement) const;
   HRESULT m_GetAlignment(Placement& ioPlacement) const;
   HRESULT m_RecordDirPointMemento(int iSplinePosition, int iPositionInRE, bool ibRemoval) const;
 

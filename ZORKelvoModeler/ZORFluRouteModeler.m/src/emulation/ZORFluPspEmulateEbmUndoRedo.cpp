@@ -38,6 +38,7 @@ private:
 
 HRESULT ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RemoveDirPoint()
 {
+  ZOR_TRACE_AS("ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RemoveDirPoint");
   ZOR_RETURN_IF(!m_pRoutingElementWR, E_UNEXPECTED);
   const auto qiRoutingElement = m_pRoutingElementWR.As<ZORIEbmRoutingElement>();
   ZOR_RETURN_IF(!qiRoutingElement, E_FAIL);
@@ -60,6 +61,7 @@ HRESULT ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RemoveDirPoint()
 
 HRESULT ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint()
 {
+  ZOR_TRACE_AS("ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint");
   ZOR_RETURN_IF(!m_pRoutingElementWR, E_UNEXPECTED);
   const auto qiRoutingElement = m_pRoutingElementWR.As<ZORIEbmRoutingElement>();
   ZOR_RETURN_IF(!qiRoutingElement, E_FAIL);
@@ -79,7 +81,7 @@ HRESULT ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint()
 
   hr = ZORMakeControlPoint(qiFluPointIntDirPt, qiRoutingElement, srPspBranch, *srBranchSet,
                            ZOREbm::Enumere::ControlPointTypeEnum::FlexDirectionalPoint,
-                           "ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint");
+                           "ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint", "!srControlPointType");
   if (FAILED(hr)) return hr;
   const ZORBaseUnknown_var qiPointUnkn(spDirPoint);
   ZOR_RETURN_IF(!qiPointUnkn, E_FAIL);
@@ -130,6 +132,7 @@ private:
 /// Keeps the values that go, so that a redo brings them back.
 HRESULT ZORFluPspAddRemoveLocalInfoMemento::m_RemoveLocalInfo()
 {
+  ZOR_TRACE_AS("ZORFluPspAddRemoveLocalInfoMemento::m_RemoveLocalInfo");
   ZOR_RETURN_IF(!m_pControlPointWR, E_UNEXPECTED);
   ZOR_RETURN_IF(!m_srLocalLengthMode, E_UNEXPECTED);
   ZOR_RETURN_IF(!m_srLocalLengthValue, E_UNEXPECTED);

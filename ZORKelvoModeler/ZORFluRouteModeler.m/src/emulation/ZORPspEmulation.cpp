@@ -1,8 +1,8 @@
 #include "ZORPspEmulation.h"
 
 #include "ZOREbmConstants.h"
-#include "ZORFeature.h"
 #include "ZORIEbmBranchSet.h"
+#include "ZORIMf3DAxisSystem.h"
 #include "ZORPspControlPoint.h"
 #include "ZORTrace.h"
 
@@ -35,38 +35,39 @@ ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipF
   return ZOROmxQIPtr<ZORIFluRoutePointInternal>(lEmulData.First());
 }
 
-HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirst, ZORMathVector& oSecond)
+HRESULT ZORReadPortDirections(const ZORIMf3DAxisSystem& iAxis, ZORMathVector& oFirst, ZORMathVector& oSecond)
 {
   oFirst = oSecond = {1.0, 0.0, 0.0};
-  const ZORFeature* pAxis = ZORFeature::Of(ipAxis);
-  const auto* pFrame = pAxis ? std::get_if<ZORMathAxis>(&pAxis->Result()) : nullptr;
-  if (!pFrame) return E_FAIL;
-  oFirst = ZORMathVector(pFrame->GetFirstDirection());
-  oSecond = ZORMathVector(pFrame->GetSecondDirection());
-  return S_OK;
+  return iAxis.GetVectors(oFirst, oSecond);
 }
 
 HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
                             ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
-                            const ZORUnicodeString& iuPointType, const char* iMethod)
+                            const ZORUnicodeString& iuPointType, const char* iMethod, const char* iNoTypeCondition,
+                            const char* iFile, int iLine)
 {
-  const char* const zorTracedMethod = iMethod;
+  // The checks are the caller's steps: they report as the caller would.
+  const auto fail = [&](const char* iCondition) {
+    ZORESCTraceServices::DumpAt("", iCondition, iLine, iMethod, iFile);
+    return E_FAIL;
+  };
+  constexpr const char* failedCall = "(((HRESULT)(hr)) < 0)";
   const ZOROmxQIPtr<ZORIEbmControlPoint> qiControlPoint(ZORNew<ZORPspControlPoint>());
-  ZOR_RETURN_IF(!qiControlPoint, E_FAIL);
+  if (!qiControlPoint) return fail("!qiControlPoint");
   HRESULT hr = ipFluPoint->SetControlPoint(qiControlPoint);
   if (SUCCEEDED(hr)) hr = ipFluPoint->SetRoutingElement(ipRoutingElement);
   if (SUCCEEDED(hr)) hr = ipFluPoint->SetBranch(ipBranch);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  if (FAILED(hr)) return fail(failedCall);
 
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiCtrlPointEmulated(qiControlPoint);
-  ZOR_RETURN_IF(!qiCtrlPointEmulated, E_FAIL);
+  if (!qiCtrlPointEmulated) return fail("!qiCtrlPointEmulated");
   hr = qiCtrlPointEmulated->SetData(IID_ZORIFluRoutePointInternal, {ipFluPoint});
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  if (FAILED(hr)) return fail(failedCall);
   ZOROmxSR<ZORIKpxParm> srControlPointType;
   hr = iBranchSet.GetVolatilEnumParm(ZOREbm::Enumere::Type::ControlPointTypeEnum, srControlPointType);
-  ZOR_RETURN_IF(FAILED(hr) || !srControlPointType, E_FAIL);
+  if (FAILED(hr) || !srControlPointType) return fail(iNoTypeCondition);
   srControlPointType->Valuate(iuPointType);
   hr = qiCtrlPointEmulated->SetType(srControlPointType);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  if (FAILED(hr)) return fail(failedCall);
   return S_OK;
 }

@@ -44,15 +44,19 @@ ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipF
                                                        const char* iFile = __builtin_FILE(),
                                                        int iLine = __builtin_LINE());
 
-/// The two first directions of a port's axis system, as last computed. E_FAIL when it has no frame.
-HRESULT ZORReadPortDirections(const ZORBaseUnknown* ipAxis, ZORMathVector& oFirst, ZORMathVector& oSecond);
+class ZORIMf3DAxisSystem;
+
+/// The two first directions of a port's axis system, as last computed; both start along x. E_FAIL when it has no frame.
+HRESULT ZORReadPortDirections(const ZORIMf3DAxisSystem& iAxis, ZORMathVector& oFirst, ZORMathVector& oSecond);
 
 class ZORIEbmBranch;
 class ZORIEbmBranchSet;
 class ZORIEbmRoutingElement;
 
 /// Gives a point feature a new control point of that type in the routing element, and links them all to the branch.
-/// Failures are traced under the given method.
+/// Failures are traced under the given method, from the caller's file; a type parameter that the branch set refuses
+/// with the caller's own condition.
 HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
                             ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
-                            const ZORUnicodeString& iuPointType, const char* iMethod);
+                            const ZORUnicodeString& iuPointType, const char* iMethod, const char* iNoTypeCondition,
+                            const char* iFile = __builtin_FILE(), int iLine = __builtin_LINE());

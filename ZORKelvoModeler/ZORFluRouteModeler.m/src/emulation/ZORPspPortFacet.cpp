@@ -14,19 +14,22 @@ HRESULT ZORReadRefAxis(const ZORBaseUnknown* ipFacet, const char* iMethod, ZOROm
 }
 
 HRESULT ZORReadPortVector(const ZOREbmCPOnPort& iFacet, ZORPortVector iWhich, const char* iMethod,
-                          ZORMathVector& oVector)
+                          ZORMathVector& oVector, const char* iFile, int iLine)
 {
-  const char* const zorTracedMethod = iMethod;
+  const auto fail = [&](const char* iCondition, HRESULT iResult) {
+    ZORESCTraceServices::DumpAt("", iCondition, iLine, iMethod, iFile);
+    return iResult;
+  };
   ZOROmxSR<ZORBaseUnknown> srRefAxis;
   iFacet.GetRefAxis(srRefAxis);
-  ZOR_RETURN_IF(!srRefAxis, E_UNEXPECTED);
+  if (!srRefAxis) return fail("!srRefAxis", E_UNEXPECTED);
   const ZORIMf3DAxisSystem_var qiAxis(srRefAxis);
-  ZOR_RETURN_IF(!qiAxis, E_FAIL);
+  if (!qiAxis) return fail("!qiAxis", E_FAIL);
 
   // An axis system that cannot be read fails, rather than pass for one along x.
   ZORMathVector first;
   ZORMathVector second;
-  ZOR_TRY(ZORReadPortDirections(qiAxis, first, second));
+  ZOR_TRY(ZORReadPortDirections(*qiAxis, first, second));
   oVector = iWhich == ZORPortVector::Alignment ? first : ZORUnitOrFirstAxis(first ^ second);
   return S_OK;
 }

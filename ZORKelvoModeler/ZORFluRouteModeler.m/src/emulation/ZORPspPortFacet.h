@@ -12,6 +12,6 @@ HRESULT ZORReadRefAxis(const ZORBaseUnknown* ipFacet, const char* iMethod, ZOROm
 
 /// The port's first direction, or first × second made unit, as the facet's own axis gives them.
 enum class ZORPortVector { Alignment, Orientation };
-/// Failures are traced under the given method.
+/// Failures are traced under the given method, from the caller's file.
 HRESULT ZORReadPortVector(const ZOREbmCPOnPort& iFacet, ZORPortVector iWhich, const char* iMethod,
-                          ZORMathVector& oVector);
+                          ZORMathVector& oVector, const char* iFile = __builtin_FILE(), int iLine = __builtin_LINE());

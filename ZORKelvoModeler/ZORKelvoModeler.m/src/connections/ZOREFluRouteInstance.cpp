@@ -275,7 +275,7 @@ HRESULT ZOREFluRouteInstance::GetBranchPortConnectedToEnds(ZORIFluPortRef*& opSt
   const ZORIYraRoute_var spYraRoute(this);
   ZOR_RETURN_IF(!spYraRoute, E_FAIL);
   ZOROwningList<> lRoutePoints, lObjects;
-  ZOROmxList<ZORIFluPortRef> lBranchPorts;
+  ZORListValZORBaseUnknown_var lBranchPorts;
   ZOR_TRY(spYraRoute->ListConnectedBranchPorts(lRoutePoints, lObjects, &lBranchPorts));
   ZOR_RETURN_IF(lRoutePoints.Size() != lObjects.Size() || lRoutePoints.Size() != lBranchPorts.Size(), E_FAIL);
 
@@ -292,8 +292,8 @@ HRESULT ZOREFluRouteInstance::GetBranchPortConnectedToEnds(ZORIFluPortRef*& opSt
     const ZORISpecObject_var spPoint(lRoutePoints[i]);
     ZOR_RETURN_IF(!spPoint, E_FAIL);
     const int position = lNodes.Locate(spPoint);
-    if (position == 1) srStart = lBranchPorts[i];
-    if (position == lNodes.Size()) srEnd = lBranchPorts[i];
+    if (position == 1) srStart = ZORIFluPortRef_var(lBranchPorts[i]);
+    if (position == lNodes.Size()) srEnd = ZORIFluPortRef_var(lBranchPorts[i]);
   }
   opStart = srStart.Detach();
   opEnd = srEnd.Detach();

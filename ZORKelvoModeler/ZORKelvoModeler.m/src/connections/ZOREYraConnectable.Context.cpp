@@ -271,9 +271,8 @@ HRESULT ZOREYraConnectable::Collector::PhaseB()
 
   ZORYraPLMObjServices::ChangeToDesign(spProduct);
   for (int m = 1; m <= count; ++m) {
-    if (ZORAnswers<ZORIPLMPort>(lThird[m])) continue;
     if (bStrict && !lPointing[m]) return E_FAIL;
-    ZORYraPLMObjServices::ChangeToDesign(lPointing[m]);
+    if (!ZORAnswers<ZORIPLMPort>(lThird[m])) ZORYraPLMObjServices::ChangeToDesign(lPointing[m]);
   }
 
   for (int m = 1; m <= count; ++m) {

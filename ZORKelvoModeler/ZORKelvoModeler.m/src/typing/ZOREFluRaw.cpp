@@ -10,6 +10,14 @@ ZOR_ROW_BOA(ZOREFluRaw, ZORIFluRaw)
 
 namespace {
 
+/// The pipe, duct or tray reference whose listeners hear of a change of its link; null when it cannot be had.
+ZORBaseUnknown_var SenderOf(const ZORISpecMadeFrom* ipMadeFrom)
+{
+  ZORBaseUnknown_var spSender;
+  ipMadeFrom->QueryInterface(ZORBaseUnknown::ClassId(), spSender.VoidOut());
+  return spSender;
+}
+
 void Notify(const ZORBaseUnknown* ipReference, ZORFluRawNotifications::Type iType)
 {
   GetDefaultCallbackManager(ipReference).DispatchCallbacks(ZORFluRawNotifications(ipReference, iType), ipReference);
@@ -49,7 +57,11 @@ HRESULT ZOREFluRaw::CreateMadeFrom(ZORBaseUnknown* ipRawMaterial, ZORBaseUnknown
   ZOR_RETURN_IF(!srMFRoute, E_UNEXPECTED);
 
   const HRESULT hr = srMFRoute->CreateLink(ipRawMaterial, ipSource, ibExclusive);
-  if (SUCCEEDED(hr)) Notify(srMFRoute, ZORFluRawNotifications::Created);
+  if (FAILED(hr)) return hr;
+  // The link stays made even when nobody can be told.
+  const ZORBaseUnknown_var srBURouteRef = SenderOf(srMFRoute);
+  ZOR_RETURN_IF(!srBURouteRef, E_UNEXPECTED);
+  Notify(srBURouteRef, ZORFluRawNotifications::Created);
   return hr;
 }
 
@@ -80,7 +92,11 @@ HRESULT ZOREFluRaw::RemoveMadeFrom()
   ZOR_RETURN_IF(!srMFRoute, E_UNEXPECTED);
 
   const HRESULT hr = srMFRoute->RemoveLink(spLink);
-  if (SUCCEEDED(hr)) Notify(srMFRoute, ZORFluRawNotifications::Removed);
+  if (FAILED(hr)) return hr;
+  // The link stays removed even when nobody can be told.
+  const ZORBaseUnknown_var srBURouteRef = SenderOf(srMFRoute);
+  ZOR_RETURN_IF(!srBURouteRef, E_UNEXPECTED);
+  Notify(srBURouteRef, ZORFluRawNotifications::Removed);
   return hr;
 }
 
@@ -92,9 +108,11 @@ HRESULT ZOREFluRaw::ReplaceRawMaterial(ZORBaseUnknown* ipRawMaterial)
   if (FAILED(GetMadeFromSource(spSource.Out())) || !spSource) return E_FAIL;
   ZOR_TRY(GetRawMaterial(spOld.Out(), bag));
 
-  ZOR_TRY(RemoveMadeFrom());
-  const HRESULT hr = CreateMadeFrom(ipRawMaterial, spSource, 0);
-  if (FAILED(hr)) CreateMadeFrom(spOld, spSource, 0);
+  const HRESULT hrRemoval = RemoveMadeFrom();
+  const HRESULT hr = FAILED(hrRemoval) ? hrRemoval : CreateMadeFrom(ipRawMaterial, spSource, 0);
+  // A failure that left the reference without a link gives it back the one it had; one that could only not be told
+  // leaves the link as it is.
+  if (FAILED(hr) && !HasMadeFrom()) CreateMadeFrom(spOld, spSource, 0);
   return hr;
 }
 

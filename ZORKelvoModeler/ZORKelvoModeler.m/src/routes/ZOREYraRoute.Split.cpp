@@ -1,0 +1,169 @@
+#include "ZOREYraRoute.h"
+
+#include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORIKpxObject.h"
+#include "ZORIL3dRoute.h"
+#include "ZORIPLMNavigation.h"
+#include "ZORIPrdObject.h"
+#include "ZORIYraAppRoute.h"
+#include "ZORIYraAttribute.h"
+#include "ZORIYraGroups.h"
+#include "ZORIYraLogical.h"
+#include "ZORIYraObject.h"
+#include "ZORIYraPhysFactory.h"
+#include "ZORIYraPhysical.h"
+#include "ZORItemLibrary.h"
+#include "ZORObject.h"
+#include "ZORYraExtServices.h"
+#include "ZORYraPLMObjServices.h"
+#include "ZORYraProdServices.h"
+
+namespace {
+
+constexpr const char* referenceMode = "V_ReferenceMode";
+constexpr const char* madeFrom = "NewFrom";
+constexpr const char* mainSpecification = "MainSpecification";
+
+/// Where the new piece goes and what it is made from.
+struct SplitPlace {
+  ZORBaseUnknown_var spRoot;
+  ZORIPLMProducts_var spFather;    ///< the reference that receives the new instance
+  ZORIPLMProducts_var spReference; ///< the route's own reference
+};
+
+HRESULT PlaceOf(const ZORBaseUnknown* ipRoute, SplitPlace& oPlace)
+{
+  const ZORIPrdObject_var spRoute(ipRoute);
+  if (!spRoute) return E_FAIL;
+  oPlace.spRoot = spRoute->GetRootFather();
+  const ZORIPrdObject_var spFather(spRoute->GetFather());
+  if (!oPlace.spRoot || !spFather) return E_FAIL;
+  oPlace.spFather = spFather->GetReferenceObject();
+  oPlace.spReference = spRoute->GetReferenceObject();
+  return oPlace.spFather && oPlace.spReference ? S_OK : E_FAIL;
+}
+
+/// The occurrence of the new instance beside the route.
+HRESULT NewPieceOf(const ZORBaseUnknown* ipRoute, const ZORIPrdObject* ipInstance, const SplitPlace& iPlace,
+                   ZORBaseUnknown_var& ospPiece)
+{
+  const ZORIPLMNavOccurrence_var spOccurrence(ipRoute);
+  if (!spOccurrence) return ZORYraProdServices::GetInstanceInContext(ipInstance, iPlace.spRoot, ospPiece);
+  ZOROmxSR<ZORIPLMNavOccurrence> srFather;
+  if (FAILED(spOccurrence->GetFather(srFather)) || !srFather) return E_FAIL;
+  if (FAILED(ZORYraProdServices::GetInstanceInCorrespondingContext(ipInstance, srFather, ospPiece)) || !ospPiece ||
+      !ZORAnswers<ZORIPrdObject>(ospPiece))
+    return E_FAIL;
+  return S_OK;
+}
+
+/// The route's logical object as its new piece takes it; null when it has none.
+ZORBaseUnknown_var LogicalOf(ZORIYraPhysical& iRoute, bool ibItemMode)
+{
+  ZORBoolean bLinked = false;
+  if (FAILED(iRoute.IsLinkedToLogical(bLinked)) || !bLinked) return nullptr;
+  if (!ibItemMode) {
+    ZORBaseUnknown* pLogical = nullptr;
+    if (FAILED(iRoute.GetLogicalObject(pLogical))) pLogical = nullptr;
+    return ZORAdopt(pLogical);
+  }
+  PLMIOmbVirtualObjectDescriptor* pDescriptor = nullptr;
+  if (FAILED(iRoute.GetLogicalDescriptor(pDescriptor)) || !pDescriptor) return nullptr;
+  const auto srDescriptor = ZORAdopt(pDescriptor);
+  ZOROmxSR<ZORIPLMNavOccurrence> srOccurrence;
+  ZORPLMOccurrenceWrapper(srDescriptor).GetPLMNavOccurrenceObject(srOccurrence);
+  return srOccurrence;
+}
+
+/// The spool of the route takes the new piece, and outside item mode so do its lines.
+void ShareGroups(ZORIYraGroupable& iRoute, ZORBaseUnknown* ipPiece, bool ibItemMode)
+{
+  ZORIYraSpool* pSpool = nullptr;
+  if (SUCCEEDED(iRoute.GetGroup(pSpool)) && pSpool) ZORAdopt(pSpool)->AddMember(ipPiece, nullptr);
+  if (ibItemMode) return;
+  ZOROwningList<> lLines;
+  iRoute.ListLogicalLines(lLines, ZORIYraGroupable::NoLineID);
+  for (ZORBaseUnknown* pLine : lLines)
+    if (const ZORIYraLogicalLine_var spLine{pLine}) spLine->AddMember(ipPiece, nullptr);
+}
+
+/// The route's own specification goes to the new piece.
+void ShareSpecification(ZORIYraPhysical& iRoute, const ZORBaseUnknown* ipPiece, const ZORUnicodeString& iuApplication,
+                        ZORIYraSpecResource& iResource)
+{
+  ZORUnicodeString uType;
+  if (FAILED(iResource.GetResourceName(mainSpecification, uType)) || uType.IsEmpty()) return;
+  ZORYraPRMSpecification specification(uType, {}, &iResource);
+  int status = 0;
+  if (FAILED(iRoute.GetSpecification(uType, specification, status))) return;
+  // Mended: a route without specification gives none, where writing its status would mark "explicitly none".
+  if (status == ZORSpecStatus::None) return;
+  if (status < ZORSpecStatus::Own && iuApplication != ZORApplication::Raceway) return;
+  if (const ZORIYraPhysical_var spPiece{ipPiece}) spPiece->SetPhysicalSpecification(specification, status);
+}
+
+} // namespace
+
+HRESULT ZOREYraRoute::IsSplitAllowed(ZORBoolean& obAllowed)
+{
+  obAllowed = false;
+  const ZORIYraObject_var spObject(this);
+  if (!spObject) return E_FAIL;
+  ZORUnicodeString uApplication;
+  spObject->GetApplication(uApplication);
+  ZOROmxSR<ZORIYraAppRoute> srAppRoute;
+  ZOR_TRY(spObject->QueryApplExtension(uApplication, ZORIYraAppRoute::ClassId(), srAppRoute.VoidOut()));
+  if (!srAppRoute) return E_FAIL;
+  return srAppRoute->IsSplitAllowed(obAllowed);
+}
+
+HRESULT ZOREYraRoute::SplitRoute(ZORBaseUnknown*, int iFirst, int iSecond, ZORIYraRoute*& opNewRoute)
+{
+  opNewRoute = nullptr;
+  ZORBoolean bAllowed = false;
+  if (FAILED(IsSplitAllowed(bAllowed)) || !bAllowed) return E_FAIL;
+  ZORYraPLMObjServices::ChangeToDesign(GetImpl());
+  SplitPlace place;
+  ZOR_TRY(PlaceOf(this, place));
+  const ZORUnicodeString uApplication = ZORApplicationOf(this);
+
+  const ZORIYraPhysFactory_var spFactory(ZORTypeObject(uApplication));
+  if (!spFactory) return E_FAIL;
+  ZORIPLMProducts* pNewReference = nullptr;
+  const HRESULT hr = spFactory->CreateFluPartReferenceFromRefrence(place.spReference, ZORIPrdObject_var(this),
+                                                                   pNewReference);
+  const auto srNewReference = ZORAdopt(pNewReference);
+  if (FAILED(hr) || !srNewReference || !ZORAnswers<ZORIKpxObject>(srNewReference)) return E_FAIL;
+
+  // Mended: without a new piece, or when the cut fails, the split fails, where it used to succeed with nothing.
+  ZOROmxSR<ZORIPrdObject> srInstance;
+  if (FAILED(place.spFather->AddProduct(srNewReference, srInstance)) || !srInstance) return E_FAIL;
+  ZOROmxSR<ZORIYraExtAttribute> srExtension;
+  if (SUCCEEDED(ZORYraExtServices::GetAppInstInterfaces(srInstance, ZORIYraExtAttribute::ClassId(),
+                                                        srExtension.VoidOut())) &&
+      srExtension)
+    srExtension->SetAttrText(referenceMode, madeFrom);
+  ZORBaseUnknown_var spPiece;
+  if (FAILED(NewPieceOf(this, srInstance, place, spPiece)) || !spPiece) return E_FAIL;
+
+  const ZOROmxQIPtr<ZORIFluMovable> spMovable(this), spPieceMovable(spPiece);
+  ZORMathTransformation placement;
+  if (spMovable && spPieceMovable && SUCCEEDED(spMovable->GetPosition(placement, true)))
+    spPieceMovable->SetPosition(placement, true);
+  ZORIYraRoute_var spNewRoute(spPiece);
+  const ZORIL3dSplit_var spSplit(this);
+  if (!spNewRoute || !spSplit || FAILED(spSplit->Split(spPiece, iFirst, iSecond))) return E_FAIL;
+  opNewRoute = spNewRoute.Detach();
+
+  bool bItemMode = false;
+  if (FAILED(ZORIsItemMode(bItemMode))) return E_UNEXPECTED;
+  // Each belonging is carried over as best it can be; a refusal leaves the split as it is.
+  const ZORIYraPhysical_var spPhysical(this);
+  if (spPhysical)
+    if (const ZORBaseUnknown_var spLogical = LogicalOf(*spPhysical, bItemMode))
+      if (const ZORIYraPhysical_var spPiecePhysical{spPiece}) spPiecePhysical->SetLogicalObject(spLogical);
+  if (const ZORIYraGroupable_var spGroupable{this}) ShareGroups(*spGroupable, spPiece, bItemMode);
+  if (const ZOROmxQIPtr<ZORIYraSpecResource> qiResource = ZORTypeObject(uApplication); qiResource && spPhysical)
+    ShareSpecification(*spPhysical, spPiece, uApplication, *qiResource);
+  return S_OK;
+}

@@ -1,0 +1,81 @@
+#include "ZORConnectionStore.h"
+#include "ZORIL3dRoute.h"
+#include "ZORLayoutRoute.h"
+#include "ZORProductModel.h"
+#include "ZORRegistration.h"
+
+#include <map>
+
+namespace {
+
+/// The port of a route's reference that publishes its end port axis, at the start or at the end.
+const ZORPort* EndPortOf(const ZORBaseUnknown* ipRoute, const ZORMainSweep& iSweep, bool ibEnd)
+{
+  ZORISpecObject_var spStart, spEnd;
+  const auto qiReference = ZORReference::Of(ipRoute);
+  if (!qiReference || FAILED(iSweep.GetPorts(spStart, spEnd))) return nullptr;
+  for (const ZOROmxSR<ZORPort>& srPort : qiReference->GetPorts())
+    if (ZORComCmp(srPort->GetPublishedObject(), ibEnd ? spEnd : spStart)) return srPort;
+  return nullptr;
+}
+
+/// The occurrences of routes answer it; they are cut in their reference's shape.
+class ZOREL3dSplit : public ZORIL3dSplit {
+  ZOR_DECLARE_CLASS(ZOREL3dSplit);
+
+  HRESULT Split(const ZORBaseUnknown* ipSecond, int iNode, int) override
+  {
+    const ZORIL3dRoute_var spFirst(this), spSecond(ipSecond);
+    ZORListValZORISpecObject_var lFirstNodes, lSecondNodes;
+    if (!spFirst || !spSecond || ZORComCmp(ipSecond, this)) return E_INVALIDARG;
+    ZOR_TRY(spFirst->ListNodes(lFirstNodes));
+    ZOR_TRY(spSecond->ListNodes(lSecondNodes));
+    const int count = lFirstNodes.Size();
+    if (lSecondNodes.Size() != count || iNode <= 1 || iNode >= count) return E_INVALIDARG;
+    const ZORMainSweep* pFirstSweep = ZORLayoutRoute::FindSweep(this);
+    const ZORMainSweep* pSecondSweep = ZORLayoutRoute::FindSweep(ipSecond);
+    if (!pFirstSweep || !pSecondSweep) return E_FAIL;
+
+    // The elements at the far end, before the cut moves them, and what stands for them on the second route.
+    std::map<const ZORBaseUnknown*, ZORBaseUnknown_var> moved;
+    moved[ZORIdentity(lFirstNodes.Last())] = lSecondNodes.Last();
+    if (const ZORPort* pFarPort = EndPortOf(this, *pFirstSweep, true))
+      moved[ZORIdentity(pFarPort)] = EndPortOf(ipSecond, *pSecondSweep, true);
+
+    for (int i = count; i > iNode; --i) ZOR_TRY(spFirst->RemovePoint(i));
+    for (int i = 1; i < iNode; ++i) ZOR_TRY(spSecond->RemovePoint(1));
+    return m_MoveFarConnections(ipSecond, moved);
+  }
+
+private:
+  /// Ends the far end's connections on this route and makes them again on the second.
+  HRESULT m_MoveFarConnections(const ZORBaseUnknown* ipSecond,
+                               const std::map<const ZORBaseUnknown*, ZORBaseUnknown_var>& iMoved)
+  {
+    const ZORBaseUnknown_var spThis(GetImpl());
+    std::vector<ZORConnectionView> kept, far;
+    for (ZORConnectionView& view : ZORConnectionStore::List(spThis))
+      (iMoved.contains(ZORIdentity(view.ownElement)) ? far : kept).push_back(std::move(view));
+    for (const ZORConnectionView& view : far) {
+      const ZORBaseUnknown_var& spElement = iMoved.at(ZORIdentity(view.ownElement));
+      if (!spElement) return E_FAIL;
+      // The store ends connections by pairs of products: those that stay are made again.
+      ZORConnectionStore::Disconnect(spThis, view.other.product);
+      for (const ZORConnectionView& stays : kept)
+        if (ZORComCmp(stays.other.product, view.other.product))
+          ZOR_TRY(ZORConnectionStore::Connect({spThis, stays.ownElement}, stays.other));
+      ZOR_TRY(ZORConnectionStore::Connect({ipSecond, spElement}, view.other));
+    }
+    return S_OK;
+  }
+};
+
+int HasRoute(ZORBaseUnknown* ipObject, const IID&)
+{
+  return ZORLayoutRoute::FindSweep(ipObject) != nullptr;
+}
+
+} // namespace
+
+ZOR_REGISTER_EXTENSION(ZOREL3dSplit, ZORIL3dSplit, "QLMOccurrence");
+ZOR_REGISTER_CONDITION("QLMOccurrence", ZORIL3dSplit, HasRoute);
