@@ -89,9 +89,18 @@ void Install(const ZORCatalogue& iCatalogue)
   ZORKnowledgeType::Register(iCatalogue.baseType + "Physical", std::move(types));
 }
 
+/// The occurrences of pipes, as the route-end rules take them.
+void InstallPipeOccurrences()
+{
+  constexpr const char* pipeOccurrence = "Piping_Pipe_Occurrence";
+  ZORKnowledgeType::Register("PipeTube_Physical", {{pipeOccurrence, "ProductOccurrence"}});
+  for (const char* pPipe : {"Piping_Rigid_Pipe", "Piping_Flexible_Pipe"}) ZORRegisterOccurrenceType(pPipe, pipeOccurrence);
+}
+
 bool InstallAll()
 {
   for (const ZORCatalogue& catalogue : catalogues) Install(catalogue);
+  InstallPipeOccurrences();
   return true;
 }
 

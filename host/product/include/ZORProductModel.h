@@ -228,3 +228,8 @@ private:
   ZORSysWeakRef m_owner;
   ZORSysWeakRef m_geometry;
 };
+
+/// Every occurrence is a knowledge instance of "ProductOccurrence"; one of a reference of this type, or of a type
+/// derived from it, is of the occurrence type too, which derives from "ProductOccurrence".
+ZOR_HOST_API bool ZORRegisterOccurrenceType(const ZORUnicodeString& iuReferenceType,
+                                            const ZORUnicodeString& iuOccurrenceType);
