@@ -83,6 +83,12 @@ void Install(const ZORCatalogue& iCatalogue)
 
   types.push_back({iCatalogue.TypeName("Extremity_Port"), uPort});
   types.push_back({iCatalogue.TypeName("Part_Port"), uPort});
+  // What every instance of a part or a route carries: how its reference was made.
+  const ZORUnicodeString uInstance = iCatalogue.TypeName("Instance");
+  types.push_back({uInstance, "PLMExtension", {{"V_ReferenceMode"}}});
+  ZORApplicationExtension::RegisterDiscipline(uInstance, iCatalogue.extension);
+  ZORComponent::RegisterInstanceExtension(iCatalogue.TypeName("Part"), uInstance);
+  for (const ZORUnicodeString& uRoute : iCatalogue.routeTypes) ZORComponent::RegisterInstanceExtension(uRoute, uInstance);
   // Where an instance keeps a specification of its own.
   types.push_back({iCatalogue.TypeName("OutSpec"), "PLMExtension", {{"V_OutSpecification"}}});
   ZORApplicationExtension::RegisterDiscipline(iCatalogue.TypeName("OutSpec"), iCatalogue.extension);
