@@ -225,6 +225,11 @@ TEST_F(Split, TheNewPieceSharesPlacementLogicalLineSpoolAndSpecification)
   ZORMathTransformation placement;
   ZOROmxQIPtr<ZORIFluMovable>(spNew)->GetPosition(placement, true);
   EXPECT_TRUE(placement == ZORMathTransformation(ZORMathVector(0, 0, 500)));
+  ZOROmxSR<ZORIYraExtAttribute> srExtension;
+  ASSERT_OK(ZORYraExtServices::GetAppInstInterfaces(spNew, ZORIYraExtAttribute::ClassId(), srExtension.VoidOut()));
+  ZOROmxSR<ZORIKpxParm> srMode;
+  ASSERT_OK(srExtension->GetAttrValue("V_ReferenceMode", srMode));
+  EXPECT_EQ(srMode->AsString(), "NewFrom");
   EXPECT_NEAR(LengthOf(P) + LengthOf(spNew), before, 1e-9);
   EXPECT_NEAR(LengthOf(P), 1000.0, 1e-9);
 
