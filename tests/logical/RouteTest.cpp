@@ -8,9 +8,9 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraAttribute.h"
+#include "ZORIYraObject.h"
 #include "ZORIYraRoute.h"
 #include "ZORMainSweep.h"
-#include "ZORIYraObject.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraPortServices.h"
 
