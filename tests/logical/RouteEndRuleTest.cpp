@@ -28,7 +28,9 @@ protected:
             const ZORBaseUnknown_var spObject = attribute.value->AsObject();
             const ZORUnicodeString uText = attribute.value->AsString();
             heard.push_back(attribute.name.Text() + "=" +
-                            (spObject ? Label(spObject) : uText.IsEmpty() ? "-" : uText.Text()));
+                            (spObject          ? Label(spObject)
+                             : uText.IsEmpty() ? "-"
+                                               : uText.Text()));
           }
           return S_OK;
         },
@@ -88,8 +90,8 @@ TEST_F(RouteEndRule, ARigidPipesEndFindsItsPortAndWhatItMeets)
 
   // The start meets nothing, and its own port is given as the extremity feature.
   heard.clear();
-  ASSERT_OK(Run(pipe, ZORIYraManageRouteEndBR::Start, ZORIYraManageRouteEndBR::EndStyleModified,
-                builder::NodeOf(pipe, 1)));
+  ASSERT_OK(
+      Run(pipe, ZORIYraManageRouteEndBR::Start, ZORIYraManageRouteEndBR::EndStyleModified, builder::NodeOf(pipe, 1)));
   ASSERT_EQ(heard.size(), 11u);
   EXPECT_EQ(heard[3], "ModifyRoutePort1=ExtremityPort1");
   EXPECT_EQ(heard[5], "ObjectConnectedPort1=-");

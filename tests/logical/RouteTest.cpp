@@ -8,9 +8,9 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraAttribute.h"
+#include "ZORIYraObject.h"
 #include "ZORIYraRoute.h"
 #include "ZORMainSweep.h"
-#include "ZORIYraObject.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraPortServices.h"
 
@@ -106,6 +106,16 @@ TEST_F(Routes, WithoutStylesOnBothPortsTheRouteValueIsCutAtItsFirstSeparator)
   EXPECT_EQ(PortStyle(R, "ExtremityPort1"), "");
   builder::SetAttribute(R, "V_EndStyle", "SW");
   EXPECT_EQ(Styles(R), "SW|SW");
+}
+
+TEST_F(Routes, ARouteWithThreeEndPortsReadsAndWritesOnlyItsOwnValue)
+{
+  builder::Port(R, "Piping_Extremity_Port", "ExtremityPort3", builder::NodeOf(R, 2));
+  builder::SetAttribute(R, "V_EndStyle", "BW X FL");
+  EXPECT_EQ(Styles(R), "BW|FL");
+  ASSERT_OK(ZORIYraRoute_var(R)->SetEndStyles("SW", "TH"));
+  EXPECT_EQ(builder::AttributeText(R, "V_EndStyle"), "SW X TH");
+  EXPECT_EQ(builder::AttributeText(PortOf(R, "ExtremityPort1"), "V_EndStyle"), "");
 }
 
 TEST_F(Routes, EndPointsAreTheFirstAndLastNodes)
@@ -255,6 +265,21 @@ TEST_F(Split, TheNewPieceSharesPlacementLogicalLineSpoolAndSpecification)
   ZOROwningList<> lOwnP, lRoutesP;
   ASSERT_OK(ZORIYraRoute_var(P)->ListEndConnectedRoutes(lOwnP, lRoutesP));
   EXPECT_TRUE(lRoutesP.IsEmpty());
+}
+
+TEST_F(Split, AnUnlinkedRouteWithoutSpecificationPassesThatOn)
+{
+  const builder::Occurrence Q =
+      builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
+  int status = 0;
+  ASSERT_OK(ZORIYraPhysical_var(Q)->SetPhysicalSpecification({"PipingSpecification", "", resource}, status));
+  EXPECT_EQ(status, 3);
+  ZORIYraRoute* pNew = nullptr;
+  ASSERT_OK(ZORIYraRoute_var(Q)->SplitRoute(nullptr, 2, 0, pNew));
+  const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+  ZORYraPRMSpecification specification;
+  ASSERT_OK(ZORIYraPhysical_var(spNew)->GetSpecification("PipingSpecification", specification, status));
+  EXPECT_EQ(status, 3);
 }
 
 TEST_F(Split, NoInteriorNodeToCutAtFails)
