@@ -2,6 +2,7 @@
 #include "ZORBody.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZORIEbmControlPoint.h"
@@ -231,5 +232,26 @@ TEST_P(FlexibleRouteBinding, TheNewModelIsBoundOnlyUnderItsSwitch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, FlexibleRouteBinding, testing::Bool());
+
+} // namespace
+
+namespace {
+
+using FlexibleRouteFactory = HostTest;
+
+TEST_F(FlexibleRouteFactory, ANewFlexiblePipeIsRoutedThroughItsReference)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  const ZORIPLMNavReference_var spPipe = FactoryReference("Piping_Flexible_Pipe", "Hose");
+  const auto srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spPipe);
+  ASSERT_TRUE(srRoute);
+  EXPECT_TRUE(srRoute->IsEbmData());
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  EXPECT_OK(srRoute->GetRoutingElements(lElements));
+  EXPECT_EQ(lElements.Size(), 2);
+  ZOROmxSR<ZORIEbmControlPoint> srStart, srEnd;
+  ASSERT_OK(srRoute->GetRouteExtremitiesCP(srStart, srEnd));
+  EXPECT_EQ(PositionOf(srEnd), ZORMathPoint(0, 2000, 0));
+}
 
 } // namespace
