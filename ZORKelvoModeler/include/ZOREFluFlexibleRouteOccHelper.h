@@ -17,7 +17,7 @@ public:
   HRESULT GetControlPoints(ZOROmxList<ZORIEbmControlPoint>& olControlPoints) const override;
   int GetControlPointIndex(const ZORIEbmControlPoint* ipCP) const override;
   HRESULT IsExtremityCP(ZORIEbmControlPoint* ipCP, unsigned char& oIsStart, unsigned char& oIsEnd) const override;
-  /// S_OK with no position when the reference cannot be reached.
+  /// E_FAIL when the reference cannot be reached.
   HRESULT GetControlPointsPosition(ZORListValZORMathPoint& oListControlPointPosition) override;
   /// Switches the process to addressing flexible routes by control points, for good.
   HRESULT IsConnected(const ZOROmxSR<ZORIEbmControlPoint>& iSrControlPoint, unsigned char& oIsConnected) override;

@@ -139,6 +139,20 @@ TEST_F(FlexibleRouteReferenceTest, LegacyParametersComeFromTheCurve)
   EXPECT_OK(srRoute->IsUpToDate());
 }
 
+TEST_F(FlexibleRouteReferenceTest, ACurveThatCannotBeSimulatedMakesNoBody)
+{
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(3));
+  ZOROmxSR<ZORBody> srBody;
+  EXPECT_HR(srRoute->CreateSimulatedCurveBody(0.0, srBody), E_FAIL);
+  EXPECT_FALSE(srBody);
+
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1));
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Bend")));
+  EXPECT_HR(srRoute->CreateSimulatedCurveBody(0.0, srBody), E_FAIL);
+  EXPECT_TRUE(Traced("!osrBuildMode", "ZOREFluFlexibleRouteReference::m_GetFlexCurveData")) << Traces();
+  EXPECT_FALSE(srBody);
+}
+
 TEST_F(FlexibleRouteReferenceTest, AnExternalCurveIsShownAsTheBuildAlgorithm)
 {
   const auto srAccess = ZOROmxQIPtr<ZORIFluGeomAttributesAccess>(spHose);
@@ -191,6 +205,43 @@ TEST_F(FlexibleRouteReferenceTest, TheNavigationFindsTheSweepAndItsCurve)
   ZORISpecObject_var spSweep;
   EXPECT_OK(srNavigation->GetGeomRoute(spSweep));
   EXPECT_TRUE(ZORComCmp(spSweep, spCurve->GetFather()));
+}
+
+TEST_F(FlexibleRouteReferenceTest, AHoseWithoutSweepHasNoGeometry)
+{
+  const ZORIPLMNavReference_var spBare = Reference("Piping_Flexible_Pipe", "Bare");
+  const auto srNavigation = OfApplication<ZORIFluNavFromRefToChildren>(spBare);
+  ASSERT_TRUE(srNavigation);
+  // A handle that holds something on entry is no answer.
+  ZOROmxSR<ZORBaseUnknown> srSweep(spCurve.Get());
+  EXPECT_HR(srNavigation->GetGeomRoute(srSweep), E_FAIL);
+  ZOROmxSR<ZORBaseUnknown> srCurve;
+  EXPECT_HR(srNavigation->GetGeomRouteFlexCurve(srCurve), E_FAIL);
+
+  const auto srBareRoute = OfApplication<ZORIFluFlexibleRouteReference>(spBare);
+  ASSERT_TRUE(srBareRoute);
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  EXPECT_HR(srBareRoute->GetRoutingElements(lElements), E_FAIL);
+  EXPECT_TRUE(Traced("!srBranch", "ZOREFluFlexibleRouteReference::GetRoutingElements")) << Traces();
+  EXPECT_HR(srBareRoute->IsolateRoutingElements(), E_FAIL);
+  ZOROmxSR<ZORBaseUnknown> srImported;
+  EXPECT_HR(srBareRoute->MechanicalImportOfCurve(nullptr, nullptr, srImported), E_INVALIDARG);
+  EXPECT_HR(srBareRoute->UpdateGuideCurve(), E_UNEXPECTED);
+}
+
+TEST_F(FlexibleRouteReferenceTest, ARigidOccurrenceHasNoFlexibleControlPoints)
+{
+  const Occurrence pipe = Product(Root(), "Piping_Rigid_Pipe", "Pipe");
+  const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(pipe);
+  ASSERT_TRUE(qiHelper);
+  EXPECT_EQ(qiHelper->SizeControlPoints(), 0);
+  EXPECT_EQ(qiHelper->GetControlPointIndex(lControlPoints[1]), E_FAIL);
+  ZORListValZORMathPoint lPositions;
+  EXPECT_HR(qiHelper->GetControlPointsPosition(lPositions), E_FAIL);
+  EXPECT_TRUE(lPositions.IsEmpty());
+  unsigned char bConnected = 1;
+  EXPECT_HR(qiHelper->IsConnected(lControlPoints[1], bConnected), E_FAIL);
+  EXPECT_FALSE(bConnected);
 }
 
 TEST_F(FlexibleRouteReferenceTest, WithoutIntegrationThePointOperationsFail)

@@ -79,7 +79,8 @@ HRESULT ZOREFluFlexibleRouteOccHelper::GetControlPointsPosition(ZORListValZORMat
   ZOR_RETURN_IF(oListControlPointPosition.Size(), E_FAIL);
   ZOROmxSR<ZORIFluFlexibleRouteReferenceHelper> srFlexRefHelper;
   HRESULT hr = m_GetRefHelper(srFlexRefHelper);
-  ZOR_RETURN_IF(FAILED(hr) || !srFlexRefHelper, S_OK);
+  // Without the reference's helper there are no positions to give: a failure, not an empty success.
+  ZOR_RETURN_IF(FAILED(hr) || !srFlexRefHelper, E_FAIL);
   ZORListValZORMathPoint lLocal;
   hr = srFlexRefHelper->GetControlPointsPosition(lLocal);
   ZOR_RETURN_IF(FAILED(hr), hr);
