@@ -244,6 +244,32 @@ TEST_F(FlexibleRouteReferenceTest, ARigidOccurrenceHasNoFlexibleControlPoints)
   EXPECT_FALSE(bConnected);
 }
 
+TEST_F(FlexibleRouteReferenceTest, AnOccurrenceGivesItsControlPointsInTheRootsFrame)
+{
+  // Turned a quarter about Z, its origin at x = 10.
+  const ZORMathTransformation turned(ZORMathAxis({10, 0, 0}, ZORMathVector(0, 1, 0), ZORMathVector(-1, 0, 0)));
+  const Occurrence hose = Place(Root(), spHose, turned);
+  const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(hose);
+  ASSERT_TRUE(qiHelper);
+  EXPECT_EQ(qiHelper->SizeControlPoints(), 3);
+  EXPECT_EQ(qiHelper->GetControlPointIndex(lControlPoints[2]), 2);
+
+  ZORListValZORMathPoint lPositions;
+  ASSERT_OK(qiHelper->GetControlPointsPosition(lPositions));
+  ASSERT_EQ(lPositions.Size(), 3);
+  const ZORMathPoint expected[] = {{10, 0, 0}, {10, 250, 0}, {10, 1000, 0}};
+  for (int i = 1; i <= 3; ++i) EXPECT_LT(lPositions[i].DistanceTo(expected[i - 1]), 1e-6) << i;
+  EXPECT_HR(qiHelper->GetControlPointsPosition(lPositions), E_FAIL);
+
+  // An inner point of a free curve holds nothing; an unconnected end neither.
+  for (const int i : {1, 2}) {
+    unsigned char bConnected = 1;
+    EXPECT_OK(qiHelper->IsConnected(lControlPoints[i], bConnected));
+    EXPECT_FALSE(bConnected) << i;
+  }
+  EXPECT_TRUE(ZORYraNewFlexMigration::GetVariableStatus());
+}
+
 TEST_F(FlexibleRouteReferenceTest, WithoutIntegrationThePointOperationsFail)
 {
   int count = 0;
