@@ -24,7 +24,7 @@ public:
 
 private:
   HRESULT m_GetRefHelper(ZOROmxSR<ZORIFluFlexibleRouteReferenceHelper>& osrHelper) const;
-  /// Where the control point's end of the route is in the list of ports that connect it; 0 when it is not there.
-  HRESULT m_FindEndPort(const ZORIEbmControlPoint* ipCP, const ZORListPtrZORBaseUnknown& ilPorts,
+  /// The places of the control point's end of the route in the list of ports that connect it.
+  HRESULT m_FindEndPort(const ZORIEbmControlPoint* ipCP, bool ibStart, const ZORListPtrZORBaseUnknown& ilPorts,
                         ZORList<int>& olPlaces) const;
 };

@@ -2,6 +2,7 @@
 #include "ZORBody.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderConnections.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
@@ -12,6 +13,8 @@
 #include "ZORIFluFlexibleRouteReferenceHelper.h"
 #include "ZORIFluGeomAttributesAccess.h"
 #include "ZORIFluNavFromRefToChildren.h"
+#include "ZORIL3dPort.h"
+#include "ZORIPLMPort.h"
 #include "ZORIRepresentation.h"
 #include "ZORIYraObject.h"
 #include "ZORKpxGlobalFunctions.h"
@@ -329,6 +332,54 @@ TEST_F(FlexibleRouteFactory, ANewFlexiblePipeIsRoutedThroughItsReference)
   ZOROmxSR<ZORIEbmControlPoint> srStart, srEnd;
   ASSERT_OK(srRoute->GetRouteExtremitiesCP(srStart, srEnd));
   EXPECT_EQ(PositionOf(srEnd), ZORMathPoint(0, 2000, 0));
+}
+
+} // namespace
+
+namespace {
+
+/// A factory-made hose of the newer model whose start port can be joined to a valve.
+class FlexibleRouteConnection : public HostTest {
+protected:
+  void SetUp() override
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+    const ZORIPLMNavReference_var spPipe = FactoryReference("Piping_Flexible_Pipe", "Hose");
+    hose = Place(root, spPipe);
+    ZORListValZORBaseUnknown_var lPorts;
+    ASSERT_OK(ZOROmxQIPtr<PLMIPublications>(spPipe)->ListPorts(lPorts));
+    ASSERT_EQ(lPorts.Size(), 2);
+    spStartPort = lPorts[1];
+    const ZORISpecObject_var spAxis = AxisSystem(ContainerOf(valve), ZORMathAxis({}, {1, 0, 0}, {0, 1, 0}));
+    ASSERT_OK(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port));
+    spValvePort = Port(valve, "Piping_Part_Port", "v", spAxis);
+    qiHelper = hose;
+    ASSERT_TRUE(qiHelper);
+    ASSERT_OK(qiHelper->GetControlPoints(lControlPoints));
+    ASSERT_EQ(lControlPoints.Size(), 2);
+  }
+
+  unsigned char IsConnected(int iPoint)
+  {
+    unsigned char bConnected = 0;
+    EXPECT_OK(qiHelper->IsConnected(lControlPoints[iPoint], bConnected));
+    return bConnected;
+  }
+
+  Occurrence root = Root();
+  Occurrence valve = Product(root, "Piping_Part", "V");
+  Occurrence hose;
+  ZORBaseUnknown_var spStartPort, spValvePort;
+  ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper;
+  ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+};
+
+TEST_F(FlexibleRouteConnection, AnEndIsConnectedThroughItsOwnPort)
+{
+  EXPECT_FALSE(IsConnected(1));
+  Connect(hose, spStartPort, valve, spValvePort);
+  EXPECT_TRUE(IsConnected(1)) << Traces();
+  EXPECT_FALSE(IsConnected(2));
 }
 
 } // namespace
