@@ -291,11 +291,15 @@ struct AppliedMaterialCase {
 TEST_F(RouteIntegrationTest, AnIsotropicMaterialComesBeforeTheFlexibilityIndex)
 {
   ASSERT_OK(ParameterOf(spCurve, "PspCrvFlexIndex")->Valuate(4));
-  const AppliedMaterialCase cases[] = {
-      {"Steel", ZORSimulationMaterial{2.0e11, 0.3, 7850.0, 1.2e-5}, S_OK, {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 1.2e-5}},
-      {"Unknown expansion", ZORSimulationMaterial{2.0e11, 0.3, 7850.0, {}}, E_FAIL,
-       {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 8.0e-5}},
-      {"Plain", std::nullopt, S_FALSE, {2.1e10, 1.05e7, 7.5e11, 0.4, 1300.0, 9.0e-5}}};
+  const AppliedMaterialCase cases[] = {{"Steel",
+                                        ZORSimulationMaterial{2.0e11, 0.3, 7850.0, 1.2e-5},
+                                        S_OK,
+                                        {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 1.2e-5}},
+                                       {"Unknown expansion",
+                                        ZORSimulationMaterial{2.0e11, 0.3, 7850.0, {}},
+                                        E_FAIL,
+                                        {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 8.0e-5}},
+                                       {"Plain", std::nullopt, S_FALSE, {2.1e10, 1.05e7, 7.5e11, 0.4, 1300.0, 9.0e-5}}};
   for (const AppliedMaterialCase& test : cases) {
     const ZOROmxSR<ZORIMaterialReference> srMaterial = ZORMatAppliedAccess::CreateMaterial(test.name, test.simulation);
     ASSERT_OK(ZORMatAppliedAccess::ApplyMaterialCore(spHose, srMaterial));

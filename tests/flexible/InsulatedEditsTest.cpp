@@ -132,9 +132,9 @@ protected:
     if (GetParam().bNewModel)
       srBranch = FlexibleBranch(spHose, {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
     else
-      ASSERT_OK(ParameterOf(FlexCurve(ContainerOf(spHose), {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}}),
-                            "PspCrvBuildAlgorithm")
-                    ->Valuate(1));
+      ASSERT_OK(
+          ParameterOf(FlexCurve(ContainerOf(spHose), {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}}), "PspCrvBuildAlgorithm")
+              ->Valuate(1));
     spOccurrence = Place(spRoot, spHose);
     qiRoute = spOccurrence;
     ASSERT_TRUE(qiRoute);

@@ -111,8 +111,8 @@ HRESULT GetRatio(const ZORBody* ipCurveBody, const ZORIEbmControlPoint* ipCP, do
 
 /// For each insulation that ends at an inner point, the point of the support it goes to: the exit when its other
 /// end lies before that point along the curve, else the entry.
-HRESULT ChooseSupportPoints(const ZORIFluFlexibleRouteReference& iReference, const ZORIFluFlexibleRouteOccHelper& iHelper,
-                            std::vector<ReplacedEnd>& ioReplaced)
+HRESULT ChooseSupportPoints(const ZORIFluFlexibleRouteReference& iReference,
+                            const ZORIFluFlexibleRouteOccHelper& iHelper, std::vector<ReplacedEnd>& ioReplaced)
 {
   ZOR_TRACE_AS("ZOREFluFlexibleRouteOcc::ReplaceRoutingElement");
   ZOROmxSR<ZORBody> srCurveBody;
@@ -131,14 +131,14 @@ HRESULT ChooseSupportPoints(const ZORIFluFlexibleRouteReference& iReference, con
     const ZOROmxQIPtr<ZORIL3dInsulationRoute> qiInsulation(replaced.end.spInsulation);
     if (!qiInsulation) return E_FAIL;
     ZORL3dInsulationEnd first, second;
-    if (FAILED(qiInsulation->GetExtremities(first, second)) || !first.spExtremity || !second.spExtremity)
-      return E_FAIL;
+    if (FAILED(qiInsulation->GetExtremities(first, second)) || !first.spExtremity || !second.spExtremity) return E_FAIL;
     const auto onRoute = [&](int iPosition) { return iPosition >= 1 && iPosition <= iListOfTotalNumCPInFlex; };
     if (!onRoute(first.position) || !onRoute(second.position)) return E_FAIL;
     // An insulation that names neither of its ends here cannot be placed: refuse before the route changes.
-    ZORIEbmControlPoint* qIOtherExtremityCP = first.spExtremity == replaced.end.spExtremity ? lRoutePoints[second.position].Get()
-                                             : second.spExtremity == replaced.end.spExtremity ? lRoutePoints[first.position].Get()
-                                                                                              : nullptr;
+    ZORIEbmControlPoint* qIOtherExtremityCP =
+        first.spExtremity == replaced.end.spExtremity    ? lRoutePoints[second.position].Get()
+        : second.spExtremity == replaced.end.spExtremity ? lRoutePoints[first.position].Get()
+                                                         : nullptr;
     ZOR_RETURN_IF(!qIOtherExtremityCP, E_FAIL);
     double dOtherRatio = 0.0;
     ZOR_TRY(GetRatio(srCurveBody, qIOtherExtremityCP, dOtherRatio));
@@ -174,8 +174,9 @@ HRESULT FindSupportPoints(const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
 
 /// Attaches the insulations again after the replacement: those of an inner point replaced by a support to its entry
 /// or exit point, the others to each new control point that fits (so the last one keeps them).
-HRESULT ReconnectReplaced(const ZORIFluFlexibleRouteOccHelper& iHelper, const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
-                          const std::vector<ReplacedEnd>& iReplaced, bool ibSupport, const ZORBaseUnknown* ipRoute)
+HRESULT ReconnectReplaced(const ZORIFluFlexibleRouteOccHelper& iHelper,
+                          const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints, const std::vector<ReplacedEnd>& iReplaced,
+                          bool ibSupport, const ZORBaseUnknown* ipRoute)
 {
   ZOR_TRACE_AS("ZOREFluFlexibleRouteOcc::ReplaceRoutingElement");
   const auto toSupport = [ibSupport](const ReplacedEnd& iEnd) { return ibSupport && !iEnd.bRouteEnd; };

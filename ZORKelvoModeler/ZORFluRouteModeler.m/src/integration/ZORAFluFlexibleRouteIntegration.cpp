@@ -1,5 +1,6 @@
 #include "ZORAFluFlexibleRouteIntegration.h"
 
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORError.h"
 #include "ZORIFluFlexCurveServices.h"
 #include "ZORIFluGeomAttributesAccess.h"
@@ -7,14 +8,13 @@
 #include "ZORIGSMShapes.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIKpxParm.h"
+#include "ZORIPLMNavigation.h"
 #include "ZORMath.h"
 #include "ZORObject.h"
 #include "ZORRegistration.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraGeometryServices.h"
 #include "ZORYraPLMServices.h"
-#include "PLMIOmbVirtualObjectDescriptor.h"
-#include "ZORIPLMNavigation.h"
 
 #include <algorithm>
 #include <array>
@@ -301,7 +301,7 @@ bool Read(const ZORIKpxParm* ipParameter, double& odValue)
 } // namespace
 
 unsigned char ZORAFluFlexibleRouteIntegration::_IsMaterialIsotropic(ZORIMaterialDomainContent_var& ohDomainContent,
-                                                                      ZORIMaterialReference_var& ihMaterial)
+                                                                    ZORIMaterialReference_var& ihMaterial)
 {
   if (!ihMaterial) return 0;
   const ZORList<ZORIMaterialDomainContent_var> lContents = ListIsotropicContents(*ihMaterial);
@@ -310,10 +310,9 @@ unsigned char ZORAFluFlexibleRouteIntegration::_IsMaterialIsotropic(ZORIMaterial
   return 1;
 }
 
-HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialData(unsigned char& oFlag, double*& opModulus1,
-                                                         double*& opModulus2, double*& opShearModulus,
-                                                         double*& opPoissonRatio, double*& opDensity,
-                                                         double*& opExpansion)
+HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialData(unsigned char& oFlag, double*& opModulus1, double*& opModulus2,
+                                                         double*& opShearModulus, double*& opPoissonRatio,
+                                                         double*& opDensity, double*& opExpansion)
 {
   oFlag = 1;
   double** outputs[] = {&opModulus1, &opModulus2, &opShearModulus, &opPoissonRatio, &opDensity, &opExpansion};
@@ -351,8 +350,8 @@ HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialData(unsigned char& oFlag, d
   const int index = spFlexIndex->AsInteger();
   if (index >= 1 && index <= static_cast<int>(flexibilityModuli.size())) {
     const auto& moduli = flexibilityModuli[index - 1];
-    const MaterialValues values{moduli[0], moduli[1], moduli[2], flexibilityPoissonRatio, flexibilityDensity,
-                                flexibilityExpansion};
+    const MaterialValues values{moduli[0],          moduli[1],           moduli[2], flexibilityPoissonRatio,
+                                flexibilityDensity, flexibilityExpansion};
     for (std::size_t i = 0; i < values.size(); ++i) **outputs[i] = values[i];
   }
   return S_FALSE;
