@@ -6,11 +6,13 @@
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
+#include "ZORIEbmSegment.h"
 #include "ZORIFluFlexibleRouteOcc.h"
 #include "ZORIFluFlexibleRouteOccHelper.h"
 #include "ZORIFluRouteSegment.h"
 #include "ZORIL3dInsulatedRoute.h"
 #include "ZORInsulations.h"
+#include "ZORKpxGlobalFunctions.h"
 #include "ZORSwitches.h"
 
 namespace {
@@ -184,6 +186,43 @@ TEST_F(InsulatedEditsTest, ASliceBetweenASupportsEntryAndExitBelongsToTheSupport
   unsigned char bStraight = 0;
   ASSERT_OK(lSlices[3]->IsSliceCanBeStraighten(bStraight));
   EXPECT_EQ(bStraight, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InsulatedEditsTest, AConnectionAtAnEndTakesTheInsulationsOfThatEnd)
+{
+  const Occurrence spPump = Assembly(spRoot, "Pump", ZORMathTransformation(ZORMathVector(-100, 0, 0)));
+  const ZORBaseUnknown_var spPort =
+      Port(spPump, "Piping_Part_Port", "P1",
+           AxisSystem(ContainerOf(spPump), ZORMathAxis({100, 0, 0}, {1, 0, 0}, {0, 1, 0})));
+  ZOROmxSR<ZORIEbmSegmentExtremity> srFirst, srLast;
+  ASSERT_OK(srBranch->GetBranchExtremities(srFirst, srLast));
+  ZOROmxSR<ZORBaseUnknown> srStartAxis;
+  ASSERT_OK(srFirst->GetRepresentation(srStartAxis));
+  ZOREbmFields::Port fields;
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spOccurrence, srStartAxis);
+  fields.port = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spPump, spPort);
+  fields.withDirectionalPoint = true;
+  fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.1);
+  const ZOROmxSR<ZORIL3dInsulationRoute> srSecond =
+      ZORInsulations::Create(spOccurrence, ControlPoints()[1], ControlPoints()[3]);
+
+  ZOROmxSR<ZORIEbmRoutingElement> srPortElement;
+  ASSERT_OK(qiRoute->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srPortElement));
+  ASSERT_TRUE(srPortElement);
+  // The port point is the new start, before its directional point and the old first point: both insulations that
+  // started there start at the port now.
+  ASSERT_EQ(ControlPoints().Size(), 5);
+  EXPECT_EQ(Ends(srBefore), std::make_pair(1, 4));
+  EXPECT_EQ(Ends(srSecond).first, 1);
+
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spOccurrence, spPort);
+  ZOROmxSR<ZORIEbmRoutingElement> srRefused;
+  EXPECT_HR(qiRoute->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srRefused), E_FAIL);
+  EXPECT_TRUE(Traced("!srExtremityCP", "ZOREFluFlexibleRouteOcc::AddConnection")) << Traces();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmControlPointKinds.h"
 #include "ZORIEbmRoutingElement.h"
+#include "ZORIEbmSegment.h"
 #include "ZORIFluFlexibleRouteOccHelper.h"
 #include "ZORIKpxParm.h"
 #include "ZORIL3dInsulatedRoute.h"
@@ -55,6 +56,17 @@ HRESULT ReconnectAll(const InsulationEnds& iEnds, const ZORBaseUnknown* ipCP, co
 {
   for (const InsulationEnd& end : iEnds) ZOR_TRY(Reconnect(end, ipCP, ipRoute));
   return S_OK;
+}
+
+/// Whether a connection's target designates that end of the route: the segment extremity or the feature that
+/// represents it, as a connection's descriptor names it.
+bool DesignatesEnd(const ZORBaseUnknown* ipTarget, const ZORBaseUnknown* ipExtremity)
+{
+  if (ZORComCmp(ipTarget, ipExtremity)) return true;
+  const ZOROmxQIPtr<ZORIEbmSegmentExtremity> qiExtremity(ipExtremity);
+  ZOROmxSR<ZORBaseUnknown> srRepresentation;
+  return qiExtremity && SUCCEEDED(qiExtremity->GetRepresentation(srRepresentation)) &&
+         ZORComCmp(srRepresentation, ipTarget);
 }
 
 /// Whether the control point is the first or the last of the route.
@@ -227,9 +239,9 @@ HRESULT ZOREFluFlexibleRouteOcc::AddConnection(ZOREbmProxyCNXCommon* ipConnectio
   hr = srVODSegmentExtremityToAdd->GetDesignatedObject(ZORBaseUnknown::ClassId(), srCbuTargetFeature.VoidOut());
   ZOR_RETURN_IF(FAILED(hr) || !srCbuTargetFeature, E_FAIL);
 
-  ZORIEbmControlPoint* srExtremityCP = srCbuTargetFeature == srStartExtremity ? srStartCP.Get()
-                                       : srCbuTargetFeature == srEndExtremity ? srEndCP.Get()
-                                                                              : nullptr;
+  ZORIEbmControlPoint* srExtremityCP = DesignatesEnd(srCbuTargetFeature, srStartExtremity) ? srStartCP.Get()
+                                       : DesignatesEnd(srCbuTargetFeature, srEndExtremity) ? srEndCP.Get()
+                                                                                           : nullptr;
   ZOR_RETURN_IF(!srExtremityCP, E_FAIL);
 
   const ZOROmxQIPtr<ZORIL3dInsulatedRoute> qiInsulatedRoute(this);
