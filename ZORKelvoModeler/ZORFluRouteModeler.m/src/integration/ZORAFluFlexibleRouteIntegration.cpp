@@ -44,6 +44,19 @@ constexpr double flexibilityPoissonRatio = 0.4;
 constexpr double flexibilityDensity = 1300.0;
 constexpr double flexibilityExpansion = 9.0e-5;
 
+/// Makes one call of the platform in a compatibility context. A platform error raised inside is dropped: the result
+/// is then E_FAIL, the call having given nothing.
+template <class Call> HRESULT DroppingErrors(Call iCall)
+{
+  HRESULT hr = E_FAIL;
+  try {
+    HXMTkCompatCtx compatibility;
+    hr = iCall();
+  } catch (const ZORError&) {
+  }
+  return hr;
+}
+
 } // namespace
 
 ZORAFluFlexibleRouteIntegration::ZORAFluFlexibleRouteIntegration() = default;
@@ -109,13 +122,7 @@ HRESULT ZORAFluFlexibleRouteIntegration::GetPoint(ZORISpecObject_var& oPoint, co
 {
   const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
   if (!srSpline) return E_FAIL;
-  HRESULT hr = E_FAIL;
-  try {
-    HXMTkCompatCtx compatibility;
-    hr = srSpline->GetPoint(iIndex, oPoint);
-  } catch (const ZORError&) {
-  }
-  return hr;
+  return DroppingErrors([&] { return srSpline->GetPoint(iIndex, oPoint); });
 }
 
 HRESULT ZORAFluFlexibleRouteIntegration::RemovePoint(const int& iIndex)
@@ -213,13 +220,7 @@ HRESULT ZORAFluFlexibleRouteIntegration::ReplacePoint(ZORISpecObject_var iPoint,
   if (!iPoint) return E_FAIL;
   const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
   if (!srSpline) return E_FAIL;
-  HRESULT hr = E_FAIL;
-  try {
-    HXMTkCompatCtx compatibility;
-    hr = srSpline->Replace(iPoint, iIndex);
-  } catch (const ZORError&) {
-  }
-  return hr;
+  return DroppingErrors([&] { return srSpline->Replace(iPoint, iIndex); });
 }
 
 HRESULT ZORAFluFlexibleRouteIntegration::GetTangentDirection(ZORMathDirection& oDirection,
