@@ -33,10 +33,11 @@ HRESULT ListInsulationsAt(const ZORIL3dInsulatedRoute& iRoute, const ZORBaseUnkn
                           InsulationEnds& oEnds)
 {
   obInsulated = false;
-  ZOROwningList<> lInsulations, lExtremities;
-  ZOR_TRY(iRoute.GetInsulationsAtPoint(ipCP, obInsulated, lInsulations, lExtremities));
-  if (lInsulations.Size() != lExtremities.Size()) return E_FAIL;
-  for (int i = 1; i <= lInsulations.Size(); ++i) oEnds.push_back({lInsulations[i], lExtremities[i]});
+  ZOROwningList<> ListPUnkInsulations, ListPUnkInsulationExtremities;
+  ZOR_TRY(iRoute.GetInsulationsAtPoint(ipCP, obInsulated, ListPUnkInsulations, ListPUnkInsulationExtremities));
+  if (ListPUnkInsulations.Size() != ListPUnkInsulationExtremities.Size()) return E_FAIL;
+  for (int i = 1; i <= ListPUnkInsulations.Size(); ++i)
+    oEnds.push_back({ListPUnkInsulations[i], ListPUnkInsulationExtremities[i]});
   return S_OK;
 }
 
@@ -161,8 +162,8 @@ HRESULT ChooseSupportPoints(const ZORIFluFlexibleRouteReference& iReference,
 
 /// Half the length of a support, in metres, with its entry and exit points.
 HRESULT FindSupportPoints(const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
-                          ZOROmxSR<ZORIEbmControlPoint>& osrSupportEntryCP,
-                          ZOROmxSR<ZORIEbmControlPoint>& osrSupportExitCP, double& odOffset)
+                          ZOROmxSR<ZORIEbmControlPoint>& srSupportEntryCP,
+                          ZOROmxSR<ZORIEbmControlPoint>& srSupportExitCP, double& odOffset)
 {
   ZOR_TRACE_AS("ZOREFluFlexibleRouteOcc::ReplaceRoutingElement");
   for (const ZOROmxSR<ZORIEbmControlPoint>& qiEbmCurrCP : ilNewPoints) {
@@ -172,13 +173,13 @@ HRESULT FindSupportPoints(const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
     ZOR_RETURN_IF(FAILED(hr) || !srPointType, E_FAIL);
     const ZORUnicodeString uType = srPointType->AsString();
     if (uType.Compare(ZOREbm::Enumere::ControlPointTypeEnum::SupportEntryPoint) > 0)
-      osrSupportEntryCP = qiEbmCurrCP;
+      srSupportEntryCP = qiEbmCurrCP;
     else if (uType.Compare(ZOREbm::Enumere::ControlPointTypeEnum::SupportExitPoint) > 0)
-      osrSupportExitCP = qiEbmCurrCP;
+      srSupportExitCP = qiEbmCurrCP;
   }
-  ZOR_RETURN_IF(!osrSupportEntryCP || !osrSupportExitCP, E_FAIL);
+  ZOR_RETURN_IF(!srSupportEntryCP || !srSupportExitCP, E_FAIL);
   ZORMathPoint entry, exit;
-  ZOR_RETURN_IF(FAILED(osrSupportEntryCP->GetMathPosition(entry)) || FAILED(osrSupportExitCP->GetMathPosition(exit)),
+  ZOR_RETURN_IF(FAILED(srSupportEntryCP->GetMathPosition(entry)) || FAILED(srSupportExitCP->GetMathPosition(exit)),
                 E_FAIL);
   odOffset = entry.DistanceTo(exit) / 2.0 / 1000.0;
   return S_OK;
