@@ -135,6 +135,13 @@ TEST_F(FlexibleRouteOccTest, DirectionsComeOutInTheFrameOfTheRoot)
   ASSERT_OK(qiRoute->GetAlignmentDirection(srC, direction));
   EXPECT_NEAR(direction.GetY(), 1.0, 1e-6);
   EXPECT_HR(qiRoute->GetAlignmentDirection(nullptr, direction), E_INVALIDARG);
+
+  // Placed untouched in a turned sub-assembly, the hose still points along the root's Y.
+  const ZORMathTransformation turn(std::numbers::pi / 2, ZORMathLine(ZORMathPoint(), ZORMathVector(0, 0, 1)));
+  const ZORIFluFlexibleRouteOcc_var qiNested = Place(Assembly(spRoot, "Rack", turn), spHose);
+  ASSERT_TRUE(qiNested);
+  ASSERT_OK(qiNested->GetAlignmentDirection(direction, 3));
+  EXPECT_NEAR(direction.GetY(), 1.0, 1e-6);
 }
 
 TEST_F(FlexibleRouteOccTest, OnlyFlexiblePipesAndDuctsAreFlexibleRoutes)
