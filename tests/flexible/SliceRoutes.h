@@ -3,7 +3,9 @@
 #include "StraightRoute.h"
 #include "ZORBody.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderFeatures.h"
 #include "ZORIEbmBranchGeoFlexible.h"
+#include "ZORIFluNavFromRefToChildren.h"
 #include "ZORIYraObject.h"
 #include "ZORSwitches.h"
 #include "ZORYraTopoServices.h"
@@ -90,6 +92,22 @@ public:
         m_srBranch(builder::FlexibleBranch(m_hose, {{0, 0, 0}, {idEnd, 0, 0}})), m_srReference(m_RouteOf(m_hose)),
         m_placed(builder::Place(m_root, m_hose)), m_length(idEnd)
   {}
+  /// A legacy flexible curve, seen through the emulated branch of its route.
+  struct Legacy {};
+  BranchSliceRoute(double idEnd, Legacy)
+      : m_hose(builder::Reference("Piping_Flexible_Pipe", "Hose")), m_srReference(m_LegacyRouteOf(m_hose, idEnd)),
+        m_placed(builder::Place(m_root, m_hose)), m_length(idEnd)
+  {
+    ZOROmxList<ZORIEbmRoutingElement> lElements;
+    builder::Check(m_srReference->GetRoutingElements(lElements), "the legacy elements");
+    ZOROmxList<ZORIEbmControlPoint> lPoints;
+    builder::Check(lElements.First()->GetControlPoints(lPoints), "the legacy points");
+    builder::Check(lPoints.First()->GetBranch(ZORIEbmBranch::ClassId(), m_srBranch.VoidOut()), "the emulated branch");
+    ZOROmxSR<ZORBaseUnknown> srCurve;
+    builder::Check(ZOROmxQIPtr<ZORIFluNavFromRefToChildren>(m_srReference)->GetGeomRouteFlexCurve(srCurve),
+                   "the curve");
+    m_spLegacyCurve = srCurve;
+  }
 
   ZORBaseUnknown* Reference() override { return m_srReference; }
   ZORIEbmRoutingElement* Element(int iPosition) override
@@ -147,6 +165,16 @@ public:
   }
   void SetBuildMode(const char* iMode) override
   {
+    if (m_spLegacyCurve) {
+      const bool bLength = ZORUnicodeString(iMode) == ZOREbm::Enumere::FlexBuildModeEnum::BMLength;
+      builder::Check(builder::ParameterOf(m_spLegacyCurve, "PspCrvBuildMethod")
+                         ->Valuate(ZORUnicodeString(bLength ? "Length" : "Slack")),
+                     "a legacy build method");
+      builder::Check(builder::ParameterOf(m_spLegacyCurve, "PspCrvLength")->Valuate(m_length / ZORMillimetresPerMetre),
+                     "a legacy length");
+      Update();
+      return;
+    }
     ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleSTD> qiGeometry(m_srBranch);
     ZOROmxSR<ZORIKpxParm> srMode, srLength;
     qiGeometry->GetBuildModeValue(srMode);
@@ -172,6 +200,21 @@ private:
         "a flexible route");
     return srRoute;
   }
+  static ZOROmxSR<ZORIFluFlexibleRouteReference> m_LegacyRouteOf(const ZORBaseUnknown* ipHose, double idEnd)
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", false);
+    const ZORISpecObject_var spCurve = builder::FlexCurve(builder::ContainerOf(ipHose), {{0, 0, 0}, {idEnd, 0, 0}});
+    builder::Check(builder::ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1), "a standard curve");
+    ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute;
+    const ZORIYraObject_var qiObject(ipHose);
+    ZORUnicodeString uApplication;
+    builder::Check(qiObject->GetApplication(uApplication), "an application");
+    builder::Check(
+        qiObject->QueryApplExtension(uApplication, ZORIFluFlexibleRouteReference::ClassId(), srRoute.VoidOut()),
+        "a flexible route");
+    builder::Check(srRoute->InitializeLegacy(), "the emulation");
+    return srRoute;
+  }
   ZOROmxList<ZORIEbmControlPoint> m_Points(int iElement)
   {
     ZOROmxList<ZORIEbmControlPoint> lPoints;
@@ -194,15 +237,20 @@ private:
   ZOROmxSR<ZORIFluFlexibleRouteReference> m_srReference;
   builder::Occurrence m_placed;
   double m_length;
+  ZORISpecObject_var m_spLegacyCurve; ///< null on the newer model
 };
 
 /// The generations that the slice tests run on.
 struct SliceGeneration {
   const char* name;
   std::function<std::unique_ptr<SliceRoute>(double idEnd)> make;
+  /// A legacy curve has directional points at its ports and supports only, not at its plain points.
+  bool bDirectionalAtPoints = true;
 };
 
 inline const SliceGeneration sliceGenerations[] = {
     {"StandIn", [](double idEnd) { return std::make_unique<StandInSliceRoute>(idEnd); }},
     {"BranchModel", [](double idEnd) { return std::make_unique<BranchSliceRoute>(idEnd); }},
+    {"Legacy", [](double idEnd) { return std::make_unique<BranchSliceRoute>(idEnd, BranchSliceRoute::Legacy{}); },
+     false},
 };
