@@ -213,11 +213,15 @@ INSTANTIATE_TEST_SUITE_P(Generations, SplitMergeTest, testing::ValuesIn(sliceGen
 
 namespace {
 
-using SupportSplitTest = HostTest;
+/// On a branch of the newer model, or on a legacy curve.
+class SupportSplitTest : public HostTest, public testing::WithParamInterface<bool> {};
 
-TEST_F(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
+TEST_P(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
 {
-  BranchSliceRoute route(1000.0);
+  const std::unique_ptr<BranchSliceRoute> pRoute =
+      GetParam() ? std::make_unique<BranchSliceRoute>(1000.0, BranchSliceRoute::Legacy{})
+                 : std::make_unique<BranchSliceRoute>(1000.0);
+  BranchSliceRoute& route = *pRoute;
   Store(route.FirstPoint(1), {LocalLength, 1.5});
   route.Update();
   ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> qiManager(route.Reference());
@@ -252,5 +256,9 @@ TEST_F(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
   }
   qiManager = nullptr;
 }
+
+INSTANTIATE_TEST_SUITE_P(Generations, SupportSplitTest, testing::Bool(), [](const testing::TestParamInfo<bool>& iInfo) {
+  return iInfo.param ? "Legacy" : "BranchModel";
+});
 
 } // namespace
