@@ -3,6 +3,7 @@
 #include "ZORIGSMShapes.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomPoints.h"
+#include "ZORIL3gGeomRoute.h"
 #include "ZORIPLMPort.h"
 #include "ZORIYraPorts.h"
 #include "ZORKpxGlobalFunctions.h"
@@ -251,6 +252,14 @@ TEST_F(RigidRoute, TheSweepFollowsTheRoutesCurve)
   EXPECT_TRUE(spSweep->GetImpl()->IsAKindOf("EngSweep"));
   pSweep = spSweep.Get();
   EXPECT_HR(rigid->GetSweep(pSweep), E_INVALIDARG);
+
+  ZOROmxSR<ZORBaseUnknown> srCurve;
+  ASSERT_OK(rigid->GetGeomCurve(srCurve));
+  ZORBaseUnknown_var spGeomRoute;
+  ASSERT_OK(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeomRoute));
+  ZORISpecObject_var spRouteCurve;
+  ASSERT_OK(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeomRoute)->GetCurve(spRouteCurve));
+  EXPECT_EQ(ZORISpecObject_var(srCurve.Get()), spRouteCurve);
 }
 
 TEST_F(RigidRoute, TheRouteIsBoundToTheBranchOfItsShapeInEditMode)
