@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZORAFluRouteIntegration.h"
+#include "ZORMaterials.h"
 
 class ZOREbmProxyRECommon;
 class ZORIEbmRoutingElement;
@@ -44,4 +45,7 @@ public:
 
 private:
   ZOROmxSR<ZORIGSMSpline> m_GetSpline();
+  /// 1 when a domain of the material holds isotropic elasticity; the content of the last such domain goes out.
+  unsigned char _IsMaterialIsotropic(ZORIMaterialDomainContent_var& ohDomainContent,
+                                     ZORIMaterialReference_var& ihMaterial);
 };

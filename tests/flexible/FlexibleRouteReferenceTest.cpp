@@ -4,7 +4,9 @@
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
+#include "ZORFault.h"
 #include "ZORIEbmControlPoint.h"
+#include "ZORIFluFlexibleRouteIntegration.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIFluFlexibleRouteOccHelper.h"
 #include "ZORIFluFlexibleRouteReference.h"
@@ -192,12 +194,14 @@ TEST_F(FlexibleRouteReferenceTest, TheNavigationFindsTheSweepAndItsCurve)
   EXPECT_TRUE(ZORComCmp(spSweep, spCurve->GetFather()));
 }
 
-TEST_F(FlexibleRouteReferenceTest, WithoutIntegrationThePointOperationsFail)
+TEST_F(FlexibleRouteReferenceTest, ThePointOperationsGoThroughTheIntegration)
 {
   int count = 0;
+  EXPECT_OK(srRoute->GetNumberOfPoints(count));
+  EXPECT_EQ(count, 3);
+  ZORFault::RefuseQuery<ZORIFluFlexibleRouteIntegration>();
   EXPECT_HR(srRoute->GetNumberOfPoints(count), E_FAIL);
-  ZORListValZORISpecObject_var lPoints;
-  EXPECT_HR(srRoute->GetAllPoints(lPoints), E_FAIL);
+  ZORFault::Disarm();
 }
 
 /// A hose of the newer model, with the new flexible model switched on or off.

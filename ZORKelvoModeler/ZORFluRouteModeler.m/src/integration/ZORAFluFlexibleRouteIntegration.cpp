@@ -10,7 +10,11 @@
 #include "ZORMath.h"
 #include "ZORObject.h"
 #include "ZORRegistration.h"
+#include "ZORYraExtServices.h"
 #include "ZORYraGeometryServices.h"
+#include "ZORYraPLMServices.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORIPLMNavigation.h"
 
 #include <algorithm>
 #include <array>
@@ -242,10 +246,68 @@ HRESULT ZORAFluFlexibleRouteIntegration::RemoveTangentDirection(const ZORISpecOb
   return srServices->RemoveTangentDirection(iSpline, iIndex);
 }
 
-HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialRef(ZORBaseUnknown_var&)
+HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialRef(ZORBaseUnknown_var& ohMaterial)
 {
-  // This platform applies no materials to references: there is never one to give.
-  return E_FAIL;
+  ZOROmxSR<ZORIPLMNavReference> srReference;
+  ZORYraExtServices::QueryBaseObject(this, ZORIPLMNavReference::ClassId(), srReference.VoidOut());
+  if (!srReference) return E_FAIL;
+  ZORBaseUnknown_var spReference;
+  ZOR_TRY(srReference->QueryInterface(ZORBaseUnknown::ClassId(), spReference.VoidOut()));
+  ZOROmxSR<ZOROmbObjectInContext> srInContext;
+  HRESULT hr = ZOROmbObjectInContext::CreateObjectInContext({}, spReference, srInContext);
+  if (FAILED(hr) || !srInContext) return FAILED(hr) ? hr : E_FAIL;
+  ZORBaseUnknown_var spCore;
+  hr = ZORMatAppliedAccess::GetMaterialCore(srInContext, ZORIMaterialReference::ClassName(), spCore);
+  if (FAILED(hr) || !spCore) return FAILED(hr) ? hr : E_FAIL;
+  ZORIMaterialReference_var spMaterial;
+  hr = spCore->QueryInterface(ZORIMaterialReference::ClassId(), spMaterial.VoidOut());
+  if (SUCCEEDED(hr)) ohMaterial = spMaterial;
+  return hr;
+}
+
+namespace {
+
+/// The simulation contents of the material's domains that hold isotropic elasticity, in domain order.
+ZORList<ZORIMaterialDomainContent_var> ListIsotropicContents(const ZORIMaterialReference& iMaterial)
+{
+  ZORList<ZORIMaterialDomainContent_var> lContents;
+  ZOROmxSR<ZORIType> srDomainType;
+  ZORYraPLMServices::RetrieveKnowledgeType("MaterialDomain", srDomainType);
+  ZORListValZORBaseUnknown_var lDomains;
+  ZORList<ZORIType_var> lTypes;
+  iMaterial.ListDomains(lDomains, lTypes);
+  for (const ZORBaseUnknown_var& spDomain : lDomains) {
+    const ZORIMaterialDomain_var qiDomain(spDomain);
+    if (!qiDomain || !srDomainType || !qiDomain->IsOfType(srDomainType)) continue;
+    ZORBaseUnknown_var spContent;
+    qiDomain->GetContent("TVWMaterialDomain", spContent);
+    const ZOROmxQIPtr<TVWIMatMaterialDomain> qiSimulation(spContent);
+    ZORListValZORBaseUnknown_var lItems;
+    if (!qiSimulation || FAILED(qiSimulation->ListItems(lItems))) continue;
+    if (std::any_of(lItems.begin(), lItems.end(), ZORAnswers<TVWIIsotropicElasticityAccess>))
+      lContents.Append(ZORIMaterialDomainContent_var(spContent));
+  }
+  return lContents;
+}
+
+/// Writes the parameter's value when the item has it; true when it did.
+bool Read(const ZORIKpxParm* ipParameter, double& odValue)
+{
+  if (!ipParameter) return false;
+  odValue = ipParameter->AsReal();
+  return true;
+}
+
+} // namespace
+
+unsigned char ZORAFluFlexibleRouteIntegration::_IsMaterialIsotropic(ZORIMaterialDomainContent_var& ohDomainContent,
+                                                                      ZORIMaterialReference_var& ihMaterial)
+{
+  if (!ihMaterial) return 0;
+  const ZORList<ZORIMaterialDomainContent_var> lContents = ListIsotropicContents(*ihMaterial);
+  if (lContents.Size() == 0) return 0;
+  ohDomainContent = lContents.Last();
+  return 1;
 }
 
 HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialData(unsigned char& oFlag, double*& opModulus1,
@@ -254,19 +316,44 @@ HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialData(unsigned char& oFlag, d
                                                          double*& opExpansion)
 {
   oFlag = 1;
-  MaterialValues values = defaultMaterial;
-  HRESULT hr = E_FAIL;
-  ZORIKpxParm_var spFlexIndex;
-  const ZOROmxQIPtr<ZORIFluGeomAttributesAccess> qiAttributes(this);
-  if (qiAttributes && SUCCEEDED(qiAttributes->GetValue(spFlexIndex, "PspCrvFlexIndex")) && spFlexIndex) {
-    hr = S_FALSE;
-    const int index = spFlexIndex->AsInteger();
-    if (index >= 1 && index <= static_cast<int>(flexibilityModuli.size())) {
-      const auto& moduli = flexibilityModuli[index - 1];
-      values = {moduli[0], moduli[1], moduli[2], flexibilityPoissonRatio, flexibilityDensity, flexibilityExpansion};
-    }
-  }
   double** outputs[] = {&opModulus1, &opModulus2, &opShearModulus, &opPoissonRatio, &opDensity, &opExpansion};
-  for (std::size_t i = 0; i < values.size(); ++i) *outputs[i] = new double(values[i]);
-  return hr;
+  for (std::size_t i = 0; i < defaultMaterial.size(); ++i) *outputs[i] = new double(defaultMaterial[i]);
+
+  ZORBaseUnknown_var spCore;
+  ZORIMaterialReference_var spMaterial;
+  if (SUCCEEDED(GetMaterialRef(spCore))) spMaterial = spCore;
+  ZORIMaterialDomainContent_var spContent;
+  if (_IsMaterialIsotropic(spContent, spMaterial)) {
+    const ZOROmxQIPtr<TVWIMatMaterialDomain> qiSimulation(spContent);
+    ZORListValZORBaseUnknown_var lItems;
+    if (!qiSimulation || FAILED(qiSimulation->ListItems(lItems))) return E_FAIL;
+    bool bModulus = false, bRatio = false, bDensity = false, bExpansion = false;
+    for (const ZORBaseUnknown_var& spItem : lItems) {
+      if (const ZOROmxQIPtr<TVWIIsotropicElasticityAccess> qiElasticity = spItem) {
+        if (Read(qiElasticity->GetParameter(1), *opModulus1)) {
+          *opModulus2 = *opModulus1;
+          bModulus = true;
+        }
+        bRatio = Read(qiElasticity->GetParameter(2), *opPoissonRatio) || bRatio;
+        *opShearModulus = *opModulus1 / ((*opPoissonRatio + 1) + (*opPoissonRatio + 1));
+      }
+      if (const ZOROmxQIPtr<TVWIMatDensity> qiDensity = spItem)
+        bDensity = Read(qiDensity->GetParameter(1), *opDensity) || bDensity;
+      if (const ZOROmxQIPtr<TVWIMatExpansion> qiExpansion = spItem)
+        bExpansion = Read(qiExpansion->GetParameter(1), *opExpansion) || bExpansion;
+    }
+    return bModulus && bRatio && bDensity && bExpansion ? S_OK : E_FAIL;
+  }
+
+  const ZOROmxQIPtr<ZORIFluGeomAttributesAccess> qiAttributes(this);
+  ZORIKpxParm_var spFlexIndex;
+  if (!qiAttributes || FAILED(qiAttributes->GetValue(spFlexIndex, "PspCrvFlexIndex")) || !spFlexIndex) return E_FAIL;
+  const int index = spFlexIndex->AsInteger();
+  if (index >= 1 && index <= static_cast<int>(flexibilityModuli.size())) {
+    const auto& moduli = flexibilityModuli[index - 1];
+    const MaterialValues values{moduli[0], moduli[1], moduli[2], flexibilityPoissonRatio, flexibilityDensity,
+                                flexibilityExpansion};
+    for (std::size_t i = 0; i < values.size(); ++i) **outputs[i] = values[i];
+  }
+  return S_FALSE;
 }
