@@ -88,7 +88,8 @@ void Install(const ZORCatalogue& iCatalogue)
   types.push_back({uInstance, "PLMExtension", {{"V_ReferenceMode"}}});
   ZORApplicationExtension::RegisterDiscipline(uInstance, iCatalogue.extension);
   ZORComponent::RegisterInstanceExtension(iCatalogue.TypeName("Part"), uInstance);
-  for (const ZORUnicodeString& uRoute : iCatalogue.routeTypes) ZORComponent::RegisterInstanceExtension(uRoute, uInstance);
+  for (const ZORUnicodeString& uRoute : iCatalogue.routeTypes)
+    ZORComponent::RegisterInstanceExtension(uRoute, uInstance);
   // Where an instance keeps a specification of its own.
   types.push_back({iCatalogue.TypeName("OutSpec"), "PLMExtension", {{"V_OutSpecification"}}});
   ZORApplicationExtension::RegisterDiscipline(iCatalogue.TypeName("OutSpec"), iCatalogue.extension);
@@ -100,7 +101,8 @@ void InstallPipeOccurrences()
 {
   constexpr const char* pipeOccurrence = "Piping_Pipe_Occurrence";
   ZORKnowledgeType::Register("PipeTube_Physical", {{pipeOccurrence, "ProductOccurrence"}});
-  for (const char* pPipe : {"Piping_Rigid_Pipe", "Piping_Flexible_Pipe"}) ZORRegisterOccurrenceType(pPipe, pipeOccurrence);
+  for (const char* pPipe : {"Piping_Rigid_Pipe", "Piping_Flexible_Pipe"})
+    ZORRegisterOccurrenceType(pPipe, pipeOccurrence);
 }
 
 bool InstallAll()

@@ -222,3 +222,16 @@ TEST_F(BranchEditTest, TwoHolePortsAreNotBuilt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BranchEditTest, ARecordWithoutPointsGivesAnEmptyRoutingElementOfPoints)
+{
+  RoutingElement srAdded;
+  ASSERT_OK(branch->AddRoutingElementAfter(PointsRecord({}), nullptr, srAdded));
+  EXPECT_EQ(TypeOf(srAdded), REType::Point);
+  EXPECT_EQ(SizeOf(srAdded), 0);
+  EXPECT_TRUE(Abscissae().empty());
+}
+
+} // namespace

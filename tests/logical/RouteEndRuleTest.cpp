@@ -28,7 +28,9 @@ protected:
             const ZORBaseUnknown_var spObject = attribute.value->AsObject();
             const ZORUnicodeString uText = attribute.value->AsString();
             heard.push_back(attribute.name.Text() + "=" +
-                            (spObject ? Label(spObject) : uText.IsEmpty() ? "-" : uText.Text()));
+                            (spObject          ? Label(spObject)
+                             : uText.IsEmpty() ? "-"
+                                               : uText.Text()));
           }
           return S_OK;
         },
@@ -88,12 +90,24 @@ TEST_F(RouteEndRule, ARigidPipesEndFindsItsPortAndWhatItMeets)
 
   // The start meets nothing, and its own port is given as the extremity feature.
   heard.clear();
-  ASSERT_OK(Run(pipe, ZORIYraManageRouteEndBR::Start, ZORIYraManageRouteEndBR::EndStyleModified,
-                builder::NodeOf(pipe, 1)));
+  ASSERT_OK(
+      Run(pipe, ZORIYraManageRouteEndBR::Start, ZORIYraManageRouteEndBR::EndStyleModified, builder::NodeOf(pipe, 1)));
   ASSERT_EQ(heard.size(), 11u);
   EXPECT_EQ(heard[3], "ModifyRoutePort1=ExtremityPort1");
   EXPECT_EQ(heard[5], "ObjectConnectedPort1=-");
   EXPECT_EQ(heard[10], "ActionPerformed=EndStyleModified");
+}
+
+TEST_F(RouteEndRule, BothEndsResolveBothPortsAndWhatEachMeets)
+{
+  ASSERT_OK(Run(pipe, ZORIYraManageRouteEndBR::Both, ZORIYraManageRouteEndBR::ConnectionModified));
+  ASSERT_EQ(heard.size(), 11u);
+  EXPECT_EQ(heard[3], "ModifyRoutePort1=ExtremityPort1");
+  EXPECT_EQ(heard[4], "ModifyRoutePort2=ExtremityPort2");
+  EXPECT_EQ(heard[5], "ObjectConnectedPort1=-");
+  EXPECT_EQ(heard[7], "ObjectConnectedPort2=Valve");
+  EXPECT_EQ(heard[8], "PortConnectedToPort2=v");
+  EXPECT_EQ(heard[9], "ExtremityType=NoValue");
 }
 
 TEST_F(RouteEndRule, OnlyPipingRunsAndOnlyWithTheSwitch)

@@ -1,6 +1,6 @@
 #include "ZORFeature.h"
-#include "ZORIKpxObject.h"
 #include "ZORIFlexCurveParameter.h"
+#include "ZORIKpxObject.h"
 #include "ZORKnowledgeType.h"
 #include "ZORMainSweep.h"
 #include "ZORRegistration.h"

@@ -4,14 +4,14 @@
 
 /// What a client tells of a modified route end. The launcher takes a reference of its own to each object.
 struct ZORYraRouteEndBRInput {
-  ZORBaseUnknown* pRoute = nullptr;             ///< the route occurrence
+  ZORBaseUnknown* pRoute = nullptr;              ///< the route occurrence
   ZORBaseUnknown* pModifiedRoutePort1 = nullptr; ///< the route's port, or its extremity feature, at the modified end
   ZORBaseUnknown* pModifiedRoutePort2 = nullptr; ///< the other end, when both changed
   ZORBaseUnknown* pConnectedObject1 = nullptr;   ///< the occurrence connected at end 1
   ZORBaseUnknown* pConnectedPort1 = nullptr;
   ZORBaseUnknown* pConnectedObject2 = nullptr;
   ZORBaseUnknown* pConnectedPort2 = nullptr;
-  std::int32_t eModifiedNode = 0;   ///< a `ZORIYraManageRouteEndBR::ModifiedNode`
+  std::int32_t eModifiedNode = 0;    ///< a `ZORIYraManageRouteEndBR::ModifiedNode`
   std::int32_t eActionPerformed = 0; ///< a `ZORIYraManageRouteEndBR::ActionPerformed`
   unsigned char bFindConnected = 0;  ///< non-zero: look the connected objects up from the route's connections
 };

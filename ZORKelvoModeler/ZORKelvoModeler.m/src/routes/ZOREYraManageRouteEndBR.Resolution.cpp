@@ -58,8 +58,8 @@ HRESULT ZOREYraManageRouteEndBR::m_FillPortOrCurveAndPointData(ZORIDynamicAttrib
     }
   }
   if (!m_bIsFlexibleRoute) {
-    const bool bMissing = (!m_qiModifiedRoutePort1 && m_eActionOnNode != NoValue) ||
-                          (m_eActionOnNode == Both && !m_qiModifiedRoutePort2);
+    const bool bMissing =
+        (!m_qiModifiedRoutePort1 && m_eActionOnNode != NoValue) || (m_eActionOnNode == Both && !m_qiModifiedRoutePort2);
     if (bMissing) ZOR_TRY(m_ResolveRoutePorts());
     ZOR_TRY(m_NormalisePorts());
   }
@@ -204,7 +204,8 @@ HRESULT ZOREYraManageRouteEndBR::m_GetTheConnected(const ZORBaseUnknown* ipPoint
   ZOR_TRY(Find(ipPoint1, m_qiModifiedRoutePort1, m_qiConnectedObject1, m_qiConnectedPort1));
   // Mended: with both ends modified the second is always looked up, where it used to be skipped when its point and
   // port were both known.
-  if (m_eActionOnNode == Both) ZOR_TRY(Find(ipPoint2, m_qiModifiedRoutePort2, m_qiConnectedObject2, m_qiConnectedPort2));
+  if (m_eActionOnNode == Both)
+    ZOR_TRY(Find(ipPoint2, m_qiModifiedRoutePort2, m_qiConnectedObject2, m_qiConnectedPort2));
   return S_OK;
 }
 
