@@ -3,6 +3,7 @@
 #include "StraightRoute.h"
 #include "ZORBody.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderFeatures.h"
 #include "ZORIEbmBranchGeoFlexible.h"
 #include "ZORIYraObject.h"
 #include "ZORSwitches.h"
@@ -85,10 +86,10 @@ private:
 /// A branch of the host's model, with math points for places.
 class BranchSliceRoute : public SliceRoute {
 public:
-  explicit BranchSliceRoute(double idEnd)
-      : m_hose(builder::Reference("Piping_Flexible_Pipe", "Hose")),
-        m_srBranch(builder::FlexibleBranch(m_hose, {{0, 0, 0}, {idEnd, 0, 0}})), m_srReference(m_RouteOf(m_hose)),
-        m_placed(builder::Place(m_root, m_hose)), m_length(idEnd)
+  /// A legacy route is a flexible curve, edited through its emulated branch.
+  explicit BranchSliceRoute(double idEnd, bool ibLegacy = false)
+      : m_hose(builder::Reference("Piping_Flexible_Pipe", "Hose")), m_srBranch(m_BranchOf(m_hose, idEnd, ibLegacy)),
+        m_srReference(m_RouteOf(m_hose, ibLegacy)), m_placed(builder::Place(m_root, m_hose)), m_length(idEnd)
   {}
 
   ZORBaseUnknown* Reference() override { return m_srReference; }
@@ -160,9 +161,17 @@ public:
 
 private:
   /// The route of the hose's application, bound to the newer model.
-  static ZOROmxSR<ZORIFluFlexibleRouteReference> m_RouteOf(const ZORBaseUnknown* ipHose)
+  static ZOROmxSR<ZORIEbmBranch> m_BranchOf(const ZORBaseUnknown* ipHose, double idEnd, bool ibLegacy)
   {
-    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+    if (!ibLegacy) return builder::FlexibleBranch(ipHose, {{0, 0, 0}, {idEnd, 0, 0}});
+    const ZORISpecObject_var spCurve = builder::FlexCurve(builder::ContainerOf(ipHose), {{0, 0, 0}, {idEnd, 0, 0}});
+    ZOROmxSR<ZORIEbmBranch> srBranch(ZOROmxQIPtr<ZORIEbmBranch>(spCurve).Get());
+    builder::Check(srBranch->InitializeLegacy(), "a legacy branch");
+    return srBranch;
+  }
+  static ZOROmxSR<ZORIFluFlexibleRouteReference> m_RouteOf(const ZORBaseUnknown* ipHose, bool ibLegacy)
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", !ibLegacy);
     ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute;
     const ZORIYraObject_var qiObject(ipHose);
     ZORUnicodeString uApplication;
