@@ -158,6 +158,16 @@ TEST_F(FlexibleRouteReferenceTest, ACurveThatCannotBeSimulatedMakesNoBody)
   EXPECT_FALSE(srBody);
 }
 
+TEST_F(FlexibleRouteReferenceTest, AnUpdateThatTheModelerRefusesFails)
+{
+  // Shorter than the straight line between its ends: the curve cannot be built.
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Length")));
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvLength")->Valuate(0.5));
+  EXPECT_HR(srRoute->Update(), E_FAIL);
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvLength")->Valuate(1.2));
+  EXPECT_OK(srRoute->Update());
+}
+
 TEST_F(FlexibleRouteReferenceTest, AnExternalCurveIsShownAsTheBuildAlgorithm)
 {
   const auto srAccess = ZOROmxQIPtr<ZORIFluGeomAttributesAccess>(spHose);

@@ -5,7 +5,6 @@
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORIEbmBranchGeoFlexible.h"
-#include "ZORIFluNavFromRefToChildren.h"
 #include "ZORIYraObject.h"
 #include "ZORSwitches.h"
 #include "ZORYraTopoServices.h"
@@ -87,27 +86,11 @@ private:
 /// A branch of the host's model, with math points for places.
 class BranchSliceRoute : public SliceRoute {
 public:
-  explicit BranchSliceRoute(double idEnd)
-      : m_hose(builder::Reference("Piping_Flexible_Pipe", "Hose")),
-        m_srBranch(builder::FlexibleBranch(m_hose, {{0, 0, 0}, {idEnd, 0, 0}})), m_srReference(m_RouteOf(m_hose)),
-        m_placed(builder::Place(m_root, m_hose)), m_length(idEnd)
+  /// A legacy route is a flexible curve, edited through its emulated branch.
+  explicit BranchSliceRoute(double idEnd, bool ibLegacy = false)
+      : m_hose(builder::Reference("Piping_Flexible_Pipe", "Hose")), m_srBranch(m_BranchOf(m_hose, idEnd, ibLegacy)),
+        m_srReference(m_RouteOf(m_hose, ibLegacy)), m_placed(builder::Place(m_root, m_hose)), m_length(idEnd)
   {}
-  /// A legacy flexible curve, seen through the emulated branch of its route.
-  struct Legacy {};
-  BranchSliceRoute(double idEnd, Legacy)
-      : m_hose(builder::Reference("Piping_Flexible_Pipe", "Hose")), m_srReference(m_LegacyRouteOf(m_hose, idEnd)),
-        m_placed(builder::Place(m_root, m_hose)), m_length(idEnd)
-  {
-    ZOROmxList<ZORIEbmRoutingElement> lElements;
-    builder::Check(m_srReference->GetRoutingElements(lElements), "the legacy elements");
-    ZOROmxList<ZORIEbmControlPoint> lPoints;
-    builder::Check(lElements.First()->GetControlPoints(lPoints), "the legacy points");
-    builder::Check(lPoints.First()->GetBranch(ZORIEbmBranch::ClassId(), m_srBranch.VoidOut()), "the emulated branch");
-    ZOROmxSR<ZORBaseUnknown> srCurve;
-    builder::Check(ZOROmxQIPtr<ZORIFluNavFromRefToChildren>(m_srReference)->GetGeomRouteFlexCurve(srCurve),
-                   "the curve");
-    m_spLegacyCurve = srCurve;
-  }
 
   ZORBaseUnknown* Reference() override { return m_srReference; }
   ZORIEbmRoutingElement* Element(int iPosition) override
@@ -165,12 +148,14 @@ public:
   }
   void SetBuildMode(const char* iMode) override
   {
-    if (m_spLegacyCurve) {
+    if (!m_srReference->IsEbmData()) {
+      // A legacy curve keeps its build method and length as parameters of its own.
       const bool bLength = ZORUnicodeString(iMode) == ZOREbm::Enumere::FlexBuildModeEnum::BMLength;
-      builder::Check(builder::ParameterOf(m_spLegacyCurve, "PspCrvBuildMethod")
-                         ->Valuate(ZORUnicodeString(bLength ? "Length" : "Slack")),
-                     "a legacy build method");
-      builder::Check(builder::ParameterOf(m_spLegacyCurve, "PspCrvLength")->Valuate(m_length / ZORMillimetresPerMetre),
+      const ZORISpecObject_var spCurve(m_srBranch);
+      builder::Check(
+          builder::ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString(bLength ? "Length" : "Slack")),
+          "a legacy build method");
+      builder::Check(builder::ParameterOf(spCurve, "PspCrvLength")->Valuate(m_length / ZORMillimetresPerMetre),
                      "a legacy length");
       Update();
       return;
@@ -188,23 +173,17 @@ public:
 
 private:
   /// The route of the hose's application, bound to the newer model.
-  static ZOROmxSR<ZORIFluFlexibleRouteReference> m_RouteOf(const ZORBaseUnknown* ipHose)
+  static ZOROmxSR<ZORIEbmBranch> m_BranchOf(const ZORBaseUnknown* ipHose, double idEnd, bool ibLegacy)
   {
-    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
-    ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute;
-    const ZORIYraObject_var qiObject(ipHose);
-    ZORUnicodeString uApplication;
-    builder::Check(qiObject->GetApplication(uApplication), "an application");
-    builder::Check(
-        qiObject->QueryApplExtension(uApplication, ZORIFluFlexibleRouteReference::ClassId(), srRoute.VoidOut()),
-        "a flexible route");
-    return srRoute;
-  }
-  static ZOROmxSR<ZORIFluFlexibleRouteReference> m_LegacyRouteOf(const ZORBaseUnknown* ipHose, double idEnd)
-  {
-    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", false);
+    if (!ibLegacy) return builder::FlexibleBranch(ipHose, {{0, 0, 0}, {idEnd, 0, 0}});
     const ZORISpecObject_var spCurve = builder::FlexCurve(builder::ContainerOf(ipHose), {{0, 0, 0}, {idEnd, 0, 0}});
-    builder::Check(builder::ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1), "a standard curve");
+    ZOROmxSR<ZORIEbmBranch> srBranch(ZOROmxQIPtr<ZORIEbmBranch>(spCurve).Get());
+    builder::Check(srBranch->InitializeLegacy(), "a legacy branch");
+    return srBranch;
+  }
+  static ZOROmxSR<ZORIFluFlexibleRouteReference> m_RouteOf(const ZORBaseUnknown* ipHose, bool ibLegacy)
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", !ibLegacy);
     ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute;
     const ZORIYraObject_var qiObject(ipHose);
     ZORUnicodeString uApplication;
@@ -212,7 +191,6 @@ private:
     builder::Check(
         qiObject->QueryApplExtension(uApplication, ZORIFluFlexibleRouteReference::ClassId(), srRoute.VoidOut()),
         "a flexible route");
-    builder::Check(srRoute->InitializeLegacy(), "the emulation");
     return srRoute;
   }
   ZOROmxList<ZORIEbmControlPoint> m_Points(int iElement)
@@ -237,7 +215,6 @@ private:
   ZOROmxSR<ZORIFluFlexibleRouteReference> m_srReference;
   builder::Occurrence m_placed;
   double m_length;
-  ZORISpecObject_var m_spLegacyCurve; ///< null on the newer model
 };
 
 /// The generations that the slice tests run on.
@@ -251,6 +228,5 @@ struct SliceGeneration {
 inline const SliceGeneration sliceGenerations[] = {
     {"StandIn", [](double idEnd) { return std::make_unique<StandInSliceRoute>(idEnd); }},
     {"BranchModel", [](double idEnd) { return std::make_unique<BranchSliceRoute>(idEnd); }},
-    {"Legacy", [](double idEnd) { return std::make_unique<BranchSliceRoute>(idEnd, BranchSliceRoute::Legacy{}); },
-     false},
+    {"Legacy", [](double idEnd) { return std::make_unique<BranchSliceRoute>(idEnd, true); }, false},
 };

@@ -213,15 +213,12 @@ INSTANTIATE_TEST_SUITE_P(Generations, SplitMergeTest, testing::ValuesIn(sliceGen
 
 namespace {
 
-/// On a branch of the newer model, or on a legacy curve.
+/// On a branch of the newer model, or on the emulated branch of a legacy curve.
 class SupportSplitTest : public HostTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
 {
-  const std::unique_ptr<BranchSliceRoute> pRoute =
-      GetParam() ? std::make_unique<BranchSliceRoute>(1000.0, BranchSliceRoute::Legacy{})
-                 : std::make_unique<BranchSliceRoute>(1000.0);
-  BranchSliceRoute& route = *pRoute;
+  BranchSliceRoute route(1000.0, GetParam());
   Store(route.FirstPoint(1), {LocalLength, 1.5});
   route.Update();
   ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> qiManager(route.Reference());
@@ -257,8 +254,6 @@ TEST_P(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
   qiManager = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, SupportSplitTest, testing::Bool(), [](const testing::TestParamInfo<bool>& iInfo) {
-  return iInfo.param ? "Legacy" : "BranchModel";
-});
+INSTANTIATE_TEST_SUITE_P(Legacy, SupportSplitTest, testing::Bool());
 
 } // namespace
