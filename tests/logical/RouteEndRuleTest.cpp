@@ -98,6 +98,18 @@ TEST_F(RouteEndRule, ARigidPipesEndFindsItsPortAndWhatItMeets)
   EXPECT_EQ(heard[10], "ActionPerformed=EndStyleModified");
 }
 
+TEST_F(RouteEndRule, BothEndsResolveBothPortsAndWhatEachMeets)
+{
+  ASSERT_OK(Run(pipe, ZORIYraManageRouteEndBR::Both, ZORIYraManageRouteEndBR::ConnectionModified));
+  ASSERT_EQ(heard.size(), 11u);
+  EXPECT_EQ(heard[3], "ModifyRoutePort1=ExtremityPort1");
+  EXPECT_EQ(heard[4], "ModifyRoutePort2=ExtremityPort2");
+  EXPECT_EQ(heard[5], "ObjectConnectedPort1=-");
+  EXPECT_EQ(heard[7], "ObjectConnectedPort2=Valve");
+  EXPECT_EQ(heard[8], "PortConnectedToPort2=v");
+  EXPECT_EQ(heard[9], "ExtremityType=NoValue");
+}
+
 TEST_F(RouteEndRule, OnlyPipingRunsAndOnlyWithTheSwitch)
 {
   const builder::Occurrence duct = builder::RigidRoute(root, "HVAC_Rigid_Duct", "D", {{0, 0, 0}, {1000, 0, 0}});

@@ -1,6 +1,6 @@
 #include "LogicalFixture.h"
-#include "RouteOccurrenceStandIn.h"
 #include "ZORBuilderConnections.h"
+#include "ZORBuilderFeatures.h"
 #include "ZORBuilderLinks.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORCurvePoints.h"
@@ -197,6 +197,35 @@ TEST_F(JoinedRoutes, PortsGivenExplicitlyListWhatIsConnectedThere)
   // No branch ports: nothing to visit.
   EXPECT_HR(ZORIYraRoute_var(R)->ListConnectedObjects(lBranches, nullptr, true), S_OK);
   EXPECT_TRUE(lBranches.IsEmpty());
+}
+
+TEST_F(Routes, TheLookBehindGivesTheRouteBeyondAnIntermediatePart)
+{
+  const builder::Occurrence B = builder::RigidRoute(root, "Piping_Rigid_Pipe", "B", {{1000, 0, 0}, {2000, 0, 0}});
+  const auto PortAt = [&](const char* iName, const ZORMathPoint& iAt) {
+    return builder::Port(valve, "Piping_Part_Port", iName, builder::Point(builder::ContainerOf(valve), iAt));
+  };
+  builder::Connect(R, PortOf(R, "ExtremityPort2"), valve, PortAt("v1", {1000, 0, 0}));
+  builder::Connect(valve, PortAt("v2", {1000, 0, 0}), B, PortOf(B, "ExtremityPort1"));
+  const ZORListValZORBaseUnknown_var lPorts{PortOf(R, "ExtremityPort2"), PortOf(R, "ExtremityPort1")};
+
+  ZOROwningList<> lBehind, lPlain;
+  ASSERT_OK(ZORIYraRoute_var(R)->ListConnectedObjects(lBehind, &lPorts, true));
+  EXPECT_EQ(Names(lBehind), "B.");
+  ASSERT_OK(ZORIYraRoute_var(R)->ListConnectedObjects(lPlain, &lPorts, false));
+  EXPECT_EQ(Names(lPlain), "..");
+
+  // A part beyond the intermediate one gives no entry at all.
+  const builder::Occurrence W = builder::Product(root, "Piping_Part", "W");
+  const builder::Occurrence other = builder::Product(root, "Piping_Part", "Other");
+  const auto PortOn = [](const ZORBaseUnknown* ipPart, const char* iName) {
+    return builder::Port(ipPart, "Piping_Part_Port", iName, builder::Point(builder::ContainerOf(ipPart), {}));
+  };
+  builder::Connect(R, PortOf(R, "ExtremityPort1"), W, PortOn(W, "w1"));
+  builder::Connect(W, PortOn(W, "w2"), other, PortOn(other, "o"));
+  ZOROwningList<> lShort;
+  ASSERT_OK(ZORIYraRoute_var(R)->ListConnectedObjects(lShort, &lPorts, true));
+  EXPECT_EQ(Names(lShort), "B");
 }
 
 /// Pipe P, linked to logical V in line L and member of spool S, keeps its own specification "CS300" against V's
