@@ -1,7 +1,6 @@
 #include "EditTest.h"
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
-#include "RouteOccurrenceStandIn.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderObstacles.h"
 #include "ZOREbmConstants.h"
