@@ -13,6 +13,7 @@
 #include "ZORIGSMSpline.h"
 
 #include "ZORImport.h"
+#include "ZORUndo.h"
 #include <cmath>
 
 using namespace builder;
@@ -277,6 +278,36 @@ TEST_F(SurfacePointTest, APointIsMadeWhereTheLineFirstMeetsTheSurface)
   RoutingElement srInside;
   ASSERT_OK(branch->AddRoutingElementAfter(Record(Surface(), {200, 290, 0}, {200, 290, 10}), srAdded, srInside));
   EXPECT_TRUE(PositionOf(PointOf(curve, 2)).DistanceTo({200, 290, std::sqrt(50.0 * 50.0 - 10.0 * 10.0)}) < 1e-6);
+}
+
+TEST_F(SurfacePointTest, ASurfacePointIsStoredRemovedAndUndone)
+{
+  RoutingElement srAdded;
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(branch->AddRoutingElementAfter(Record(Surface(), {500, 20, 0}, {500, 400, 0}), nullptr, srAdded));
+  }
+  const ZORISpecObject_var spPoint = PointOf(curve, 1);
+  ZORSession::Reload();
+  branch = Branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElements();
+  ASSERT_EQ(lElements.Size(), 1);
+  EXPECT_EQ(TypeOf(lElements.First()), REType::Point);
+  EXPECT_EQ(SizeOf(lElements.First()), 1);
+
+  {
+    const ZORUndoCommand command;
+    ZOROmxSR<ZORIEbmRoutingElement> srElement = lElements.First();
+    ASSERT_OK(branch->RemoveRoutingElement(srElement));
+  }
+  EXPECT_TRUE(Abscissae().empty());
+  EXPECT_TRUE(spPoint->IsNull());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_FALSE(spPoint->IsNull());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(Abscissae().empty());
+  EXPECT_TRUE(spPoint->IsNull());
 }
 
 TEST_F(SurfacePointTest, ALineThatMissesOrASurfaceThatIsNoFlexibleRouteMakesNoPoint)
