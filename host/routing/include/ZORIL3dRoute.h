@@ -55,7 +55,8 @@ using ZORIL3dRoute_var = ZOROmxQIPtr<ZORIL3dRoute>;
 
 /// Cuts a route at one of its interior nodes, with a second route made from the first, which is placed where the
 /// first is and has the same nodes: the first keeps its nodes up to the cut, the second those from the cut on, and
-/// the connections at the far end move to the second. The second integer is reserved and not read.
+/// the connections at the far end move to the second, which is given end ports like the first's when it has none. The
+/// second integer is reserved and not read.
 class ZOR_HOST_API ZORIL3dSplit : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3dSplit);
 

@@ -19,6 +19,19 @@ const ZORPort* EndPortOf(const ZORBaseUnknown* ipRoute, const ZORMainSweep& iSwe
   return nullptr;
 }
 
+/// The end port of the second route, published like the first's when the copy has none.
+ZORBaseUnknown_var EndPortLike(const ZORBaseUnknown* ipSecond, const ZORMainSweep& iSweep, const ZORPort& iFirstPort,
+                               bool ibEnd)
+{
+  if (const ZORPort* pPort = EndPortOf(ipSecond, iSweep, ibEnd)) return pPort;
+  ZORISpecObject_var spStart, spEnd;
+  ZORUnicodeString uName;
+  const auto qiReference = ZORReference::Of(ipSecond);
+  if (!qiReference || FAILED(iSweep.GetPorts(spStart, spEnd)) || !spEnd || FAILED(iFirstPort.GetName(uName)))
+    return nullptr;
+  return qiReference->AddPort(iFirstPort.GetPrimaryType(), uName, ibEnd ? spEnd : spStart);
+}
+
 /// The occurrences of routes answer it; they are cut in their reference's shape.
 class ZOREL3dSplit : public ZORIL3dSplit {
   ZOR_DECLARE_CLASS(ZOREL3dSplit);
@@ -39,8 +52,10 @@ class ZOREL3dSplit : public ZORIL3dSplit {
     // The elements at the far end, before the cut moves them, and what stands for them on the second route.
     std::map<const ZORBaseUnknown*, ZORBaseUnknown_var> moved;
     moved[ZORIdentity(lFirstNodes.Last())] = lSecondNodes.Last();
+    if (const ZORPort* pNearPort = EndPortOf(this, *pFirstSweep, false))
+      EndPortLike(ipSecond, *pSecondSweep, *pNearPort, false);
     if (const ZORPort* pFarPort = EndPortOf(this, *pFirstSweep, true))
-      moved[ZORIdentity(pFarPort)] = EndPortOf(ipSecond, *pSecondSweep, true);
+      moved[ZORIdentity(pFarPort)] = EndPortLike(ipSecond, *pSecondSweep, *pFarPort, true);
 
     for (int i = count; i > iNode; --i) ZOR_TRY(spFirst->RemovePoint(i));
     for (int i = 1; i < iNode; ++i) ZOR_TRY(spSecond->RemovePoint(1));

@@ -1,0 +1,265 @@
+#include "LogicalFixture.h"
+#include "RouteOccurrenceStandIn.h"
+#include "ZORBuilderConnections.h"
+#include "ZORBuilderLinks.h"
+#include "ZORBuilderRoutes.h"
+#include "ZORCurvePoints.h"
+#include "ZORFeatureContainer.h"
+#include "ZORIL3dRoute.h"
+#include "ZORIPrdObject.h"
+#include "ZORIYraAttribute.h"
+#include "ZORIYraRoute.h"
+#include "ZORMainSweep.h"
+#include "ZORIYraObject.h"
+#include "ZORYraExtServices.h"
+#include "ZORYraPortServices.h"
+
+namespace {
+
+/// Rigid pipes of the assembly, and what their ends meet.
+class Routes : public LogicalFixture {
+protected:
+  static ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
+  {
+    ZORListValZORBaseUnknown_var lPorts;
+    ZORYraPortServices::ListPorts(ipProduct, lPorts);
+    for (const ZORBaseUnknown_var& spPort : lPorts) {
+      ZORUnicodeString uName;
+      ZORIPLMPort_var(spPort)->GetName(uName);
+      if (uName == iName) return spPort;
+    }
+    return nullptr;
+  }
+
+  static ZORUnicodeString PortStyle(const ZORBaseUnknown* ipProduct, const char* iPort)
+  {
+    ZOROmxSR<ZORIKpxParm> srStyle;
+    ZORIYraAttribute_var(PortOf(ipProduct, iPort))->GetAttrValue("V_EndStyle", srStyle);
+    return srStyle ? srStyle->AsString() : "<none>";
+  }
+
+  /// "first|second", or the failure.
+  static std::string Styles(const ZORBaseUnknown* ipRoute)
+  {
+    ZORUnicodeString uFirst = "?", uSecond = "?";
+    if (FAILED(ZORIYraRoute_var(ipRoute)->GetEndStyles(uFirst, uSecond))) return "failed";
+    return uFirst.Text() + "|" + uSecond.Text();
+  }
+
+  /// Makes the first node of a route a point on an import of another route's curve, at a length from its start.
+  static void StartOnCurve(const ZORBaseUnknown* ipBranch, const ZORBaseUnknown* ipCarrier, double idLength)
+  {
+    ZORBaseUnknown_var spSweep;
+    ZORIL3dRoute_var(ipCarrier)->GetGeomRoute(spSweep);
+    const ZORBaseUnknown_var spCurve =
+        builder::Import(ZORFeature::As<ZORMainSweep>(spSweep)->GetCurve(), ipCarrier, ipBranch);
+    ZORFeatureContainer& container = *ZORFeatureContainer::Of(builder::ContainerOf(ipBranch));
+    const auto srStart = container.Create<ZORPointOnCurve>(&container.Part());
+    srStart->Define(spCurve, nullptr, idLength);
+    builder::Check(srStart->TryUpdate() ? S_OK : E_FAIL, "a start on the curve");
+    const ZORIL3dRoute_var spBranch(ipBranch);
+    builder::Check(spBranch->RemovePoint(1), "a free start");
+    builder::Check(spBranch->AddPoint(ZORISpecObject_var(srStart), 1), "the start on the curve");
+  }
+
+  /// The total length of a route's segments, millimetres.
+  static double LengthOf(const ZORBaseUnknown* ipRoute)
+  {
+    const ZORIL3dRoute_var spRoute(ipRoute);
+    int count = 0;
+    spRoute->GetNumberOfNodes(count);
+    double length = 0.0;
+    for (int segment = 1; segment < count; ++segment) {
+      ZORMathPoint start, end;
+      spRoute->GetSegmentEnds(ipRoute, segment, start, end);
+      length += start.DistanceTo(end);
+    }
+    return length;
+  }
+
+  builder::Occurrence R = builder::RigidRoute(root, "Piping_Rigid_Pipe", "R", {{0, 0, 0}, {1000, 0, 0}});
+};
+
+TEST_F(Routes, EndStylesAreJoinedOnTheRouteAndEachOnItsPort)
+{
+  const ZORIYraRoute_var spRoute(R);
+  ASSERT_OK(spRoute->SetEndStyles("BW", "FL"));
+  EXPECT_EQ(builder::AttributeText(R, "V_EndStyle"), "BW X FL");
+  EXPECT_EQ(PortStyle(R, "ExtremityPort1"), "BW");
+  EXPECT_EQ(PortStyle(R, "ExtremityPort2"), "FL");
+  EXPECT_EQ(Styles(R), "BW|FL");
+
+  const struct {
+    ZORUnicodeString first, second, joined;
+  } cases[] = {{"", "", " "}, {"SW", "SW", "SW"}, {"", "FL", " X FL"}};
+  for (const auto& styles : cases) {
+    ASSERT_OK(spRoute->SetEndStyles(styles.first, styles.second));
+    EXPECT_EQ(builder::AttributeText(R, "V_EndStyle"), styles.joined) << styles.joined.Text();
+  }
+}
+
+TEST_F(Routes, WithoutStylesOnBothPortsTheRouteValueIsCutAtItsFirstSeparator)
+{
+  builder::SetAttribute(R, "V_EndStyle", "A X B X C");
+  EXPECT_EQ(Styles(R), "A|B X C");
+  // A port without a style of its own shows none of the route's joined text.
+  EXPECT_EQ(PortStyle(R, "ExtremityPort1"), "");
+  builder::SetAttribute(R, "V_EndStyle", "SW");
+  EXPECT_EQ(Styles(R), "SW|SW");
+}
+
+TEST_F(Routes, EndPointsAreTheFirstAndLastNodes)
+{
+  ZOROwningList<> lEnds;
+  ASSERT_OK(ZORIYraRoute_var(R)->ListEndPoints(lEnds));
+  ASSERT_EQ(lEnds.Size(), 2);
+  EXPECT_TRUE(ZORComCmp(lEnds[1], builder::NodeOf(R, 1)));
+  EXPECT_TRUE(ZORComCmp(lEnds[2], builder::NodeOf(R, 2)));
+  ZOROwningList<> lNone;
+  EXPECT_HR(ZORIYraRoute_var(ZORApplExtensionOf<ZORIYraAttribute>(valve))->ListEndPoints(lNone), E_FAIL);
+}
+
+/// Rigid A, R, B joined end to end, and T starting on R's curve.
+class JoinedRoutes : public Routes {
+protected:
+  JoinedRoutes()
+  {
+    builder::Connect(A, PortOf(A, "ExtremityPort2"), R, PortOf(R, "ExtremityPort1"));
+    builder::Connect(R, PortOf(R, "ExtremityPort2"), B, PortOf(B, "ExtremityPort1"));
+    StartOnCurve(T, R, 400.0);
+  }
+
+  builder::Occurrence A = builder::RigidRoute(root, "Piping_Rigid_Pipe", "A", {{-1000, 0, 0}, {0, 0, 0}});
+  builder::Occurrence B = builder::RigidRoute(root, "Piping_Rigid_Pipe", "B", {{1000, 0, 0}, {2000, 0, 0}});
+  builder::Occurrence T = builder::RigidRoute(root, "Piping_Rigid_Pipe", "T", {{400, 0, 0}, {400, 500, 0}});
+};
+
+TEST_F(JoinedRoutes, EachEndListsTheRouteJoinedThere)
+{
+  ZOROwningList<> lOwn, lRoutes;
+  ASSERT_OK(ZORIYraRoute_var(R)->ListEndConnectedRoutes(lOwn, lRoutes));
+  EXPECT_EQ(Names(lRoutes), "AB");
+  EXPECT_HR(ZORIYraRoute_var(R)->ListEndConnectedRoutes(lOwn, lRoutes), E_INVALIDARG);
+}
+
+TEST_F(JoinedRoutes, ABranchOnTheCurvePointsAtTheRouteAndEndsOnIt)
+{
+  ZOROwningList<> lPointing, lPointed;
+  ASSERT_OK(ZORIYraRoute_var(R)->ListPointingRoutes(lPointing));
+  EXPECT_EQ(Names(lPointing), "T");
+  ASSERT_OK(ZORIYraRoute_var(T)->ListPointedRoutes(lPointed));
+  EXPECT_EQ(Names(lPointed), "R");
+  ZOROwningList<> lNone;
+  ASSERT_OK(ZORIYraRoute_var(A)->ListPointingRoutes(lNone));
+  EXPECT_TRUE(lNone.IsEmpty());
+
+  ZOROwningList<> lEnds, lObjects;
+  ZORListValZORBaseUnknown_var lBranchPorts;
+  ASSERT_OK(ZORIYraRoute_var(T)->ListConnectedBranchPorts(lEnds, lObjects, &lBranchPorts));
+  ASSERT_EQ(lEnds.Size(), 1);
+  EXPECT_TRUE(ZORComCmp(lEnds[1], builder::NodeOf(T, 1)));
+  EXPECT_EQ(Names(lObjects), "R");
+  EXPECT_EQ(Names(lBranchPorts), ".");
+  // R points at no route, so it is no branch.
+  ZOROwningList<> lREnds, lRObjects;
+  ASSERT_OK(ZORIYraRoute_var(R)->ListConnectedBranchPorts(lREnds, lRObjects, &lBranchPorts));
+  EXPECT_TRUE(lREnds.IsEmpty() && lRObjects.IsEmpty() && lBranchPorts.IsEmpty());
+}
+
+TEST_F(JoinedRoutes, PortsGivenExplicitlyListWhatIsConnectedThere)
+{
+  const ZORListValZORBaseUnknown_var lPorts{PortOf(R, "ExtremityPort1"), PortOf(R, "ExtremityPort2")};
+  ZOROwningList<> lObjects, lAll, lFree, lFreeAll;
+  EXPECT_HR(ZORIYraRoute_var(R)->ListObjectsConnectedToPorts(lObjects, &lPorts), S_OK);
+  EXPECT_EQ(Names(lObjects), "AB");
+  // Only a route that imports a port's geometry counts there, and an end-to-end neighbour is no such route.
+  EXPECT_HR(ZORIYraRoute_var(R)->ListConnectedObjects(lAll, &lPorts, false), S_OK);
+  EXPECT_EQ(Names(lAll), "..");
+  const ZORListValZORBaseUnknown_var lFreePorts{PortOf(T, "ExtremityPort2")};
+  EXPECT_HR(ZORIYraRoute_var(T)->ListObjectsConnectedToPorts(lFree, &lFreePorts), S_OK);
+  EXPECT_TRUE(lFree.IsEmpty());
+  EXPECT_HR(ZORIYraRoute_var(T)->ListConnectedObjects(lFreeAll, &lFreePorts, true), S_OK);
+  EXPECT_EQ(Names(lFreeAll), ".");
+
+  const ZORListValZORBaseUnknown_var lNone;
+  ZOROwningList<> lRefused, lBranches;
+  EXPECT_HR(ZORIYraRoute_var(R)->ListObjectsConnectedToPorts(lRefused, &lNone), E_INVALIDARG);
+  // No branch ports: nothing to visit.
+  EXPECT_HR(ZORIYraRoute_var(R)->ListConnectedObjects(lBranches, nullptr, true), S_OK);
+  EXPECT_TRUE(lBranches.IsEmpty());
+}
+
+/// Pipe P, linked to logical V in line L and member of spool S, keeps its own specification "CS300" against V's
+/// "CS150". Its far end meets route N.
+class Split : public Routes {
+protected:
+  Split()
+  {
+    builder::SetAttribute(item, "V_Specification", "CS150");
+    builder::AddToLine(line, item);
+    builder::Implement(P, item);
+    builder::Check(ZORIYraSpool_var(spool)->AddMember(P, nullptr), "a member");
+    int status = 0;
+    builder::Check(ZORIYraPhysical_var(P)->SetPhysicalSpecification({"PipingSpecification", "CS300", resource}, status),
+                   "a specification of its own");
+    builder::Connect(P, PortOf(P, "ExtremityPort2"), N, PortOf(N, "ExtremityPort1"));
+  }
+
+  builder::Occurrence spool = builder::Product(root, "Piping_Spool", "S");
+  builder::Occurrence P = builder::RigidRoute(root, "Piping_Rigid_Pipe", "P", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}},
+                                              0.0, ZORMathTransformation(ZORMathVector(0, 0, 500)));
+  builder::Occurrence N = builder::RigidRoute(root, "Piping_Rigid_Pipe", "N", {{1000, 600, 0}, {1000, 900, 0}}, 0.0,
+                                              ZORMathTransformation(ZORMathVector(0, 0, 500)));
+  ZORIYraSpecResource_var resource{ZORTypeObject("ZORPiping")};
+};
+
+TEST_F(Split, TheNewPieceSharesPlacementLogicalLineSpoolAndSpecification)
+{
+  const double before = LengthOf(P);
+  ZORIYraRoute* pNew = nullptr;
+  ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 0, pNew));
+  const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+  ASSERT_TRUE(spNew);
+  EXPECT_TRUE(ZORComCmp(ZORIPrdObject_var(spNew)->GetFather(), root));
+
+  ZORMathTransformation placement;
+  ZOROmxQIPtr<ZORIFluMovable>(spNew)->GetPosition(placement, true);
+  EXPECT_TRUE(placement == ZORMathTransformation(ZORMathVector(0, 0, 500)));
+  EXPECT_NEAR(LengthOf(P) + LengthOf(spNew), before, 1e-9);
+  EXPECT_NEAR(LengthOf(P), 1000.0, 1e-9);
+
+  ZORBaseUnknown* pLogical = nullptr;
+  ASSERT_OK(ZORIYraPhysical_var(spNew)->GetLogicalObject(pLogical));
+  EXPECT_TRUE(ZORComCmp(ZORAdopt(pLogical), item));
+  ZOROwningList<> lLines;
+  ASSERT_OK(ZORIYraGroupable_var(spNew)->ListLogicalLines(lLines, ZORIYraGroupable::NoLineID));
+  EXPECT_EQ(Names(lLines), "L");
+  ZORYraPRMSpecification specification;
+  int status = 0;
+  ASSERT_OK(ZORIYraPhysical_var(spNew)->GetSpecification("PipingSpecification", specification, status));
+  EXPECT_EQ(specification.GetSpecName(), "CS300");
+  EXPECT_EQ(status, 2);
+  ZORListValZORBaseUnknown_var lMembers;
+  ZORIYraSpool_var(spool)->ListMembers(2, lMembers);
+  EXPECT_EQ(lMembers.Size(), 2);
+
+  // The far end's connection went with its piece.
+  ZOROwningList<> lOwn, lRoutes;
+  ASSERT_OK(ZORIYraRoute_var(spNew)->ListEndConnectedRoutes(lOwn, lRoutes));
+  EXPECT_EQ(Names(lRoutes), "N");
+  ZOROwningList<> lOwnP, lRoutesP;
+  ASSERT_OK(ZORIYraRoute_var(P)->ListEndConnectedRoutes(lOwnP, lRoutesP));
+  EXPECT_TRUE(lRoutesP.IsEmpty());
+}
+
+TEST_F(Split, NoInteriorNodeToCutAtFails)
+{
+  ZORIYraRoute* pNew = nullptr;
+  EXPECT_HR(ZORIYraRoute_var(P)->SplitRoute(nullptr, 3, 0, pNew), E_FAIL);
+  EXPECT_FALSE(pNew);
+  int count = 0;
+  ZORIL3dRoute_var(P)->GetNumberOfNodes(count);
+  EXPECT_EQ(count, 3);
+}
+
+} // namespace
