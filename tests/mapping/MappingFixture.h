@@ -18,7 +18,7 @@
 
 /// A schematic and a design beside it, and the engine that maps them, with the navigation switch on.
 class MappingFixture : public HostTest {
-protected:
+public:
   MappingFixture()
   {
     ZOREscVariablesManager::SetActive(ZORFluidicDomain, "LA_3DF_NavPerformance_NA", true);
@@ -44,17 +44,16 @@ protected:
   }
 
   /// A part of the design with ports of these names, each with its functional name.
-  ZORBaseUnknown_var Part(const char* iName, std::initializer_list<const char*> iPorts,
-                          const char* iType = "Piping_Part")
+  ZORBaseUnknown_var Part(const char* iName, std::initializer_list<const char*> iPorts)
   {
-    builder::Occurrence part = builder::Product(root, iType, iName);
+    builder::Occurrence part = builder::Product(root, base + "_Part", iName);
     double x = 0;
     for (const char* pPort : iPorts) {
       ZORISpecObject_var spAxis =
           builder::AxisSystem(builder::ContainerOf(part), ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
       x += 10;
       builder::Check(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port, nullptr), "a layout port");
-      const ZORBaseUnknown_var spPort = builder::Port(part, "Piping_Part_Port", pPort, spAxis);
+      const ZORBaseUnknown_var spPort = builder::Port(part, base + "_Part_Port", pPort, spAxis);
       builder::SetAttribute(spPort, "V_FunctionalName", ZORUnicodeString(pPort));
     }
     return part;
@@ -63,7 +62,8 @@ protected:
   /// A rigid pipe of a size, with its end ports.
   ZORBaseUnknown_var Pipe(const char* iName, const char* iSize = "2in")
   {
-    builder::Occurrence pipe = builder::RigidRoute(root, "Piping_Rigid_Pipe", iName, {{0, 0, 0}, {1000, 0, 0}});
+    builder::Occurrence pipe = builder::RigidRoute(root, base == "HVAC" ? "HVAC_Rigid_Duct" : "Piping_Rigid_Pipe",
+                                                   iName, {{0, 0, 0}, {1000, 0, 0}});
     builder::SetAttribute(pipe, "V_NominalSize", ZORUnicodeString(iSize));
     return pipe;
   }
@@ -87,9 +87,11 @@ protected:
   }
 
   /// A logical item with ports "InOut" unless given as name:direction.
-  ZORBaseUnknown_var Item(const char* iType, const char* iName, std::initializer_list<const char*> iPorts)
+  /// A logical item of a kind ("Part", "Equipment", "Route"...).
+  ZORBaseUnknown_var Item(const char* iKind, const char* iName, std::initializer_list<const char*> iPorts)
   {
-    builder::Occurrence item = builder::Product(schematic, iType, iName);
+    const ZORUnicodeString uKind = std::string(iKind) == "Route" ? (base == "HVAC" ? "Duct" : "Pipe") : iKind;
+    builder::Occurrence item = builder::Product(schematic, base + "_Logical_" + uKind, iName);
     for (const char* pPort : iPorts) {
       std::string port = pPort, direction = "InOut";
       if (const auto colon = port.find(':'); colon != std::string::npos) {
@@ -121,11 +123,51 @@ protected:
     return srStatus;
   }
 
+  /// The statuses recorded on one physical object, as "name/criticity", in order.
+  std::string PhysHistory(const ZORBaseUnknown* ipPhysical)
+  {
+    ZORUnicodeString uIdentifier;
+    map->GetPhysObjectIdentifier(ipPhysical, uIdentifier);
+    ZORListValZORBaseUnknown_var lStatuses;
+    map->ListPhysicalComputedStatus(lStatuses);
+    return History(lStatuses, uIdentifier);
+  }
+
+  static std::string History(const ZORListValZORBaseUnknown_var& ilStatuses, const ZORUnicodeString& iuIdentifier)
+  {
+    std::string names;
+    for (const ZORBaseUnknown_var& spStatus : ilStatuses)
+      if (const ZORIYraLPMappingStatus_var s(spStatus); s->GetIdentifier() == iuIdentifier)
+        names += (names.empty() ? "" : " ") + Brief(s);
+    return names;
+  }
+
   /// "name/criticity" of the latest status, or "none".
   static std::string Brief(const ZOROmxSR<ZORIYraLPMappingStatus>& isrStatus)
   {
     if (!isrStatus) return "none";
     return isrStatus->GetStatusName().Text() + "/" + std::to_string(isrStatus->GetCriticity());
+  }
+
+  /// The first physical mapped to the logical item of that name.
+  ZORBaseUnknown_var MappedTo(const char* iName)
+  {
+    ZORListValZORBaseUnknown_var lStatuses;
+    map->ListLogicalComputedStatus(lStatuses);
+    for (const ZORBaseUnknown_var& spStatus : lStatuses) {
+      const ZORIYraLPMappingStatus_var s(spStatus);
+      ZORListValZORBaseUnknown_var lPhysicals;
+      if (Name(s->GetObject()) == iName && SUCCEEDED(map->GetCorrespondingPhysicals(s->GetIdentifier(), lPhysicals)) &&
+          !lPhysicals.IsEmpty())
+        return lPhysicals.First();
+    }
+    return nullptr;
+  }
+
+  std::string LogStatusMessage(const ZORBaseUnknown* ipLogical)
+  {
+    const ZOROmxSR<ZORIYraLPMappingStatus> srStatus = LogStatus(ipLogical);
+    return srStatus ? srStatus->GetMessage().Text() : "none";
   }
 
   std::string Physicals(const ZORBaseUnknown* ipLogical)
@@ -137,18 +179,14 @@ protected:
     return Names(lPhysicals);
   }
 
-  /// The statuses recorded on one logical object, by name, in order.
+  /// The statuses recorded on one logical object, as "name/criticity", in order.
   std::string LogHistory(const ZORBaseUnknown* ipLogical)
   {
     ZORUnicodeString uIdentifier;
     map->GetLogObjectIdentifier(ipLogical, uIdentifier);
     ZORListValZORBaseUnknown_var lStatuses;
     map->ListLogicalComputedStatus(lStatuses);
-    std::string names;
-    for (const ZORBaseUnknown_var& spStatus : lStatuses)
-      if (const ZORIYraLPMappingStatus_var s(spStatus); s->GetIdentifier() == uIdentifier)
-        names += (names.empty() ? "" : " ") + s->GetStatusName().Text();
-    return names;
+    return History(lStatuses, uIdentifier);
   }
 
   HRESULT Run(std::initializer_list<const ZORBaseUnknown*> iLines)
@@ -158,6 +196,7 @@ protected:
     return map->AddToComputedMap(lLines, ZORIPLMNavOccurrence_var(root));
   }
 
+  ZORUnicodeString base = "Piping"; ///< the discipline of what the helpers make
   builder::Occurrence schematic = builder::LogicalRoot();
   builder::Occurrence line = builder::Product(schematic, "Piping_Logical_Line", "L");
   builder::Occurrence root = builder::Root();

@@ -10,10 +10,10 @@ using MappingScenario = MappingFixture;
 // Route R ("3in") from valve V to equipment E; the design runs pump, p1, elbow, p2, valve, all "2in".
 TEST_F(MappingScenario, ARouteIsFoundAlongTheDesignAndItsSizesCompared)
 {
-  const ZORBaseUnknown_var R = Item("Piping_Logical_Pipe", "R", {"R1", "R2"});
+  const ZORBaseUnknown_var R = Item("Route", "R", {"R1", "R2"});
   builder::SetAttribute(R, "V_NominalSize", ZORUnicodeString("3in"));
-  const ZORBaseUnknown_var V = Item("Piping_Logical_Part", "V", {"1", "2"});
-  const ZORBaseUnknown_var E = Item("Piping_Logical_Equipment", "E", {"1"});
+  const ZORBaseUnknown_var V = Item("Part", "V", {"1", "2"});
+  const ZORBaseUnknown_var E = Item("Equipment", "E", {"1"});
   Join(R, "R1", V, "1");
   Join(R, "R2", E, "1");
 
@@ -77,9 +77,9 @@ protected:
     return true;
   }
 
-  ZORBaseUnknown_var R = Item("Piping_Logical_Pipe", "R", {"R1", "R2"});
-  ZORBaseUnknown_var V = Item("Piping_Logical_Part", "V", {"1", "2"});
-  ZORBaseUnknown_var E = Item("Piping_Logical_Equipment", "E", {"1"});
+  ZORBaseUnknown_var R = Item("Route", "R", {"R1", "R2"});
+  ZORBaseUnknown_var V = Item("Part", "V", {"1", "2"});
+  ZORBaseUnknown_var E = Item("Equipment", "E", {"1"});
   ZORBaseUnknown_var pump = Part("pump", {"Port1"});
   ZORBaseUnknown_var valve = Part("valve", {"A", "B"});
 };
