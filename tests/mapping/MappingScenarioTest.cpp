@@ -1,7 +1,14 @@
 #include "MappingFixture.h"
 
+#include "ZORIFluRigidRouteReference.h"
+#include "ZORIYraObject.h"
+#include "ZORKpxGlobalFunctions.h"
+
+#include "ZORConnectionStore.h"
+
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -124,4 +131,105 @@ TEST_F(MappedEnds, ALongChainOfPartsIsFollowedToItsEnd)
   ASSERT_OK(map->GetCorrespondingPhysicals(uIdentifier, lPhysicals));
   EXPECT_EQ(lPhysicals.Size(), count);
   EXPECT_EQ(Name(lPhysicals.First()), "c9999");
+}
+
+/// Three valves: v1 and v2 at the ends of main M, v3 at the end of Q, which leaves M at its "BranchPort1". Routes R1,
+/// R2 and R3 each join logical branch B to a valve linked to one of them.
+class Branching : public MappingFixture {
+public:
+  Branching()
+  {
+    ZORApplExtensionOf<ZORIFluRigidRouteReference>(M)->CreateBranchPort(pBranchPort, 1, Length(0.5), {0, 1, 0},
+                                                                        Length(0.2), nullptr, "BranchPort1");
+    branchPort = ZORAdopt(pBranchPort);
+    Join(v1, "A", M, "ExtremityPort1");
+    Join(M, "ExtremityPort2", v2, "A");
+    Join(M, "BranchPort1", Q, "ExtremityPort1");
+    Join(Q, "ExtremityPort2", v3, "A");
+    const ZORBaseUnknown* valves[] = {v1, v2, v3};
+    for (int i = 0; i < 3; ++i) {
+      Join(routes[i], "R1", B, "1");
+      Join(routes[i], "R2", logicals[i], "1");
+      builder::SetAttribute(routes[i], "V_NominalSize", ZORUnicodeString("2in"));
+      builder::Implement(valves[i], logicals[i]);
+      builder::AddToLine(line, routes[i]);
+    }
+  }
+
+  static ZORIKpxParm_var Length(double idMetres)
+  {
+    return ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", idMetres);
+  }
+
+  ZORBaseUnknown_var B = Item("Branch", "B", {"1"});
+  ZORBaseUnknown_var routes[3] = {Item("Route", "R1", {"R1", "R2"}), Item("Route", "R2", {"R1", "R2"}),
+                                  Item("Route", "R3", {"R1", "R2"})};
+  ZORBaseUnknown_var logicals[3] = {Item("Part", "V1", {"1"}), Item("Part", "V2", {"1"}), Item("Part", "V3", {"1"})};
+  ZORBaseUnknown_var v1 = Part("v1", {"A"}), v2 = Part("v2", {"A"}), v3 = Part("v3", {"A"});
+  ZORBaseUnknown_var M = Pipe("M"), Q = Pipe("Q");
+  ZORIFluPortRef* pBranchPort = nullptr;
+  ZOROmxSR<ZORIFluPortRef> branchPort;
+};
+
+TEST_F(Branching, BranchesMapToTheBranchPointAndRoutesToTheirSides)
+{
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(routes[0]), "M");
+  EXPECT_EQ(Physicals(routes[1]), "M");
+  EXPECT_EQ(Physicals(routes[2]), "Q");
+
+  ZORUnicodeString uBranch, uQ;
+  map->GetLogObjectIdentifier(B, uBranch);
+  map->GetPhysObjectIdentifier(Q, uQ);
+  ZORListValZORBaseUnknown_var lPoints;
+  ASSERT_OK(map->GetCorrespondingPhysicals(uBranch, lPoints));
+  ASSERT_EQ(lPoints.Size(), 1);
+  ZORUnicodeString uPoint;
+  map->GetPhysObjectIdentifier(lPoints.First(), uPoint);
+  EXPECT_EQ(uPoint, uQ + "RigidBranchBranchPort1");
+
+  ZORListValZORBaseUnknown_var lStatuses;
+  map->ListLogicalComputedStatus(lStatuses);
+  for (const ZORBaseUnknown_var& spStatus : lStatuses)
+    EXPECT_EQ(ZORIYraLPMappingStatus_var(spStatus)->GetCriticity(), 0)
+        << Name(ZORIYraLPMappingStatus_var(spStatus)->GetObject());
+}
+
+TEST_F(Branching, TwoHeadersJoinedAtPortsOfOneNameKeepTwoBranchPoints)
+{
+  // Q now runs from M's "BranchPort1" to that of a second header M2, between v4 and v5; R3 joins B to B2.
+  const ZORBaseUnknown_var M2 = Pipe("M2"), v4 = Part("v4", {"A"}), v5 = Part("v5", {"A"});
+  ZORIFluPortRef* pSecond = nullptr;
+  ZORApplExtensionOf<ZORIFluRigidRouteReference>(M2)->CreateBranchPort(pSecond, 1, Length(0.5), {0, 1, 0}, Length(0.2),
+                                                                       nullptr, "BranchPort1");
+  const ZOROmxSR<ZORIFluPortRef> second = ZORAdopt(pSecond);
+  builder::Check(ZORConnectionStore::Disconnect(Q, v3), "a free end");
+  Join(Q, "ExtremityPort2", M2, "BranchPort1");
+  Join(v4, "A", M2, "ExtremityPort1");
+  Join(M2, "ExtremityPort2", v5, "A");
+  builder::Check(ZORConnectionStore::Disconnect(routes[2], logicals[2]), "R3 away from V3");
+  const ZORBaseUnknown_var B2 = Item("Branch", "B2", {"1"});
+  Join(routes[2], "R2", B2, "1");
+  const ZORBaseUnknown_var V4 = Item("Part", "V4", {"1"}), V5 = Item("Part", "V5", {"1"});
+  const ZORBaseUnknown_var R4 = Item("Route", "R4", {"R1", "R2"}), R5 = Item("Route", "R5", {"R1", "R2"});
+  for (const auto& [route, valve, physical] : {std::tuple{R4, V4, v4}, std::tuple{R5, V5, v5}}) {
+    Join(route, "R1", B2, "1");
+    Join(route, "R2", valve, "1");
+    builder::SetAttribute(route, "V_NominalSize", ZORUnicodeString("2in"));
+    builder::Implement(physical, valve);
+    builder::AddToLine(line, route);
+  }
+
+  EXPECT_OK(Run({line}));
+  ZORUnicodeString uFirst, uSecond;
+  map->GetLogObjectIdentifier(B, uFirst);
+  map->GetLogObjectIdentifier(B2, uSecond);
+  ZORListValZORBaseUnknown_var lFirst, lSecond;
+  ASSERT_OK(map->GetCorrespondingPhysicals(uFirst, lFirst));
+  ASSERT_OK(map->GetCorrespondingPhysicals(uSecond, lSecond));
+  ZORUnicodeString uFirstPoint, uSecondPoint;
+  map->GetPhysObjectIdentifier(lFirst.First(), uFirstPoint);
+  map->GetPhysObjectIdentifier(lSecond.First(), uSecondPoint);
+  EXPECT_NE(uFirstPoint, uSecondPoint);
+  EXPECT_EQ(Physicals(routes[2]), "Q") << "the route between the two branch points";
 }
