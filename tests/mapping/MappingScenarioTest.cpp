@@ -233,3 +233,11 @@ TEST_F(Branching, TwoHeadersJoinedAtPortsOfOneNameKeepTwoBranchPoints)
   EXPECT_NE(uFirstPoint, uSecondPoint);
   EXPECT_EQ(Physicals(routes[2]), "Q") << "the route between the two branch points";
 }
+
+TEST_F(Branching, ABranchWithAFreeEndTakesItsRouteOnceTheOtherSidesAreMapped)
+{
+  builder::Check(ZORConnectionStore::Disconnect(Q, v3), "a free end");
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(routes[2]), "Q");
+  EXPECT_EQ(Brief(PhysStatus(v3)), "LPShouldBeConnected/1") << "the design does not reach V3's valve";
+}

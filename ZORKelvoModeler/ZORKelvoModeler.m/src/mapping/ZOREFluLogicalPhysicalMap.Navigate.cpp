@@ -48,7 +48,8 @@ HRESULT ZOREFluLogicalPhysicalMap::_NavigateThroughRoutables(const ZORBaseUnknow
     ZOR_RETURN_IF((static_cast<ZORBaseUnknown*>(nullptr)) == spRouteInContext, E_FAIL);
     _GetPhysicalObjectInContext(lEnds[iLoc], spEnd);
     iolPath.Append(spRouteInContext);
-    if (ZOREFluLPMapPhysBranch::IsPhysicalBranch(spEnd))
+    // A side that ends free ends the route there, with nothing beyond it.
+    if (!spEnd || ZOREFluLPMapPhysBranch::IsPhysicalBranch(spEnd))
       ospFar = spEnd;
     else
       hr = _Recurse_NavigatePhysical(spRouteInContext, spEnd, iolPath, ospFar, {});

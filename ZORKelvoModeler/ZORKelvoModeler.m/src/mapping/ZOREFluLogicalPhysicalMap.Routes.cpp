@@ -333,8 +333,9 @@ HRESULT ZOREFluLogicalPhysicalMap::_GetUnMappedPhysicalPorts(const ZORBaseUnknow
     ZORUnicodeString uFirst, uSecond;
     _GetPhysicalIdentifier(ipFirst, spFirst, uFirst);
     _GetPhysicalIdentifier(ipSecond, spSecond, uSecond);
+    // A free end is no object of the design: its side is taken once its route is mapped.
     return SUCCEEDED(GetCorrespondingLogicals(uFirst, lLogicals)) &&
-           SUCCEEDED(GetCorrespondingLogicals(uSecond, lLogicals));
+           (uSecond.IsEmpty() || SUCCEEDED(GetCorrespondingLogicals(uSecond, lLogicals)));
   };
   if (ZOREFluLPMapPhysBranch* pPhysBranch = AsBranch(ipPhysical)) {
     List lRoutes, lEnds;
