@@ -50,7 +50,7 @@ ZORUnicodeString ZOREFluLPMapPhysBranch::s_GetBranchKey(const ZORBaseUnknown_var
 {
   const auto* pBranch =
       IsPhysicalBranch(ispBranch) ? static_cast<const ZOREFluLPMapPhysBranch*>(ispBranch.Get()) : nullptr;
-  ZOR_RETURN_IF(!(pBranch && ipMap), ZORUnicodeString());
+  ZOR_RETURN_IF_TEXT(!(pBranch && ipMap), "pBranch && ipMap", ZORUnicodeString());
   const ZORUnicodeString uPointName = pBranch->m_GetPointName();
   ZORUnicodeString uKey = ipMap->_GetPhysInstanceIdentifier(pBranch->m_spBranchRoute) + uPointName;
   // A route whose two ends sit on points of one name (two headers each with their first branch port) would give
@@ -65,7 +65,7 @@ ZORUnicodeString ZOREFluLPMapPhysBranch::m_GetPointName() const
   if (const ZORIPLMPort_var spPort = m_spBranchPoint.Get(); spPort && SUCCEEDED(spPort->GetName(uName)))
     return "RigidBranch" + uName;
   const ZORISpecObject_var spSpecPoint(m_spBranchPoint.Get());
-  ZOR_RETURN_IF((static_cast<ZORBaseUnknown*>(nullptr)) == spSpecPoint, ZORUnicodeString());
+  ZOR_RETURN_IF_TEXT(!spSpecPoint, "(static_cast<ZORBaseUnknown*>(nullptr)) != spSpecPoint", ZORUnicodeString());
   return "FlexBranch" + spSpecPoint->GetName();
 }
 
@@ -136,6 +136,7 @@ bool ZOREFluLPMapPhysBranch::m_SharesNameAtBothEnds(const ZORUnicodeString& iuPo
 HRESULT ZOREFluLPMapPhysBranch::ListThreeSides(ZORListValZORBaseUnknown_var& olRoutes,
                                                ZORListValZORBaseUnknown_var& olExtremities)
 {
+  ZOR_TRACE_AS("ZOREFluLPMapPhysBranch::ListThreeSides");
   // The same point: its name, on the same two routes.
   const auto isThis = [this](const ZORBaseUnknown_var& ispItem, const ZORUnicodeString& iuKey) {
     if (!IsPhysicalBranch(ispItem)) return false;
@@ -155,7 +156,8 @@ HRESULT ZOREFluLPMapPhysBranch::ListThreeSides(ZORListValZORBaseUnknown_var& olR
     int iThisLoc = 0;
     for (int i = lBranches.Size(); i >= 1 && !iThisLoc; --i)
       if (isThis(lBranches[i], usThisKey)) iThisLoc = i;
-    ZOR_RETURN_IF(!(iThisLoc > 0 && iThisLoc > 1 && iThisLoc < lBranches.Size()), S_OK);
+    ZOR_RETURN_IF_TEXT(!(iThisLoc > 0 && iThisLoc > 1 && iThisLoc < lBranches.Size()),
+                       "iThisLoc > 0 && iThisLoc > 1 && iThisLoc < lBranches.Size()", S_OK);
 
     const ZORListValZORBaseUnknown_var lBranchesOnBranch = ListBranchFromRoute(m_spBranchRoute);
     ZOR_RETURN_IF(0 == lBranchesOnBranch.Size(), E_FAIL);
@@ -165,7 +167,7 @@ HRESULT ZOREFluLPMapPhysBranch::ListThreeSides(ZORListValZORBaseUnknown_var& olR
       const ZORListValZORBaseUnknown_var lEndPoints = ZORKelvoTool::ConvertToListVAndClean(lPoints);
       ZOROmxSR<ZORIL3dConnection> pIL3dConnection;
       ZORInstantiateComponent("ZOREL3dConnection", pIL3dConnection);
-      ZOR_RETURN_IF(!pIL3dConnection, S_OK);
+      ZOR_RETURN_IF_TEXT(!pIL3dConnection, "pIL3dConnection", S_OK);
       ZORBaseUnknown_var spUnconnectedExtremity;
       for (int i = lEndPoints.Size(); i >= 1; --i) {
         ZORBaseUnknown_var spElement, spObject;
@@ -189,7 +191,7 @@ HRESULT ZOREFluLPMapPhysBranch::ListThreeSides(ZORListValZORBaseUnknown_var& olR
     return S_OK;
   };
   if (computeSides() == E_FAIL) return E_FAIL;
-  ZOR_RETURN_IF(!(m_lThreeSidesRoutes.Size() > 0), E_FAIL);
+  ZOR_RETURN_IF_TEXT(!(m_lThreeSidesRoutes.Size() > 0), "m_lThreeSidesRoutes.Size() > 0", E_FAIL);
   olRoutes = m_lThreeSidesRoutes;
   olExtremities = m_lThreeSidesExtremities;
   return S_OK;

@@ -32,7 +32,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_NavigateThroughRoutables(const ZORBaseUnknow
     if (!position || !lObjects[position]) return S_FALSE;
     ZORBaseUnknown_var spConnectedInst;
     _GetPhysicalObjectInContext(lObjects[position], spConnectedInst);
-    ZOR_RETURN_IF((static_cast<ZORBaseUnknown*>(nullptr)) == spConnectedInst, E_FAIL);
+    ZOR_RETURN_IF_TEXT(!spConnectedInst, "(static_cast<ZORBaseUnknown*>(nullptr)) != spConnectedInst", E_FAIL);
     hr = _Recurse_NavigatePhysical(ipStart, spConnectedInst, iolPath, ospFar, {});
   } else {
     auto* pPhysBranch = static_cast<ZOREFluLPMapPhysBranch*>(const_cast<ZORBaseUnknown*>(ipStart));
@@ -42,10 +42,10 @@ HRESULT ZOREFluLogicalPhysicalMap::_NavigateThroughRoutables(const ZORBaseUnknow
     for (int i = lRoutes.Size(); i >= 1; --i)
       ZORPrintf("%s       %s\n", s_Trace(lRoutes[i]).c_str(), s_Trace(lEnds[i]).c_str());
     const int iLoc = lEnds.Locate(ipPort);
-    ZOR_RETURN_IF(!(iLoc > 0), E_FAIL);
+    ZOR_RETURN_IF_TEXT(!(iLoc > 0), "iLoc > 0", E_FAIL);
     ZORBaseUnknown_var spRouteInContext, spEnd;
     _GetPhysicalObjectInContext(lRoutes[iLoc], spRouteInContext);
-    ZOR_RETURN_IF((static_cast<ZORBaseUnknown*>(nullptr)) == spRouteInContext, E_FAIL);
+    ZOR_RETURN_IF_TEXT(!spRouteInContext, "(static_cast<ZORBaseUnknown*>(nullptr)) != spRouteInContext", E_FAIL);
     _GetPhysicalObjectInContext(lEnds[iLoc], spEnd);
     iolPath.Append(spRouteInContext);
     // A side that ends free ends the route there, with nothing beyond it.
@@ -96,6 +96,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_Recurse_NavigatePhysical(const ZORBaseUnknow
 bool ZOREFluLogicalPhysicalMap::_ResumePart(NavigationStep& ioPart, List& iolPath, HRESULT ihr,
                                             const ZORBaseUnknown* ipFar)
 {
+  ZOR_TRACE_AS("ZOREFluLogicalPhysicalMap::_Recurse_NavigatePhysical");
   if (ioPart.followed > 0 && SUCCEEDED(ihr) && ipFar) {
     const bool bExit = ioPart.exits[ioPart.followed - 1];
     if (!bExit) {

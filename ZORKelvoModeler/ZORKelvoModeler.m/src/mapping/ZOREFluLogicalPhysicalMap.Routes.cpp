@@ -350,7 +350,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_GetUnMappedPhysicalPorts(const ZORBaseUnknow
     }
     return S_OK;
   }
-  ZOR_RETURN_IF(!ipPhysical, E_FAIL);
+  ZOR_RETURN_IF_TEXT(!ipPhysical, "pPhysBranch", E_FAIL);
 
   List lPorts, lObjects;
   _ListPhysicalConnected(ipPhysical, lPorts, lObjects);
@@ -360,7 +360,11 @@ HRESULT ZOREFluLogicalPhysicalMap::_GetUnMappedPhysicalPorts(const ZORBaseUnknow
     if (!iuSize.IsEmpty() && !Identical(_GetPhysicalSize(spPort), iuSize)) continue;
     if (!iuDirection.IsEmpty() && !Identical(_GetPortDirection(spPort), iuDirection)) continue;
     const int iCurrentPortLoc = lPorts.Locate(spPort);
-    const ZORBaseUnknown_var spConnected = iCurrentPortLoc ? lObjects[iCurrentPortLoc] : nullptr;
+    if (!(iCurrentPortLoc > 0)) {
+      ZOR_TRACE("iCurrentPortLoc > 0");
+      continue;
+    }
+    const ZORBaseUnknown_var spConnected = lObjects[iCurrentPortLoc];
     if (!spConnected) {
       ZOR_TRACE("(static_cast<ZORBaseUnknown*>(nullptr)) != spConnected");
       continue;

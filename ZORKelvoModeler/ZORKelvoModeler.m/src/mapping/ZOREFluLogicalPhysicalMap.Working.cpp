@@ -141,7 +141,7 @@ void ZOREFluLogicalPhysicalMap::_GetPhysicalObjectInContext(const ZORBaseUnknown
     return;
   }
   ospInContext = ipObject;
-  ZOR_RETURN_IF(!_pDataDuringCompute);
+  ZOR_RETURN_IF_TEXT(!_pDataDuringCompute, "_pDataDuringCompute");
   const auto* pBranch = static_cast<const ZOREFluLPMapPhysBranch*>(ipObject);
   const ZORUnicodeString uKey = pBranch->s_GetBranchKey(this);
   ZORFluLPMapComputeData& data = *_pDataDuringCompute;
@@ -279,13 +279,14 @@ HRESULT ZOREFluLogicalPhysicalMap::_InitAndComputeWorkingObjects(const List& ilL
     if (_usApplication.IsEmpty())
       _SetApplication(usAppli);
     else
-      ZOR_RETURN_IF(!(2 == _usLogApp.Compare(usAppli)), E_FAIL);
+      ZOR_RETURN_IF_TEXT(!(2 == _usLogApp.Compare(usAppli)), "2 == _usLogApp.Compare(usAppli)", E_FAIL);
 
     const ZORIPLMNavOccurrence_var spLogRootOcc = ZORPLMNavHelpers::GetRootOccurrence(spLineOcc);
     if (!_spLogRootOcc)
       _spLogRootOcc = spLogRootOcc;
     else
-      ZOR_RETURN_IF(!ZORComCmp(_spLogRootOcc.Ref(), spLogRootOcc.Ref()), E_FAIL);
+      ZOR_RETURN_IF_TEXT(!ZORComCmp(_spLogRootOcc.Ref(), spLogRootOcc.Ref()),
+                         "ZORComCmp(_spLogRootOcc.Ref(), spLogRootOcc.Ref())", E_FAIL);
 
     ZORBaseUnknown_var spRootReference;
     ZOR_TRY(_GetPhysicalRootReference(_spLogRootOcc, spRootReference));
@@ -298,7 +299,8 @@ HRESULT ZOREFluLogicalPhysicalMap::_InitAndComputeWorkingObjects(const List& ilL
     if (!_spPhysRootOcc)
       _spPhysRootOcc = spPhysRootOcc;
     else
-      ZOR_RETURN_IF(!ZORComCmp(_spPhysRootOcc.Ref(), spPhysRootOcc.Ref()), E_FAIL);
+      ZOR_RETURN_IF_TEXT(!ZORComCmp(_spPhysRootOcc.Ref(), spPhysRootOcc.Ref()),
+                         "ZORComCmp(_spPhysRootOcc.Ref(), spPhysRootOcc.Ref())", E_FAIL);
 
     bool bItemMode = false;
     if (FAILED(ZORIsItemMode(bItemMode))) return E_UNEXPECTED;
@@ -420,6 +422,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_IdentifyItemsWithImplLinks(const List& ilIte
 HRESULT ZOREFluLogicalPhysicalMap::_IdentifyItemInItemMode(const ZORBaseUnknown* ipLogical,
                                                            const ZORUnicodeString& iuIdentifier)
 {
+  ZOR_TRACE_AS("ZOREFluLogicalPhysicalMap::_IdentifyItemsWithImplLinks");
   const ZOROmxSR<ZORIEscItmManager> spManager = GetZORIEscItmManager();
   ZOR_RETURN_IF((static_cast<ZORBaseUnknown*>(nullptr)) == spManager, E_UNEXPECTED);
   ZOROmxSR<PLMIOmbVirtualObjectDescriptor> spLogObjectDesc;
