@@ -1,4 +1,6 @@
 #include "MappingFixture.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORItemLibrary.h"
 
 namespace {
 
@@ -52,3 +54,32 @@ TEST_F(MappingRun, AnItemLinkedTwiceNamesBothAndEachNamesIt)
 }
 
 } // namespace
+
+TEST_F(MappingRun, InItemModeTheFacetsOfItemsAreTheirPhysicals)
+{
+  ZOROmxSR<ZORIEscItmPreference> srPreference;
+  ZORIEscItmPreference::GetInterface(srPreference);
+  srPreference->SetItemMode(true);
+  const ZORBaseUnknown_var V = Item("Part", "V", {"1"}), W = Item("Part", "W", {"1"});
+  builder::AddToLine(line, V);
+  builder::AddToLine(line, W);
+  const ZORBaseUnknown_var valve = Part("valve", {"A"});
+  const ZOROmxSR<ZORIEscItmManager> srManager = GetZORIEscItmManager();
+  const auto descriptorOf = [&](const ZORBaseUnknown* ipOccurrence) {
+    ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srDescriptor;
+    srManager->GetDescriptor(ZORIPLMNavOccurrence_var(ipOccurrence), srDescriptor);
+    return srDescriptor;
+  };
+  ZOROmxSR<ZORIEscItmItem> srItem, srEmpty;
+  ZOROmxSR<ZORIEscItm3DFacet> srFacet;
+  builder::Check(srManager->CreateItem(descriptorOf(V), srItem), "an item");
+  builder::Check(srItem->Attach3DFacet(descriptorOf(valve), srFacet), "a facet");
+  builder::Check(srManager->CreateItem(descriptorOf(W), srEmpty), "an item without facet");
+
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(V), "valve");
+  EXPECT_EQ(Brief(PhysStatus(valve)), "LPMapped/0");
+  EXPECT_EQ(Brief(LogStatus(W)), "LPNotMapped/2");
+  EXPECT_TRUE(Printed("There 2 logical items and 0 physical items\n"))
+      << "a line stands for no item: its physicals are none";
+}

@@ -185,16 +185,24 @@ HRESULT ZOREFluLogicalPhysicalMap::_GetPhysicalRootReference(const ZORBaseUnknow
     ospRoot = ZORIPLMNavReference_var(ZORReferenceOf(spRoot));
     return hr;
   }
-  // In item mode: the reference of the first physical of the object's item, climbed to its top.
+  // In item mode: the reference of the first physical of the first item at or below the object, climbed to its
+  // top. A schematic's root stands for no item itself: its items lie below it.
   const ZOROmxSR<ZORIEscItmManager> srManager = GetZORIEscItmManager();
-  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srDescriptor;
-  ZOROmxSR<ZORIEscItmItem> srItem;
   const ZORIPLMNavOccurrence_var spOccurrence(ipObject);
-  if (!srManager || !spOccurrence || FAILED(srManager->GetDescriptor(spOccurrence, srDescriptor)) || !srDescriptor ||
-      FAILED(srManager->GetItem(srDescriptor, srItem)) || !srItem)
-    return E_UNEXPECTED;
-  bool bEntries = false;
-  const ZORListValZORBaseUnknown_var lPhysicals = FacetPhysicals(srManager, srItem, bEntries);
+  if (!srManager || !spOccurrence) return E_UNEXPECTED;
+  ZORListValZORBaseUnknown_var lPhysicals;
+  std::vector<ZOROmxSR<ZORIPLMNavOccurrence>> toVisit{spOccurrence};
+  for (std::size_t next = 0; next < toVisit.size() && lPhysicals.IsEmpty(); ++next) {
+    ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srDescriptor;
+    ZOROmxSR<ZORIEscItmItem> srItem;
+    bool bEntries = false;
+    if (SUCCEEDED(srManager->GetDescriptor(toVisit[next], srDescriptor)) && srDescriptor &&
+        SUCCEEDED(srManager->GetItem(srDescriptor, srItem)) && srItem)
+      lPhysicals = FacetPhysicals(srManager, srItem, bEntries);
+    ZOROmxList<ZORIPLMNavOccurrence> lChildren;
+    toVisit[next]->ListChildren(lChildren);
+    toVisit.insert(toVisit.end(), lChildren.begin(), lChildren.end());
+  }
   if (lPhysicals.IsEmpty() || !lPhysicals.First()) return E_UNEXPECTED;
   ZORIPLMNavReference_var spReference(ZORReferenceOf(lPhysicals.First()));
   for (int guard = 0; spReference && guard < 10000; ++guard) {
