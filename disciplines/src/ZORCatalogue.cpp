@@ -83,15 +83,32 @@ void Install(const ZORCatalogue& iCatalogue)
 
   types.push_back({iCatalogue.TypeName("Extremity_Port"), uPort});
   types.push_back({iCatalogue.TypeName("Part_Port"), uPort});
+  // What every instance of a part or a route carries: how its reference was made.
+  const ZORUnicodeString uInstance = iCatalogue.TypeName("Instance");
+  types.push_back({uInstance, "PLMExtension", {{"V_ReferenceMode"}}});
+  ZORApplicationExtension::RegisterDiscipline(uInstance, iCatalogue.extension);
+  ZORComponent::RegisterInstanceExtension(iCatalogue.TypeName("Part"), uInstance);
+  for (const ZORUnicodeString& uRoute : iCatalogue.routeTypes)
+    ZORComponent::RegisterInstanceExtension(uRoute, uInstance);
   // Where an instance keeps a specification of its own.
   types.push_back({iCatalogue.TypeName("OutSpec"), "PLMExtension", {{"V_OutSpecification"}}});
   ZORApplicationExtension::RegisterDiscipline(iCatalogue.TypeName("OutSpec"), iCatalogue.extension);
   ZORKnowledgeType::Register(iCatalogue.baseType + "Physical", std::move(types));
 }
 
+/// The occurrences of pipes, as the route-end rules take them.
+void InstallPipeOccurrences()
+{
+  constexpr const char* pipeOccurrence = "Piping_Pipe_Occurrence";
+  ZORKnowledgeType::Register("PipeTube_Physical", {{pipeOccurrence, "ProductOccurrence"}});
+  for (const char* pPipe : {"Piping_Rigid_Pipe", "Piping_Flexible_Pipe"})
+    ZORRegisterOccurrenceType(pPipe, pipeOccurrence);
+}
+
 bool InstallAll()
 {
   for (const ZORCatalogue& catalogue : catalogues) Install(catalogue);
+  InstallPipeOccurrences();
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include "ZORAFluNavFromRefToChildren.h"
 #include "ZORCatalogue.h"
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIYraBranchPortsMgr.h"
@@ -19,5 +20,14 @@ int IsRigidRoute(ZORBaseUnknown* ipObject, const IID&)
 
 ZOR_REGISTER_CONDITION("PCCMemQLMReference", ZORIFluRigidRouteReference, IsRigidRoute);
 ZOR_REGISTER_CONDITION("PCCMemQLMReference", ZORIYraBranchPortsMgr, IsRigidRoute);
+
+/// The way from a rigid pipe, duct or tray reference to its main sweep and the canonic curve of its route.
+class ZORERigidRouteNavigation : public ZORAFluNavFromRefToChildren {
+  ZOR_DECLARE_CLASS(ZORERigidRouteNavigation);
+};
+
+ZOR_REGISTER_EXTENSION(ZORERigidRouteNavigation, ZORIFluNavFromRefToChildren, "PCCMemPipRigidPipe",
+                       "PCCMemPiping_Rigid_Pipe", "PCCMemHVACRigidDuct", "PCCMemHVAC_Rigid_Duct", "PCCMemRwyTray",
+                       "PCCMemRaceway_Tray");
 
 } // namespace

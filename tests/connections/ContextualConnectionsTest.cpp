@@ -73,6 +73,20 @@ TEST_F(ContextualConnections, AParallelPointOnTheImportHidesItFromTheStrictListi
   EXPECT_EQ(Triples(pipe, lenient, 0), "(ExtremityPort1,V,v)(N2,S,h)");
 }
 
+TEST_F(ContextualConnections, TheFirstNodeOnTheImportStandsForItWhicheverWasMadeFirst)
+{
+  ZORBaseUnknown_var spSweep;
+  const ZORIL3dRoute_var spRoute(pipe);
+  spRoute->GetGeomRoute(spSweep);
+  ZOROmxSR<ZORISpecObject> srEarlier;
+  ASSERT_OK(ZORL3gCreatePortPoint(ZORISpecObject_var(spSweep), {0.0, 0.0, 10.0}, import, srEarlier));
+  srEarlier->SetName("N1b");
+  ASSERT_OK(spRoute->AddPoint(srEarlier, 2));
+  EXPECT_EQ(Triples(pipe, strict, 0), "(ExtremityPort1,V,v)(N1b,S,h)");
+  ASSERT_OK(spRoute->RemovePoint(2));
+  EXPECT_EQ(Triples(pipe, strict, 0), "(ExtremityPort1,V,v)(N2,S,h)");
+}
+
 TEST_F(ContextualConnections, TwoLinksBetweenTwoRoutesAreBothListedUnlessTheyShowOneElement)
 {
   const builder::Occurrence other = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {0, 0, 100}});

@@ -523,12 +523,14 @@ TEST_F(ClosestSearchTest, AGapGoesToTheNearerRoutingElement)
 TEST_F(ClosestSearchTest, AtAControlPointTheControlPointsAroundItAreGiven)
 {
   // Inside a routing element only the pair that the point closes counts: at the middle control point of B the next
-  // one is taken from the routing element after B.
+  // one is taken from the routing element after B. In a gap, a point within a thousandth of the curve from the control
+  // point on either side passes over it.
   const struct {
     double x;
     double previous;
     double next;
-  } cases[] = {{256, 0, 384}, {384, 256, 768}, {512, 384, 768}, {768, 512, 1024}, {1024, 768, -1}};
+  } cases[] = {{256, 0, 384},   {384, 256, 768}, {512, 384, 768},   {768, 512, 1024},
+               {1024, 768, -1}, {512.5, 0, 768}, {767.5, 512, 1024}};
   for (const auto& expected : cases) {
     const Found found = ClosestTo(expected.x);
     EXPECT_EQ(found.previous, expected.previous) << expected.x;

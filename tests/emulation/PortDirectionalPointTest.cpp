@@ -326,6 +326,15 @@ TEST_F(PortDirectionalPointTest, APortPointKeepsItsModeOverAReloadAndLosesItFrom
   EXPECT_EQ(srMode->AsString(), Mode::IgnoreSlack);
   ASSERT_OK(qiReloaded->RemoveLocalInformation());
   EXPECT_HR(ZORYraSpecServices::GetApplExtension(portAxis, ZORFlexCurveNames::PointExtension, spExtension), E_FAIL);
+
+  // Written on both, it goes from both: the point's own does not show once the axis's is removed.
+  ASSERT_OK(qiReloaded->AddLocalInformation());
+  ASSERT_OK(ZORYraSpecServices::AddApplExtension(portAxis, ZORFlexCurveNames::PointExtension, spExtension));
+  ASSERT_OK(qiReloaded->RemoveLocalInformation());
+  bool bIsLocal = true;
+  ASSERT_OK(qiReloaded->IsLocalInformation(bIsLocal));
+  EXPECT_FALSE(bIsLocal);
+  EXPECT_HR(ZORYraSpecServices::GetApplExtension(port, ZORFlexCurveNames::PointExtension, spExtension), E_FAIL);
 }
 
 } // namespace

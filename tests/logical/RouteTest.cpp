@@ -1,6 +1,7 @@
 #include "LogicalFixture.h"
 #include "RouteOccurrenceStandIn.h"
 #include "ZORBuilderConnections.h"
+#include "ZORBuilderFeatures.h"
 #include "ZORBuilderLinks.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORCurvePoints.h"
@@ -8,9 +9,9 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraAttribute.h"
+#include "ZORIYraObject.h"
 #include "ZORIYraRoute.h"
 #include "ZORMainSweep.h"
-#include "ZORIYraObject.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraPortServices.h"
 
@@ -108,6 +109,16 @@ TEST_F(Routes, WithoutStylesOnBothPortsTheRouteValueIsCutAtItsFirstSeparator)
   EXPECT_EQ(Styles(R), "SW|SW");
 }
 
+TEST_F(Routes, ARouteWithThreeEndPortsReadsAndWritesOnlyItsOwnValue)
+{
+  builder::Port(R, "Piping_Extremity_Port", "ExtremityPort3", builder::NodeOf(R, 2));
+  builder::SetAttribute(R, "V_EndStyle", "BW X FL");
+  EXPECT_EQ(Styles(R), "BW|FL");
+  ASSERT_OK(ZORIYraRoute_var(R)->SetEndStyles("SW", "TH"));
+  EXPECT_EQ(builder::AttributeText(R, "V_EndStyle"), "SW X TH");
+  EXPECT_EQ(builder::AttributeText(PortOf(R, "ExtremityPort1"), "V_EndStyle"), "");
+}
+
 TEST_F(Routes, EndPointsAreTheFirstAndLastNodes)
 {
   ZOROwningList<> lEnds;
@@ -189,6 +200,35 @@ TEST_F(JoinedRoutes, PortsGivenExplicitlyListWhatIsConnectedThere)
   EXPECT_TRUE(lBranches.IsEmpty());
 }
 
+TEST_F(Routes, TheLookBehindGivesTheRouteBeyondAnIntermediatePart)
+{
+  const builder::Occurrence B = builder::RigidRoute(root, "Piping_Rigid_Pipe", "B", {{1000, 0, 0}, {2000, 0, 0}});
+  const auto PortAt = [&](const char* iName, const ZORMathPoint& iAt) {
+    return builder::Port(valve, "Piping_Part_Port", iName, builder::Point(builder::ContainerOf(valve), iAt));
+  };
+  builder::Connect(R, PortOf(R, "ExtremityPort2"), valve, PortAt("v1", {1000, 0, 0}));
+  builder::Connect(valve, PortAt("v2", {1000, 0, 0}), B, PortOf(B, "ExtremityPort1"));
+  const ZORListValZORBaseUnknown_var lPorts{PortOf(R, "ExtremityPort2"), PortOf(R, "ExtremityPort1")};
+
+  ZOROwningList<> lBehind, lPlain;
+  ASSERT_OK(ZORIYraRoute_var(R)->ListConnectedObjects(lBehind, &lPorts, true));
+  EXPECT_EQ(Names(lBehind), "B.");
+  ASSERT_OK(ZORIYraRoute_var(R)->ListConnectedObjects(lPlain, &lPorts, false));
+  EXPECT_EQ(Names(lPlain), "..");
+
+  // A part beyond the intermediate one gives no entry at all.
+  const builder::Occurrence W = builder::Product(root, "Piping_Part", "W");
+  const builder::Occurrence other = builder::Product(root, "Piping_Part", "Other");
+  const auto PortOn = [](const ZORBaseUnknown* ipPart, const char* iName) {
+    return builder::Port(ipPart, "Piping_Part_Port", iName, builder::Point(builder::ContainerOf(ipPart), {}));
+  };
+  builder::Connect(R, PortOf(R, "ExtremityPort1"), W, PortOn(W, "w1"));
+  builder::Connect(W, PortOn(W, "w2"), other, PortOn(other, "o"));
+  ZOROwningList<> lShort;
+  ASSERT_OK(ZORIYraRoute_var(R)->ListConnectedObjects(lShort, &lPorts, true));
+  EXPECT_EQ(Names(lShort), "B");
+}
+
 /// Pipe P, linked to logical V in line L and member of spool S, keeps its own specification "CS300" against V's
 /// "CS150". Its far end meets route N.
 class Split : public Routes {
@@ -225,6 +265,11 @@ TEST_F(Split, TheNewPieceSharesPlacementLogicalLineSpoolAndSpecification)
   ZORMathTransformation placement;
   ZOROmxQIPtr<ZORIFluMovable>(spNew)->GetPosition(placement, true);
   EXPECT_TRUE(placement == ZORMathTransformation(ZORMathVector(0, 0, 500)));
+  ZOROmxSR<ZORIYraExtAttribute> srExtension;
+  ASSERT_OK(ZORYraExtServices::GetAppInstInterfaces(spNew, ZORIYraExtAttribute::ClassId(), srExtension.VoidOut()));
+  ZOROmxSR<ZORIKpxParm> srMode;
+  ASSERT_OK(srExtension->GetAttrValue("V_ReferenceMode", srMode));
+  EXPECT_EQ(srMode->AsString(), "NewFrom");
   EXPECT_NEAR(LengthOf(P) + LengthOf(spNew), before, 1e-9);
   EXPECT_NEAR(LengthOf(P), 1000.0, 1e-9);
 
@@ -250,6 +295,21 @@ TEST_F(Split, TheNewPieceSharesPlacementLogicalLineSpoolAndSpecification)
   ZOROwningList<> lOwnP, lRoutesP;
   ASSERT_OK(ZORIYraRoute_var(P)->ListEndConnectedRoutes(lOwnP, lRoutesP));
   EXPECT_TRUE(lRoutesP.IsEmpty());
+}
+
+TEST_F(Split, AnUnlinkedRouteWithoutSpecificationPassesThatOn)
+{
+  const builder::Occurrence Q =
+      builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
+  int status = 0;
+  ASSERT_OK(ZORIYraPhysical_var(Q)->SetPhysicalSpecification({"PipingSpecification", "", resource}, status));
+  EXPECT_EQ(status, 3);
+  ZORIYraRoute* pNew = nullptr;
+  ASSERT_OK(ZORIYraRoute_var(Q)->SplitRoute(nullptr, 2, 0, pNew));
+  const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+  ZORYraPRMSpecification specification;
+  ASSERT_OK(ZORIYraPhysical_var(spNew)->GetSpecification("PipingSpecification", specification, status));
+  EXPECT_EQ(status, 3);
 }
 
 TEST_F(Split, NoInteriorNodeToCutAtFails)

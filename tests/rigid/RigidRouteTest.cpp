@@ -1,8 +1,10 @@
 #include "RigidFixture.h"
+#include "ZORFault.h"
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomPoints.h"
+#include "ZORIL3gGeomRoute.h"
 #include "ZORIPLMPort.h"
 #include "ZORIYraPorts.h"
 #include "ZORKpxGlobalFunctions.h"
@@ -251,6 +253,14 @@ TEST_F(RigidRoute, TheSweepFollowsTheRoutesCurve)
   EXPECT_TRUE(spSweep->GetImpl()->IsAKindOf("EngSweep"));
   pSweep = spSweep.Get();
   EXPECT_HR(rigid->GetSweep(pSweep), E_INVALIDARG);
+
+  ZOROmxSR<ZORBaseUnknown> srCurve;
+  ASSERT_OK(rigid->GetGeomCurve(srCurve));
+  ZORBaseUnknown_var spGeomRoute;
+  ASSERT_OK(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeomRoute));
+  ZORISpecObject_var spRouteCurve;
+  ASSERT_OK(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeomRoute)->GetCurve(spRouteCurve));
+  EXPECT_EQ(ZORISpecObject_var(srCurve.Get()), spRouteCurve);
 }
 
 TEST_F(RigidRoute, TheRouteIsBoundToTheBranchOfItsShapeInEditMode)
@@ -268,6 +278,21 @@ TEST_F(RigidRoute, TheRouteIsBoundToTheBranchOfItsShapeInEditMode)
   ZOROmxSR<ZORBaseUnknown> srCurve;
   EXPECT_HR(srRoute->MechanicalImportOfCurve(nullptr, nullptr, srCurve), E_INVALIDARG);
   EXPECT_TRUE(Traced("!ipVODSource || !ipVODTarget || osrCbuExRefCurve"));
+}
+
+TEST_F(RigidRoute, ARouteThatCannotBeBoundSaysWhyAndStaysUnbound)
+{
+  const builder::Occurrence route = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Unbound", {{0, 0, 0}, {500, 0, 0}});
+  ZORFault::RefuseQuery<ZORIPLMNavRepInstance>();
+  const auto srRoute = RigidOf(route);
+  ASSERT_TRUE(srRoute);
+  for (const char* pText : {"!qiRepInst", "(((HRESULT)0L) != hr) || !srNavRepReference", "!srEbm3DShapeBranch"})
+    EXPECT_TRUE(Traced(pText)) << pText;
+  EXPECT_HR(srRoute->InitializeLegacy(), E_FAIL);
+  EXPECT_TRUE(Traced("!srBranch"));
+  int count = 0;
+  EXPECT_OK(srRoute->GetNumberOfNode(count));
+  EXPECT_EQ(count, 2);
 }
 
 TEST_F(RigidRoute, OnlyRigidRoutesAndTheirOccurrencesAnswer)

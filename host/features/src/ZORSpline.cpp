@@ -37,6 +37,7 @@ HRESULT ZORSpline::AddAfter(const ZORISpecObject* ipPoint, int iPosition)
 
 HRESULT ZORSpline::AddBefore(const ZORISpecObject* ipPoint, int iPosition)
 {
+  ZOR_FAULT_POINT("ZORSpline::AddBefore");
   if (IsNull() || !Of(ipPoint) || !InsertInput(s_points, iPosition, ipPoint)) return E_INVALIDARG;
   InsertInput(s_directions, iPosition, nullptr);
   std::vector<bool> reversed = m_reversed;

@@ -1,19 +1,19 @@
 #include "ZORFault.h"
 #include "ZORFluPortServices.h"
 #include "ZORIGSMShapes.h"
-#include "ZORIL3dRoute.h"
 #include "ZORIL3dPort.h"
+#include "ZORIL3dRoute.h"
+#include "ZORISptSupport.h"
 #include "ZORIYraBranchPortsMgr.h"
+#include "ZORIYraLogical.h"
 #include "ZORIYraPort.h"
 #include "ZORIYraPorts.h"
-#include "ZORIYraLogical.h"
 #include "ZORImplementLinks.h"
 #include "ZORImport.h"
-#include "ZORISptSupport.h"
 #include "ZORL3dPortData.h"
+#include "ZORL3dServicesFactory.h"
 #include "ZORL3gMdlServices.h"
 #include "ZORMainSweep.h"
-#include "ZORL3dServicesFactory.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORRepresentation.h"
@@ -103,11 +103,10 @@ class ZOREL3dConnection : public ZORIL3dConnection {
       ospConnectedObject = other.product;
       if (ZORAnswers<ZORIPLMPort>(other.element))
         oKind = !IsBranchPort(other.product, other.element) ? ZORL3dConnectionKind::Port
-                : bRoute                                     ? ZORL3dConnectionKind::BranchPortOfRoute
-                                                             : ZORL3dConnectionKind::BranchPortOfPart;
+                : bRoute                                    ? ZORL3dConnectionKind::BranchPortOfRoute
+                                                            : ZORL3dConnectionKind::BranchPortOfPart;
       else
-        oKind = NodeIndex(other.product, other.element) ? ZORL3dConnectionKind::RouteNode
-                                                        : ZORL3dConnectionKind::Port;
+        oKind = NodeIndex(other.product, other.element) ? ZORL3dConnectionKind::RouteNode : ZORL3dConnectionKind::Port;
     } else if (const std::optional<ZORContextualLink> link = bRoute ? CurveBelow(ipElement) : std::nullopt) {
       ospConnectedElement = link->source;
       ospConnectedObject = link->pointedProduct;
@@ -119,9 +118,8 @@ class ZOREL3dConnection : public ZORIL3dConnection {
     return S_OK;
   }
 
-  HRESULT IsOKToConnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement,
-                        const ZORBaseUnknown* ipOther, const ZORBaseUnknown* ipOtherElement,
-                        ZORBoolean& obAllowed) const override
+  HRESULT IsOKToConnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipOther,
+                        const ZORBaseUnknown* ipOtherElement, ZORBoolean& obAllowed) const override
   {
     obAllowed = false;
     if (!ipProduct || !ipElement || !ipOther || !ipOtherElement) return E_INVALIDARG;
@@ -194,8 +192,8 @@ class ZOREL3dPortServ : public ZORIL3dPortServ {
   ZOR_DECLARE_CLASS(ZOREL3dPortServ);
 
   HRESULT CreatePort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuApplication,
-                     const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp, int iKind,
-                     const ZORUnicodeString& iuName, ZORBaseUnknown_var& ospPort,
+                     const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp,
+                     int iKind, const ZORUnicodeString& iuName, ZORBaseUnknown_var& ospPort,
                      const ZORMathPoint* ipAdditionalPoint) override
   {
     ospPort.Reset();
@@ -251,38 +249,6 @@ HRESULT ZORL3dServicesFactory::GetL3dAttributeServ(ZOROmxSR<ZORIL3dAttributeServ
   return Give<ZOREL3dAttributeServ>(osrService, "ZORL3dServicesFactory::GetL3dAttributeServ");
 }
 
-ZORConnectionEnd ZORL3dPortDataRoutePoint::GetEnd() const
-{
-  const ZORIL3dRoute_var spRoute(m_spOccurrence);
-  ZORISpecObject_var spNode;
-  if (spRoute && m_node >= 1) spRoute->GetNode(m_node, spNode);
-  return {m_spOccurrence, spNode ? ZORBaseUnknown_var(spNode) : m_spPort};
-}
-
-HRESULT ZORL3dPartPositionData::Connect() const
-{
-  if (!m_srRouteSide || !m_srOtherSide) return E_INVALIDARG;
-  return ZORConnectionStore::Connect(m_srRouteSide->GetEnd(), m_srOtherSide->GetEnd());
-}
-
-HRESULT ZORL3dListNodeConnections(const ZORBaseUnknown* ipRouteOccurrence, ZORListValZORBaseUnknown_var& olObjects,
-                                  ZORRawCollint& olNodes, ZORListValZORBaseUnknown_var& olPorts)
-{
-  olObjects.RemoveAll();
-  olNodes.RemoveAll();
-  olPorts.RemoveAll();
-  const ZORIL3dRoute_var spRoute(ipRouteOccurrence);
-  ZORListValZORISpecObject_var lNodes;
-  if (!spRoute || FAILED(spRoute->ListNodes(lNodes))) return E_FAIL;
-  for (int i = 1; i <= lNodes.Size(); ++i)
-    for (const ZORConnectionView& view : ViewsAt(ipRouteOccurrence, lNodes[i])) {
-      olObjects.Append(view.other.product);
-      olNodes.Append(i);
-      olPorts.Append(view.other.element);
-    }
-  return S_OK;
-}
-
 namespace {
 
 /// The section of a support whose geometry that is, or 0.
@@ -304,7 +270,8 @@ ZORBaseUnknown_var BranchEnd(const ZORContextualLink& iLink, bool ibFirst)
   const ZORIL3dRoute_var spRoute(iLink.pointingProduct);
   int count = 0;
   ZORISpecObject_var spNode;
-  if (spRoute && SUCCEEDED(spRoute->GetNumberOfNodes(count)) && count > 0) spRoute->GetNode(ibFirst ? 1 : count, spNode);
+  if (spRoute && SUCCEEDED(spRoute->GetNumberOfNodes(count)) && count > 0)
+    spRoute->GetNode(ibFirst ? 1 : count, spNode);
   return spNode;
 }
 
@@ -339,8 +306,7 @@ HRESULT ZOREL3dProductServ::ListLinkedSupports(const ZORBaseUnknown* ipRoute, ZO
   return olSupports.IsEmpty() ? S_FALSE : S_OK;
 }
 
-HRESULT ZOREL3dProductServ::ListGeometricalBranch(const ZORBaseUnknown* ipRoute,
-                                                  ZORListPtrZORBaseUnknown*& oplBranches,
+HRESULT ZOREL3dProductServ::ListGeometricalBranch(const ZORBaseUnknown* ipRoute, ZORListPtrZORBaseUnknown*& oplBranches,
                                                   ZORRawColldouble& olPositions) const
 {
   olPositions.RemoveAll();

@@ -35,6 +35,11 @@ class ZOR_HOST_API ZORComponent : public ZORKnowledgeObject,
     ZORUnicodeString reference, instance, occurrence;
   };
   static bool RegisterLateTypes(const ZORUnicodeString& iuType, LateTypes iLateTypes);
+  /// The extension type that the instances of references of a knowledge type, and of the types derived from it,
+  /// carry from their making, with the name that the extension type's discipline gives. The first registration holds.
+  static bool RegisterInstanceExtension(const ZORUnicodeString& iuType, const ZORUnicodeString& iuExtensionType);
+  /// Null when none is registered for the type or its ancestors.
+  static ZORKnowledgeType* InstanceExtensionOf(const ZORKnowledgeType* ipType);
   /// The late type for products of that type, or the usual one.
   static ZORUnicodeString LateTypeOf(const ZORKnowledgeType* ipType, ZORUnicodeString LateTypes::*ipKind,
                                      const ZORUnicodeString& iuUsual);
@@ -228,3 +233,8 @@ private:
   ZORSysWeakRef m_owner;
   ZORSysWeakRef m_geometry;
 };
+
+/// Every occurrence is a knowledge instance of "ProductOccurrence"; one of a reference of this type, or of a type
+/// derived from it, is of the occurrence type too, which derives from "ProductOccurrence".
+ZOR_HOST_API bool ZORRegisterOccurrenceType(const ZORUnicodeString& iuReferenceType,
+                                            const ZORUnicodeString& iuOccurrenceType);

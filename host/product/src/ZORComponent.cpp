@@ -55,6 +55,29 @@ ZORUnicodeString ZORComponent::LateTypeOf(const ZORKnowledgeType* ipType, ZORUni
   return iuUsual;
 }
 
+namespace {
+
+std::unordered_map<ZORUnicodeString, ZORUnicodeString>& InstanceExtensionsByType()
+{
+  static std::unordered_map<ZORUnicodeString, ZORUnicodeString> extensions;
+  return extensions;
+}
+
+} // namespace
+
+bool ZORComponent::RegisterInstanceExtension(const ZORUnicodeString& iuType, const ZORUnicodeString& iuExtensionType)
+{
+  return InstanceExtensionsByType().emplace(iuType, iuExtensionType).second;
+}
+
+ZORKnowledgeType* ZORComponent::InstanceExtensionOf(const ZORKnowledgeType* ipType)
+{
+  for (; ipType; ipType = ipType->SuperType())
+    if (const auto found = InstanceExtensionsByType().find(ipType->Name()); found != InstanceExtensionsByType().end())
+      return ZORKnowledgeType::Find(found->second);
+  return nullptr;
+}
+
 std::uint64_t ZORComponent::NextPhysicalId()
 {
   return ++ZORSession::Store<Numbering>().last;

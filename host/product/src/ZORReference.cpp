@@ -19,6 +19,8 @@ ZORInstance* ZORReference::Instantiate(ZORReference& ioChild)
 {
   if (m_IsWithin(ioChild)) return nullptr;
   ZORInstance* pInstance = m_children.emplace_back(ZORNew<ZORInstance>(*this, ioChild));
+  if (ZORKnowledgeType* pExtension = InstanceExtensionOf(ioChild.GetPrimaryType()))
+    pInstance->AddExtension(ZORApplicationExtension::FindName(pExtension), pExtension);
   for (ZOROccurrence* pOccurrence : GetOccurrences()) pOccurrence->m_AddChild(*pInstance);
   return pInstance;
 }

@@ -3,6 +3,10 @@
 #include "ZORISpecObject.h"
 #include "ZORMath.h"
 
+#include <memory>
+
+class ZORL3dPartPositionData;
+
 /// A route of the layout model: a chain of nodes from its first to its last, which are its ends. The nodes are the
 /// points of the route's curve, counted from 1 in route order, and a node keeps its handle while others come and go.
 /// Segment k runs from node k to node k + 1, for k from 1 to n - 1.
@@ -36,6 +40,24 @@ class ZOR_HOST_API ZORIL3dRoute : public virtual ZORBaseUnknown {
   virtual HRESULT AddPoint(const ZORISpecObject* ipPoint, int iPosition) = 0;
   /// The node leaves the route; its feature stays in the part. E_INVALIDARG for no node.
   virtual HRESULT RemovePoint(const int& iIndex) = 0;
+
+  /// Makes the connection that the record describes, from a place on this route. The collection is emptied: a
+  /// connection moves no node. The integers and the flag say how a part would be placed, which a connection leaves
+  /// where it is, so they are not read, nor are the empty arguments; callers pass them all the same. E_INVALIDARG for
+  /// no record or a record with a side missing, S_FALSE for a connection that exists.
+  virtual HRESULT ConnectPart(const ZORL3dPartPositionData* ipPosition, ZORRawCollint& olMovedNodes,
+                              const ZORBaseUnknown* ipUnused, int iFirst, int iSecond, int iThird,
+                              const ZORBaseUnknown* ipUnusedToo, bool ibFlag, int iFourth,
+                              const ZORBaseUnknown* ipUnusedLast) = 0;
+  /// What is connected at the nodes of this route as that occurrence of it holds it, in node order and then in order
+  /// of connection: for each connection the object, the node's number and the object's port or node. A connection at
+  /// the port of an end counts at that end's node; one at a branch port is at no node. The object list is made new;
+  /// the others are replaced. The flags and the empty argument are kept for callers and not read. E_INVALIDARG for
+  /// no occurrence.
+  virtual HRESULT ListNodeConnections(bool ibFirst, bool ibSecond, bool ibThird,
+                                      std::unique_ptr<ZORListValZORBaseUnknown_var>& oplObjects, ZORRawCollint& olNodes,
+                                      const ZORBaseUnknown* ipUnused, ZORListValZORBaseUnknown_var& olPorts,
+                                      const ZORBaseUnknown* ipOccurrence) const = 0;
 
   /// E_INVALIDARG for no segment.
   virtual HRESULT GetSegmentEnds(const ZORBaseUnknown* ipContext, const int& iSegment, ZORMathPoint& oStart,

@@ -50,9 +50,3 @@ private:
   ZOROmxSR<ZORL3dPortData> m_srRouteSide;
   ZOROmxSR<ZORL3dPortData> m_srOtherSide;
 };
-
-/// What is connected at the nodes of a route, in three parallel lists: the object, the node's number, the object's
-/// port.
-ZOR_HOST_API HRESULT ZORL3dListNodeConnections(const ZORBaseUnknown* ipRouteOccurrence,
-                                               ZORListValZORBaseUnknown_var& olObjects, ZORRawCollint& olNodes,
-                                               ZORListValZORBaseUnknown_var& olPorts);

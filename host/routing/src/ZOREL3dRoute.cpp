@@ -1,7 +1,11 @@
+#include "ZORConnectionStore.h"
+#include "ZORIEngSweep.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORIPLMPort.h"
 #include "ZORIPrdObject.h"
+#include "ZORL3dPortData.h"
 #include "ZORLayoutRoute.h"
 #include "ZORRegistration.h"
 
@@ -39,6 +43,35 @@ class ZOREL3dRoute : public ZORIL3dRoute {
     oIndex = 0;
     const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Curve();
     return qiCurve ? qiCurve->GetPosition(ZORFeature::Of(ipNode), oIndex) : E_FAIL;
+  }
+
+  HRESULT ConnectPart(const ZORL3dPartPositionData* ipPosition, ZORRawCollint& olMovedNodes, const ZORBaseUnknown*, int,
+                      int, int, const ZORBaseUnknown*, bool, int, const ZORBaseUnknown*) override
+  {
+    olMovedNodes.RemoveAll();
+    return ipPosition ? ipPosition->Connect() : E_INVALIDARG;
+  }
+
+  HRESULT ListNodeConnections(bool, bool, bool, std::unique_ptr<ZORListValZORBaseUnknown_var>& oplObjects,
+                              ZORRawCollint& olNodes, const ZORBaseUnknown*, ZORListValZORBaseUnknown_var& olPorts,
+                              const ZORBaseUnknown* ipOccurrence) const override
+  {
+    oplObjects = std::make_unique<ZORListValZORBaseUnknown_var>();
+    olNodes.RemoveAll();
+    olPorts.RemoveAll();
+    if (!ipOccurrence) return E_INVALIDARG;
+    if (!m_Sweep()) return E_FAIL;
+
+    std::vector<std::pair<int, ZORConnectionEnd>> atNodes;
+    for (const ZORConnectionView& view : ZORConnectionStore::List(ipOccurrence))
+      if (const int index = m_NodeOf(view.ownElement)) atNodes.emplace_back(index, view.other);
+    std::ranges::stable_sort(atNodes, {}, &std::pair<int, ZORConnectionEnd>::first);
+    for (const auto& [index, other] : atNodes) {
+      oplObjects->Append(other.product);
+      olNodes.Append(index);
+      olPorts.Append(other.element);
+    }
+    return S_OK;
   }
 
   HRESULT GetGeomRoute(ZORBaseUnknown_var& ospGeomRoute) const override { return ZORGive(m_Sweep(), ospGeomRoute); }
@@ -147,6 +180,21 @@ private:
   {
     const ZORMainSweep* pSweep = m_Sweep();
     return pSweep ? ZORLayoutRoute::Nodes(*pSweep) : std::span<const ZOROmxSR<ZORFeature>>();
+  }
+
+  /// The node that a connection holds: the node itself, or the port of an end; 0 for anything else.
+  int m_NodeOf(const ZORBaseUnknown* ipElement) const
+  {
+    int index = 0;
+    if (SUCCEEDED(LocateNode(ipElement, index))) return index;
+    const ZORIPLMPort_var spPort(ipElement);
+    const ZOROmxQIPtr<ZORIEngSweep> qiSweep(m_Sweep());
+    ZORISpecObject_var spStart, spEnd;
+    if (!spPort || !qiSweep || FAILED(qiSweep->GetPorts(spStart, spEnd))) return 0;
+    const int count = static_cast<int>(m_Nodes().size());
+    if (ZORComCmp(ZORFindPortOfGeometry(spStart), spPort)) return count > 0 ? 1 : 0;
+    if (ZORComCmp(ZORFindPortOfGeometry(spEnd), spPort)) return count;
+    return 0;
   }
 
   ZORFeature* m_Node(int iIndex) const

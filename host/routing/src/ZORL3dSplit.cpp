@@ -85,12 +85,7 @@ private:
   }
 };
 
-int HasRoute(ZORBaseUnknown* ipObject, const IID&)
-{
-  return ZORLayoutRoute::FindSweep(ipObject) != nullptr;
-}
-
 } // namespace
 
 ZOR_REGISTER_EXTENSION(ZOREL3dSplit, ZORIL3dSplit, "QLMOccurrence");
-ZOR_REGISTER_CONDITION("QLMOccurrence", ZORIL3dSplit, HasRoute);
+ZOR_REGISTER_CONDITION("QLMOccurrence", ZORIL3dSplit, ZORLayoutRoute::HoldsRoute);

@@ -3,6 +3,7 @@
 #include "ZORBasicFeatures.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomBranch.h"
+#include "ZORIL3gGeomPoints.h"
 #include "ZORKpxValue.h"
 #include "ZORRegistration.h"
 #include "ZORRepresentation.h"
@@ -174,7 +175,29 @@ class L3gObjectMngt : public ZORIL3gObjectMngt {
   }
 };
 
+class L3dGeometryFactory : public ZORIL3dGeometryFactory {
+  ZOR_DECLARE_CLASS(L3dGeometryFactory);
+
+  HRESULT CreatePoint(const ZORMathPoint& iCoordinates, const ZORBaseUnknown* ipPart,
+                      ZOROmxSR<ZORISpecObject>& osrPoint, int iHidden, int iUpdate) override
+  {
+    osrPoint.Reset();
+    ZORFeatureContainer* pContainer = ContainerOf(this);
+    if (!pContainer || !ipPart || !ZORComCmp(pContainer->GetPart(), ipPart)) return E_INVALIDARG;
+    const ZORIGSMFactory_var qiShapes(pContainer);
+    const ZORISpecObject_var spPoint = qiShapes ? qiShapes->CreatePoint(iCoordinates) : nullptr;
+    if (!spPoint) return E_INVALIDARG;
+    ZORFeature& point = *ZORFeature::Of(spPoint);
+    point.InsertInProceduralView();
+    if (iHidden) point.SetShowAttr(ZORNoShowAttr);
+    if (iUpdate) point.Update();
+    osrPoint = spPoint;
+    return S_OK;
+  }
+};
+
 } // namespace
 
+ZOR_REGISTER_EXTENSION(L3dGeometryFactory, ZORIL3dGeometryFactory, ZORPartContainerType, "ZORRepresentation");
 ZOR_REGISTER_EXTENSION(L3gFactory, ZORIL3gFactory, ZORPartContainerType, "ZORRepresentation");
 ZOR_REGISTER_EXTENSION(L3gObjectMngt, ZORIL3gObjectMngt, ZORPartContainerType, "ZORRepresentation");

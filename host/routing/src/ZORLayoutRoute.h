@@ -13,6 +13,9 @@ inline constexpr const char* BendRadius = "BendRadius";
 /// The route of the reference behind any product, or the sweep itself; null when there is none.
 ZORMainSweep* FindSweep(const ZORBaseUnknown* ipObject);
 
+/// A condition of the object modeler: whether a product's shape holds a route.
+int HoldsRoute(ZORBaseUnknown* ipObject, const IID& iIID);
+
 /// The route's nodes in order, deleted ones included.
 std::span<const ZOROmxSR<ZORFeature>> Nodes(const ZORMainSweep& iSweep);
 

@@ -1,4 +1,5 @@
 #include "ZORBasicFeatures.h"
+#include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORL3gMdlServices.h"
 #include "ZORRegistration.h"
@@ -9,12 +10,13 @@ ZOR_AT_LOAD(ZORIL3gParallelPoint::MetaObject() != nullptr);
 
 namespace {
 
+constexpr const char* portPointType = "L3gPortPoint";
 constexpr const char* portAxisInput = "PortAxis";
 
 /// A route point at offsets along the axes of a port's axis system. Millimetres.
 class ZORPortPoint : public ZORPointFeature, public ZORIL3gGeomPortPoint {
 public:
-  ZORPortPoint() : ZORPointFeature("L3gPortPoint") {}
+  ZORPortPoint() : ZORPointFeature(portPointType) {}
 
   void Define(const ZORBaseUnknown* ipPortAxis, const ZORMathVector& iOffsets)
   {
@@ -112,4 +114,21 @@ HRESULT ZORL3gMdlServices::GetNodeAxisSystem(const ZORBaseUnknown* ipNode, ZORBa
     ospAxisSystem = ipNode;
   }
   return ospAxisSystem ? S_OK : E_FAIL;
+}
+
+HRESULT ZORL3gMdlServices::LocateAxisSystemNode(const ZORIL3dRoute* ipRoute, const ZORBaseUnknown* ipAxisSystem,
+                                                int& oIndex)
+{
+  oIndex = 0;
+  const ZORFeature* pAxis = ZORFeature::Of(ipAxisSystem);
+  if (!ipRoute || !pAxis) return E_FAIL;
+  ZORListValZORBaseUnknown_var lNodes;
+  if (std::holds_alternative<ZORMathAxis>(pAxis->Result())) lNodes.Append(ipAxisSystem);
+  pAxis->ListUsers(portPointType, lNodes);
+
+  for (const ZORBaseUnknown* pNode : lNodes) {
+    int index = 0;
+    if (SUCCEEDED(ipRoute->LocateNode(pNode, index)) && index > 0 && (!oIndex || index < oIndex)) oIndex = index;
+  }
+  return oIndex ? S_OK : E_FAIL;
 }

@@ -1,5 +1,12 @@
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBasicFeatures.h"
+#include "ZORFeatureContainer.h"
+#include "ZORIGSMShapes.h"
+#include "ZORIL3gGeomPoints.h"
+#include "ZORIMf3DAxisSystem.h"
+#include "ZORIPLMNavigation.h"
 #include "ZORISptSupport.h"
+#include "ZORImport.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 
@@ -151,7 +158,73 @@ ZOR_REGISTER_EXTENSION(ZORESptSupportDefinitionOcc, ZORISptSupportDefinitionOcc,
 ZOR_REGISTER_CONDITION("PCCMemQLMInstance", ZORISptSupportDefinitionOcc, IsSupport);
 ZOR_REGISTER_CONDITION("QLMOccurrence", ZORISptSupportDefinitionOcc, IsSupport);
 
+/// The passage of a route through a support is made in the route's part: the entry on an import of the section's axis
+/// system, the exit the entry moved along its first axis by the section's width.
+class ZORESptSupportServices : public ZORISptSupportServices {
+  ZOR_DECLARE_CLASS(ZORESptSupportServices);
+
+  HRESULT CreatePassagePoints(int iSection, const ZORIPLMNavOccurrence* ipSupport,
+                              const PLMIOmbVirtualObjectDescriptor* ipVODSupport,
+                              const PLMIOmbVirtualObjectDescriptor* ipVODContext, const ZORSptPointOptions& iOptions,
+                              ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrVODEntry,
+                              ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrVODExit) override
+  {
+    osrVODEntry.Reset();
+    osrVODExit.Reset();
+    if (!ipVODContext || (!ipSupport && !ipVODSupport)) return E_INVALIDARG;
+    ZOROmxSR<ZORIPLMNavOccurrence> srSupport(const_cast<ZORIPLMNavOccurrence*>(ipSupport));
+    if (!srSupport) ZOR_TRY(ipVODSupport->GetOccurrence(srSupport));
+    const Sections* pSections = SectionsOf(srSupport);
+    if (!pSections || iSection < 1 || iSection > static_cast<int>(pSections->size())) return E_INVALIDARG;
+    const ZORSptSection& section = (*pSections)[iSection - 1];
+
+    // The route's part is that of the context's target; the import carries the axis from the support to it.
+    ZOROmxSR<ZORIPLMNavOccurrence> srRoute;
+    ZOR_TRY(ipVODContext->GetOccurrence(srRoute));
+    const ZORBaseUnknown_var spTarget = ipVODContext->GetTarget();
+    ZORFeatureContainer* pContainer = ZORFeatureContainer::Of(spTarget);
+    ZORFeature* pAxis = ZORFeature::Of(section.axisSystem);
+    const ZORISpecObject_var spRoute(spTarget);
+    if (!pContainer || !pAxis || !spRoute || !srRoute) return E_FAIL;
+    if (!pAxis->TryUpdate()) return E_FAIL;
+    const ZOROmxSR<ZORFeature> srImport = ZORCreateImport(*pContainer, &ZORExternalReferencesOf(*pContainer), *pAxis,
+                                                          {ZOROccurrenceOf(srSupport), ZOROccurrenceOf(srRoute), true});
+    if (!srImport) return E_FAIL;
+    if (iOptions.hideAxis) srImport->SetShowAttr(ZORNoShowAttr);
+
+    ZOROmxSR<ZORISpecObject> srEntry;
+    ZOR_TRY(ZORL3gCreatePortPoint(spRoute, {0.0, 0.0, 0.0}, ZORISpecObject_var(srImport.Get()), srEntry));
+    const ZORIGSMFactory_var qiShapes(pContainer);
+    const ZORIMf3DAxisSystem_var qiAxis(srImport.Get());
+    const ZORIGSMDirection_var spAlong =
+        qiShapes && qiAxis ? qiShapes->CreateDirection(ZORISpecObject_var(qiAxis->GetBRep(1))) : nullptr;
+    if (!srEntry || !spAlong) return E_FAIL;
+    const ZORIKpxParm_var spWidth =
+        pContainer->CreateLength("Width", (section.width + iOptions.clearance) / ZORMillimetresPerMetre);
+    const ZORISpecObject_var spExit = qiShapes->CreateTranslate(srEntry, spAlong, spWidth);
+    if (!spExit) return E_FAIL;
+    ZORFeature::Of(spExit)->InsertInProceduralView();
+    if (iOptions.update) {
+      ZORFeature::Of(srEntry)->TryUpdate();
+      ZORFeature::Of(spExit)->TryUpdate();
+    }
+
+    osrVODEntry = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(srRoute, srEntry);
+    osrVODExit = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(srRoute, spExit);
+    if (iOptions.reverse) std::swap(osrVODEntry, osrVODExit);
+    return S_OK;
+  }
+};
+
+ZOR_IMPLEMENT_CLASS(ZORESptSupportServices, ZORBaseUnknown)
+
 } // namespace
+
+HRESULT ZORGetSupportServices::GetSupportServices(ZOROmxSR<ZORISptSupportServices>& osrServices)
+{
+  osrServices = ZORNew<ZORESptSupportServices>();
+  return S_OK;
+}
 
 void ZORSptDefineSupport(const ZORBaseUnknown* ipReference, const ZORList<ZORSptSection>& ilSections)
 {

@@ -4,8 +4,8 @@
 #include "ZOROmxMlkTracker.h"
 
 /// A legacy flexible curve as a branch. Its control points and routing elements are found through the caches of the
-/// spline's points, and its extremities are the ports of the sweep above it. It cannot be edited yet: adding,
-/// replacing, isolating and removing routing elements answer E_NOTIMPL.
+/// spline's points, and its extremities are the ports of the sweep above it. Each structural edit goes to a branch edit
+/// made for that one call.
 class ZOREPspBranch : public ZORAEbmBranchAdapter {
   ZOR_DECLARE_CLASS(ZOREPspBranch);
   ZOR_TRACK_LEAKS
@@ -37,6 +37,21 @@ class ZOREPspBranch : public ZORAEbmBranchAdapter {
   HRESULT GetClosestControlPoint(const ZORMathPoint& iPoint, ZOROmxSR<ZORIEbmControlPoint>& osrPreviousControlPoint,
                                  ZOROmxSR<ZORIEbmControlPoint>& osrNextControlPoint, double& odRatio,
                                  ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
+
+  /// The new routing element goes right after, or right before, the reference, which is null on an empty branch only.
+  HRESULT AddRoutingElementBefore(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
+                                  ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
+  HRESULT AddRoutingElementAfter(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
+                                 ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
+  /// At the end of the branch whose extremity the connection names.
+  HRESULT AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded) override;
+  HRESULT ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement,
+                                ZOREbmProxyCommon* ipInfo) override;
+  HRESULT IsolateRoutingElement(ZORIEbmRoutingElement* ipRoutingElement,
+                                ZOROmxIter<ZORIEbmRoutingElement>& oNewRoutingElements) override;
+  HRESULT RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements) override;
+  /// The handle keeps the routing element.
+  HRESULT RemoveRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& isrRoutingElement) override;
 
 private:
   struct Search;

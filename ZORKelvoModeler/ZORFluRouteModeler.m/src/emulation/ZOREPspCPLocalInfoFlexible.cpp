@@ -105,14 +105,18 @@ HRESULT ZOREPspCPLocalInfoFlexible::RemoveLocalInformation()
   const ZORISpecObject_var qiSpecPoint = m_GetPointFeature();
   ZOR_RETURN_IF(!qiSpecPoint, E_FAIL);
 
-  // The extension goes from the feature that carries it, which for a port point may be its axis.
+  // The extension goes from the feature that carries it, which for a port point may be its axis. One that the curve
+  // services wrote on the axis beside this facet's own on the point would show next, so both go.
   ZORBaseUnknown_var spOwner;
-  const ZORBaseUnknown_var srFlexPointExt = m_FindExtension(&spOwner);
-  const ZORISpecAttrAccess_var qiSpecAccess(spOwner);
-  ZOR_RETURN_IF(!qiSpecAccess, E_FAIL);
+  ZORBaseUnknown_var srFlexPointExt = m_FindExtension(&spOwner);
   ZOR_RETURN_IF(!srFlexPointExt, E_FAIL);
-  const HRESULT rc = ZORYraSpecServices::RemoveApplExtension(qiSpecAccess, srFlexPointExt);
-  ZOR_RETURN_IF(FAILED(rc), E_FAIL);
+  for (int iOwners = 2; srFlexPointExt && iOwners > 0; --iOwners) {
+    const ZORISpecAttrAccess_var qiSpecAccess(spOwner);
+    ZOR_RETURN_IF(!qiSpecAccess, E_FAIL);
+    const HRESULT rc = ZORYraSpecServices::RemoveApplExtension(qiSpecAccess, srFlexPointExt);
+    ZOR_RETURN_IF(FAILED(rc), E_FAIL);
+    srFlexPointExt = m_FindExtension(&spOwner);
+  }
 
   m_Forget();
   m_MarkPoint();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ZOREbmFwd.h"
+#include "ZOREbmProxy.h"
+#include "ZORMath.h"
 
 class ZOREbmProxyCNXPort;
 class ZOREbmProxyCNXTwoPointsPort;
@@ -14,6 +16,17 @@ class ZORIFluContextManager;
 class ZORIFluRoutePointInternal;
 class ZORIGSMSpline;
 class ZORISpecObject;
+
+/// What an isolation keeps of a control point before its routing element goes: the free point that will stand in its
+/// place, its local information and, for a port point, the tangent that the spline had there.
+struct ZORPspIsolatedRE {
+  ZOROmxSR<ZOREbmProxyREMathPoint> m_srProxy;
+  bool m_bLocalInfo = false;
+  ZORUnicodeString m_uLocalInfoMode;
+  double m_dLocalLength = 0.0; ///< metres
+  bool m_bAlignment = false;
+  ZORMathVector m_Alignment{0.0, 0.0, 0.0};
+};
 
 /// The structural edits of a legacy flexible curve: each changes the spline and its features together with the
 /// emulated objects. One is made for each request. An edit that fails half-way is not rolled back: that is left to the
@@ -62,6 +75,42 @@ private:
   ZOROmxSR<ZORIGSMSpline> m_GetSpline() const;
   int m_GetSplineIndex(ZORIEbmRoutingElement* ipReferenceRE, const ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements,
                        bool iAfter) const;
+  HRESULT m_GetGeometryFromPort(Descriptor* ipVODPort, ZOROmxSR<Descriptor>& osrVODGeometry) const;
+  ZOROmxSR<ZORBaseUnknown> m_MechanicalImport(Descriptor* ipVODSource, Descriptor* ipVODTarget) const;
+  ZOROmxSR<ZORBaseUnknown> m_ImportGeometryFromPort(Descriptor* ipVODPort, Descriptor* ipVODTarget) const;
+  HRESULT m_NoShowDisplayObject(ZORBaseUnknown* ipCbuObject) const;
+  /// Puts a point at that spline index, that is after that many points.
+  HRESULT m_InsertPoint(ZORIGSMSpline* ipSpline, ZORBaseUnknown* ipPoint, int iIndex) const;
+  HRESULT m_ReadIsolatedRecord(ZORIEbmControlPoint* ipControlPoint, ZORIFluContextManager& iContextManager,
+                               ZORPspIsolatedRE& oRecord) const;
+  HRESULT m_AddIsolatedRecord(const ZORPspIsolatedRE& iRecord, ZOROmxSR<ZORIEbmRoutingElement>& iosrReference,
+                              bool iAfter);
+
+  // The builders of routing elements. Each fills the empty routing element that it is given.
+  HRESULT m_CreatePointRE(ZOREbmProxyREPoint* ipProxy, int& iIndex, ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
+  HRESULT m_CreateMathPointRE(ZOREbmProxyREMathPoint* ipProxy, int& iIndex,
+                              ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
+  HRESULT m_CreateSurfacePointRE(ZOREbmProxyRESurfacePoint* ipProxy, int& iIndex,
+                                 ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
+  /// A free point in the curve's part.
+  HRESULT m_CreateCoordinatePoint(const ZORISpecObject& iCurve, const ZORMathPoint& iCoordinates,
+                                  ZOROmxSR<ZORISpecObject>& osrPoint) const;
+  HRESULT m_CreateSupportRE(ZOREbmProxyRESupport* ipProxy, int& iIndex, bool iAfter,
+                            ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
+  HRESULT m_CreateHolePortRE(ZOREbmProxyREHolePort* ipProxy, int& iIndex, bool iAfter,
+                             ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
+  HRESULT m_CreateTwoPointsHolePortRE(ZOREbmProxyRETwoPointsHolePort* ipProxy, int& iIndex, bool iAfter,
+                                      ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
+  HRESULT m_CreatePortRE(ZOREbmProxyCNXPort* ipProxy, bool iAtEnd, ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
+  HRESULT m_CreateTwoPointsPortRE(ZOREbmProxyCNXTwoPointsPort* ipProxy, bool iAtEnd,
+                                  ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
+  ZOROmxSR<ZORBaseUnknown> m_CreatePortPoint(ZORBaseUnknown* ipSpecPointAxis, ZORIEbmRoutingElement* ipRoutingElement,
+                                             const ZORUnicodeString& iusPointType);
+
+  // What a removal takes away for each family of routing elements.
+  HRESULT m_FillRemovalPoint(ZORIEbmRoutingElement* ipRoutingElement, Features& iolToDelete, Features& iolToRemove);
+  HRESULT m_FillRemovalPort(ZORIEbmRoutingElement* ipRoutingElement, Features& iolToDelete, Features& iolToRemove);
+  HRESULT m_FillRemovalSupport(ZORIEbmRoutingElement* ipRoutingElement, Features& iolToDelete, Features& iolToRemove);
 
   // The making of single features and emulated objects.
   ZOROmxSR<ZORIEbmRoutingElement> m_CreateEmptyRoutingElement();

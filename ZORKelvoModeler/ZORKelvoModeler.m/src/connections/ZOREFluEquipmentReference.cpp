@@ -26,7 +26,9 @@ HRESULT ZOREFluEquipmentReference::CreatePort(const ZORMathPoint& iPosition, con
                                               const ZORMathPoint* ipAdditionalPoint)
 {
   ZOR_RETURN_IF(opPort, E_INVALIDARG);
-  ZOR_RETURN_IF(iKind == ZORIFluPortRef::NoType || iKind == ZORIFluPortRef::RouteStart || iKind == ZORIFluPortRef::RouteEnd, E_INVALIDARG);
+  ZOR_RETURN_IF(iKind == ZORIFluPortRef::NoType || iKind == ZORIFluPortRef::RouteStart ||
+                    iKind == ZORIFluPortRef::RouteEnd,
+                E_INVALIDARG);
   ZOR_RETURN_IF(ZORInstanceServices::NeedsAdditionalPoint(iKind) != (ipAdditionalPoint != nullptr), E_INVALIDARG);
   ZOR_RETURN_IF(iuName.IsEmpty(), E_INVALIDARG);
   const std::optional<int> kind = ZORInstanceServices::LayoutKindOf(iKind);

@@ -1,8 +1,8 @@
 #include "ZOREFluPartReference.h"
 
-#include "ZORInstanceServices.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPorts.h"
+#include "ZORInstanceServices.h"
 #include "ZORKelvoModule.h"
 #include "ZORTrace.h"
 
@@ -32,7 +32,9 @@ HRESULT ZOREFluPartReference::CreatePort(const ZORMathPoint& iPosition, const ZO
                                          const ZORMathPoint* ipAdditionalPoint)
 {
   opPort = nullptr;
-  ZOR_RETURN_IF(iKind == ZORIFluPortRef::NoType || iKind == ZORIFluPortRef::RouteStart || iKind == ZORIFluPortRef::RouteEnd, E_INVALIDARG);
+  ZOR_RETURN_IF(iKind == ZORIFluPortRef::NoType || iKind == ZORIFluPortRef::RouteStart ||
+                    iKind == ZORIFluPortRef::RouteEnd,
+                E_INVALIDARG);
   ZOR_RETURN_IF(ZORInstanceServices::NeedsAdditionalPoint(iKind) != (ipAdditionalPoint != nullptr), E_INVALIDARG);
   ZOR_RETURN_IF(iuName.IsEmpty(), E_INVALIDARG);
   const std::optional<int> kind = ZORInstanceServices::LayoutKindOf(iKind);
@@ -42,6 +44,6 @@ HRESULT ZOREFluPartReference::CreatePort(const ZORMathPoint& iPosition, const ZO
   ZORUnicodeString uApplication;
   const HRESULT hr = spObject ? spObject->GetApplication(uApplication) : E_FAIL;
   ZOR_RETURN_IF(FAILED(hr) || uApplication.IsEmpty(), E_FAIL);
-  return ZORInstanceServices::CreateLayoutPort(this, uApplication, iPosition, iDirection, iUp, *kind, iuName, ipAdditionalPoint,
-                             opPort);
+  return ZORInstanceServices::CreateLayoutPort(this, uApplication, iPosition, iDirection, iUp, *kind, iuName,
+                                               ipAdditionalPoint, opPort);
 }

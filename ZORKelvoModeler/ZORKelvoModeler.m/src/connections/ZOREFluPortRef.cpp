@@ -96,7 +96,7 @@ HRESULT ZOREFluPortRef::m_ComputeType(ZORFluGeomPortTypeEnum& oType) const
     ZORISpecObject_var spNode;
     ZORBaseUnknown_var spNodeGeometry;
     hr = ZORFluPortServices::GetExtremityNodeFromRouteExtremityPort(data.spOwner, data.spPort, index, spNode,
-                                                                     spNodeGeometry);
+                                                                    spNodeGeometry);
     ZOR_RETURN_IF(FAILED(hr) || index < 1 || index > count, E_FAIL);
     ZOR_RETURN_IF(index != 1 && index != count, E_FAIL);
     oType = index == 1 ? RouteStart : RouteEnd;
@@ -129,8 +129,7 @@ HRESULT ZOREFluPortRef::GetOwner(ZORBaseUnknown*& opOwner)
   return S_OK;
 }
 
-HRESULT ZOREFluPortRef::GetConstraintElements(ZORMathPoint*& opPoint, ZORMathVector*& opFirst,
-                                              ZORMathVector*& opSecond)
+HRESULT ZOREFluPortRef::GetConstraintElements(ZORMathPoint*& opPoint, ZORMathVector*& opFirst, ZORMathVector*& opSecond)
 {
   ZOR_RETURN_IF(opPoint || opFirst || opSecond, E_INVALIDARG);
   try {

@@ -120,18 +120,19 @@ HRESULT ZOREFluRouteInstance::m_GetObjectAtInteriorNode(ZORIFluPortRef* ipPort, 
   hr = ipPort->GetIndexOfInteriorNode(index);
   ZOR_RETURN_IF(FAILED(hr) || index == 1 || index >= count, E_FAIL);
 
-  ZORListValZORBaseUnknown_var lObjects, lPorts;
+  std::unique_ptr<ZORListValZORBaseUnknown_var> plObjects;
+  ZORListValZORBaseUnknown_var lPorts;
   ZORRawCollint lNodes;
-  hr = ZORL3dListNodeConnections(GetImpl(), lObjects, lNodes, lPorts);
+  hr = ZORIL3dRoute_var(this)->ListNodeConnections(true, false, false, plObjects, lNodes, nullptr, lPorts, GetImpl());
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  if (lObjects.IsEmpty() || lPorts.IsEmpty()) return S_OK;
-  ZOR_RETURN_IF(lObjects.Size() != lNodes.Size() || lPorts.Size() != lNodes.Size(), E_FAIL);
+  if (!plObjects || plObjects->IsEmpty() || lPorts.IsEmpty()) return S_OK;
+  ZOR_RETURN_IF(plObjects->Size() != lNodes.Size() || lPorts.Size() != lNodes.Size(), E_FAIL);
   const int position = lNodes.Locate(index);
   if (!position) return S_OK;
 
   const ZORIFluPortRef_var spConnectedPort(lPorts[position]);
   ZOR_RETURN_IF(!spConnectedPort, E_FAIL);
-  return HandOutSides(spConnectedPort, lObjects[position], opConnectedPort, opObject);
+  return HandOutSides(spConnectedPort, (*plObjects)[position], opConnectedPort, opObject);
 }
 
 HRESULT ZOREFluRouteInstance::GetRelatedObject(ZORListPtrZORBaseUnknown*& oplObjects)
@@ -231,8 +232,9 @@ HRESULT ZOREFluRouteInstance::Connect(ZORIFluPortRef* const& ipPort, ZORBaseUnkn
   HRESULT hr = ReadType(ipPort, type);
   ZOR_RETURN_IF(FAILED(hr) || !IsRoutePlaceType(type), E_INVALIDARG);
 
-  int ownIndex = 0;
+  int ownIndex = 0, ownCount = 0;
   ZOR_TRY(m_NodeIndex(this, ipPort, type, ownIndex));
+  CountNodes(this, ownCount);
   const auto srOwnSide = ZORNew<ZORL3dPortDataRoutePoint>(GetImpl(), ownIndex);
   if (ZORAnswers<PLMIPublication>(ipPort)) srOwnSide->SetPLMPort(ipPort);
   const auto srPosition = ZORNew<ZORL3dPartPositionData>(srOwnSide);
@@ -256,7 +258,10 @@ HRESULT ZOREFluRouteInstance::Connect(ZORIFluPortRef* const& ipPort, ZORBaseUnkn
     srPosition->AssignPartPort(srOtherSide);
   }
 
-  hr = srPosition->Connect();
+  // The integers and the flag are those that the layout route expects of a connection made from a route.
+  ZORRawCollint lMovedNodes;
+  const int first = type == ZORIFluPortRef::RouteStart && ownCount > 0 ? -1 : 0;
+  hr = ZORIL3dRoute_var(this)->ConnectPart(srPosition, lMovedNodes, nullptr, first, 0, 2, nullptr, true, -1, nullptr);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   return S_OK;
 }

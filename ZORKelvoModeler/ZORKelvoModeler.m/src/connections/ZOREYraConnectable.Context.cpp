@@ -249,9 +249,14 @@ HRESULT ZOREYraConnectable::Collector::PhaseA()
   return S_OK;
 }
 
-/// True when one of the links into this product comes from a route that has a node on it.
+/// True when one of the links into this product comes from a route that has a node on it. An answer whose lists
+/// differ in length tells nothing.
 bool ZOREYraConnectable::Collector::ImportsThroughRoute(const Links& iLinks) const
 {
+  const int size = iLinks.pointingProducts.Size();
+  if (iLinks.pointingElements.Size() != size || iLinks.pointedProducts.Size() != size ||
+      iLinks.pointedElements.Size() != size)
+    return false;
   for (int j = 1; j <= iLinks.count; ++j)
     if (IsThisProduct(InContext(iLinks.pointedProducts[j])) &&
         RouteNode(InContext(iLinks.pointingProducts[j]), spProduct, iLinks.pointingElements[j], nullptr))

@@ -79,8 +79,9 @@ bool IsBranchEndOn(const ZORISpecObject* ipNode, const ZORBaseUnknown* ipRoute, 
          Same(spMainPipe, ipObject);
 }
 
-/// A node of a legacy route: one on the feature's axis system, one that is an import of the source for a support,
-/// or an end that branches from the object.
+/// A node of a legacy route: the first that stands on the feature's axis system or, for a support, is itself the
+/// feature and an import of the source; else an end that branches from the object. Both are found through the
+/// feature, not by walking the nodes.
 ZORBaseUnknown_var FindNode(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipObject,
                             const ZORISpecObject* ipFeature, const ZORISpecObject* ipSource)
 {
@@ -92,18 +93,17 @@ ZORBaseUnknown_var FindNode(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown*
   int count = 0;
   if (!spRoute || FAILED(spRoute->GetNumberOfNodes(count))) return nullptr;
 
-  const bool bSupport = ZORAnswers<ZORISptSupportDefinitionOcc>(ipObject);
-  for (int index = 1; index <= count; ++index) {
-    ZORISpecObject_var spNode;
-    if (FAILED(spRoute->GetNode(index, spNode)) || !spNode) continue;
-    ZORBaseUnknown_var spAxis;
-    ZORL3gMdlServices::GetNodeAxisSystem(spNode, spAxis);
-    if (Same(spAxis, ipFeature)) return spNode;
-    const bool bImport =
-        ZORAnswers<ZORIMechanicalImportInternal>(spNode) || ZORAnswers<ZORIMmiContextualImport>(spNode);
-    if (bImport && bSupport && ipSource && Same(spNode, ipFeature) && ComesFrom(spNode, ipSource, ipRoute))
-      return spNode;
-  }
+  int index = 0;
+  ZORL3gMdlServices::LocateAxisSystemNode(spRoute, ipFeature, index);
+  int importIndex = 0;
+  const bool bImport =
+      ZORAnswers<ZORIMechanicalImportInternal>(ipFeature) || ZORAnswers<ZORIMmiContextualImport>(ipFeature);
+  if (bImport && ipSource && ZORAnswers<ZORISptSupportDefinitionOcc>(ipObject) &&
+      SUCCEEDED(spRoute->LocateNode(ipFeature, importIndex)) && importIndex > 0 && (!index || importIndex < index) &&
+      ComesFrom(ipFeature, ipSource, ipRoute))
+    index = importIndex;
+  ZORISpecObject_var spNode;
+  if (index > 0 && SUCCEEDED(spRoute->GetNode(index, spNode)) && spNode) return spNode;
 
   ZORISpecObject_var spFirst, spLast;
   spRoute->GetNode(1, spFirst);

@@ -1,7 +1,7 @@
+#include "ZORInstanceServices.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraPhysical.h"
-#include "ZORInstanceServices.h"
 #include "ZORL3dServicesFactory.h"
 #include "ZORTrace.h"
 

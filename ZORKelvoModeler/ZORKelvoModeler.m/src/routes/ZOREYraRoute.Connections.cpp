@@ -48,8 +48,8 @@ std::optional<ZORListValZORBaseUnknown_var> BranchPortsOf(const ZORBaseUnknown* 
   const ZOROmxQIPtr<ZORIYraBranchPortsMgr> qiManager(spProduct ? spProduct->GetReferenceObject() : nullptr);
   ZORListValZORBaseUnknown_var lPorts, lLayoutPorts;
   ZORListValZORMathPoint lPoints;
-  if (!qiManager || FAILED(qiManager->GetPorts(lPorts, lLayoutPorts, lPoints)) || lPorts.Size() != lLayoutPorts.Size() ||
-      lPorts.Size() != lPoints.Size())
+  if (!qiManager || FAILED(qiManager->GetPorts(lPorts, lLayoutPorts, lPoints)) ||
+      lPorts.Size() != lLayoutPorts.Size() || lPorts.Size() != lPoints.Size())
     return std::nullopt;
   return lPorts;
 }
@@ -208,8 +208,8 @@ HRESULT ZOREYraRoute::ListConnectedBranchPorts(ZORListPtrZORBaseUnknown& olEndPo
     std::vector<int> rows = connections.RowsOf(pEndPoint);
     // An end joined through its extremity port is listed by that port: both stand for the same end.
     ZORBaseUnknown_var spEndPort;
-    if (rows.empty() && SUCCEEDED(ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(spProduct, pEndPoint,
-                                                                                            spEndPort)))
+    if (rows.empty() &&
+        SUCCEEDED(ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(spProduct, pEndPoint, spEndPort)))
       rows = connections.RowsOf(spEndPort);
     if (rows.empty()) {
       // A node stored as connected to a branch port is no contextual link, so the lists above do not show it.
@@ -250,8 +250,8 @@ HRESULT ZOREYraRoute::ListEndConnectedRoutes(ZORListPtrZORBaseUnknown& olOwnElem
   if (!olOwnElements.IsEmpty() || !olRoutes.IsEmpty()) return E_INVALIDARG;
 
   Connections connections;
-  if (FAILED(spConnectable->ListConnectedObjectsWithContext(connections.lOwn, connections.lObjects,
-                                                            connections.lTheirs, true)) ||
+  if (FAILED(spConnectable->ListConnectedObjectsWithContext(connections.lOwn, connections.lObjects, connections.lTheirs,
+                                                            true)) ||
       !connections.IsConsistent())
     return E_FAIL;
   if (connections.lOwn.IsEmpty()) return S_OK;

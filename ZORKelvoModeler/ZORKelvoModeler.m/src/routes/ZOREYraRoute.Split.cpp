@@ -130,8 +130,8 @@ HRESULT ZOREYraRoute::SplitRoute(ZORBaseUnknown*, int iFirst, int iSecond, ZORIY
   const ZORIYraPhysFactory_var spFactory(ZORTypeObject(uApplication));
   if (!spFactory) return E_FAIL;
   ZORIPLMProducts* pNewReference = nullptr;
-  const HRESULT hr = spFactory->CreateFluPartReferenceFromRefrence(place.spReference, ZORIPrdObject_var(this),
-                                                                   pNewReference);
+  const HRESULT hr =
+      spFactory->CreateFluPartReferenceFromRefrence(place.spReference, ZORIPrdObject_var(this), pNewReference);
   const auto srNewReference = ZORAdopt(pNewReference);
   if (FAILED(hr) || !srNewReference || !ZORAnswers<ZORIKpxObject>(srNewReference)) return E_FAIL;
 
@@ -139,8 +139,8 @@ HRESULT ZOREYraRoute::SplitRoute(ZORBaseUnknown*, int iFirst, int iSecond, ZORIY
   ZOROmxSR<ZORIPrdObject> srInstance;
   if (FAILED(place.spFather->AddProduct(srNewReference, srInstance)) || !srInstance) return E_FAIL;
   ZOROmxSR<ZORIYraExtAttribute> srExtension;
-  if (SUCCEEDED(ZORYraExtServices::GetAppInstInterfaces(srInstance, ZORIYraExtAttribute::ClassId(),
-                                                        srExtension.VoidOut())) &&
+  if (SUCCEEDED(
+          ZORYraExtServices::GetAppInstInterfaces(srInstance, ZORIYraExtAttribute::ClassId(), srExtension.VoidOut())) &&
       srExtension)
     srExtension->SetAttrText(referenceMode, madeFrom);
   ZORBaseUnknown_var spPiece;

@@ -146,8 +146,7 @@ HRESULT ZOREYraRoute::SetEndStyles(const ZORUnicodeString& iuStyle1, const ZORUn
     uJoined = iuStyle1;
   else
     uJoined = iuStyle1 + endSeparator + iuStyle2;
-  if (FAILED(srParameter->Valuate(uJoined)) || FAILED(srAttributes->SetAttrValue(endStyle, srParameter)))
-    return E_FAIL;
+  if (FAILED(srParameter->Valuate(uJoined)) || FAILED(srAttributes->SetAttrValue(endStyle, srParameter))) return E_FAIL;
 
   const ZORIYraPorts_var spPorts(this);
   if (!spPorts) return S_OK;

@@ -1,0 +1,306 @@
+#include "ZORPspBranchEdit.h"
+
+#include "ZOREbmConstants.h"
+#include "ZORIEbmBranchSet.h"
+#include "ZORIEbmControlPoint.h"
+#include "ZORIEbmRoutingElement.h"
+#include "ZORIFluContextManager.h"
+#include "ZORIGSMSpline.h"
+#include "ZORIL3dPort.h"
+#include "ZORIL3gFactory.h"
+#include "ZORIL3gGeomPoints.h"
+#include "ZORPspEmulation.h"
+#include "ZORTrace.h"
+#include "ZORYraGeometryServices.h"
+
+#include <algorithm>
+
+namespace CPType = ZOREbm::Enumere::ControlPointTypeEnum;
+namespace REType = ZOREbm::Enumere::RoutingElementTypeEnum;
+namespace LocalMode = ZOREbm::Enumere::LocalInfoModeEnum;
+
+namespace {
+
+/// The alignment of an imported port, and the sense in which its directional points are built.
+struct Alignment {
+  ZOROmxSR<ZORISpecObject> srDirection;
+  HRESULT orientation = S_OK;
+};
+
+HRESULT AlignmentOf(const ZORBaseUnknown* ipAxis, Alignment& oAlignment, const char* iMethod)
+{
+  const ZOROmxQIPtr<ZORIL3dPort> qiPort(ipAxis);
+  if (!qiPort) {
+    ZORESCTraceServices::DumpAt("", "!qiPort", __LINE__, iMethod, __FILE__);
+    return E_FAIL;
+  }
+  qiPort->GetAlignment(oAlignment.srDirection);
+  if (!oAlignment.srDirection) {
+    ZORESCTraceServices::DumpAt("", "!srAlignment", __LINE__, iMethod, __FILE__);
+    return E_FAIL;
+  }
+  oAlignment.orientation = qiPort->IsAlignmentReversed();
+  return S_OK;
+}
+
+/// Marks the slice that starts at a point as one that ignores the branch's slack, as the builders do it inline.
+HRESULT IgnoreSlackAt(const ZORBaseUnknown* ipPoint, const char* iMethod)
+{
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPointInt(ipPoint);
+  if (!qiFluPointInt) {
+    ZORESCTraceServices::DumpAt("", "!qiFluPointInt", __LINE__, iMethod, __FILE__);
+    return E_FAIL;
+  }
+  const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocalInfo(qiFluPointInt->GetControlPoint());
+  if (!qiLocalInfo) {
+    ZORESCTraceServices::DumpAt("", "!qiLocalInfo", __LINE__, iMethod, __FILE__);
+    return E_FAIL;
+  }
+  qiLocalInfo->AddLocalInformation();
+  ZOROmxSR<ZORIKpxParm> srZadParamLocalInfo;
+  qiLocalInfo->GetLocalInfoMode(srZadParamLocalInfo);
+  if (!srZadParamLocalInfo) {
+    ZORESCTraceServices::DumpAt("", "!srZadParamLocalInfo", __LINE__, iMethod, __FILE__);
+    return E_FAIL;
+  }
+  srZadParamLocalInfo->Valuate(ZORUnicodeString(LocalMode::IgnoreSlack));
+  return S_OK;
+}
+
+} // namespace
+
+ZOROmxSR<ZORBaseUnknown> ZORPspBranchEdit::m_CreatePortPoint(ZORBaseUnknown* ipSpecPointAxis,
+                                                             ZORIEbmRoutingElement* ipRoutingElement,
+                                                             const ZORUnicodeString& iusPointType)
+{
+  ZOR_RETURN_IF(!ipSpecPointAxis || !ipRoutingElement, nullptr);
+  const ZORISpecObject_var qiBranchSetSpec(m_GetBranchSet());
+  ZOR_RETURN_IF(!qiBranchSetSpec, nullptr);
+  const ZORIL3gFactory_var qiL3gFactory(qiBranchSetSpec->GetFeatContainer());
+  ZOR_RETURN_IF(!qiL3gFactory, nullptr);
+  const ZORRawColldouble lOffsets{0.0, 0.0, 0.0};
+  const ZORISpecObject_var qiSpecPoint(ipSpecPointAxis);
+  ZOR_RETURN_IF(!qiSpecPoint, nullptr);
+
+  ZOROmxSR<ZORISpecObject> spPortPoint;
+  ZORL3gCreatePortPoint(qiBranchSetSpec, lOffsets, qiSpecPoint, spPortPoint);
+  ZOR_RETURN_IF(!spPortPoint, nullptr);
+  const ZORIGSMProceduralView_var qiProcView(spPortPoint);
+  ZOR_RETURN_IF(!qiProcView, nullptr);
+  qiProcView->InsertInProceduralView();
+  ZORYraGeometryServices::SetVisibility(ZORBaseUnknown_var(spPortPoint), 0);
+
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPortPoint(spPortPoint);
+  ZOR_RETURN_IF(!qiFluPortPoint, nullptr);
+  const HRESULT hr = SetPointInformation(qiFluPortPoint, ipRoutingElement, iusPointType);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), nullptr);
+  return ZORBaseUnknown_var(spPortPoint).Get();
+}
+
+HRESULT ZORPspBranchEdit::m_CreatePortRE(ZOREbmProxyCNXPort* ipProxy, bool iAtEnd,
+                                         ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement)
+{
+  const ZOROmxSR<ZOREbmProxyCNXPort> srProxyCNX(ipProxy);
+  ZOR_RETURN_IF(!srProxyCNX, E_UNEXPECTED);
+  ZOREbmFields::Port fields;
+  ZOR_TRY(srProxyCNX->GetData(fields));
+  ZOROmxSR<Descriptor> srContext;
+  ZOR_TRY(ZORIFluContextManager::CloneVODWithDifferentTarget(fields.context, nullptr, srContext));
+
+  const ZOROmxSR<ZORBaseUnknown> srBUAxisRef = m_ImportGeometryFromPort(fields.port, srContext);
+  ZOR_RETURN_IF(!srBUAxisRef, E_FAIL);
+  const ZOROmxSR<ZORBaseUnknown> srPortPoint = m_CreatePortPoint(srBUAxisRef, ioRoutingElement, CPType::PortPoint);
+  ZOR_RETURN_IF(!srPortPoint, E_FAIL);
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPortPoint(srPortPoint);
+  ZOR_RETURN_IF(!qiFluPortPoint, E_FAIL);
+  const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
+  ZOR_RETURN_IF(!srSpline, E_FAIL);
+  int n = 0;
+  srSpline->GetSize(n);
+  int p = iAtEnd ? n : 0;
+
+  const bool bCreateDirPoint = fields.withDirectionalPoint;
+  ZORListValZORBaseUnknown_var lPoints{qiFluPortPoint};
+  ZOROmxQIPtr<ZORIFluRoutePointInternal> qiLocalInfo;
+  HRESULT hr = S_OK;
+  if (bCreateDirPoint) {
+    Alignment alignment;
+    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment, "ZORPspBranchEdit::m_CreatePortRE"));
+    const ZOROmxSR<ZORBaseUnknown> srDirPoint = m_CreateDirectionalPoint(
+        srPortPoint, alignment.srDirection, fields.length, alignment.orientation >= 0, ioRoutingElement);
+    ZOR_RETURN_IF(!srDirPoint, E_FAIL);
+    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluDirPoint(srDirPoint);
+    ZOR_RETURN_IF(!qiFluDirPoint, E_FAIL);
+    hr = m_InsertPoint(srSpline, srDirPoint, p);
+    ZOR_RETURN_IF(FAILED(hr), hr);
+    if (iAtEnd) {
+      ++p;
+      lPoints = {qiFluDirPoint, qiFluPortPoint};
+      qiLocalInfo = qiFluDirPoint;
+    } else {
+      lPoints = {qiFluPortPoint, qiFluDirPoint};
+      qiLocalInfo = qiFluPortPoint;
+    }
+  }
+  hr = m_InsertPoint(srSpline, srPortPoint, p);
+  ZOR_RETURN_IF(FAILED(hr), hr);
+  m_AddTangentDirection(srSpline, srPortPoint, p + 1, iAtEnd);
+  hr = SetRoutingElementInformation(ioRoutingElement, lPoints, REType::Port);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
+  if (bCreateDirPoint) {
+    ZOR_RETURN_IF(bCreateDirPoint && !qiLocalInfo, E_FAIL);
+    ZOR_TRY(IgnoreSlackAt(qiLocalInfo, "ZORPspBranchEdit::m_CreatePortRE"));
+  }
+  return S_OK;
+}
+
+HRESULT ZORPspBranchEdit::m_CreateTwoPointsPortRE(ZOREbmProxyCNXTwoPointsPort* ipProxy, bool iAtEnd,
+                                                  ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement)
+{
+  const ZOROmxSR<ZOREbmProxyCNXTwoPointsPort> srProxyCNX(ipProxy);
+  ZOR_RETURN_IF(!srProxyCNX, E_UNEXPECTED);
+  ZOREbmFields::TwoPointsPort fields;
+  ZOR_TRY(srProxyCNX->GetData(fields));
+  ZOROmxSR<Descriptor> srContext;
+  ZOR_TRY(ZORIFluContextManager::CloneVODWithDifferentTarget(fields.context, nullptr, srContext));
+
+  const ZOROmxSR<ZORBaseUnknown> srBUAxisRef = m_ImportGeometryFromPort(fields.port, srContext);
+  ZOR_RETURN_IF(!srBUAxisRef, E_FAIL);
+  const ZOROmxSR<ZORBaseUnknown> srBUOffRef = m_ImportGeometryFromPort(fields.offset, srContext);
+  ZOR_RETURN_IF(!srBUOffRef, E_FAIL);
+  const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
+  ZOR_RETURN_IF(!srSpline, E_FAIL);
+  int n = 0;
+  srSpline->GetSize(n);
+  const int p = iAtEnd ? n : 0;
+
+  const ZOROmxSR<ZORBaseUnknown> srPortPoint = m_CreatePortPoint(srBUAxisRef, ioRoutingElement, CPType::PortPoint);
+  ZOR_RETURN_IF(!srPortPoint, E_FAIL);
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPoint(srBUOffRef);
+  ZOR_RETURN_IF(!qiFluPoint, E_FAIL);
+  HRESULT hr = SetPointInformation(qiFluPoint, ioRoutingElement, CPType::OffsetPoint);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
+
+  const bool bOutermost = fields.portOutermost;
+  ZORListValZORBaseUnknown_var lPoints{srPortPoint, srBUOffRef};
+  if (!bOutermost) std::reverse(lPoints.begin(), lPoints.end());
+  hr = m_InsertPoint(srSpline, srPortPoint, p);
+  ZOR_RETURN_IF(FAILED(hr), hr);
+  m_AddTangentDirection(srSpline, srPortPoint, p + 1, iAtEnd);
+  const int q = iAtEnd != bOutermost ? p + 1 : p;
+  hr = m_InsertPoint(srSpline, srBUOffRef, q);
+  ZOR_RETURN_IF(FAILED(hr), hr);
+  const bool bOffsetFirst = iAtEnd == bOutermost;
+  m_AddLocalInfoMode(bOffsetFirst ? srBUOffRef.Get() : srPortPoint.Get(), LocalMode::IgnoreSlack);
+
+  if (fields.withDirectionalPoint) {
+    const ZOROmxSR<ZORBaseUnknown>& srRefPoint = bOutermost ? srBUOffRef : srPortPoint;
+    ZOR_RETURN_IF(!srRefPoint, E_FAIL);
+    Alignment alignment;
+    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment, "ZORPspBranchEdit::m_CreateTwoPointsPortRE"));
+    const ZOROmxSR<ZORBaseUnknown> srDirPoint = m_CreateDirectionalPoint(
+        srRefPoint, alignment.srDirection, fields.length, alignment.orientation >= 0, ioRoutingElement);
+    ZOR_RETURN_IF(!srDirPoint, E_FAIL);
+    const int r = iAtEnd ? (bOutermost ? q : q - 1) : (bOutermost ? q + 1 : q + 2);
+    hr = m_InsertPoint(srSpline, srDirPoint, r);
+    ZOR_RETURN_IF(FAILED(hr), hr);
+    lPoints.Append(srDirPoint);
+    m_AddLocalInfoMode(iAtEnd ? srDirPoint.Get() : srRefPoint.Get(), LocalMode::IgnoreSlack);
+  }
+  // The list follows the spline at either end.
+  if (iAtEnd) std::reverse(lPoints.begin(), lPoints.end());
+  hr = SetRoutingElementInformation(ioRoutingElement, lPoints, REType::TwoPointsPort);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
+  return S_OK;
+}
+
+HRESULT ZORPspBranchEdit::m_CreateHolePortRE(ZOREbmProxyREHolePort* ipProxy, int& iIndex, bool /*iAfter*/,
+                                             ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement)
+{
+  const ZOROmxSR<ZOREbmProxyREHolePort> srProxyRE(ipProxy);
+  ZOR_RETURN_IF(!srProxyRE, E_UNEXPECTED);
+  ZOREbmFields::HolePort fields;
+  ZOR_TRY(srProxyRE->GetData(fields));
+  const ZOROmxSR<ZORBaseUnknown> srBUAxisRef = m_ImportGeometryFromPort(fields.port, fields.context);
+  ZOR_RETURN_IF(!srBUAxisRef, E_FAIL);
+  const ZOROmxSR<ZORBaseUnknown> srPortPoint = m_CreatePortPoint(srBUAxisRef, ioRoutingElement, CPType::HolePortPoint);
+  ZOR_RETURN_IF(!srPortPoint, E_FAIL);
+  const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
+  ZOR_RETURN_IF(!srSpline, E_FAIL);
+
+  ZORListValZORBaseUnknown_var lPoints{srPortPoint};
+  if (fields.withDirectionalPoint) {
+    Alignment alignment;
+    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment, "ZORPspBranchEdit::m_CreateHolePortRE"));
+    const ZOROmxSR<ZORBaseUnknown> srDirPoint1 = m_CreateDirectionalPoint(
+        srPortPoint, alignment.srDirection, fields.length, alignment.orientation >= 0, ioRoutingElement);
+    ZOR_RETURN_IF(!srDirPoint1, E_FAIL);
+    lPoints = {srDirPoint1, srPortPoint};
+    if (fields.orientation) std::reverse(lPoints.begin(), lPoints.end());
+  }
+
+  int p = iIndex;
+  for (const ZORBaseUnknown_var& spPoint : lPoints) {
+    const HRESULT hr = m_InsertPoint(srSpline, spPoint, p++);
+    ZOR_RETURN_IF(FAILED(hr), hr);
+    if (fields.withDirectionalPoint && ZORComCmp(spPoint, lPoints.First()))
+      ZOR_TRY(IgnoreSlackAt(spPoint, "ZORPspBranchEdit::m_CreateHolePortRE"));
+    // Both points of a hole take the tangent of its axis.
+    m_AddTangentDirection(srSpline, srPortPoint, p, fields.orientation);
+  }
+  const HRESULT hr = SetRoutingElementInformation(ioRoutingElement, lPoints, REType::HolePort);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
+  return S_OK;
+}
+
+HRESULT ZORPspBranchEdit::m_CreateTwoPointsHolePortRE(ZOREbmProxyRETwoPointsHolePort* ipProxy, int& iIndex, bool iAfter,
+                                                      ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement)
+{
+  const ZOROmxSR<ZOREbmProxyRETwoPointsHolePort> srProxyRE(ipProxy);
+  ZOR_RETURN_IF(!srProxyRE, E_UNEXPECTED);
+  ZOREbmFields::TwoPointsHolePort fields;
+  HRESULT hr = srProxyRE->GetData(fields);
+  ZOR_RETURN_IF(FAILED(hr), hr);
+  const ZOROmxSR<ZORBaseUnknown> srBUAxisRef = m_ImportGeometryFromPort(fields.port, fields.context);
+  ZOR_RETURN_IF(!srBUAxisRef, E_FAIL);
+  const ZOROmxSR<ZORBaseUnknown> srBUOffRef = m_ImportGeometryFromPort(fields.offset, fields.context);
+  ZOR_RETURN_IF(!srBUOffRef, E_FAIL);
+
+  const ZOROmxSR<ZORBaseUnknown> srPortPoint = m_CreatePortPoint(srBUAxisRef, ioRoutingElement, CPType::HolePortPoint);
+  ZOR_RETURN_IF(!srPortPoint, E_FAIL);
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPoint(srBUOffRef);
+  ZOR_RETURN_IF(!qiFluPoint, E_FAIL);
+  hr = SetPointInformation(qiFluPoint, ioRoutingElement, CPType::OffsetPoint);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
+  const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
+  ZOR_RETURN_IF(!srSpline, E_FAIL);
+
+  const ZOROmxSR<ZORBaseUnknown>& srRefPoint1 = fields.holePortFirst ? srPortPoint : srBUOffRef;
+  ZOR_RETURN_IF(!srRefPoint1, E_FAIL);
+  const ZOROmxSR<ZORBaseUnknown>& srRefPoint2 = fields.holePortFirst ? srBUOffRef : srPortPoint;
+  ZOR_RETURN_IF(!srRefPoint2, E_FAIL);
+  ZORListValZORBaseUnknown_var lPoints{srRefPoint1, srRefPoint2};
+  if (fields.withDirectionalPoints) {
+    Alignment alignment;
+    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment, "ZORPspBranchEdit::m_CreateTwoPointsHolePortRE"));
+    const ZOROmxSR<ZORBaseUnknown> srDirPoint1 = m_CreateDirectionalPoint(
+        srRefPoint1, alignment.srDirection, fields.firstLength, alignment.orientation < 0, ioRoutingElement);
+    ZOR_RETURN_IF(!srDirPoint1, E_FAIL);
+    const ZOROmxSR<ZORBaseUnknown> srDirPoint2 = m_CreateDirectionalPoint(
+        srRefPoint2, alignment.srDirection, fields.secondLength, alignment.orientation >= 0, ioRoutingElement);
+    ZOR_RETURN_IF(!srDirPoint2, E_FAIL);
+    lPoints = {srDirPoint1, srRefPoint1, srRefPoint2, srDirPoint2};
+  }
+  if (fields.reverse) std::reverse(lPoints.begin(), lPoints.end());
+
+  int p = iIndex;
+  for (int i = 1; i <= lPoints.Size(); ++i) {
+    hr = m_InsertPoint(srSpline, lPoints[i], p++);
+    ZOR_RETURN_IF(FAILED(hr), hr);
+    if (i < lPoints.Size()) ZOR_TRY(IgnoreSlackAt(lPoints[i], "ZORPspBranchEdit::m_CreateTwoPointsHolePortRE"));
+    if (ZORComCmp(lPoints[i], srPortPoint)) m_AddTangentDirection(srSpline, srPortPoint, p, iAfter);
+  }
+  hr = SetRoutingElementInformation(ioRoutingElement, lPoints, REType::TwoPointsHolePort);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
+  return S_OK;
+}

@@ -1,0 +1,237 @@
+#include "EditTest.h"
+#include "HostTest.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBuilderFeatures.h"
+#include "ZOREbmConstants.h"
+#include "ZOREbmProxy.h"
+#include "ZORFeature.h"
+#include "ZORIEbmBranch.h"
+#include "ZORIEbmControlPoint.h"
+#include "ZORIEbmRoutingElement.h"
+#include "ZORIFluRoutePointInternal.h"
+#include "ZORIGSMSpline.h"
+#include "ZORImport.h"
+
+using namespace builder;
+
+namespace {
+
+int SizeOf(const ZORIEbmRoutingElement* ipRoutingElement)
+{
+  ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+  ipRoutingElement->GetControlPoints(lControlPoints);
+  return lControlPoints.Size();
+}
+
+/// A hose in an assembly beside a tank whose points it passes through. Its curve starts without points.
+class BranchEditTest : public HostTest {
+protected:
+  void SetUp() override { ASSERT_HR(branch->InitializeLegacy(), S_FALSE); }
+
+  /// A point of the tank, at that abscissa in the hose's frame.
+  ZORISpecObject_var TankPoint(double idX) { return Point(tankContainer, {idX - 2000, 0, 0}); }
+
+  /// A record of points of the tank.
+  ZOROmxSR<ZOREbmProxyREPoint> PointsRecord(const std::vector<ZORISpecObject_var>& ilPoints)
+  {
+    ZOREbmFields::Point fields{Context()};
+    for (const ZORISpecObject_var& spPoint : ilPoints)
+      fields.points.Append(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(tank, spPoint));
+    return ZOREbmNewProxy<ZOREbmProxyREPoint>(fields);
+  }
+
+  Descriptor Context() const { return PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, curve); }
+
+  RoutingElement AddAfter(ZOREbmProxyRECommon* ipRecord, ZORIEbmRoutingElement* ipReference)
+  {
+    RoutingElement srAdded;
+    EXPECT_OK(branch->AddRoutingElementAfter(ipRecord, ipReference, srAdded));
+    return srAdded;
+  }
+
+  ZOROmxList<ZORIEbmRoutingElement> RoutingElements() const
+  {
+    ZOROmxList<ZORIEbmRoutingElement> lElements;
+    branch->GetRoutingElements(lElements);
+    return lElements;
+  }
+
+  /// The abscissae of the spline's points, in order.
+  std::vector<double> Abscissae() const
+  {
+    std::vector<double> lX;
+    int n = 0;
+    ZORIGSMSpline_var(curve)->GetSize(n);
+    for (int i = 1; i <= n; ++i) lX.push_back(PositionOf(PointOf(curve, i)).GetX());
+    return lX;
+  }
+
+  Occurrence root = Root();
+  Occurrence pipe = Product(root, "Piping_Flexible_Pipe", "Hose");
+  Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({2000, 0, 0}));
+  ZORBaseUnknown_var container = ContainerOf(pipe);
+  ZORBaseUnknown_var tankContainer = ContainerOf(tank);
+  ZORISpecObject_var curve = FlexCurve(container, {});
+  Branch branch{curve};
+};
+
+/// Five routing elements of imported points: 1, 2, 1, 3 and 1 points, at the abscissae 100 to 800.
+class FivePointsTest : public BranchEditTest {
+protected:
+  void SetUp() override
+  {
+    BranchEditTest::SetUp();
+    int x = 100;
+    ZORIEbmRoutingElement* pReference = nullptr;
+    for (const int size : {1, 2, 1, 3, 1}) {
+      std::vector<ZORISpecObject_var> lPoints;
+      for (int i = 0; i < size; ++i, x += 100) {
+        lPoints.push_back(TankPoint(x));
+        sources.push_back(lPoints.back());
+      }
+      elements.push_back(AddAfter(PointsRecord(lPoints), pReference));
+      pReference = elements.back();
+    }
+    for (int i = 1; i <= 8; ++i) imports.push_back(PointOf(curve, i));
+  }
+
+  std::vector<ZORISpecObject_var> sources;
+  std::vector<RoutingElement> elements;
+  std::vector<ZORISpecObject_var> imports;
+};
+
+TEST_F(FivePointsTest, RoutingElementsOfPointsFollowOneAnotherAlongTheSpline)
+{
+  EXPECT_EQ(Abscissae(), std::vector<double>({100, 200, 300, 400, 500, 600, 700, 800}));
+  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElements();
+  ASSERT_EQ(lElements.Size(), 5);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_TRUE(ZORComCmp(lElements[i], elements[i - 1]));
+    EXPECT_EQ(TypeOf(lElements[i]), REType::Point);
+  }
+  for (const ZORISpecObject_var& spImport : imports) EXPECT_TRUE(ZORImportContextOf(spImport));
+}
+
+TEST_F(FivePointsTest, AFreePointGoesBeforeOrAfterItsReference)
+{
+  struct Case {
+    bool after;
+    int position;
+  };
+  for (const Case c : {Case{false, 5}, Case{true, 8}}) {
+    SCOPED_TRACE(c.after);
+    const auto srMath = ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 50, 0});
+    RoutingElement srAdded;
+    if (c.after)
+      ASSERT_OK(branch->AddRoutingElementAfter(srMath, elements[3], srAdded));
+    else
+      ASSERT_OK(branch->AddRoutingElementBefore(srMath, elements[3], srAdded));
+    EXPECT_EQ(TypeOf(srAdded), REType::MathPoint);
+    EXPECT_EQ(PositionOf(PointOf(curve, c.position)).GetY(), 50);
+    EXPECT_TRUE(
+        ZORComCmp(ZOROmxQIPtr<ZORIFluRoutePointInternal>(PointOf(curve, c.position))->GetRoutingElement(), srAdded));
+    ASSERT_OK(branch->RemoveRoutingElement(srAdded));
+    EXPECT_TRUE(srAdded);
+    EXPECT_EQ(Abscissae().size(), 8u);
+  }
+}
+
+TEST_F(FivePointsTest, RemovalTakesTheirPointsOffAndDeletesTheirImports)
+{
+  ZOROmxList<ZORIEbmRoutingElement> lToRemove{elements[3], elements[1]};
+  ASSERT_OK(branch->RemoveRoutingElements(lToRemove));
+  EXPECT_EQ(lToRemove.Size(), 2);
+  EXPECT_EQ(Abscissae(), std::vector<double>({100, 400, 800}));
+  int deleted = 0;
+  for (const ZORISpecObject_var& spImport : imports) deleted += spImport->IsNull();
+  EXPECT_EQ(deleted, 5);
+  for (const int kept : {0, 3, 7}) EXPECT_FALSE(imports[kept]->IsNull());
+  // The tank's own points are not touched.
+  for (const ZORISpecObject_var& spSource : sources) EXPECT_FALSE(spSource->IsNull());
+  EXPECT_EQ(RoutingElements().Size(), 3);
+}
+
+TEST_F(FivePointsTest, AForeignOrRepeatedRoutingElementIsRefusedBeforeAnyChange)
+{
+  const ZORISpecObject_var otherCurve = FlexCurve(container, {{0, 0, 0}, {10, 0, 0}});
+  const Branch other(otherCurve);
+  ASSERT_OK(other->InitializeLegacy());
+  ZOROmxList<ZORIEbmRoutingElement> lOther;
+  ASSERT_OK(other->GetRoutingElements(lOther));
+
+  for (ZOROmxList<ZORIEbmRoutingElement> lToRemove :
+       {ZOROmxList<ZORIEbmRoutingElement>{elements[0], lOther[1]},
+        ZOROmxList<ZORIEbmRoutingElement>{elements[3], elements[3]}, ZOROmxList<ZORIEbmRoutingElement>{}}) {
+    EXPECT_HR(branch->RemoveRoutingElements(lToRemove), E_INVALIDARG);
+    EXPECT_EQ(Abscissae().size(), 8u);
+  }
+  for (const ZORISpecObject_var& spImport : imports) EXPECT_FALSE(spImport->IsNull());
+}
+
+TEST_F(FivePointsTest, AReferenceMustBeOnTheBranch)
+{
+  const auto srMath = ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 50, 0});
+  RoutingElement srAdded;
+  EXPECT_HR(branch->AddRoutingElementAfter(srMath, nullptr, srAdded), E_INVALIDARG);
+  EXPECT_TRUE(Traced("!bIsREValid", "ZORPspBranchEdit::AddRoutingElement"));
+  EXPECT_HR(branch->AddRoutingElementAfter(ZORNew<ZOREbmProxyREMathPoint>(), elements[0], srAdded), E_INVALIDARG);
+  EXPECT_FALSE(srAdded);
+  EXPECT_EQ(Abscissae().size(), 8u);
+}
+
+TEST_F(FivePointsTest, AReplacementWithARecordThatDescribesNothingRemovesNothing)
+{
+  for (const ZOROmxSR<ZOREbmProxyCommon>& srRecord : {ZOROmxSR<ZOREbmProxyCommon>(ZORNew<ZOREbmProxyREMathPoint>()),
+                                                      ZOROmxSR<ZOREbmProxyCommon>(ZORNew<ZOREbmProxyCommon>())}) {
+    RoutingElement srElement = elements[1];
+    EXPECT_HR(branch->ReplaceRoutingElement(srElement, srRecord), E_INVALIDARG);
+    EXPECT_TRUE(ZORComCmp(srElement, elements[1]));
+    EXPECT_EQ(SizeOf(elements[1]), 2);
+    EXPECT_EQ(Abscissae().size(), 8u);
+  }
+}
+
+TEST_F(FivePointsTest, AReplacementTakesThePlaceOfTheOldRoutingElement)
+{
+  RoutingElement srElement = elements[0];
+  ASSERT_OK(branch->ReplaceRoutingElement(srElement, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 50, 0})));
+  EXPECT_EQ(TypeOf(srElement), REType::MathPoint);
+  EXPECT_EQ(PositionOf(PointOf(curve, 1)).GetY(), 50);
+  EXPECT_TRUE(ZORComCmp(RoutingElements().First(), srElement));
+  EXPECT_TRUE(imports[0]->IsNull());
+}
+
+TEST_F(BranchEditTest, APointThatCannotBeImportedLeavesTheRoutingElementUntyped)
+{
+  // Callers of the point builder have always been told that the routing element got no type.
+  ZOREbmFields::Point fields{Context()};
+  fields.points.Append(PLMIOmbVirtualObjectDescriptor::MakeEmptyDescriptor());
+  RoutingElement srAdded;
+  EXPECT_HR(branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREPoint>(fields), nullptr, srAdded), E_UNEXPECTED);
+  EXPECT_TRUE(Traced("!srREType", "ZORPspBranchEdit::AddRoutingElement"));
+  EXPECT_TRUE(Abscissae().empty());
+}
+
+TEST_F(BranchEditTest, TwoHolePortsAreNotBuilt)
+{
+  RoutingElement srAdded;
+  EXPECT_HR(branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRETwoHolePorts>({}), nullptr, srAdded),
+            E_INVALIDARG);
+  EXPECT_TRUE(srAdded);
+  EXPECT_TRUE(Abscissae().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BranchEditTest, ARecordWithoutPointsGivesAnEmptyRoutingElementOfPoints)
+{
+  RoutingElement srAdded;
+  ASSERT_OK(branch->AddRoutingElementAfter(PointsRecord({}), nullptr, srAdded));
+  EXPECT_EQ(TypeOf(srAdded), REType::Point);
+  EXPECT_EQ(SizeOf(srAdded), 0);
+  EXPECT_TRUE(Abscissae().empty());
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "LogicalFixture.h"
+#include "ZORBuilderConnections.h"
+#include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
+#include "ZORBusinessRules.h"
+#include "ZORIPLMPort.h"
+#include "ZORIYraManageRouteEndBR.h"
+#include "ZORSwitches.h"
+#include "ZORYraPortServices.h"
+
+namespace {
+
+constexpr const char* ruleSet = "OnRouteEndPortModified";
+
+/// A rigid pipe whose last end meets port "v" of a valve, and the inputs that the rule heard, "name=value" each,
+/// with "-" for no value.
+class RouteEndRule : public LogicalFixture {
+protected:
+  RouteEndRule()
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_ManageESbyBR", true);
+    builder::Connect(pipe, PortOf(pipe, "ExtremityPort2"), valve, valvePort);
+    ZORBusinessRules::Register(
+        ruleSet,
+        [this](ZORBaseUnknown*, ZORBRContext& ioContext) {
+          heard.clear();
+          for (const ZORBRContext::Attribute& attribute : ioContext.ListAttributes()) {
+            const ZORBaseUnknown_var spObject = attribute.value->AsObject();
+            const ZORUnicodeString uText = attribute.value->AsString();
+            heard.push_back(attribute.name.Text() + "=" +
+                            (spObject          ? Label(spObject)
+                             : uText.IsEmpty() ? "-"
+                                               : uText.Text()));
+          }
+          return S_OK;
+        },
+        "Piping_Pipe_Occurrence");
+    ZORInstantiateComponent("ZOREYraManageRouteEndBR", launcher);
+  }
+
+  static ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
+  {
+    ZORListValZORBaseUnknown_var lPorts;
+    ZORYraPortServices::ListPorts(ipProduct, lPorts);
+    for (const ZORBaseUnknown_var& spPort : lPorts) {
+      ZORUnicodeString uName;
+      ZORIPLMPort_var(spPort)->GetName(uName);
+      if (uName == iName) return spPort;
+    }
+    return nullptr;
+  }
+
+  static std::string Label(const ZORBaseUnknown* ipObject)
+  {
+    ZORUnicodeString uName;
+    if (const ZORIPLMPort_var spPort{ipObject}) spPort->GetName(uName);
+    return uName.IsEmpty() ? Names(ZORListValZORBaseUnknown_var{ipObject}) : uName.Text();
+  }
+
+  HRESULT Run(const ZORBaseUnknown* ipRoute, ZORIYraManageRouteEndBR::ModifiedNode ieNode,
+              ZORIYraManageRouteEndBR::ActionPerformed ieAction, const ZORBaseUnknown* ipPort = nullptr)
+  {
+    ZORYraRouteEndBRInput input;
+    input.pRoute = const_cast<ZORBaseUnknown*>(ipRoute);
+    input.pModifiedRoutePort1 = const_cast<ZORBaseUnknown*>(ipPort);
+    input.eModifiedNode = ieNode;
+    input.eActionPerformed = ieAction;
+    input.bFindConnected = 1;
+    ZORYraRouteEndBRInput* pInput = &input;
+    launcher->SetInput(pInput);
+    return launcher->ExecuteOnEndModificationBR();
+  }
+
+  builder::Occurrence pipe = builder::RigidRoute(root, "Piping_Rigid_Pipe", "P", {{0, 0, 0}, {1000, 0, 0}});
+  ZORBaseUnknown_var valvePort =
+      builder::Port(valve, "Piping_Part_Port", "v", builder::Point(builder::ContainerOf(valve), {1000, 0, 0}));
+  ZOROmxSR<ZORIYraManageRouteEndBR> launcher;
+  std::vector<std::string> heard;
+};
+
+TEST_F(RouteEndRule, ARigidPipesEndFindsItsPortAndWhatItMeets)
+{
+  ASSERT_TRUE(launcher);
+  ASSERT_OK(Run(pipe, ZORIYraManageRouteEndBR::End, ZORIYraManageRouteEndBR::ConnectionModified));
+  EXPECT_EQ(heard, (std::vector<std::string>{"FlexibleCurve=-", "FlexiblePoint1=-", "FlexiblePoint2=-",
+                                             "ModifyRoutePort1=ExtremityPort2", "ModifyRoutePort2=-",
+                                             "ObjectConnectedPort1=Valve", "PortConnectedToPort1=v",
+                                             "ObjectConnectedPort2=-", "PortConnectedToPort2=-",
+                                             "ExtremityType=NoValue", "ActionPerformed=ConnectionModified"}));
+
+  // The start meets nothing, and its own port is given as the extremity feature.
+  heard.clear();
+  ASSERT_OK(
+      Run(pipe, ZORIYraManageRouteEndBR::Start, ZORIYraManageRouteEndBR::EndStyleModified, builder::NodeOf(pipe, 1)));
+  ASSERT_EQ(heard.size(), 11u);
+  EXPECT_EQ(heard[3], "ModifyRoutePort1=ExtremityPort1");
+  EXPECT_EQ(heard[5], "ObjectConnectedPort1=-");
+  EXPECT_EQ(heard[10], "ActionPerformed=EndStyleModified");
+}
+
+TEST_F(RouteEndRule, BothEndsResolveBothPortsAndWhatEachMeets)
+{
+  ASSERT_OK(Run(pipe, ZORIYraManageRouteEndBR::Both, ZORIYraManageRouteEndBR::ConnectionModified));
+  ASSERT_EQ(heard.size(), 11u);
+  EXPECT_EQ(heard[3], "ModifyRoutePort1=ExtremityPort1");
+  EXPECT_EQ(heard[4], "ModifyRoutePort2=ExtremityPort2");
+  EXPECT_EQ(heard[5], "ObjectConnectedPort1=-");
+  EXPECT_EQ(heard[7], "ObjectConnectedPort2=Valve");
+  EXPECT_EQ(heard[8], "PortConnectedToPort2=v");
+  EXPECT_EQ(heard[9], "ExtremityType=NoValue");
+}
+
+TEST_F(RouteEndRule, OnlyPipingRunsAndOnlyWithTheSwitch)
+{
+  const builder::Occurrence duct = builder::RigidRoute(root, "HVAC_Rigid_Duct", "D", {{0, 0, 0}, {1000, 0, 0}});
+  EXPECT_HR(Run(duct, ZORIYraManageRouteEndBR::End, ZORIYraManageRouteEndBR::ConnectionModified), S_FALSE);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_HR(Run(pipe, ZORIYraManageRouteEndBR::End, ZORIYraManageRouteEndBR::NoAction), E_INVALIDARG);
+  EXPECT_HR(Run(valve, ZORIYraManageRouteEndBR::End, ZORIYraManageRouteEndBR::ConnectionModified), E_INVALIDARG);
+  EXPECT_HR(Run(pipe, ZORIYraManageRouteEndBR::NoValue, ZORIYraManageRouteEndBR::ConnectionModified), E_INVALIDARG);
+
+  // A null record keeps the last one in force.
+  Run(pipe, ZORIYraManageRouteEndBR::End, ZORIYraManageRouteEndBR::ConnectionModified);
+  ZORYraRouteEndBRInput* pNone = nullptr;
+  launcher->SetInput(pNone);
+  heard.clear();
+  EXPECT_OK(launcher->ExecuteOnEndModificationBR());
+  EXPECT_EQ(heard.size(), 11u);
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_ManageESbyBR", false);
+  EXPECT_HR(launcher->ExecuteOnEndModificationBR(), S_FALSE);
+}
+
+} // namespace
