@@ -241,3 +241,17 @@ TEST_F(Branching, ABranchWithAFreeEndTakesItsRouteOnceTheOtherSidesAreMapped)
   EXPECT_EQ(Physicals(routes[2]), "Q");
   EXPECT_EQ(Brief(PhysStatus(v3)), "LPShouldBeConnected/1") << "the design does not reach V3's valve";
 }
+
+TEST_F(MappedEnds, WithoutTheNavigationSwitchARouteMapsToAnEmptyPath)
+{
+  ZOREscVariablesManager::SetActive(ZORFluidicDomain, "LA_3DF_NavPerformance_NA", false);
+  const ZORBaseUnknown_var p1 = Pipe("p1");
+  Join(pump, "Port1", p1, "ExtremityPort1");
+  Join(p1, "ExtremityPort2", valve, "A");
+
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(R), "");
+  EXPECT_EQ(Brief(LogStatus(R)), "LPMapped/0");
+  EXPECT_TRUE(Traced("lConnectedToRoute.Size() > 0", "ZOREFluLogicalPhysicalMap::_Recurse_NavigatePhysical"))
+      << Traces();
+}
