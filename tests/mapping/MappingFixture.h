@@ -105,21 +105,20 @@ public:
   }
 
   /// The latest status of a physical or logical object.
-  ZOROmxSR<ZORIYraLPMappingStatus> PhysStatus(const ZORBaseUnknown* ipObject)
-  {
-    ZORUnicodeString uIdentifier;
-    map->GetPhysObjectIdentifier(ipObject, uIdentifier);
-    ZOROmxSR<ZORIYraLPMappingStatus> srStatus;
-    map->GetPhysStatus(uIdentifier, srStatus);
-    return srStatus;
-  }
+  ZOROmxSR<ZORIYraLPMappingStatus> PhysStatus(const ZORBaseUnknown* ipObject) { return StatusOf(ipObject, false); }
+  ZOROmxSR<ZORIYraLPMappingStatus> LogStatus(const ZORBaseUnknown* ipObject) { return StatusOf(ipObject, true); }
 
-  ZOROmxSR<ZORIYraLPMappingStatus> LogStatus(const ZORBaseUnknown* ipObject)
+  ZOROmxSR<ZORIYraLPMappingStatus> StatusOf(const ZORBaseUnknown* ipObject, bool ibLogical)
   {
     ZORUnicodeString uIdentifier;
-    map->GetLogObjectIdentifier(ipObject, uIdentifier);
     ZOROmxSR<ZORIYraLPMappingStatus> srStatus;
-    map->GetLogStatus(uIdentifier, srStatus);
+    if (ibLogical) {
+      map->GetLogObjectIdentifier(ipObject, uIdentifier);
+      map->GetLogStatus(uIdentifier, srStatus);
+    } else {
+      map->GetPhysObjectIdentifier(ipObject, uIdentifier);
+      map->GetPhysStatus(uIdentifier, srStatus);
+    }
     return srStatus;
   }
 

@@ -187,20 +187,28 @@ void ZOREFluLogicalPhysicalMap::_AddLogStatus(Criticity iCriticity, const ZORBas
                                               const ZORUnicodeString& iuIdentifier, const char* iName,
                                               const ZORUnicodeString& iuMessage, const List& ilCounterparts)
 {
-  ZOROmxSR<ZORIYraLPMappingStatus> srStatus;
-  p_GetBasicStatus(iCriticity, ipObject, iuIdentifier, iName, iuMessage, srStatus);
-  if (_pDataDuringCompute) _pDataDuringCompute->m_lLogStatusObjects.Append(ipObject);
-  p_AddLogicalStatus(srStatus, ilCounterparts);
+  _AddStatus(true, iCriticity, ipObject, iuIdentifier, iName, iuMessage, ilCounterparts);
 }
 
 void ZOREFluLogicalPhysicalMap::_AddPhysStatus(Criticity iCriticity, const ZORBaseUnknown* ipObject,
                                                const ZORUnicodeString& iuIdentifier, const char* iName,
                                                const ZORUnicodeString& iuMessage, const List& ilCounterparts)
 {
+  _AddStatus(false, iCriticity, ipObject, iuIdentifier, iName, iuMessage, ilCounterparts);
+}
+
+void ZOREFluLogicalPhysicalMap::_AddStatus(bool ibLogical, Criticity iCriticity, const ZORBaseUnknown* ipObject,
+                                           const ZORUnicodeString& iuIdentifier, const char* iName,
+                                           const ZORUnicodeString& iuMessage, const List& ilCounterparts)
+{
   ZOROmxSR<ZORIYraLPMappingStatus> srStatus;
   p_GetBasicStatus(iCriticity, ipObject, iuIdentifier, iName, iuMessage, srStatus);
-  if (_pDataDuringCompute) _pDataDuringCompute->m_lPhysStatusObjects.Append(ipObject);
-  p_AddPhysicalStatus(srStatus, ilCounterparts);
+  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute)
+    (ibLogical ? pData->m_lLogStatusObjects : pData->m_lPhysStatusObjects).Append(ipObject);
+  if (ibLogical)
+    p_AddLogicalStatus(srStatus, ilCounterparts);
+  else
+    p_AddPhysicalStatus(srStatus, ilCounterparts);
 }
 
 void ZOREFluLogicalPhysicalMap::_AddPortNotFoundStatuses(const ZORBaseUnknown* ipLogical,

@@ -64,6 +64,10 @@ private:
                      const char* iName, const ZORUnicodeString& iuMessage, const List& ilCounterparts = {});
   void _AddPhysStatus(Criticity iCriticity, const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuIdentifier,
                       const char* iName, const ZORUnicodeString& iuMessage, const List& ilCounterparts = {});
+  /// Makes the status, lists its object for the post-treatment and records it on its side.
+  void _AddStatus(bool ibLogical, Criticity iCriticity, const ZORBaseUnknown* ipObject,
+                  const ZORUnicodeString& iuIdentifier, const char* iName, const ZORUnicodeString& iuMessage,
+                  const List& ilCounterparts);
   void _AddPortNotFoundStatuses(const ZORBaseUnknown* ipLogical, const ZORBaseUnknown* ipPhysical,
                                 const ZORUnicodeString& iuIdentifier, const ZORUnicodeString& iuPortName);
   static ZORUnicodeString s_Message(const char* iKey, const ZORListValZORUnicodeString& ilParameters = {});
