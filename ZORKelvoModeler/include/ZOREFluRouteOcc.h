@@ -48,7 +48,7 @@ public:
   HRESULT _GetSpecCurve(ZORISpecObject_var& ospCurve);
   /// Whether the curve runs from the route's first point to its last.
   HRESULT _CheckIfCurveReadyForProjection(unsigned char& obReady, ZORISpecObject_var ispCurve);
-  /// The position of a point object, in the frame of the occurrence's father.
+  /// The position of a point object, moved by the occurrence's placement in its root.
   HRESULT _GetPosition(ZORMathPoint& oPosition, ZORBaseUnknown_var ispObject);
 
   HRESULT _GetGeomRoute(ZORISpecObject_var& ospGeomRoute) const;

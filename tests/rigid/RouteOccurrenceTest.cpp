@@ -3,6 +3,7 @@
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
+#include "ZOREFluRouteOcc.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIFluFlexibleRouteReferenceHelper.h"
 #include "ZORIFluRigidRouteReference.h"
@@ -12,6 +13,7 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeometricServices.h"
+#include "ZORIL3gSections.h"
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraObject.h"
@@ -148,6 +150,48 @@ TEST_F(FlexibleRouteOccurrence, TheRadiiAreNotKept)
   EXPECT_HR(route->Update(), E_NOTIMPL);
   ZOROmxSR<ZORIFluRigidRouteReference> srRigid;
   EXPECT_HR(route->GetRigidRouteReference(srRigid), E_FAIL);
+}
+
+/// A hose from the origin along X for a metre, then along Y, placed 500 up.
+class BentHoseOccurrence : public HostTest {
+protected:
+  void SetUp() override { ASSERT_OK(ZORL3gSetRoundSection(curve->GetFather(), 10, 1)); }
+
+  ZOREFluRouteOcc& Route() const { return *dynamic_cast<ZOREFluRouteOcc*>(route.Get()); }
+
+  Occurrence hose = Product(Root(), "Piping_Flexible_Pipe", "Hose", ZORMathTransformation({0, 0, 500}));
+  ZORISpecObject_var curve = FlexCurve(ContainerOf(hose), {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}});
+  ZOROmxQIPtr<ZORIFluRouteOcc> route{hose};
+};
+
+TEST_F(BentHoseOccurrence, ASharpCornerTakesHalfTheSectionAndOnlyInnerNodesHaveOne)
+{
+  double length = -1;
+  Route()._NodeToTangentLength(length, 2);
+  EXPECT_NEAR(length, 5.0, 1e-9);
+  for (const int node : {1, 3, 0, 7}) {
+    Route()._NodeToTangentLength(length, node);
+    EXPECT_EQ(length, 0.0) << node;
+  }
+}
+
+TEST_F(BentHoseOccurrence, TheCurveRunsBetweenTheEndsAndPositionsFollowThePlacement)
+{
+  ZORISpecObject_var spCurve;
+  ASSERT_OK(Route()._GetSpecCurve(spCurve));
+  EXPECT_TRUE(ZORComCmp(spCurve, curve));
+  unsigned char ready = 0;
+  EXPECT_OK(Route()._CheckIfCurveReadyForProjection(ready, spCurve));
+  EXPECT_EQ(ready, 1);
+  const ZORISpecObject_var spOther = FlexCurve(ContainerOf(hose), {{0, 0, 0}, {900, 0, 0}});
+  EXPECT_OK(Route()._CheckIfCurveReadyForProjection(ready, spOther));
+  EXPECT_EQ(ready, 0);
+  EXPECT_HR(Route()._CheckIfCurveReadyForProjection(ready, {}), E_FAIL);
+
+  ZORMathPoint position;
+  EXPECT_OK(Route()._GetPosition(position, ZORBaseUnknown_var(PointOf(curve, 2))));
+  EXPECT_EQ(position, ZORMathPoint(1000, 0, 500));
+  EXPECT_HR(Route()._GetPosition(position, {}), E_INVALIDARG);
 }
 
 class RigidRouteOccurrence : public HostTest {};
