@@ -5,6 +5,7 @@
 #include "ZORMath.h"
 
 class ZORIEbmControlPoint;
+class ZORIL3gParallelPoint;
 class ZORIStructureAnalyse;
 
 /// The face of a route occurrence, rigid or flexible: which kind of route it is, its route reference, the points of a
@@ -67,6 +68,12 @@ private:
   HRESULT _ListAssociatedRouteNodeData(ZORL3dRouteNodeData*& opNodeData, const int& iIndex);
   HRESULT _GetAssociatedDirectionalPoints(ZORListValZORISpecObject_var& olDirPoints, ZORRawCollint& olDirIndexes,
                                           const ZORISpecObject_var& ispPort);
+  // The links of parallel routes.
+  HRESULT _ManageIfPtBeingDeletedIsSlavePtWithLink(ZORBaseUnknown* ipPoint);
+  HRESULT _ManageLinksIfParallelPointIsReplacedBy3DPoint(const ZORISpecObject* ipNewPoint, const int& iIndex);
+  HRESULT _ManageLinksifPointBeingReplacedIsMasterPtWithLinks(ZORListValZORISpecObject_var& ilOldPoints,
+                                                              const int& iIndex);
+  HRESULT _ReCalculateNewFirstPtOfParallelRoute(ZOROmxQIPtr<ZORIL3gParallelPoint>& ioPoint, int iIndex);
   /// The port feature of a port point, else null.
   static ZORISpecObject_var m_PortOf(const ZORISpecObject* ipPoint);
   /// The positions at which the features stand in the route, for those that stand at exactly one.

@@ -152,6 +152,73 @@ TEST_F(FlexibleRouteOccurrence, TheRadiiAreNotKept)
   EXPECT_HR(route->GetRigidRouteReference(srRigid), E_FAIL);
 }
 
+/// A hose laid parallel to three points of its own part, 50 beside each: Q1, Q2, Q3 chained in that order.
+class ParallelHoseOccurrence : public HostTest {
+protected:
+  void SetUp() override
+  {
+    const ZORIGSMSpline_var spSpline(curve);
+    for (int k = 0; k < 3; ++k) {
+      references[k] = Point(container, {1000.0 * k, 0, 0});
+      ZOROmxSR<ZORISpecObject> srPoint;
+      ASSERT_OK(ZORL3gCreateParallelPoint(references[k], {0, 50, 0}, srPoint));
+      points[k] = srPoint.Get();
+      ASSERT_OK(spSpline->Add(points[k]));
+    }
+    for (int k = 1; k < 3; ++k) {
+      ASSERT_OK(Chain(k)->SetPreviousPoint(points[k - 1]));
+      ASSERT_OK(Chain(k - 1)->SetNextReferencePoint(references[k]));
+    }
+  }
+
+  ZORIL3gParallelPoint_var Chain(int k) const { return ZORIL3gParallelPoint_var(points[k]); }
+
+  ZORISpecObject_var PreviousOf(int k) const
+  {
+    ZOROmxSR<ZORISpecObject> srPrevious;
+    EXPECT_OK(Chain(k)->GetPreviousPoint(srPrevious));
+    return srPrevious.Get();
+  }
+
+  Occurrence hose = Product(Root(), "Piping_Flexible_Pipe", "Hose");
+  ZORBaseUnknown_var container = ContainerOf(hose);
+  ZORISpecObject_var curve = FlexCurve(container, {});
+  ZOROmxQIPtr<ZORIFluRouteOcc> route{hose};
+  ZORISpecObject_var references[3], points[3];
+};
+
+TEST_F(ParallelHoseOccurrence, SetPreviousMakesTheCallerTheNext)
+{
+  ZOROmxSR<ZORISpecObject> srNext;
+  EXPECT_OK(Chain(0)->GetNextPoint(srNext));
+  EXPECT_TRUE(ZORComCmp(srNext, points[1]));
+  EXPECT_FALSE(PreviousOf(0));
+}
+
+TEST_F(ParallelHoseOccurrence, RemovingAMiddlePointWithALocalReferenceClosesTheChain)
+{
+  EXPECT_HR(route->RemovePoints({2}), S_FALSE);
+  EXPECT_TRUE(ZORComCmp(PreviousOf(2), points[0]));
+  ZOROmxSR<ZORISpecObject> srNextReference;
+  EXPECT_OK(Chain(0)->GetNextReferencePoint(srNextReference));
+  EXPECT_TRUE(ZORComCmp(srNextReference, references[2]));
+  EXPECT_TRUE(points[1]->IsNull());
+}
+
+TEST_F(ParallelHoseOccurrence, ReplacingAPointByAPlainOneUnchainsTheNext)
+{
+  const double aside[3] = {1100, 50, 0};
+  ASSERT_OK(Chain(1)->SetCoordinates(aside));
+  const ZORISpecObject_var spPlain = Point(container, {0, 50, 0});
+  EXPECT_HR(route->ReplacePoint(spPlain, 1, 0), S_FALSE);
+  EXPECT_FALSE(PreviousOf(1));
+  double coordinates[3] = {};
+  EXPECT_OK(Chain(1)->GetCoordinates(coordinates));
+  // On the plane through its reference square to the master's way on.
+  EXPECT_EQ(ZORMathPoint(coordinates[0], coordinates[1], coordinates[2]), ZORMathPoint(1000, 50, 0));
+  EXPECT_TRUE(points[0]->IsNull());
+}
+
 /// A hose from the origin along X for a metre, then along Y, placed 500 up.
 class BentHoseOccurrence : public HostTest {
 protected:

@@ -112,6 +112,7 @@ HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndices)
     if (FAILED(GetPoint(spPoint, lIndices[k])) || !spPoint) continue;
     // Most points are no imports; their refusal is expected.
     ZORFluPortServices::BreakLink(spPoint);
+    if (ZOROmxQIPtr<ZORIL3gParallelPoint>(spPoint)) _ManageIfPtBeingDeletedIsSlavePtWithLink(spPoint);
     ZORYraGeometryServices::SetVisibility(spPoint, 0);
   }
 
@@ -159,11 +160,13 @@ HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var ispPoint, int iIndex, u
   }
   ZORRawCollint lDeletable;
   _CheckIfOKToDeleteDirPt(lRemoved, lPorts, lDeletable);
+  _ManageLinksIfParallelPointIsReplacedBy3DPoint(spNewPoint, iIndex);
 
   ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
   if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
   HRESULT hr = srReference->ReplacePoint(spNewPoint, iIndex);
   if (FAILED(hr)) return hr;
+  if (!lRemoved.IsEmpty()) _ManageLinksifPointBeingReplacedIsMasterPtWithLinks(lRemoved, iIndex);
   _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
   hr = RemoveIsolatedExtRefNodeIfEmpty();
 
