@@ -17,6 +17,9 @@
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraObject.h"
+#include "ZORImport.h"
+#include "ZORL3dRouteNodeData.h"
+#include "ZORYraProdServices.h"
 
 #include <vector>
 
@@ -150,6 +153,79 @@ TEST_F(FlexibleRouteOccurrence, TheRadiiAreNotKept)
   EXPECT_HR(route->Update(), E_NOTIMPL);
   ZOROmxSR<ZORIFluRigidRouteReference> srRigid;
   EXPECT_HR(route->GetRigidRouteReference(srRigid), E_FAIL);
+}
+
+/// A hose that starts on the port of a tank at x = -100, through its port point P, P's directional point D 100 along
+/// the port, A and B.
+class ConnectedHoseOccurrence : public HostTest {
+protected:
+  void SetUp() override
+  {
+    ASSERT_OK(ZORL3dDefinePort(tankAxis, ZORL3dPortKind::Port));
+    ZORBaseUnknown_var spImported;
+    ASSERT_OK(ZORYraProdServices::Import(tankAxis, nullptr, ZORImportMode::Linked, tank, hose, true, true, false, true,
+                                         spImported));
+    portAxis = spImported;
+    ZORISpecObject* pSweep = curve->GetFather();
+    ZOROmxSR<ZORISpecObject> srP, srD;
+    ASSERT_OK(ZORL3gCreatePortPoint(pSweep, {0, 0, 0}, portAxis, srP));
+    ZOROmxSR<ZORIL3gGeometricServices> srServices;
+    ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
+    const ZORISpecObject_var spAlong(ZORIMf3DAxisSystem_var(portAxis)->GetBRep(1));
+    ASSERT_OK(srServices->CreateDirectionalPoint(pSweep, srP, spAlong, 100, srD, false, 1));
+    const ZORIGSMSpline_var spSpline(curve);
+    ASSERT_OK(spSpline->AddBefore(srD, 1));
+    ASSERT_OK(spSpline->AddBefore(srP, 1));
+    P = srP.Get();
+    D = srD.Get();
+  }
+
+  std::vector<int> Related(const ZORRawCollint& ilPositions) const { return {ilPositions.begin(), ilPositions.end()}; }
+
+  Occurrence root = Root();
+  Occurrence hose = Product(root, "Piping_Flexible_Pipe", "Hose");
+  Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({-100, 0, 0}));
+  ZORISpecObject_var tankAxis =
+      AxisSystem(ContainerOf(tank), ZORMathAxis({100, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
+  ZORBaseUnknown_var container = ContainerOf(hose);
+  ZORISpecObject_var curve = FlexCurve(container, {{500, 0, 0}, {1000, 0, 0}});
+  ZOROmxQIPtr<ZORIFluRouteOcc> route{hose};
+  ZORISpecObject_var portAxis, P, D;
+};
+
+TEST_F(ConnectedHoseOccurrence, APortPointsNodeNamesBothPortsAndItsDirectionalPoint)
+{
+  ZORL3dRouteNodeData* pNodeData = nullptr;
+  ASSERT_OK(route->ListAssociatedNodeData(pNodeData, 1));
+  const ZOROmxSR<ZORL3dRouteNodeData> srNodeData = ZORAdopt(pNodeData);
+  EXPECT_EQ(Related(srNodeData->GetRelatedPoints()), (std::vector<int>{1}));
+  EXPECT_EQ(Related(srNodeData->GetRelatedDirectionalPoints()), (std::vector<int>{2}));
+  EXPECT_TRUE(ZORComCmp(srNodeData->GetRouteElement(), portAxis));
+  EXPECT_TRUE(ZORComCmp(srNodeData->GetOtherElement(), tankAxis));
+}
+
+TEST_F(ConnectedHoseOccurrence, OnlyAPortPointsNodeIsFoundAndIndexesAreChecked)
+{
+  struct Case {
+    int index;
+    HRESULT expected;
+  };
+  for (const Case& c : {Case{0, E_FAIL}, Case{-1, E_INVALIDARG}, Case{5, E_INVALIDARG}, Case{4, E_FAIL}}) {
+    ZORL3dRouteNodeData* pNodeData = reinterpret_cast<ZORL3dRouteNodeData*>(1);
+    EXPECT_HR(route->ListAssociatedNodeData(pNodeData, c.index), c.expected) << c.index;
+    EXPECT_FALSE(pNodeData) << c.index;
+  }
+}
+
+TEST_F(ConnectedHoseOccurrence, ReplacingThePortPointTakesItsNodesDirectionalPointAway)
+{
+  const ZORISpecObject_var spNew = Point(container, {0, 0, 0});
+  EXPECT_HR(route->ReplacePoint(spNew, 1, 1), S_FALSE);
+  ZORListValZORISpecObject_var lPoints;
+  ASSERT_OK(route->GetAllPoints(lPoints));
+  ASSERT_EQ(lPoints.Size(), 3);
+  EXPECT_TRUE(ZORComCmp(lPoints.First(), spNew));
+  EXPECT_TRUE(D->IsNull());
 }
 
 /// A hose laid parallel to three points of its own part, 50 beside each: Q1, Q2, Q3 chained in that order.
