@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ZORIFluRouteOcc.h"
+#include "ZORIPrdObject.h"
 #include "ZORISpecObject.h"
 #include "ZORMath.h"
 
 class ZORIEbmControlPoint;
+class ZORIKpxParm;
 class ZORIL3gParallelPoint;
 class ZORIStructureAnalyse;
 
@@ -74,6 +76,16 @@ private:
   HRESULT _ManageLinksifPointBeingReplacedIsMasterPtWithLinks(ZORListValZORISpecObject_var& ilOldPoints,
                                                               const int& iIndex);
   HRESULT _ReCalculateNewFirstPtOfParallelRoute(ZOROmxQIPtr<ZORIL3gParallelPoint>& ioPoint, int iIndex);
+  HRESULT _GetSupportFromRouteNode(ZORIPrdObject_var& ospSupport, unsigned char& obIsIndirect, int& oElementIndex,
+                                   const ZORIFluRouteOcc_var& ispRoute, const int& iIndex, ZORISpecObject_var ispPoint);
+  HRESULT _IsDirPtFromSupport(const ZORIFluRouteOcc_var& ispRoute, const int& iIndex, unsigned char& obIsFromSupport,
+                              ZOROmxQIPtr<ZORIKpxParm>& ospParameter, ZORIPrdObject_var& ispSupport,
+                              unsigned char& obFlag);
+  HRESULT _GetAssociatedDirectionalPointsForSupport(ZORListValZORISpecObject_var& olDirPoints,
+                                                    ZORRawCollint& olDirIndexes, ZORIFluRouteOcc* ipRoute,
+                                                    ZORIPrdObject_var& ispSupport);
+  /// The node of a support that the point passes through.
+  HRESULT m_ListSupportNodeData(ZORL3dRouteNodeData*& opNodeData, const int& iIndex);
   /// The port feature of a port point, else null.
   static ZORISpecObject_var m_PortOf(const ZORISpecObject* ipPoint);
   /// The positions at which the features stand in the route, for those that stand at exactly one.

@@ -1,5 +1,6 @@
 #include "HostTest.h"
 #include "ZORBuilder.h"
+#include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
@@ -16,6 +17,7 @@
 #include "ZORIL3gSections.h"
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORISptSupport.h"
 #include "ZORIYraObject.h"
 #include "ZORImport.h"
 #include "ZORL3dRouteNodeData.h"
@@ -226,6 +228,28 @@ TEST_F(ConnectedHoseOccurrence, ReplacingThePortPointTakesItsNodesDirectionalPoi
   ASSERT_EQ(lPoints.Size(), 3);
   EXPECT_TRUE(ZORComCmp(lPoints.First(), spNew));
   EXPECT_TRUE(D->IsNull());
+}
+
+TEST_F(ConnectedHoseOccurrence, APointImportedFromASupportIsASupportNode)
+{
+  const Occurrence support = Support(root, "Rack", 200, ZORMathTransformation({700, 0, 0}));
+  ZOROmxSR<ZORISptSupportDefinition> srDefinition;
+  ASSERT_OK(ZOROmxQIPtr<ZORISptSupportDefinitionOcc>(support)->GetDefinition(srDefinition));
+  const ZORListValZORBaseUnknown_var lElements = srDefinition->ListElements();
+  ASSERT_FALSE(lElements.IsEmpty());
+  ZORBaseUnknown_var spImported;
+  ASSERT_OK(ZORYraProdServices::Import(lElements.First(), nullptr, ZORImportMode::Linked, support, hose, true, true,
+                                       false, true, spImported));
+  ASSERT_OK(ZORIGSMSpline_var(curve)->AddAfter(ZORISpecObject_var(spImported), 3));
+
+  ZORL3dRouteNodeData* pNodeData = nullptr;
+  ASSERT_OK(route->ListAssociatedNodeData(pNodeData, 4));
+  const ZOROmxSR<ZORL3dRouteNodeData> srNodeData = ZORAdopt(pNodeData);
+  EXPECT_EQ(Related(srNodeData->GetRelatedPoints()), (std::vector<int>{4}));
+  EXPECT_FALSE(srNodeData->GetRouteElement());
+  EXPECT_FALSE(srNodeData->GetOtherElement());
+  EXPECT_TRUE(ZORComCmp(srNodeData->GetRouteProduct(), hose));
+  EXPECT_TRUE(ZORComCmp(srNodeData->GetOtherProduct(), support));
 }
 
 /// A hose laid parallel to three points of its own part, 50 beside each: Q1, Q2, Q3 chained in that order.

@@ -2,10 +2,13 @@
 
 #include "ZORFluPortServices.h"
 #include "ZORIGSMShapes.h"
+#include "ZORIKpxParm.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIMf3DAxisSystem.h"
+#include "ZORIMmiImport.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORISptSupport.h"
 #include "ZORL3dRouteNodeData.h"
 #include "ZORYraProdServices.h"
 
@@ -66,6 +69,7 @@ HRESULT ZOREFluRouteOcc::ListAssociatedNodeData(ZORL3dRouteNodeData*& opNodeData
       pNeighbourData->Release();
     }
   }
+  if (SUCCEEDED(m_ListSupportNodeData(opNodeData, iIndex)) && opNodeData) return S_OK;
   return _ListAssociatedRouteNodeData(opNodeData, iIndex);
 }
 
@@ -166,4 +170,139 @@ HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPoints(ZORListValZORISpecObjec
     olDirIndexes.Append(position);
   }
   return olDirIndexes.IsEmpty() ? E_FAIL : S_OK;
+}
+
+HRESULT ZOREFluRouteOcc::_GetSupportFromRouteNode(ZORIPrdObject_var& ospSupport, unsigned char& obIsIndirect,
+                                                  int& oElementIndex, const ZORIFluRouteOcc_var& ispRoute,
+                                                  const int& iIndex, ZORISpecObject_var ispPoint)
+{
+  const ZORISpecObject_var spGiven = std::move(ispPoint);
+  ospSupport.Reset();
+  obIsIndirect = 0;
+  if (!ispRoute || (!spGiven && iIndex < 1)) return E_INVALIDARG;
+  int nPoints = 0;
+  if (FAILED(ispRoute->GetNumberOfPoints(nPoints)) || nPoints < 2) return S_OK;
+  ZORISpecObject_var spFeature = spGiven;
+  if (!spFeature) {
+    if (iIndex > nPoints) return E_INVALIDARG;
+    if (FAILED(ispRoute->GetPoint(spFeature, iIndex))) return E_FAIL;
+  }
+  if (!spFeature) return S_OK;
+
+  if (ZOROmxQIPtr<ZORIMechanicalImportInternal>(spFeature)) {
+    const Source source = ShallowOf(spFeature, this);
+    const ZOROmxQIPtr<ZORISptSupportDefinitionOcc> qiSupport(source.spSourceProduct);
+    ZOROmxSR<ZORISptSupportDefinition> srDefinition;
+    if (qiSupport && SUCCEEDED(qiSupport->GetDefinition(srDefinition)) && srDefinition) {
+      const ZORListValZORBaseUnknown_var lElements = srDefinition->ListElements();
+      for (int k = 1; k <= lElements.Size(); ++k)
+        if (lElements[k] && ZORComCmp(lElements[k], source.spSource)) {
+          ospSupport = source.spSourceProduct;
+          oElementIndex = k;
+          return S_OK;
+        }
+    }
+  }
+
+  // A point projected or moved from a support's element belongs to that support too, at one remove.
+  ZORISpecObject_var spElement;
+  if (const ZORIGSMProject_var qiProject(spFeature); qiProject)
+    qiProject->GetElemToProject(spElement);
+  else if (const ZORIGSMTranslate_var qiTranslate(spFeature); qiTranslate)
+    qiTranslate->GetElemToTranslate(spElement);
+  if (!spElement) return S_OK;
+  ZORIPrdObject_var spSupport;
+  unsigned char bIndirect = 0;
+  _GetSupportFromRouteNode(spSupport, bIndirect, oElementIndex, ispRoute, 0, spElement);
+  if (!spSupport) return S_OK;
+  if (bIndirect) return E_FAIL;
+  ospSupport = spSupport;
+  obIsIndirect = 1;
+  return S_OK;
+}
+
+HRESULT ZOREFluRouteOcc::_IsDirPtFromSupport(const ZORIFluRouteOcc_var& ispRoute, const int& iIndex,
+                                             unsigned char& obIsFromSupport, ZORIKpxParm_var& ospParameter,
+                                             ZORIPrdObject_var& ispSupport, unsigned char& obFlag)
+{
+  obIsFromSupport = 0;
+  ospParameter.Reset();
+  obFlag = 0;
+  if (!ispRoute || iIndex < 1) return E_INVALIDARG;
+  int nPoints = 0;
+  if (FAILED(ispRoute->GetNumberOfPoints(nPoints)) || iIndex > nPoints) return E_INVALIDARG;
+  ZORISpecObject_var spPoint;
+  ispRoute->GetPoint(spPoint, iIndex);
+  const ZORIL3gGeomDirectionalPoint_var qiDirectional(spPoint);
+  ZOROmxSR<ZORISpecObject> srReference;
+  if (!qiDirectional || FAILED(qiDirectional->GetReferencePoint(srReference)) || !srReference) return S_OK;
+  ZORIPrdObject_var spSupport;
+  unsigned char bIndirect = 0;
+  int element = 0;
+  _GetSupportFromRouteNode(spSupport, bIndirect, element, ispRoute, 0, ZORISpecObject_var(srReference));
+  if (!spSupport || (ispSupport && !ZORComCmp(ispSupport, spSupport))) return S_OK;
+  obIsFromSupport = 1;
+  ZOROmxSR<ZORIKpxParm> srLength;
+  const HRESULT hr = qiDirectional->GetLengthParameter(srLength);
+  ospParameter = srLength.Get();
+  return hr;
+}
+
+HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPointsForSupport(ZORListValZORISpecObject_var& olDirPoints,
+                                                                   ZORRawCollint& olDirIndexes,
+                                                                   ZORIFluRouteOcc* ipRoute,
+                                                                   ZORIPrdObject_var& ispSupport)
+{
+  olDirPoints = {};
+  olDirIndexes = {};
+  if (!ispSupport || !ipRoute) return E_FAIL;
+  const ZORIFluRouteOcc_var spRoute(ipRoute);
+  ZORListValZORISpecObject_var lPoints;
+  ipRoute->GetAllPoints(lPoints);
+  for (int position = 1; position <= lPoints.Size(); ++position) {
+    if (!ZORIL3gGeomDirectionalPoint_var(lPoints[position])) continue;
+    unsigned char bFromSupport = 0, bFlag = 0;
+    ZORIKpxParm_var spParameter;
+    _IsDirPtFromSupport(spRoute, position, bFromSupport, spParameter, ispSupport, bFlag);
+    if (!bFromSupport) continue;
+    olDirPoints.Append(lPoints[position]);
+    olDirIndexes.Append(position);
+  }
+  return olDirIndexes.IsEmpty() ? E_FAIL : S_OK;
+}
+
+HRESULT ZOREFluRouteOcc::m_ListSupportNodeData(ZORL3dRouteNodeData*& opNodeData, const int& iIndex)
+{
+  const ZORIFluRouteOcc_var spThis(this);
+  ZORIPrdObject_var spSupport;
+  unsigned char bIndirect = 0;
+  int element = 0;
+  if (FAILED(_GetSupportFromRouteNode(spSupport, bIndirect, element, spThis, iIndex, {})) || !spSupport) return E_FAIL;
+
+  ZORRawCollint lRelated{iIndex};
+  const auto SameSupportAt = [&](int iPosition) {
+    ZORIPrdObject_var spOther;
+    unsigned char bOtherIndirect = 0;
+    int otherElement = 0;
+    return iPosition >= 1 &&
+           SUCCEEDED(_GetSupportFromRouteNode(spOther, bOtherIndirect, otherElement, spThis, iPosition, {})) &&
+           spOther && ZORComCmp(spOther, spSupport);
+  };
+  int nPoints = 0;
+  GetNumberOfPoints(nPoints);
+  if (SameSupportAt(iIndex - 1))
+    lRelated.Append(iIndex - 1);
+  else if (iIndex + 1 <= nPoints && SameSupportAt(iIndex + 1))
+    lRelated.Append(iIndex + 1);
+
+  ZORListValZORISpecObject_var lDirectional;
+  ZORRawCollint lDirectionalPositions;
+  _GetAssociatedDirectionalPointsForSupport(lDirectional, lDirectionalPositions, this, spSupport);
+
+  const ZORIPrdObject_var spRouteProduct(this);
+  ZORBaseUnknown_var spInstance;
+  if (spRouteProduct) ZORYraProdServices::GetInstanceInContext(spSupport, spRouteProduct->GetFather(), spInstance);
+  opNodeData =
+      new ZORL3dRouteNodeData({}, spRouteProduct, {}, ZORIPrdObject_var(spInstance), lRelated, lDirectionalPositions);
+  return S_OK;
 }
