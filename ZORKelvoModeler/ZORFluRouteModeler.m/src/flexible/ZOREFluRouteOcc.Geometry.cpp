@@ -42,9 +42,9 @@ bool AreSame(const ZORMathPoint& iFirst, const ZORMathPoint& iSecond)
 
 } // namespace
 
-void ZOREFluRouteOcc::_NodeToTangentLength(double& odLength, const int& iIndex)
+void ZOREFluRouteOcc::_NodeToTangentLength(double& oLength, const int& iIndex)
 {
-  odLength = 0.0;
+  oLength = 0.0;
   int nPoints = 0;
   GetNumberOfPoints(nPoints);
   ZORISpecObject_var spGeomRoute;
@@ -71,17 +71,17 @@ void ZOREFluRouteOcc::_NodeToTangentLength(double& odLength, const int& iIndex)
 
   const double halfDeflection = std::numbers::pi / 2 - toPrevious.GetAngleTo(toNext) / 2;
   if (std::abs(radius) > Tolerance()) {
-    odLength = std::tan(halfDeflection) * radius;
+    oLength = std::tan(halfDeflection) * radius;
     return;
   }
   const ZORMathPlane plane(positions[1], toPrevious, toNext);
-  _CalculateDriftFromCorner(odLength, iIndex, plane, halfDeflection);
+  _CalculateDriftFromCorner(oLength, iIndex, plane, halfDeflection);
 }
 
-HRESULT ZOREFluRouteOcc::_CalculateDriftFromCorner(double& odDrift, const int& iIndex, const ZORMathPlane& iPlane,
-                                                   double idHalfAngle)
+HRESULT ZOREFluRouteOcc::_CalculateDriftFromCorner(double& oDrift, const int& iIndex, const ZORMathPlane& iPlane,
+                                                   double iHalfAngle)
 {
-  odDrift = 0.0;
+  oDrift = 0.0;
   ZORISpecObject_var spGeomRoute;
   _GetGeomRoute(spGeomRoute);
   const ZOROmxQIPtr<ZORIL3gRoundSection> qiRound(spGeomRoute);
@@ -108,11 +108,11 @@ HRESULT ZOREFluRouteOcc::_CalculateDriftFromCorner(double& odDrift, const int& i
     }
   }
   // The section gives metres; the route's geometry is in millimetres.
-  odDrift = std::tan(idHalfAngle) * size * millimetresPerMetre * 0.5;
+  oDrift = std::tan(iHalfAngle) * size * millimetresPerMetre * 0.5;
   return S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_GetSpecCurve(ZORISpecObject_var& ospCurve)
+HRESULT ZOREFluRouteOcc::_GetSpecCurve(ZORISpecObject_var& oCurve)
 {
   ZORISpecObject_var spGeomRoute;
   if (FAILED(_GetGeomRoute(spGeomRoute))) return E_FAIL;
@@ -120,14 +120,14 @@ HRESULT ZOREFluRouteOcc::_GetSpecCurve(ZORISpecObject_var& ospCurve)
   if (!qiGeomRoute) return E_FAIL;
   ZORISpecObject_var spCurve;
   if (FAILED(qiGeomRoute->GetCurve(spCurve)) || !spCurve) return E_FAIL;
-  ospCurve = spCurve;
+  oCurve = spCurve;
   return S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_CheckIfCurveReadyForProjection(unsigned char& obReady, ZORISpecObject_var ispCurve)
+HRESULT ZOREFluRouteOcc::_CheckIfCurveReadyForProjection(unsigned char& oReady, ZORISpecObject_var iCurve)
 {
-  obReady = 1;
-  const ZORISpecObject_var spCurve = std::move(ispCurve);
+  oReady = 1;
+  const ZORISpecObject_var spCurve = std::move(iCurve);
   if (!spCurve) return E_FAIL;
   int nPoints = 0;
   if (FAILED(GetNumberOfPoints(nPoints)) || nPoints < 2) return E_FAIL;
@@ -138,14 +138,14 @@ HRESULT ZOREFluRouteOcc::_CheckIfCurveReadyForProjection(unsigned char& obReady,
       FAILED(ZORYraGeometryServices::GetMathPoint(spLast, last)))
     return E_FAIL;
   if (FAILED(ZORYraGeometryServices::GetCurveExtremities(spCurve, start, end))) return E_FAIL;
-  if (!AreSame(first, start) || !AreSame(last, end)) obReady = 0;
+  if (!AreSame(first, start) || !AreSame(last, end)) oReady = 0;
   return S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_GetPosition(ZORMathPoint& oPosition, ZORBaseUnknown_var ispObject)
+HRESULT ZOREFluRouteOcc::_GetPosition(ZORMathPoint& oPosition, ZORBaseUnknown_var iObject)
 {
   oPosition = ZORMathPoint(0, 0, 0);
-  const ZORBaseUnknown_var spObject = std::move(ispObject);
+  const ZORBaseUnknown_var spObject = std::move(iObject);
   if (!spObject) return E_INVALIDARG;
   if (FAILED(ZORYraGeometryServices::GetMathPoint(spObject, oPosition))) return E_FAIL;
   const ZOROmxQIPtr<ZORIFluMovable> qiMovable(this);

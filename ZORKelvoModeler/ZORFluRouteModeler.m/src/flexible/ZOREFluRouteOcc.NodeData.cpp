@@ -21,20 +21,20 @@ struct Source {
   explicit operator bool() const { return spProduct && spSource && spSourceProduct; }
 };
 
-Source ShallowOf(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipContext)
+Source ShallowOf(const ZORBaseUnknown* iFeature, const ZORBaseUnknown* ipContext)
 {
   Source source;
-  if (ipFeature)
-    ZORYraProdServices::GetImportFeatureSourceShallow(ipFeature, source.spProduct, source.spSource,
+  if (iFeature)
+    ZORYraProdServices::GetImportFeatureSourceShallow(iFeature, source.spProduct, source.spSource,
                                                       source.spSourceProduct, 1, 1, ipContext);
   return source;
 }
 
-Source DeepOf(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipContext)
+Source DeepOf(const ZORBaseUnknown* iFeature, const ZORBaseUnknown* ipContext)
 {
   Source source;
-  if (ipFeature)
-    ZORYraProdServices::GetImportFeatureSourceDeep(ipFeature, source.spProduct, source.spSource, source.spSourceProduct,
+  if (iFeature)
+    ZORYraProdServices::GetImportFeatureSourceDeep(iFeature, source.spProduct, source.spSource, source.spSourceProduct,
                                                    1, 1, ipContext);
   return source;
 }
@@ -48,9 +48,9 @@ bool Contains(const ZORRawCollint& ilPositions, int iPosition)
 
 } // namespace
 
-HRESULT ZOREFluRouteOcc::ListAssociatedNodeData(ZORL3dRouteNodeData*& opNodeData, const int& iIndex)
+HRESULT ZOREFluRouteOcc::ListAssociatedNodeData(ZORL3dRouteNodeData*& oNodeData, const int& iIndex)
 {
-  opNodeData = nullptr;
+  oNodeData = nullptr;
   if (iIndex == 0) return E_FAIL;
   if (iIndex < 0) return E_INVALIDARG;
   int nPoints = 0;
@@ -63,19 +63,19 @@ HRESULT ZOREFluRouteOcc::ListAssociatedNodeData(ZORL3dRouteNodeData*& opNodeData
     ZORL3dRouteNodeData* pNeighbourData = nullptr;
     if (SUCCEEDED(_ListAssociatedRouteNodeData(pNeighbourData, neighbour)) && pNeighbourData) {
       if (Contains(pNeighbourData->GetRelatedPoints(), iIndex)) {
-        opNodeData = pNeighbourData;
+        oNodeData = pNeighbourData;
         return S_OK;
       }
       pNeighbourData->Release();
     }
   }
-  if (SUCCEEDED(m_ListSupportNodeData(opNodeData, iIndex)) && opNodeData) return S_OK;
-  return _ListAssociatedRouteNodeData(opNodeData, iIndex);
+  if (SUCCEEDED(m_ListSupportNodeData(oNodeData, iIndex)) && oNodeData) return S_OK;
+  return _ListAssociatedRouteNodeData(oNodeData, iIndex);
 }
 
-HRESULT ZOREFluRouteOcc::_ListAssociatedRouteNodeData(ZORL3dRouteNodeData*& opNodeData, const int& iIndex)
+HRESULT ZOREFluRouteOcc::_ListAssociatedRouteNodeData(ZORL3dRouteNodeData*& oNodeData, const int& iIndex)
 {
-  opNodeData = nullptr;
+  oNodeData = nullptr;
   int nPoints = 0;
   if (iIndex == 0 || FAILED(GetNumberOfPoints(nPoints)) || nPoints < 1) return E_FAIL;
   ZORISpecObject_var spPoint;
@@ -145,16 +145,16 @@ HRESULT ZOREFluRouteOcc::_ListAssociatedRouteNodeData(ZORL3dRouteNodeData*& opNo
   ZORRawCollint lDirectionalPositions;
   _GetAssociatedDirectionalPoints(lDirectional, lDirectionalPositions, spPortFeature);
 
-  opNodeData = new ZORL3dRouteNodeData(ZORBaseUnknown_var(spPortFeature), ZORIPrdObject_var(portSource.spProduct),
-                                       ZORBaseUnknown_var(qiConnectedPort),
-                                       ZORIPrdObject_var(portSource.spSourceProduct), lRelated, lDirectionalPositions);
+  oNodeData = new ZORL3dRouteNodeData(ZORBaseUnknown_var(spPortFeature), ZORIPrdObject_var(portSource.spProduct),
+                                      ZORBaseUnknown_var(qiConnectedPort),
+                                      ZORIPrdObject_var(portSource.spSourceProduct), lRelated, lDirectionalPositions);
   return S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPoints(ZORListValZORISpecObject_var& olDirPoints,
-                                                         ZORRawCollint& olDirIndexes, const ZORISpecObject_var& ispPort)
+HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPoints(ZORListValZORISpecObject_var& oDirPoints,
+                                                         ZORRawCollint& oDirIndexes, const ZORISpecObject_var& iPort)
 {
-  if (!ispPort) return E_FAIL;
+  if (!iPort) return E_FAIL;
   ZORListValZORISpecObject_var lPoints;
   GetAllPoints(lPoints);
   for (int position = 1; position <= lPoints.Size(); ++position) {
@@ -165,27 +165,27 @@ HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPoints(ZORListValZORISpecObjec
     const ZORIGSMDirection_var qiDirection(srDirection);
     const ZORIMfBRep_var qiElement(qiDirection ? qiDirection->GetElement() : ZORISpecObject_var());
     const ZORISpecObject_var spOwner = qiElement ? qiElement->GetOwner() : ZORISpecObject_var();
-    if (!spOwner || !ZORComCmp(spOwner, ispPort)) continue;
-    olDirPoints.Append(lPoints[position]);
-    olDirIndexes.Append(position);
+    if (!spOwner || !ZORComCmp(spOwner, iPort)) continue;
+    oDirPoints.Append(lPoints[position]);
+    oDirIndexes.Append(position);
   }
-  return olDirIndexes.IsEmpty() ? E_FAIL : S_OK;
+  return oDirIndexes.IsEmpty() ? E_FAIL : S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_GetSupportFromRouteNode(ZORIPrdObject_var& ospSupport, unsigned char& obIsIndirect,
-                                                  int& oElementIndex, const ZORIFluRouteOcc_var& ispRoute,
-                                                  const int& iIndex, ZORISpecObject_var ispPoint)
+HRESULT ZOREFluRouteOcc::_GetSupportFromRouteNode(ZORIPrdObject_var& oSupport, unsigned char& oIsIndirect,
+                                                  int& oElementIndex, const ZORIFluRouteOcc_var& iRoute,
+                                                  const int& iIndex, ZORISpecObject_var iPoint)
 {
-  const ZORISpecObject_var spGiven = std::move(ispPoint);
-  ospSupport.Reset();
-  obIsIndirect = 0;
-  if (!ispRoute || (!spGiven && iIndex < 1)) return E_INVALIDARG;
+  const ZORISpecObject_var spGiven = std::move(iPoint);
+  oSupport.Reset();
+  oIsIndirect = 0;
+  if (!iRoute || (!spGiven && iIndex < 1)) return E_INVALIDARG;
   int nPoints = 0;
-  if (FAILED(ispRoute->GetNumberOfPoints(nPoints)) || nPoints < 2) return S_OK;
+  if (FAILED(iRoute->GetNumberOfPoints(nPoints)) || nPoints < 2) return S_OK;
   ZORISpecObject_var spFeature = spGiven;
   if (!spFeature) {
     if (iIndex > nPoints) return E_INVALIDARG;
-    if (FAILED(ispRoute->GetPoint(spFeature, iIndex))) return E_FAIL;
+    if (FAILED(iRoute->GetPoint(spFeature, iIndex))) return E_FAIL;
   }
   if (!spFeature) return S_OK;
 
@@ -197,7 +197,7 @@ HRESULT ZOREFluRouteOcc::_GetSupportFromRouteNode(ZORIPrdObject_var& ospSupport,
       const ZORListValZORBaseUnknown_var lElements = srDefinition->ListElements();
       for (int k = 1; k <= lElements.Size(); ++k)
         if (lElements[k] && ZORComCmp(lElements[k], source.spSource)) {
-          ospSupport = source.spSourceProduct;
+          oSupport = source.spSourceProduct;
           oElementIndex = k;
           return S_OK;
         }
@@ -213,65 +213,64 @@ HRESULT ZOREFluRouteOcc::_GetSupportFromRouteNode(ZORIPrdObject_var& ospSupport,
   if (!spElement) return S_OK;
   ZORIPrdObject_var spSupport;
   unsigned char bIndirect = 0;
-  _GetSupportFromRouteNode(spSupport, bIndirect, oElementIndex, ispRoute, 0, spElement);
+  _GetSupportFromRouteNode(spSupport, bIndirect, oElementIndex, iRoute, 0, spElement);
   if (!spSupport) return S_OK;
   if (bIndirect) return E_FAIL;
-  ospSupport = spSupport;
-  obIsIndirect = 1;
+  oSupport = spSupport;
+  oIsIndirect = 1;
   return S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_IsDirPtFromSupport(const ZORIFluRouteOcc_var& ispRoute, const int& iIndex,
-                                             unsigned char& obIsFromSupport, ZORIKpxParm_var& ospParameter,
-                                             ZORIPrdObject_var& ispSupport, unsigned char& obFlag)
+HRESULT ZOREFluRouteOcc::_IsDirPtFromSupport(const ZORIFluRouteOcc_var& iRoute, const int& iIndex,
+                                             unsigned char& oIsFromSupport, ZORIKpxParm_var& oParameter,
+                                             ZORIPrdObject_var& iSupport, unsigned char& oFlag)
 {
-  obIsFromSupport = 0;
-  ospParameter.Reset();
-  obFlag = 0;
-  if (!ispRoute || iIndex < 1) return E_INVALIDARG;
+  oIsFromSupport = 0;
+  oParameter.Reset();
+  oFlag = 0;
+  if (!iRoute || iIndex < 1) return E_INVALIDARG;
   int nPoints = 0;
-  if (FAILED(ispRoute->GetNumberOfPoints(nPoints)) || iIndex > nPoints) return E_INVALIDARG;
+  if (FAILED(iRoute->GetNumberOfPoints(nPoints)) || iIndex > nPoints) return E_INVALIDARG;
   ZORISpecObject_var spPoint;
-  ispRoute->GetPoint(spPoint, iIndex);
+  iRoute->GetPoint(spPoint, iIndex);
   const ZORIL3gGeomDirectionalPoint_var qiDirectional(spPoint);
   ZOROmxSR<ZORISpecObject> srReference;
   if (!qiDirectional || FAILED(qiDirectional->GetReferencePoint(srReference)) || !srReference) return S_OK;
   ZORIPrdObject_var spSupport;
   unsigned char bIndirect = 0;
   int element = 0;
-  _GetSupportFromRouteNode(spSupport, bIndirect, element, ispRoute, 0, ZORISpecObject_var(srReference));
-  if (!spSupport || (ispSupport && !ZORComCmp(ispSupport, spSupport))) return S_OK;
-  obIsFromSupport = 1;
+  _GetSupportFromRouteNode(spSupport, bIndirect, element, iRoute, 0, ZORISpecObject_var(srReference));
+  if (!spSupport || (iSupport && !ZORComCmp(iSupport, spSupport))) return S_OK;
+  oIsFromSupport = 1;
   ZOROmxSR<ZORIKpxParm> srLength;
   const HRESULT hr = qiDirectional->GetLengthParameter(srLength);
-  ospParameter = srLength.Get();
+  oParameter = srLength.Get();
   return hr;
 }
 
-HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPointsForSupport(ZORListValZORISpecObject_var& olDirPoints,
-                                                                   ZORRawCollint& olDirIndexes,
-                                                                   ZORIFluRouteOcc* ipRoute,
-                                                                   ZORIPrdObject_var& ispSupport)
+HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPointsForSupport(ZORListValZORISpecObject_var& oDirPoints,
+                                                                   ZORRawCollint& oDirIndexes, ZORIFluRouteOcc* iRoute,
+                                                                   ZORIPrdObject_var& iSupport)
 {
-  olDirPoints = {};
-  olDirIndexes = {};
-  if (!ispSupport || !ipRoute) return E_FAIL;
-  const ZORIFluRouteOcc_var spRoute(ipRoute);
+  oDirPoints = {};
+  oDirIndexes = {};
+  if (!iSupport || !iRoute) return E_FAIL;
+  const ZORIFluRouteOcc_var spRoute(iRoute);
   ZORListValZORISpecObject_var lPoints;
-  ipRoute->GetAllPoints(lPoints);
+  iRoute->GetAllPoints(lPoints);
   for (int position = 1; position <= lPoints.Size(); ++position) {
     if (!ZORIL3gGeomDirectionalPoint_var(lPoints[position])) continue;
     unsigned char bFromSupport = 0, bFlag = 0;
     ZORIKpxParm_var spParameter;
-    _IsDirPtFromSupport(spRoute, position, bFromSupport, spParameter, ispSupport, bFlag);
+    _IsDirPtFromSupport(spRoute, position, bFromSupport, spParameter, iSupport, bFlag);
     if (!bFromSupport) continue;
-    olDirPoints.Append(lPoints[position]);
-    olDirIndexes.Append(position);
+    oDirPoints.Append(lPoints[position]);
+    oDirIndexes.Append(position);
   }
-  return olDirIndexes.IsEmpty() ? E_FAIL : S_OK;
+  return oDirIndexes.IsEmpty() ? E_FAIL : S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::m_ListSupportNodeData(ZORL3dRouteNodeData*& opNodeData, const int& iIndex)
+HRESULT ZOREFluRouteOcc::m_ListSupportNodeData(ZORL3dRouteNodeData*& oNodeData, const int& iIndex)
 {
   const ZORIFluRouteOcc_var spThis(this);
   ZORIPrdObject_var spSupport;
@@ -302,7 +301,7 @@ HRESULT ZOREFluRouteOcc::m_ListSupportNodeData(ZORL3dRouteNodeData*& opNodeData,
   const ZORIPrdObject_var spRouteProduct(this);
   ZORBaseUnknown_var spInstance;
   if (spRouteProduct) ZORYraProdServices::GetInstanceInContext(spSupport, spRouteProduct->GetFather(), spInstance);
-  opNodeData =
+  oNodeData =
       new ZORL3dRouteNodeData({}, spRouteProduct, {}, ZORIPrdObject_var(spInstance), lRelated, lDirectionalPositions);
   return S_OK;
 }

@@ -22,11 +22,11 @@ struct ImportSource {
   explicit operator bool() const { return spProduct && spSource && spSourceProduct; }
 };
 
-ImportSource SourceOf(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipContext)
+ImportSource SourceOf(const ZORBaseUnknown* iFeature, const ZORBaseUnknown* ipContext)
 {
   ImportSource source;
-  if (ipFeature && FAILED(ZORYraProdServices::GetImportFeatureSourceShallow(
-                       ipFeature, source.spProduct, source.spSource, source.spSourceProduct, 1, 0, ipContext)))
+  if (iFeature && FAILED(ZORYraProdServices::GetImportFeatureSourceShallow(iFeature, source.spProduct, source.spSource,
+                                                                           source.spSourceProduct, 1, 0, ipContext)))
     return {};
   return source;
 }
@@ -98,10 +98,10 @@ HRESULT ZOREFluRouteOcc::_ManageIfPtBeingDeletedIsSlavePtWithLink(ZORBaseUnknown
   return FAILED(ZORYraPartServices::RemovePartFeature(ipPoint)) ? E_FAIL : S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_ManageLinksIfParallelPointIsReplacedBy3DPoint(const ZORISpecObject* ipNewPoint,
+HRESULT ZOREFluRouteOcc::_ManageLinksIfParallelPointIsReplacedBy3DPoint(const ZORISpecObject* iNewPoint,
                                                                         const int& iIndex)
 {
-  const bool bNewIsParallel = static_cast<bool>(ZORIL3gParallelPoint_var(ipNewPoint));
+  const bool bNewIsParallel = static_cast<bool>(ZORIL3gParallelPoint_var(iNewPoint));
   int nPoints = 0;
   if (FAILED(GetNumberOfPoints(nPoints)) || nPoints < 1) return E_FAIL;
   ZORISpecObject_var spOld;
@@ -120,11 +120,11 @@ HRESULT ZOREFluRouteOcc::_ManageLinksIfParallelPointIsReplacedBy3DPoint(const ZO
   return _ReCalculateNewFirstPtOfParallelRoute(qiAfter, iIndex + 1);
 }
 
-HRESULT ZOREFluRouteOcc::_ManageLinksifPointBeingReplacedIsMasterPtWithLinks(ZORListValZORISpecObject_var& ilOldPoints,
+HRESULT ZOREFluRouteOcc::_ManageLinksifPointBeingReplacedIsMasterPtWithLinks(ZORListValZORISpecObject_var& iOldPoints,
                                                                              const int& iIndex)
 {
-  if (ilOldPoints.IsEmpty()) return E_INVALIDARG;
-  const ZORISpecObject_var spOld = ilOldPoints.First();
+  if (iOldPoints.IsEmpty()) return E_INVALIDARG;
+  const ZORISpecObject_var spOld = iOldPoints.First();
   if (!spOld) return E_FAIL;
 
   const ZORIYraConnectable_var qiConnectable(this);

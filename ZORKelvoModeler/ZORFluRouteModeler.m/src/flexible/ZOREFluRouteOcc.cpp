@@ -30,16 +30,16 @@ unsigned char ZOREFluRouteOcc::IsFlexibleRoute() const
   return m_bIsFlex;
 }
 
-HRESULT ZOREFluRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexibleRouteReference>& osrReference) const
+HRESULT ZOREFluRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexibleRouteReference>& oRef) const
 {
   if (!m_bIsFlex) return E_FAIL;
   const ZOROmxQIPtr<ZORIFluFlexibleRouteOcc> qiFlexible(this);
   if (!qiFlexible) return E_FAIL;
   // The flexible occurrence puts the representation in edit mode and initialises the reference it finds.
-  return qiFlexible->GetFlexibleRouteReference(osrReference);
+  return qiFlexible->GetFlexibleRouteReference(oRef);
 }
 
-HRESULT ZOREFluRouteOcc::GetRigidRouteReference(ZOROmxSR<ZORIFluRigidRouteReference>& osrReference) const
+HRESULT ZOREFluRouteOcc::GetRigidRouteReference(ZOROmxSR<ZORIFluRigidRouteReference>& oRef) const
 {
   if (m_bIsFlex) return E_FAIL;
   const ZORIPLMNavOccurrence_var qiOccurrence(this);
@@ -47,10 +47,10 @@ HRESULT ZOREFluRouteOcc::GetRigidRouteReference(ZOROmxSR<ZORIFluRigidRouteRefere
   if (!qiOccurrence || FAILED(qiOccurrence->GetRelatedReference(srReference)) || !srReference) return E_FAIL;
   const ZORIYraObject_var qiObject(srReference);
   if (!qiObject) return E_FAIL;
-  if (osrReference) return E_INVALIDARG;
+  if (oRef) return E_INVALIDARG;
   ZORUnicodeString uApplication;
   qiObject->GetApplication(uApplication);
-  return qiObject->QueryApplExtension(uApplication, ZORIFluRigidRouteReference::ClassId(), osrReference.VoidOut());
+  return qiObject->QueryApplExtension(uApplication, ZORIFluRigidRouteReference::ClassId(), oRef.VoidOut());
 }
 
 HRESULT ZOREFluRouteOcc::Update()
@@ -72,26 +72,26 @@ HRESULT ZOREFluRouteOcc::GetNumberOfPoints(int& oCount)
   return qiFlexible ? qiFlexible->GetNumberOfPoints(oCount) : E_FAIL;
 }
 
-HRESULT ZOREFluRouteOcc::GetAllPoints(ZORListValZORISpecObject_var& olPoints)
+HRESULT ZOREFluRouteOcc::GetAllPoints(ZORListValZORISpecObject_var& oPoints)
 {
   if (!IsFlexibleRoute()) return E_FAIL;
   const ZOROmxQIPtr<ZORIFluFlexibleRouteOcc> qiFlexible(this);
-  return qiFlexible ? qiFlexible->GetAllPoints(olPoints) : E_FAIL;
+  return qiFlexible ? qiFlexible->GetAllPoints(oPoints) : E_FAIL;
 }
 
-HRESULT ZOREFluRouteOcc::GetDefaultRadius(double& odRadius)
+HRESULT ZOREFluRouteOcc::GetDefaultRadius(double& oRadius)
 {
-  odRadius = 0.0;
+  oRadius = 0.0;
   IsFlexibleRoute();
   return E_FAIL;
 }
 
-HRESULT ZOREFluRouteOcc::GetPointRadius(double& odRadius, const int&)
+HRESULT ZOREFluRouteOcc::GetPointRadius(double& oRadius, const int&)
 {
-  return GetDefaultRadius(odRadius);
+  return GetDefaultRadius(oRadius);
 }
 
-HRESULT ZOREFluRouteOcc::_GetGeomRoute(ZORISpecObject_var& ospGeomRoute) const
+HRESULT ZOREFluRouteOcc::_GetGeomRoute(ZORISpecObject_var& oGeomRoute) const
 {
   ZOROmxSR<ZORBaseUnknown> srReference;
   if (IsFlexibleRoute()) {
@@ -105,16 +105,16 @@ HRESULT ZOREFluRouteOcc::_GetGeomRoute(ZORISpecObject_var& ospGeomRoute) const
   }
   const ZOROmxQIPtr<ZORIFluNavFromRefToChildren> qiNavigation(srReference);
   if (!qiNavigation) return E_FAIL;
-  return qiNavigation->GetGeomRoute(ospGeomRoute);
+  return qiNavigation->GetGeomRoute(oGeomRoute);
 }
 
-HRESULT ZOREFluRouteOcc::mGetCPFromFeature(ZORISpecObject* ipPointFeature,
-                                           ZOROmxSR<ZORIEbmControlPoint>& osrControlPoint) const
+HRESULT ZOREFluRouteOcc::mGetCPFromFeature(ZORISpecObject* iPointFeature,
+                                           ZOROmxSR<ZORIEbmControlPoint>& oControlPoint) const
 {
-  if (!ipPointFeature) return E_INVALIDARG;
-  osrControlPoint = nullptr;
-  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(ipPointFeature);
+  if (!iPointFeature) return E_INVALIDARG;
+  oControlPoint = nullptr;
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(iPointFeature);
   if (!qiPoint) return E_FAIL;
-  osrControlPoint = qiPoint->GetControlPoint();
+  oControlPoint = qiPoint->GetControlPoint();
   return S_OK;
 }
