@@ -319,6 +319,18 @@ TEST_F(ParallelHoseOccurrence, ReplacingAPointByAPlainOneUnchainsTheNext)
   EXPECT_TRUE(points[0]->IsNull());
 }
 
+TEST_F(ParallelHoseOccurrence, ANextPointThatCannotBePlacedAnewBecomesAPlainPoint)
+{
+  // Q3 follows no master segment: once it leads the chain it is replaced where it stands.
+  const ZORISpecObject_var spPlain = Point(container, {1000, 50, 0});
+  EXPECT_HR(route->ReplacePoint(spPlain, 2, 0), S_FALSE);
+  ZORISpecObject_var spThird;
+  ASSERT_OK(route->GetPoint(spThird, 3));
+  EXPECT_FALSE(ZORIL3gParallelPoint_var(spThird));
+  EXPECT_EQ(PositionOf(spThird), ZORMathPoint(2000, 50, 0));
+  EXPECT_TRUE(points[2]->IsNull());
+}
+
 /// A hose from the origin along X for a metre, then along Y, placed 500 up.
 class BentHoseOccurrence : public HostTest {
 protected:

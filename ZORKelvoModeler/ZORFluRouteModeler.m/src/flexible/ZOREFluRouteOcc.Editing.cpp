@@ -11,7 +11,7 @@
 #include "ZORIYraConnectable.h"
 #include "ZORL3dRouteNodeData.h"
 #include "ZORYraGeometryServices.h"
-#include "ZORYraPartServices.h"
+#include "ZORYraLifeCycleServices.h"
 #include "ZORYraProdServices.h"
 
 #include <unordered_set>
@@ -218,6 +218,7 @@ HRESULT ZOREFluRouteOcc::_DeleteRemovedPoints(ZORListValZORISpecObject_var& iRem
   ZOROwningList<> lOwn, lObjects, lTheirs;
   qiConnectable->ListCtxConnectedObjects(lOwn, lObjects, lTheirs, true);
 
+  ZOROmxSR<ZORIYraLifeCycleServices> srLifeCycle;
   for (int i = 1; i <= iRemovedPoints.Size(); ++i) {
     const ZORISpecObject_var& spPoint = iRemovedPoints[i];
     if (!spPoint) return E_FAIL;
@@ -261,9 +262,11 @@ HRESULT ZOREFluRouteOcc::_DeleteRemovedPoints(ZORListValZORISpecObject_var& iRem
     }
     if (bStays) continue;
 
+    if (!srLifeCycle && (FAILED(ZORYraServicesFactory::CreateZORIYraLifeCycleServices(srLifeCycle)) || !srLifeCycle))
+      return E_FAIL;
     const ZORISpecObject_var& spPort = iPorts[i];
-    if (spPort && FAILED(ZORYraPartServices::RemovePartFeature(spPort))) return E_FAIL;
-    ZORYraPartServices::RemovePartFeature(spPoint);
+    if (spPort && FAILED(srLifeCycle->Delete(spPort))) return E_FAIL;
+    srLifeCycle->Delete(spPoint);
     for (const ZORBaseUnknown_var& spElement : lPointingElements)
       if (!spElement || FAILED(ZORFluPortServices::BreakLink(spElement))) return E_FAIL;
   }
@@ -304,5 +307,7 @@ HRESULT ZOREFluRouteOcc::RemoveIsolatedExtRefNodeIfEmpty()
   const ZORIDescendants_var qiSet(spSet);
   if (!qiSet) return E_FAIL;
   if (!qiSet->GetDirectChildren("ZORBaseUnknown").IsEmpty()) return S_OK;
-  return FAILED(ZORYraPartServices::RemovePartFeature(spSet)) ? E_FAIL : S_OK;
+  ZOROmxSR<ZORIYraLifeCycleServices> srLifeCycle;
+  if (FAILED(ZORYraServicesFactory::CreateZORIYraLifeCycleServices(srLifeCycle)) || !srLifeCycle) return E_FAIL;
+  return FAILED(srLifeCycle->Delete(spSet)) ? E_FAIL : S_OK;
 }

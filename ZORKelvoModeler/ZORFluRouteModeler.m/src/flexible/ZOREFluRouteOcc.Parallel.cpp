@@ -10,7 +10,7 @@
 #include "ZORIRepresentation.h"
 #include "ZORIYraConnectable.h"
 #include "ZORYraGeometryServices.h"
-#include "ZORYraPartServices.h"
+#include "ZORYraLifeCycleServices.h"
 #include "ZORYraProdServices.h"
 
 namespace {
@@ -95,7 +95,9 @@ HRESULT ZOREFluRouteOcc::_ManageIfPtBeingDeletedIsSlavePtWithLink(ZORBaseUnknown
         !srServices->IsDeletableElement(spChild))
       return S_OK;
   }
-  return FAILED(ZORYraPartServices::RemovePartFeature(ipPoint)) ? E_FAIL : S_OK;
+  ZOROmxSR<ZORIYraLifeCycleServices> srLifeCycle;
+  if (FAILED(ZORYraServicesFactory::CreateZORIYraLifeCycleServices(srLifeCycle)) || !srLifeCycle) return E_FAIL;
+  return FAILED(srLifeCycle->Delete(ipPoint)) ? E_FAIL : S_OK;
 }
 
 HRESULT ZOREFluRouteOcc::_ManageLinksIfParallelPointIsReplacedBy3DPoint(const ZORISpecObject* iNewPoint,
@@ -200,10 +202,9 @@ HRESULT ZOREFluRouteOcc::_ReCalculateNewFirstPtOfParallelRoute(ZORIL3gParallelPo
     ZORISpecObject_var spGeomRoute;
     if (FAILED(ZORYraGeometryServices::GetMathPoint(ioPoint, position)) || FAILED(_GetGeomRoute(spGeomRoute)))
       return E_FAIL;
-    const ZORIGSMFactory_var qiShapes(spGeomRoute ? spGeomRoute->GetFeatContainer() : ZORIContainer_var());
-    const ZORISpecObject_var spPoint = qiShapes ? qiShapes->CreatePoint(position) : ZORISpecObject_var();
-    if (!spPoint) return E_FAIL;
-    return FAILED(ReplacePoint(spPoint, iIndex, 0)) ? E_FAIL : S_OK;
+    ZOROmxSR<ZORISpecObject> srPoint;
+    if (FAILED(ZORFluGeometryServices::CreateCoordPoint(spGeomRoute, position, srPoint, 0)) || !srPoint) return E_FAIL;
+    return FAILED(ReplacePoint(ZORISpecObject_var(srPoint), iIndex, 0)) ? E_FAIL : S_OK;
   }
   ZORMathPoint start, end;
   if (FAILED(ZORYraGeometryServices::GetMathPoint(srReference, start)) ||
