@@ -29,24 +29,32 @@ using namespace builder;
 
 namespace {
 
+/// Puts a port point on the port axis at the start of the curve, with its directional point 100 along the axis after
+/// it.
+void StartOnPort(const ZORISpecObject_var& ispCurve, const ZORISpecObject_var& ispPortAxis, ZORISpecObject_var& ospPort,
+                 ZORISpecObject_var& ospDirectional)
+{
+  ZORISpecObject* pSweep = ispCurve->GetFather();
+  ZOROmxSR<ZORISpecObject> srP, srD;
+  ASSERT_OK(ZORL3gCreatePortPoint(pSweep, {0, 0, 0}, ispPortAxis, srP));
+  ZOROmxSR<ZORIL3gGeometricServices> srServices;
+  ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
+  const ZORISpecObject_var spAlong(ZORIMf3DAxisSystem_var(ispPortAxis)->GetBRep(1));
+  ASSERT_OK(srServices->CreateDirectionalPoint(pSweep, srP, spAlong, 100, srD, false, 1));
+  const ZORIGSMSpline_var spSpline(ispCurve);
+  ASSERT_OK(spSpline->AddBefore(srD, 1));
+  ASSERT_OK(spSpline->AddBefore(srP, 1));
+  ospPort = srP.Get();
+  ospDirectional = srD.Get();
+}
+
 /// A hose through a port point P on its own port, P's directional point D 100 along the port, A and B.
 class FlexibleRouteOccurrence : public HostTest {
 protected:
   void SetUp() override
   {
-    ZORISpecObject* pSweep = curve->GetFather();
     ASSERT_OK(ZORL3dDefinePort(portAxis, ZORL3dPortKind::Port));
-    ZOROmxSR<ZORISpecObject> srP, srD;
-    ASSERT_OK(ZORL3gCreatePortPoint(pSweep, {0, 0, 0}, portAxis, srP));
-    ZOROmxSR<ZORIL3gGeometricServices> srServices;
-    ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
-    const ZORISpecObject_var spAlong(ZORIMf3DAxisSystem_var(portAxis)->GetBRep(1));
-    ASSERT_OK(srServices->CreateDirectionalPoint(pSweep, srP, spAlong, 100, srD, false, 1));
-    const ZORIGSMSpline_var spSpline(curve);
-    ASSERT_OK(spSpline->AddBefore(srD, 1));
-    ASSERT_OK(spSpline->AddBefore(srP, 1));
-    P = srP.Get();
-    D = srD.Get();
+    ASSERT_NO_FATAL_FAILURE(StartOnPort(curve, portAxis, P, D));
     A = PointOf(curve, 3);
     B = PointOf(curve, 4);
     ASSERT_TRUE(route);
@@ -168,18 +176,7 @@ protected:
     ASSERT_OK(ZORYraProdServices::Import(tankAxis, nullptr, ZORImportMode::Linked, tank, hose, true, true, false, true,
                                          spImported));
     portAxis = spImported;
-    ZORISpecObject* pSweep = curve->GetFather();
-    ZOROmxSR<ZORISpecObject> srP, srD;
-    ASSERT_OK(ZORL3gCreatePortPoint(pSweep, {0, 0, 0}, portAxis, srP));
-    ZOROmxSR<ZORIL3gGeometricServices> srServices;
-    ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
-    const ZORISpecObject_var spAlong(ZORIMf3DAxisSystem_var(portAxis)->GetBRep(1));
-    ASSERT_OK(srServices->CreateDirectionalPoint(pSweep, srP, spAlong, 100, srD, false, 1));
-    const ZORIGSMSpline_var spSpline(curve);
-    ASSERT_OK(spSpline->AddBefore(srD, 1));
-    ASSERT_OK(spSpline->AddBefore(srP, 1));
-    P = srP.Get();
-    D = srD.Get();
+    ASSERT_NO_FATAL_FAILURE(StartOnPort(curve, portAxis, P, D));
   }
 
   std::vector<int> Related(const ZORRawCollint& ilPositions) const { return {ilPositions.begin(), ilPositions.end()}; }

@@ -1,6 +1,7 @@
 #include "ZOREFluRouteOcc.h"
 
 #include "ZORError.h"
+#include "ZORFluImportSource.h"
 #include "ZORFluPortServices.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIL3gGeomPoints.h"
@@ -22,10 +23,10 @@ namespace {
 constexpr const char* externalReferences = "External References";
 constexpr const char* isolatedExternalReferences = "Isolated External References";
 
-bool Contains(const ZORListValZORISpecObject_var& ilFeatures, const ZORBaseUnknown* iFeature)
+bool Contains(const ZORListValZORISpecObject_var& ilFeatures, const ZORBaseUnknown* ipFeature)
 {
   for (const ZORISpecObject_var& spFeature : ilFeatures)
-    if (spFeature && ZORComCmp(spFeature, iFeature)) return true;
+    if (spFeature && ZORComCmp(spFeature, ipFeature)) return true;
   return false;
 }
 
@@ -56,19 +57,6 @@ HRESULT FindGeometricalSet(const ZORBaseUnknown* iProduct, const char* iName, ZO
     }
   }
   return S_FALSE;
-}
-
-/// The source feature of an import, in the context of the occurrence; null when it is no complete import.
-ZORBaseUnknown_var ShallowSource(const ZORBaseUnknown* iFeature, const ZORBaseUnknown* ipContext,
-                                 ZORBaseUnknown_var* opSourceProduct = nullptr)
-{
-  ZORBaseUnknown_var spProduct, spSource, spSourceProduct;
-  if (FAILED(ZORYraProdServices::GetImportFeatureSourceShallow(iFeature, spProduct, spSource, spSourceProduct, 1, 0,
-                                                               ipContext)) ||
-      !spProduct || !spSource || !spSourceProduct)
-    return {};
-  if (opSourceProduct) *opSourceProduct = spSourceProduct;
-  return spSource;
 }
 
 } // namespace
@@ -256,9 +244,9 @@ HRESULT ZOREFluRouteOcc::_DeleteRemovedPoints(ZORListValZORISpecObject_var& iRem
       const ZORIGSMPointOnCurve_var qiOnCurve(lTheirs[j]);
       ZORISpecObject_var spReferencePoint;
       if (!qiOnCurve || FAILED(qiOnCurve->GetReferencePoint(spReferencePoint)) || !spReferencePoint) continue;
-      const ZORBaseUnknown_var spSource = ShallowSource(spReferencePoint, this);
-      if (!spSource) return E_FAIL;
-      bStays = ZORComCmp(spSource, spPoint);
+      const ZORFluImportSource source = ZORFluImportSource::Shallow(spReferencePoint, this, 0);
+      if (!source) return E_FAIL;
+      bStays = ZORComCmp(source.spSource, spPoint);
     }
     if (bStays) continue;
 
@@ -284,14 +272,10 @@ HRESULT ZOREFluRouteOcc::_GetPointingElementsFromFeature(ZORBaseUnknown* iProduc
   const ZORIDescendants_var qiSet(spSet);
   if (!qiSet) return E_FAIL;
   for (const ZORISpecObject_var& spChild : qiSet->GetDirectChildren("ZORBaseUnknown")) {
-    ZORBaseUnknown_var spSourceProduct;
-    const ZORBaseUnknown_var spSource = ShallowSource(spChild, this, &spSourceProduct);
-    if (!spSource) return E_FAIL;
-    if (!ZORComCmp(spSource, iFeature) || !ZORComCmp(spSourceProduct, this)) continue;
-    ZORBaseUnknown_var spHolder, spIgnored, spIgnoredProduct;
-    ZORYraProdServices::GetImportFeatureSourceShallow(spChild, spHolder, spIgnored, spIgnoredProduct, 1, 0, this);
-    if (!spHolder) return E_FAIL;
-    oPointingProduct = spHolder;
+    const ZORFluImportSource source = ZORFluImportSource::Shallow(spChild, this, 0);
+    if (!source) return E_FAIL;
+    if (!ZORComCmp(source.spSource, iFeature) || !ZORComCmp(source.spSourceProduct, this)) continue;
+    oPointingProduct = source.spProduct;
     oPointingElement = spChild;
     return S_OK;
   }

@@ -1,5 +1,6 @@
 #include "ZOREFluRouteOcc.h"
 
+#include "ZORFluImportSource.h"
 #include "ZORFluPortServices.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIKpxParm.h"
@@ -14,29 +15,16 @@
 
 namespace {
 
-/// An import's product, source and the source's product, in the context of the occurrence.
-struct Source {
-  ZORBaseUnknown_var spProduct, spSource, spSourceProduct;
+using Source = ZORFluImportSource;
 
-  explicit operator bool() const { return spProduct && spSource && spSourceProduct; }
-};
-
-Source ShallowOf(const ZORBaseUnknown* iFeature, const ZORBaseUnknown* ipContext)
+Source ShallowOf(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipContext)
 {
-  Source source;
-  if (iFeature)
-    ZORYraProdServices::GetImportFeatureSourceShallow(iFeature, source.spProduct, source.spSource,
-                                                      source.spSourceProduct, 1, 1, ipContext);
-  return source;
+  return Source::Shallow(ipFeature, ipContext, 1);
 }
 
-Source DeepOf(const ZORBaseUnknown* iFeature, const ZORBaseUnknown* ipContext)
+Source DeepOf(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipContext)
 {
-  Source source;
-  if (iFeature)
-    ZORYraProdServices::GetImportFeatureSourceDeep(iFeature, source.spProduct, source.spSource, source.spSourceProduct,
-                                                   1, 1, ipContext);
-  return source;
+  return Source::Deep(ipFeature, ipContext, 1);
 }
 
 bool Contains(const ZORRawCollint& ilPositions, int iPosition)

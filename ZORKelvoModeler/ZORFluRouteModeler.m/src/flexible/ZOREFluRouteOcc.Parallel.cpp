@@ -1,6 +1,7 @@
 #include "ZOREFluRouteOcc.h"
 
 #include "ZORError.h"
+#include "ZORFluImportSource.h"
 #include "ZORFluPortServices.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIL3dRoute.h"
@@ -15,20 +16,11 @@
 
 namespace {
 
-/// Where a parallel point takes its master point from, in the context of the occurrence.
-struct ImportSource {
-  ZORBaseUnknown_var spProduct, spSource, spSourceProduct;
+using ImportSource = ZORFluImportSource;
 
-  explicit operator bool() const { return spProduct && spSource && spSourceProduct; }
-};
-
-ImportSource SourceOf(const ZORBaseUnknown* iFeature, const ZORBaseUnknown* ipContext)
+ImportSource SourceOf(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipContext)
 {
-  ImportSource source;
-  if (iFeature && FAILED(ZORYraProdServices::GetImportFeatureSourceShallow(iFeature, source.spProduct, source.spSource,
-                                                                           source.spSourceProduct, 1, 0, ipContext)))
-    return {};
-  return source;
+  return ImportSource::Shallow(ipFeature, ipContext, 0);
 }
 
 ZOROmxSR<ZORISpecObject> ReferenceOf(const ZORIL3gParallelPoint* ipPoint)
