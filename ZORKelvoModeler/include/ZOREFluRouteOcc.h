@@ -88,8 +88,6 @@ private:
   static ZORISpecObject_var m_PortOf(const ZORISpecObject* ipPoint);
   /// The positions at which the features stand in the route, for those that stand at exactly one.
   ZORRawCollint m_PositionsOf(const ZORListValZORISpecObject_var& ilFeatures) const;
-  /// The routing elements take the points that the route now has.
-  void m_RefreshRoutingElements() const;
 
   unsigned char m_bIsFlex = 0;
 };

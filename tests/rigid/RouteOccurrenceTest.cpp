@@ -92,6 +92,7 @@ TEST_F(FlexibleRouteOccurrence, RemovingThePortPointWithItsDirectionalPointDelet
 {
   EXPECT_HR(route->RemovePoints({1, 2}), S_FALSE);
   EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{A, B}));
+  EXPECT_EQ(ControlPointCount(), 2);
   EXPECT_TRUE(Gone(P));
   EXPECT_TRUE(Gone(D));
   EXPECT_TRUE(Gone(portAxis));
