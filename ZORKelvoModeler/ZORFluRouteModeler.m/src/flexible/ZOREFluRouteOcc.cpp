@@ -6,8 +6,10 @@
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORIRepresentation.h"
 #include "ZORIYraObject.h"
 #include "ZORKelvoModule.h"
+#include "ZORTrace.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZOREFluRouteOcc, ZORIFluRouteOcc, DataExtension, "QLMOccurrence", "Piping_Pipe_Occurrence",
                         "HVAC_Duct_Occurrence", "Raceway_Tray_Occurrence")
@@ -33,10 +35,36 @@ unsigned char ZOREFluRouteOcc::IsFlexibleRoute() const
 HRESULT ZOREFluRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexibleRouteReference>& oRef) const
 {
   if (!m_bIsFlex) return E_FAIL;
-  const ZOROmxQIPtr<ZORIFluFlexibleRouteOcc> qiFlexible(this);
-  if (!qiFlexible) return E_FAIL;
-  // The flexible occurrence puts the representation in edit mode and initialises the reference it finds.
-  return qiFlexible->GetFlexibleRouteReference(oRef);
+  const ZORIPLMNavOccurrence_var qiOccurrence(this);
+  if (!qiOccurrence) return E_FAIL;
+  ZOROmxSR<ZORIPLMNavReference> srReference;
+  if (FAILED(qiOccurrence->GetRelatedReference(srReference)) || !srReference) return E_FAIL;
+
+  ZORListValZORBaseUnknown_var lNavEntities;
+  HRESULT hr = srReference->ListChildren(lNavEntities, ZORPLMCoreType::RepInstance);
+  ZOR_RETURN_IF((S_OK != hr) || (1 != lNavEntities.Size()), E_FAIL);
+  const ZOROmxQIPtr<ZORIPLMNavRepInstance> qiRepInst(lNavEntities.First());
+  ZOR_RETURN_IF(!qiRepInst, E_FAIL);
+  ZOROmxSR<ZORIPLMNavRepReference> srNavRepReference;
+  hr = qiRepInst->GetRepReferenceInstanceOf(srNavRepReference);
+  ZOR_RETURN_IF((S_OK != hr) || !srNavRepReference, E_FAIL);
+  const ZOROmxQIPtr<PLMIRepresentationLoadMode> qiPLMRepLoadMode(srNavRepReference);
+  ZOR_RETURN_IF(!qiPLMRepLoadMode, E_FAIL);
+  int mode = 0;
+  ZOR_TRY(qiPLMRepLoadMode->GetLoadMode(mode));
+  if (mode != ZORLoadMode::Edit) ZOR_TRY(qiPLMRepLoadMode->SetLoadMode(ZORLoadMode::Edit));
+
+  const ZORIYraObject_var qiObject(srReference);
+  if (!qiObject) return E_FAIL;
+  if (oRef) return E_INVALIDARG;
+  ZORUnicodeString uApplication;
+  qiObject->GetApplication(uApplication);
+  ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexible;
+  qiObject->QueryApplExtension(uApplication, ZORIFluFlexibleRouteReference::ClassId(), srFlexible.VoidOut());
+  if (!srFlexible) return E_FAIL;
+  hr = srFlexible->InitializeLegacy();
+  oRef = std::move(srFlexible);
+  return hr;
 }
 
 HRESULT ZOREFluRouteOcc::GetRigidRouteReference(ZOROmxSR<ZORIFluRigidRouteReference>& oRef) const
