@@ -21,6 +21,7 @@
 #include "ZORIYraObject.h"
 #include "ZORImport.h"
 #include "ZORL3dRouteNodeData.h"
+#include "ZORRepresentation.h"
 #include "ZORYraProdServices.h"
 
 #include <vector>
@@ -151,6 +152,19 @@ TEST_F(FlexibleRouteOccurrence, AnEmptyIsolatedSetGoesAtTheEndOfAnEdit)
   EXPECT_TRUE(Gone(spIsolated));
   EXPECT_FALSE(Gone(spKept));
   EXPECT_HR(route->RemoveIsolatedExtRefNodeIfEmpty(), S_FALSE);
+}
+
+TEST_F(FlexibleRouteOccurrence, TheFlexibleReferenceIsReachedInEditMode)
+{
+  const ZORBaseUnknown_var spReference = ZORIPrdObject_var(hose)->GetReferenceObject();
+  ZORRepresentation::ListOf(spReference).front()->SetLoadMode(ZORLoadMode::Edit + 1);
+  ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexible;
+  EXPECT_OK(route->GetFlexibleRouteReference(srFlexible));
+  EXPECT_TRUE(srFlexible);
+  int mode = 0;
+  ZORRepresentation::ListOf(spReference).front()->GetLoadMode(mode);
+  EXPECT_EQ(mode, ZORLoadMode::Edit);
+  EXPECT_HR(route->GetFlexibleRouteReference(srFlexible), E_INVALIDARG);
 }
 
 TEST_F(FlexibleRouteOccurrence, TheRadiiAreNotKept)
