@@ -331,6 +331,15 @@ TEST_F(ParallelHoseOccurrence, ReplacingAPointByAPlainOneUnchainsTheNext)
   EXPECT_TRUE(points[0]->IsNull());
 }
 
+TEST_F(ParallelHoseOccurrence, AMasterSegmentWithoutLengthLeavesTheNextPointWhereItIs)
+{
+  ASSERT_OK(Chain(1)->SetNextReferencePoint(references[1]));
+  const double aside[3] = {1100, 50, 0};
+  ASSERT_OK(Chain(1)->SetCoordinates(aside));
+  EXPECT_HR(route->ReplacePoint(Point(container, {0, 50, 0}), 1, 0), S_FALSE);
+  EXPECT_EQ(PositionOf(points[1]), ZORMathPoint(1100, 50, 0));
+}
+
 TEST_F(ParallelHoseOccurrence, ANextPointThatCannotBePlacedAnewBecomesAPlainPoint)
 {
   // Q3 follows no master segment: once it leads the chain it is replaced where it stands.

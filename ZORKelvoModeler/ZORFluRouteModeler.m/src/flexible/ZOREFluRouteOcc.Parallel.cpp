@@ -202,6 +202,8 @@ HRESULT ZOREFluRouteOcc::_ReCalculateNewFirstPtOfParallelRoute(ZORIL3gParallelPo
   if (FAILED(ZORYraGeometryServices::GetMathPoint(srReference, start)) ||
       FAILED(ZORYraGeometryServices::GetMathPoint(srNextReference, end)))
     return E_FAIL;
+  // Coincident master points give no plane: the point keeps its coordinates.
+  if ((end - start).Norm() <= ZORGetDefaultTolerance().ResolutionForLengthTest()) return S_OK;
   const ZORMathPlane plane(start, end - start);
   double coordinates[3] = {};
   if (FAILED(ioPoint->GetCoordinates(coordinates))) return S_OK;
