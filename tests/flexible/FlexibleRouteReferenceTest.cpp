@@ -2,17 +2,21 @@
 #include "ZORBody.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderConnections.h"
+#include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZORFault.h"
 #include "ZORIEbmControlPoint.h"
-#include "ZORIFluFlexibleRouteIntegration.h"
 #include "ZORIEbmRoutingElement.h"
+#include "ZORIFluFlexibleRouteIntegration.h"
 #include "ZORIFluFlexibleRouteOccHelper.h"
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluFlexibleRouteReferenceHelper.h"
 #include "ZORIFluGeomAttributesAccess.h"
 #include "ZORIFluNavFromRefToChildren.h"
+#include "ZORIL3dPort.h"
+#include "ZORIPLMPort.h"
 #include "ZORIRepresentation.h"
 #include "ZORIYraObject.h"
 #include "ZORKpxGlobalFunctions.h"
@@ -135,9 +139,35 @@ TEST_F(FlexibleRouteReferenceTest, LegacyParametersComeFromTheCurve)
   EXPECT_OK(srRoute->GetCurvilinearDistance(lControlPoints[1], lControlPoints[3], dDistance));
   EXPECT_NEAR(dDistance, 1000.0, 0.01);
   EXPECT_HR(srRoute->GetCurvilinearDistance(lControlPoints[2], lControlPoints[2], dDistance), E_INVALIDARG);
+  EXPECT_TRUE(Traced("!ipStartCP || !ipEndCP || ipStartCP->IsEqual(ipEndCP)",
+                     "ZOREFluFlexibleRouteReference::GetCurvilinearDistance"));
 
   EXPECT_OK(srRoute->Update());
   EXPECT_OK(srRoute->IsUpToDate());
+}
+
+TEST_F(FlexibleRouteReferenceTest, ACurveThatCannotBeSimulatedMakesNoBody)
+{
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(3));
+  ZOROmxSR<ZORBody> srBody;
+  EXPECT_HR(srRoute->CreateSimulatedCurveBody(0.0, srBody), E_FAIL);
+  EXPECT_FALSE(srBody);
+
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1));
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Bend")));
+  EXPECT_HR(srRoute->CreateSimulatedCurveBody(0.0, srBody), E_FAIL);
+  EXPECT_TRUE(Traced("!osrBuildMode", "ZOREFluFlexibleRouteReference::m_GetFlexCurveData")) << Traces();
+  EXPECT_FALSE(srBody);
+}
+
+TEST_F(FlexibleRouteReferenceTest, AnUpdateThatTheModelerRefusesFails)
+{
+  // Shorter than the straight line between its ends: the curve cannot be built.
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Length")));
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvLength")->Valuate(0.5));
+  EXPECT_HR(srRoute->Update(), E_FAIL);
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvLength")->Valuate(1.2));
+  EXPECT_OK(srRoute->Update());
 }
 
 TEST_F(FlexibleRouteReferenceTest, AnExternalCurveIsShownAsTheBuildAlgorithm)
@@ -194,6 +224,69 @@ TEST_F(FlexibleRouteReferenceTest, TheNavigationFindsTheSweepAndItsCurve)
   EXPECT_TRUE(ZORComCmp(spSweep, spCurve->GetFather()));
 }
 
+TEST_F(FlexibleRouteReferenceTest, AHoseWithoutSweepHasNoGeometry)
+{
+  const ZORIPLMNavReference_var spBare = Reference("Piping_Flexible_Pipe", "Bare");
+  const auto srNavigation = OfApplication<ZORIFluNavFromRefToChildren>(spBare);
+  ASSERT_TRUE(srNavigation);
+  // A handle that holds something on entry is no answer.
+  ZOROmxSR<ZORBaseUnknown> srSweep(spCurve.Get());
+  EXPECT_HR(srNavigation->GetGeomRoute(srSweep), E_FAIL);
+  ZOROmxSR<ZORBaseUnknown> srCurve;
+  EXPECT_HR(srNavigation->GetGeomRouteFlexCurve(srCurve), E_FAIL);
+
+  const auto srBareRoute = OfApplication<ZORIFluFlexibleRouteReference>(spBare);
+  ASSERT_TRUE(srBareRoute);
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  EXPECT_HR(srBareRoute->GetRoutingElements(lElements), E_FAIL);
+  EXPECT_TRUE(Traced("!srBranch", "ZOREFluFlexibleRouteReference::GetRoutingElements")) << Traces();
+  EXPECT_HR(srBareRoute->IsolateRoutingElements(), E_FAIL);
+  ZOROmxSR<ZORBaseUnknown> srImported;
+  EXPECT_HR(srBareRoute->MechanicalImportOfCurve(nullptr, nullptr, srImported), E_INVALIDARG);
+  EXPECT_HR(srBareRoute->UpdateGuideCurve(), E_UNEXPECTED);
+}
+
+TEST_F(FlexibleRouteReferenceTest, ARigidOccurrenceHasNoFlexibleControlPoints)
+{
+  const Occurrence pipe = Product(Root(), "Piping_Rigid_Pipe", "Pipe");
+  const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(pipe);
+  ASSERT_TRUE(qiHelper);
+  EXPECT_EQ(qiHelper->SizeControlPoints(), 0);
+  EXPECT_EQ(qiHelper->GetControlPointIndex(lControlPoints[1]), E_FAIL);
+  ZORListValZORMathPoint lPositions;
+  EXPECT_HR(qiHelper->GetControlPointsPosition(lPositions), E_FAIL);
+  EXPECT_TRUE(lPositions.IsEmpty());
+  unsigned char bConnected = 1;
+  EXPECT_HR(qiHelper->IsConnected(lControlPoints[1], bConnected), E_FAIL);
+  EXPECT_FALSE(bConnected);
+}
+
+TEST_F(FlexibleRouteReferenceTest, AnOccurrenceGivesItsControlPointsInTheRootsFrame)
+{
+  // Turned a quarter about Z, its origin at x = 10.
+  const ZORMathTransformation turned(ZORMathAxis({10, 0, 0}, ZORMathVector(0, 1, 0), ZORMathVector(-1, 0, 0)));
+  const Occurrence hose = Place(Root(), spHose, turned);
+  const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(hose);
+  ASSERT_TRUE(qiHelper);
+  EXPECT_EQ(qiHelper->SizeControlPoints(), 3);
+  EXPECT_EQ(qiHelper->GetControlPointIndex(lControlPoints[2]), 2);
+
+  ZORListValZORMathPoint lPositions;
+  ASSERT_OK(qiHelper->GetControlPointsPosition(lPositions));
+  ASSERT_EQ(lPositions.Size(), 3);
+  const ZORMathPoint expected[] = {{10, 0, 0}, {10, 250, 0}, {10, 1000, 0}};
+  for (int i = 1; i <= 3; ++i) EXPECT_LT(lPositions[i].DistanceTo(expected[i - 1]), 1e-6) << i;
+  EXPECT_HR(qiHelper->GetControlPointsPosition(lPositions), E_FAIL);
+
+  // An inner point of a free curve holds nothing; an unconnected end neither.
+  for (const int i : {1, 2}) {
+    unsigned char bConnected = 1;
+    EXPECT_OK(qiHelper->IsConnected(lControlPoints[i], bConnected));
+    EXPECT_FALSE(bConnected) << i;
+  }
+  EXPECT_TRUE(ZORYraNewFlexMigration::GetVariableStatus());
+}
+
 TEST_F(FlexibleRouteReferenceTest, ThePointOperationsGoThroughTheIntegration)
 {
   int count = 0;
@@ -235,5 +328,74 @@ TEST_P(FlexibleRouteBinding, TheNewModelIsBoundOnlyUnderItsSwitch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, FlexibleRouteBinding, testing::Bool());
+
+} // namespace
+
+namespace {
+
+using FlexibleRouteFactory = HostTest;
+
+TEST_F(FlexibleRouteFactory, ANewFlexiblePipeIsRoutedThroughItsReference)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  const ZORIPLMNavReference_var spPipe = FactoryReference("Piping_Flexible_Pipe", "Hose");
+  const auto srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spPipe);
+  ASSERT_TRUE(srRoute);
+  EXPECT_TRUE(srRoute->IsEbmData());
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  EXPECT_OK(srRoute->GetRoutingElements(lElements));
+  EXPECT_EQ(lElements.Size(), 2);
+  ZOROmxSR<ZORIEbmControlPoint> srStart, srEnd;
+  ASSERT_OK(srRoute->GetRouteExtremitiesCP(srStart, srEnd));
+  EXPECT_EQ(PositionOf(srEnd), ZORMathPoint(0, 2000, 0));
+}
+
+} // namespace
+
+namespace {
+
+/// A factory-made hose of the newer model whose start port can be joined to a valve.
+class FlexibleRouteConnection : public HostTest {
+protected:
+  void SetUp() override
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+    const ZORIPLMNavReference_var spPipe = FactoryReference("Piping_Flexible_Pipe", "Hose");
+    hose = Place(root, spPipe);
+    ZORListValZORBaseUnknown_var lPorts;
+    ASSERT_OK(ZOROmxQIPtr<PLMIPublications>(spPipe)->ListPorts(lPorts));
+    ASSERT_EQ(lPorts.Size(), 2);
+    spStartPort = lPorts[1];
+    const ZORISpecObject_var spAxis = AxisSystem(ContainerOf(valve), ZORMathAxis({}, {1, 0, 0}, {0, 1, 0}));
+    ASSERT_OK(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port));
+    spValvePort = Port(valve, "Piping_Part_Port", "v", spAxis);
+    qiHelper = hose;
+    ASSERT_TRUE(qiHelper);
+    ASSERT_OK(qiHelper->GetControlPoints(lControlPoints));
+    ASSERT_EQ(lControlPoints.Size(), 2);
+  }
+
+  unsigned char IsConnected(int iPoint)
+  {
+    unsigned char bConnected = 0;
+    EXPECT_OK(qiHelper->IsConnected(lControlPoints[iPoint], bConnected));
+    return bConnected;
+  }
+
+  Occurrence root = Root();
+  Occurrence valve = Product(root, "Piping_Part", "V");
+  Occurrence hose;
+  ZORBaseUnknown_var spStartPort, spValvePort;
+  ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper;
+  ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+};
+
+TEST_F(FlexibleRouteConnection, AnEndIsConnectedThroughItsOwnPort)
+{
+  EXPECT_FALSE(IsConnected(1));
+  Connect(hose, spStartPort, valve, spValvePort);
+  EXPECT_TRUE(IsConnected(1)) << Traces();
+  EXPECT_FALSE(IsConnected(2));
+}
 
 } // namespace

@@ -407,8 +407,8 @@ HRESULT ZOREFluFlexibleRouteReference::CreateSimulatedCurveBody(const double& iV
     ZOR_RETURN_IF(!qiBranchGeoFlexBNX, E_FAIL);
     srGeometry = qiBranchGeoFlexBNX.Get();
   } else {
-    // An algorithm the curve does not know makes no body, as stored routes have always answered.
-    return S_OK;
+    // An algorithm the curve does not know makes no body, and says so.
+    return E_FAIL;
   }
   ZORTopData* pTopData = nullptr;
   const HRESULT hr = srGeometry->CreateSimulatedCurveBody(srBuildAlgo, srBuildMode, srValue, osrBody, pTopData);
@@ -462,7 +462,7 @@ HRESULT ZOREFluFlexibleRouteReference::GetAlignmentDirection(const ZORIEbmContro
   const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
   if (!srBranch) return E_FAIL;
   ZORMathPoint position;
-  iCP->GetMathPosition(position);
+  ZOR_TRY(iCP->GetMathPosition(position));
   ZORMathVector tangent;
   ZOR_TRY(ZORYraGeometryServices::GetTangentAtPoint(srBranch, position, tangent));
   oDir = ZORMathDirection(tangent);
@@ -472,7 +472,8 @@ HRESULT ZOREFluFlexibleRouteReference::GetAlignmentDirection(const ZORIEbmContro
 HRESULT ZOREFluFlexibleRouteReference::GetCurvilinearDistance(ZORIEbmControlPoint* ipStartCP,
                                                               ZORIEbmControlPoint* ipEndCP, double& oDistance)
 {
-  ZOR_RETURN_IF(!ipStartCP || !ipEndCP || ipStartCP->IsEqual(ipEndCP) == S_OK, E_INVALIDARG);
+  ZOR_RETURN_IF_TEXT(!ipStartCP || !ipEndCP || ipStartCP->IsEqual(ipEndCP) == S_OK,
+                     "!ipStartCP || !ipEndCP || ipStartCP->IsEqual(ipEndCP)", E_INVALIDARG);
   ZOROmxSR<ZORBody> srCurveBody;
   HRESULT hr = GetCurveBody(srCurveBody);
   ZOR_RETURN_IF(FAILED(hr) || !srCurveBody, E_FAIL);

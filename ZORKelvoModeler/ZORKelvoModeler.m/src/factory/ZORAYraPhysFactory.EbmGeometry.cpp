@@ -147,8 +147,9 @@ HRESULT ZORAYraPhysFactory::m_CreateEbmGeometry(ZORIPLMProducts* ipProduct, ZORU
   ZOR_RETURN_IF(FAILED(hr) || !srFlexRef, E_FAIL);
 
   if (iNoDefaultRouting == 0) {
-    ZOROmxSR<ZORIEbmRoutingElement> srFirstRE, srAddedRE;
+    ZOROmxSR<ZORIEbmRoutingElement> srFirstRE;
     for (const ZORMathPoint& point : {firstRoutingPoint, secondRoutingPoint}) {
+      ZOROmxSR<ZORIEbmRoutingElement> srAddedRE;
       const auto srProxy = ZORNew<ZOREbmProxyREMathPoint>();
       hr = srProxy->Initialize(point);
       ZOR_RETURN_IF(FAILED(hr), hr);
