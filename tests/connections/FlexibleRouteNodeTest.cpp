@@ -9,7 +9,6 @@
 #include "ZORIFluFlexibleRouteOccHelper.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIYraConnectable.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORSwitches.h"
 
 namespace {
@@ -30,8 +29,6 @@ protected:
     ZOREbmFields::Port fields;
     fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(hose, srStart);
     fields.port = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(valve, v);
-    fields.withDirectionalPoint = false;
-    fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", 0.1);
     ASSERT_OK(qiBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srAdded)) << Traces();
 
     const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(hose);
