@@ -69,7 +69,11 @@ struct DuctSync : SyncGeom {
 
 TEST_F(DuctSync, OneWriteBringsTheProfileInLineAndASecondCallWritesNothing)
 {
+  // A second write in the same call would be refused.
+  ZORFault::FailCall("ZORIL3gSketchSection::WriteProfile", 2);
   ASSERT_OK(Sync(duct));
+  EXPECT_FALSE(ZORFault::HasFired());
+  ZORFault::Disarm();
   const ZORL3gProfile profile = Current();
   EXPECT_NEAR(profile.GetFirstDim(), 250.0, 1e-9);
   EXPECT_NEAR(profile.GetSecondDim(), 300.0, 1e-9);
@@ -110,6 +114,18 @@ TEST_F(DuctSync, AnotherShapeRebuildsTheProfile)
   EXPECT_NEAR(profile.GetCornerRadius(), 3.0, 1e-9);
   // The rebuild ends the call: the side is left as it was.
   EXPECT_FALSE(profile.IsThicknessInward());
+}
+
+TEST_F(DuctSync, ARebuildWithoutAWidthNamesTheReadThatFailed)
+{
+  builder::SetAttribute(duct, "V_Shape", "Oval");
+  ASSERT_OK(ZORReferenceOf<ZORIKpxObject>(duct)->SetValue("V_Width", {}));
+  EXPECT_HR(Sync(duct), E_FAIL);
+  EXPECT_TRUE(Traced("(((HRESULT)(_GetDoubleAttr(ipAttributes, Attribute::Width, width))) < 0)",
+                     "ZOREYraSyncGeom::_UpdateShapeFromPLMAttr"))
+      << Traces();
+  EXPECT_TRUE(Told("_UpdateShapeFromPLMAttr Failed"));
+  EXPECT_EQ(Current().GetType(), ZORL3gProfileType::Rectangular);
 }
 
 TEST_F(DuctSync, ACornerThatAppearsIsAChangeOfShape)
