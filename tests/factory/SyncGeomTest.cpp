@@ -2,10 +2,14 @@
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORFault.h"
+#include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIKpxRelation.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gSections.h"
+#include "ZORIYraObject.h"
 #include "ZORIYraSyncGeom.h"
+#include "ZORKnowledgeType.h"
+#include "ZORSwitches.h"
 #include "ZORYraPLMServices.h"
 
 namespace {
@@ -177,6 +181,53 @@ TEST_F(SyncGeom, OnlyRoutesAreSynchronised)
   const auto spPart = builder::FactoryProduct(root, "Piping_Part", "Valve");
   EXPECT_HR(Sync(spPart), E_FAIL);
   EXPECT_TRUE(Told("ZORIYraSyncGeom is only working on routes"));
+}
+
+} // namespace
+
+namespace {
+
+/// A flexible pipe of the branch model whose attributes no link drives.
+struct BranchSync : SyncGeom {
+  BranchSync()
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+    ZORUnicodeString uRepresentation = "3DShape";
+    EXPECT_OK(builder::Factory(ZORApplication::Piping)
+                  ->CreateFluPartReference(nullptr, nullptr, "Hose", "Piping_Flexible_Pipe",
+                                           ZORKnowledgeType::Find("Piping_Flexible_Pipe"), 1, {}, 0, uRepresentation,
+                                           spPipe, nullptr));
+  }
+
+  double BranchValue(bool ibDiameter)
+  {
+    ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexRef;
+    ZORIYraObject_var(spPipe)->QueryApplExtension(ZORApplication::Piping, ZORIFluFlexibleRouteReference::ClassId(),
+                                                  srFlexRef.VoidOut());
+    ZOROmxSR<ZORIKpxParm> srValue;
+    EXPECT_OK(ibDiameter ? srFlexRef->GetDiameterFeatureAttribute(srValue)
+                         : srFlexRef->GetThicknessFeatureAttribute(srValue));
+    return srValue ? srValue->AsReal() : -1.0;
+  }
+
+  ZORIKpxObject_var spPipe;
+};
+
+TEST_F(BranchSync, TheBranchProfileFollowsTheAttributesInMetres)
+{
+  builder::SetAttribute(spPipe, "V_OutsideDiameter", 0.05);
+  builder::SetAttribute(spPipe, "V_WallThickness", 0.002);
+  EXPECT_OK(Sync(spPipe));
+  EXPECT_NEAR(BranchValue(true), 0.05, 1e-12);
+  EXPECT_NEAR(BranchValue(false), 0.002, 1e-12);
+
+  // A diameter without value leaves the branch's, and the thickness still follows.
+  ASSERT_OK(spPipe->SetValue("V_OutsideDiameter", {}));
+  builder::SetAttribute(spPipe, "V_WallThickness", 0.003);
+  EXPECT_OK(Sync(spPipe));
+  EXPECT_TRUE(Told("Value Failed"));
+  EXPECT_NEAR(BranchValue(true), 0.05, 1e-12);
+  EXPECT_NEAR(BranchValue(false), 0.003, 1e-12);
 }
 
 } // namespace
