@@ -1,6 +1,7 @@
 #include "HostTest.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFactory.h"
+#include "ZORBuilderRoutes.h"
 #include "ZORFault.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
@@ -125,6 +126,14 @@ TEST_F(PhysFactory, InsulationsAndMiscellaneousPartsTakeTheirTypeNames)
   EXPECT_EQ(ZORDisciplineOf(spPart), "Piping_Part");
   EXPECT_EQ(ZORApplicationOf(spLegacy), ZORApplication::Piping);
   EXPECT_TRUE(ZORIPrdObject_var(spPart)->GetFather() == ZORReferenceOf(spPipe));
+}
+
+TEST_F(PhysFactory, TheBuildersRoutesAndSupportsComeFromTheFactory)
+{
+  const auto spDuct = builder::RigidRoute(root, "HVAC_Rigid_Duct", "Duct", {{0, 0, 0}, {1000, 0, 0}});
+  EXPECT_EQ(builder::AttributeText(spDuct, "V_PartType"), "HVACRigidDuct");
+  const auto spSupport = builder::Support(root, "Hanger", 100, {});
+  EXPECT_FALSE(builder::AttributeText(spSupport, "V_PartType").IsEmpty());
 }
 
 } // namespace
