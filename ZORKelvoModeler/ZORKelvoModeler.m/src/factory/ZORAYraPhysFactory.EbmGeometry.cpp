@@ -147,11 +147,13 @@ HRESULT ZORAYraPhysFactory::m_CreateEbmGeometry(ZORIPLMProducts* ipProduct, ZORU
   ZOR_RETURN_IF(FAILED(hr) || !srFlexRef, E_FAIL);
 
   if (iNoDefaultRouting == 0) {
-    ZOROmxSR<ZORIEbmRoutingElement> srFirstRE, srAddedRE;
+    ZOROmxSR<ZORIEbmRoutingElement> srFirstRE;
     for (const ZORMathPoint& point : {firstRoutingPoint, secondRoutingPoint}) {
       const auto srProxy = ZORNew<ZOREbmProxyREMathPoint>();
       hr = srProxy->Initialize(point);
       ZOR_RETURN_IF(FAILED(hr), hr);
+      // The branch hands each new element out through an empty handle.
+      ZOROmxSR<ZORIEbmRoutingElement> srAddedRE;
       hr = srFlexRef->AddRoutingElementAfter(srProxy, srFirstRE, srAddedRE);
       ZOR_RETURN_IF(FAILED(hr) || !srAddedRE, E_FAIL);
       srFirstRE = srAddedRE;
