@@ -17,14 +17,14 @@ public:
   HRESULT GetControlPoints(ZOROmxList<ZORIEbmControlPoint>& olControlPoints) const override;
   int GetControlPointIndex(const ZORIEbmControlPoint* ipCP) const override;
   HRESULT IsExtremityCP(ZORIEbmControlPoint* ipCP, unsigned char& oIsStart, unsigned char& oIsEnd) const override;
-  /// S_OK with no position when the reference cannot be reached.
+  /// E_FAIL when the reference cannot be reached.
   HRESULT GetControlPointsPosition(ZORListValZORMathPoint& oListControlPointPosition) override;
   /// Switches the process to addressing flexible routes by control points, for good.
   HRESULT IsConnected(const ZOROmxSR<ZORIEbmControlPoint>& iSrControlPoint, unsigned char& oIsConnected) override;
 
 private:
   HRESULT m_GetRefHelper(ZOROmxSR<ZORIFluFlexibleRouteReferenceHelper>& osrHelper) const;
-  /// Where the control point's end of the route is in the list of ports that connect it; 0 when it is not there.
-  HRESULT m_FindEndPort(const ZORIEbmControlPoint* ipCP, const ZORListPtrZORBaseUnknown& ilPorts,
+  /// The places of the control point's end of the route in the list of ports that connect it.
+  HRESULT m_FindEndPort(const ZORIEbmControlPoint* ipCP, bool ibStart, const ZORListPtrZORBaseUnknown& ilPorts,
                         ZORList<int>& olPlaces) const;
 };

@@ -21,38 +21,36 @@ public:
   ~ZOREFluFlexibleRouteReference() override;
 
   HRESULT CreateSimulatedCurveBody(const double& iValue, const ZOROmxList<ZORIEbmControlPoint>& iCPs,
-                                           const ZORListValZORMathPoint& iPositions,
-                                           const ZORListValZORMathVector& iTangents,
-                                           ZOROmxList<ZORIEbmControlPoint>& ioCPs, ZOROmxSR<ZORBody>& osrBody) override;
+                                   const ZORListValZORMathPoint& iPositions, const ZORListValZORMathVector& iTangents,
+                                   ZOROmxList<ZORIEbmControlPoint>& ioCPs, ZOROmxSR<ZORBody>& osrBody) override;
   HRESULT CreateSimulatedCurveBody(const double& iValue, ZOROmxSR<ZORBody>& osrBody) override;
   HRESULT InitializeLegacy() override;
   bool IsEbmData() const override;
   HRESULT AddRoutingElementBefore(ZOREbmProxyRECommon* iProxy, ZORIEbmRoutingElement* iRE,
-                                          ZOROmxSR<ZORIEbmRoutingElement>& osrNewRE) override;
+                                  ZOROmxSR<ZORIEbmRoutingElement>& osrNewRE) override;
   HRESULT AddRoutingElementAfter(ZOREbmProxyRECommon* iProxy, ZORIEbmRoutingElement* iRE,
-                                         ZOROmxSR<ZORIEbmRoutingElement>& osrNewRE) override;
+                                 ZOROmxSR<ZORIEbmRoutingElement>& osrNewRE) override;
   HRESULT AddConnection(ZOREbmProxyCNXCommon* iProxy, ZOROmxSR<ZORIEbmRoutingElement>& osrRE) override;
   HRESULT RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& iList) override;
   HRESULT RemoveRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& iRE) override;
   HRESULT ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& ioRE, ZOREbmProxyCommon* iProxy) override;
   HRESULT GetRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& olREs) const override;
-  HRESULT GetClosestRoutingElement(const ZORMathPoint& iPoint,
-                                           ZOROmxSR<ZORIEbmRoutingElement>& osrRE) const override;
+  HRESULT GetClosestRoutingElement(const ZORMathPoint& iPoint, ZOROmxSR<ZORIEbmRoutingElement>& osrRE) const override;
   HRESULT GetAdjacentControlPoint(const ZORMathPoint& iPoint, ZOROmxSR<ZORIEbmControlPoint>& osrPrevious,
-                                          ZOROmxSR<ZORIEbmControlPoint>& osrNext,
-                                          ZOROmxSR<ZORIEbmRoutingElement>& osrRE) const override;
+                                  ZOROmxSR<ZORIEbmControlPoint>& osrNext,
+                                  ZOROmxSR<ZORIEbmRoutingElement>& osrRE) const override;
   HRESULT GetClosestControlPoint(const ZORMathPoint& iPoint,
-                                         ZOROmxSR<ZORIEbmControlPoint>& osrClosestControlPoint) const override;
+                                 ZOROmxSR<ZORIEbmControlPoint>& osrClosestControlPoint) const override;
   HRESULT GetRouteExtremities(ZOROmxSR<ZORBaseUnknown>& osrFirst, ZOROmxSR<ZORBaseUnknown>& osrLast) const override;
   HRESULT GetRouteExtremitiesCP(ZOROmxSR<ZORIEbmControlPoint>& osrStart,
-                                        ZOROmxSR<ZORIEbmControlPoint>& osrEnd) const override;
+                                ZOROmxSR<ZORIEbmControlPoint>& osrEnd) const override;
   HRESULT GetCurveBody(ZOROmxSR<ZORBody>& osrBody) const override;
   HRESULT GetAlignmentDirection(ZORMathDirection& oDir, const int& iIndex) override;
   HRESULT GetAlignmentDirection(const ZORIEbmControlPoint* iCP, ZORMathDirection& oDir) const override;
   HRESULT GetCoreMaterial(ZOROmxSR<ZORIMaterialReference>& osrMaterial) const override;
   HRESULT GetMaterialParms(ZOROmxSR<ZORIKpxParm>& osrYoungModulus, ZOROmxSR<ZORIKpxParm>& osrShearModulus,
-                                   ZOROmxSR<ZORIKpxParm>& osrPoissonRatio, ZOROmxSR<ZORIKpxParm>& osrDensity,
-                                   ZOROmxSR<ZORIKpxParm>& osrExpansion) const override;
+                           ZOROmxSR<ZORIKpxParm>& osrPoissonRatio, ZOROmxSR<ZORIKpxParm>& osrDensity,
+                           ZOROmxSR<ZORIKpxParm>& osrExpansion) const override;
   HRESULT GetInputBendRadius(ZOROmxSR<ZORIKpxParm>& osrRadius) const override;
   HRESULT GetComputedBendRadius(ZOROmxSR<ZORIKpxParm>& osrRadius) const override;
   HRESULT GetReferenceBendRadius(ZOROmxSR<ZORIKpxParm>& osrRadius) const override;
@@ -82,31 +80,30 @@ public:
   HRESULT Update() override;
   HRESULT IsolateRoutingElements() override;
   HRESULT IsolateRoutingElement(ZORIEbmRoutingElement* ipIRoutingElementToIsolate,
-                                        ZOROmxIter<ZORIEbmRoutingElement>& oIter) override;
+                                ZOROmxIter<ZORIEbmRoutingElement>& oIter) override;
   HRESULT GetRouteBranchSet(ZOROmxSR<ZORISpecObject>& osrSpecBranchSet) override;
   HRESULT MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor* ipVODSource,
-                                          PLMIOmbVirtualObjectDescriptor* ipVODTarget,
-                                          ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve) override;
+                                  PLMIOmbVirtualObjectDescriptor* ipVODTarget,
+                                  ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve) override;
   HRESULT GetPoint(ZORISpecObject_var& oPoint, const int& iIndex) override;
   HRESULT RemovePoints(const ZORRawCollint& iIndices) override;
   HRESULT ReplacePoint(ZORISpecObject_var iPoint, int iIndex) override;
   HRESULT GetNumberOfPoints(int& oCount) override;
   HRESULT GetAllPoints(ZORListValZORISpecObject_var& olPoints) override;
-  HRESULT GetMaterialData(unsigned char& oFlag, double*& opModulus1, double*& opModulus2,
-                                  double*& opShearModulus, double*& opPoissonRatio, double*& opDensity,
-                                  double*& opExpansion) override;
+  HRESULT GetMaterialData(unsigned char& oFlag, double*& opModulus1, double*& opModulus2, double*& opShearModulus,
+                          double*& opPoissonRatio, double*& opDensity, double*& opExpansion) override;
   HRESULT GetMaterialRef(ZORBaseUnknown_var& ohMaterial) override;
   HRESULT UpdateGuideCurve() override;
   HRESULT GetFlexAlgoBuildErrorStatus(unsigned char& oBuildSucceeded, PspFluFlexCurveAlgoError& oStatus,
-                                              const ZORISpecObject_var& iCurve) override;
+                                      const ZORISpecObject_var& iCurve) override;
   ZORIPLMNavReference_var GetReference() override;
   HRESULT SetExternalCurve(ZOROmxSR<ZORISpecObject>& iCurve) override;
   HRESULT GetExternalCurve(ZOROmxSR<ZORISpecObject>& osrSpecExternalCurve, ZORMathPoint& oStart,
-                                   ZORMathPoint& oEnd) const override;
+                           ZORMathPoint& oEnd) const override;
   HRESULT UnSetExternalCurve() override;
   HRESULT IsCustomCurveUsed(unsigned char& oUsed) override;
   HRESULT GetCurvilinearDistance(ZORIEbmControlPoint* ipStartCP, ZORIEbmControlPoint* ipEndCP,
-                                         double& oDistance) override;
+                                 double& oDistance) override;
 
 private:
   /// Binds the reference to the first branch of its shape; S_FALSE when it is bound already.
@@ -122,9 +119,8 @@ private:
   /// The discipline's integration, found once and then held weakly; may be null.
   ZOROmxSR<ZORIFluFlexibleRouteIntegration> m_GetIntegration();
   /// The build mode, value and algorithm that the simulated curve is made with.
-  HRESULT m_GetFlexCurveData(const double& iValue, ZOROmxSR<ZORIKpxParm>& osrBuildMode,
-                             ZOROmxSR<ZORIKpxParm>& osrValue, ZOROmxSR<ZORIKpxParm>& osrBuildAlgo,
-                             int& oAlgorithm) const;
+  HRESULT m_GetFlexCurveData(const double& iValue, ZOROmxSR<ZORIKpxParm>& osrBuildMode, ZOROmxSR<ZORIKpxParm>& osrValue,
+                             ZOROmxSR<ZORIKpxParm>& osrBuildAlgo, int& oAlgorithm) const;
   /// A parameter of the legacy flexible curve.
   HRESULT m_GetFlexCurveFeatureAttribute(const ZORUnicodeString& iuName, ZOROmxSR<ZORIKpxParm>& osrParm) const;
   /// A PLM attribute of the reference, read on its application's extension when the reference has none.

@@ -3,7 +3,10 @@
 #include "StraightRoute.h"
 #include "ZORBody.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderFeatures.h"
 #include "ZORIEbmBranchGeoFlexible.h"
+#include "ZORIYraObject.h"
+#include "ZORSwitches.h"
 #include "ZORYraTopoServices.h"
 
 #include <functional>
@@ -80,37 +83,13 @@ private:
 };
 
 /// What the split/merge manager asks of a flexible route reference, answered from a branch of the host's model.
-class BranchRouteReference : public ZORObject, public BareRouteReference {
-public:
-  explicit BranchRouteReference(ZORIEbmBranch* ipBranch) : ZORObject("PCCMemPipFlexiblePipe"), m_srBranch(ipBranch) {}
-
-  bool IsEbmData() const override { return true; }
-  HRESULT GetBuildModeValue(ZOROmxSR<ZORIKpxParm>& osrMode) const override
-  {
-    return ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleSTD>(m_srBranch)->GetBuildModeValue(osrMode);
-  }
-  HRESULT GetCurvilinearDistance(ZORIEbmControlPoint* ipStart, ZORIEbmControlPoint* ipEnd, double& odDistance) override
-  {
-    if (!ipStart || !ipEnd || SUCCEEDED(ipStart->IsEqual(ipEnd))) return E_INVALIDARG;
-    ZOROmxSR<ZORBody> srCurve, srStart, srEnd;
-    ZOR_TRY(m_srBranch->GetBody(srCurve));
-    ZOR_TRY(ipStart->GetCPBody(srStart));
-    ZOR_TRY(ipEnd->GetCPBody(srEnd));
-    return ZORYraTopoServices::GetCurvilinearDistance(srCurve, srStart, srEnd, odDistance);
-  }
-
-private:
-  ZOROmxSR<ZORIEbmBranch> m_srBranch;
-};
-
 /// A branch of the host's model, with math points for places.
 class BranchSliceRoute : public SliceRoute {
 public:
-  explicit BranchSliceRoute(double idEnd)
-      : m_hose(builder::Reference("Piping_Flexible_Pipe", "Hose")),
-        m_srBranch(builder::FlexibleBranch(m_hose, {{0, 0, 0}, {idEnd, 0, 0}})),
-        m_srReference(ZORNew<BranchRouteReference>(m_srBranch)), m_placed(builder::Place(m_root, m_hose)),
-        m_length(idEnd)
+  /// A legacy route is a flexible curve, edited through its emulated branch.
+  explicit BranchSliceRoute(double idEnd, bool ibLegacy = false)
+      : m_hose(builder::Reference("Piping_Flexible_Pipe", "Hose")), m_srBranch(m_BranchOf(m_hose, idEnd, ibLegacy)),
+        m_srReference(m_RouteOf(m_hose, ibLegacy)), m_placed(builder::Place(m_root, m_hose)), m_length(idEnd)
   {}
 
   ZORBaseUnknown* Reference() override { return m_srReference; }
@@ -181,6 +160,27 @@ public:
   void Update() override { m_srBranch->Update(); }
 
 private:
+  /// The route of the hose's application, bound to the newer model.
+  static ZOROmxSR<ZORIEbmBranch> m_BranchOf(const ZORBaseUnknown* ipHose, double idEnd, bool ibLegacy)
+  {
+    if (!ibLegacy) return builder::FlexibleBranch(ipHose, {{0, 0, 0}, {idEnd, 0, 0}});
+    const ZORISpecObject_var spCurve = builder::FlexCurve(builder::ContainerOf(ipHose), {{0, 0, 0}, {idEnd, 0, 0}});
+    ZOROmxSR<ZORIEbmBranch> srBranch(ZOROmxQIPtr<ZORIEbmBranch>(spCurve).Get());
+    builder::Check(srBranch->InitializeLegacy(), "a legacy branch");
+    return srBranch;
+  }
+  static ZOROmxSR<ZORIFluFlexibleRouteReference> m_RouteOf(const ZORBaseUnknown* ipHose, bool ibLegacy)
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", !ibLegacy);
+    ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute;
+    const ZORIYraObject_var qiObject(ipHose);
+    ZORUnicodeString uApplication;
+    builder::Check(qiObject->GetApplication(uApplication), "an application");
+    builder::Check(
+        qiObject->QueryApplExtension(uApplication, ZORIFluFlexibleRouteReference::ClassId(), srRoute.VoidOut()),
+        "a flexible route");
+    return srRoute;
+  }
   ZOROmxList<ZORIEbmControlPoint> m_Points(int iElement)
   {
     ZOROmxList<ZORIEbmControlPoint> lPoints;
@@ -200,7 +200,7 @@ private:
   builder::Occurrence m_root = builder::Root();
   ZORIPLMNavReference_var m_hose;
   ZOROmxSR<ZORIEbmBranch> m_srBranch;
-  ZOROmxSR<BranchRouteReference> m_srReference;
+  ZOROmxSR<ZORIFluFlexibleRouteReference> m_srReference;
   builder::Occurrence m_placed;
   double m_length;
 };

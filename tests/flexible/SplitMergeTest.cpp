@@ -208,11 +208,12 @@ INSTANTIATE_TEST_SUITE_P(Generations, SplitMergeTest, testing::ValuesIn(sliceGen
 
 namespace {
 
-using SupportSplitTest = HostTest;
+/// On a branch of the newer model, or on the emulated branch of a legacy curve.
+class SupportSplitTest : public HostTest, public testing::WithParamInterface<bool> {};
 
-TEST_F(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
+TEST_P(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
 {
-  BranchSliceRoute route(1000.0);
+  BranchSliceRoute route(1000.0, GetParam());
   Store(route.FirstPoint(1), {LocalLength, 1.5});
   route.Update();
   ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> qiManager(route.Reference());
@@ -247,5 +248,7 @@ TEST_F(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
   }
   qiManager = nullptr;
 }
+
+INSTANTIATE_TEST_SUITE_P(Legacy, SupportSplitTest, testing::Bool());
 
 } // namespace

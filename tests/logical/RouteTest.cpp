@@ -1,5 +1,4 @@
 #include "LogicalFixture.h"
-#include "RouteOccurrenceStandIn.h"
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderLinks.h"

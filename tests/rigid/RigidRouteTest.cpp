@@ -1,4 +1,5 @@
 #include "RigidFixture.h"
+#include "ZORFault.h"
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIL3dPort.h"
@@ -277,6 +278,21 @@ TEST_F(RigidRoute, TheRouteIsBoundToTheBranchOfItsShapeInEditMode)
   ZOROmxSR<ZORBaseUnknown> srCurve;
   EXPECT_HR(srRoute->MechanicalImportOfCurve(nullptr, nullptr, srCurve), E_INVALIDARG);
   EXPECT_TRUE(Traced("!ipVODSource || !ipVODTarget || osrCbuExRefCurve"));
+}
+
+TEST_F(RigidRoute, ARouteThatCannotBeBoundSaysWhyAndStaysUnbound)
+{
+  const builder::Occurrence route = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Unbound", {{0, 0, 0}, {500, 0, 0}});
+  ZORFault::RefuseQuery<ZORIPLMNavRepInstance>();
+  const auto srRoute = RigidOf(route);
+  ASSERT_TRUE(srRoute);
+  for (const char* pText : {"!qiRepInst", "(((HRESULT)0L) != hr) || !srNavRepReference", "!srEbm3DShapeBranch"})
+    EXPECT_TRUE(Traced(pText)) << pText;
+  EXPECT_HR(srRoute->InitializeLegacy(), E_FAIL);
+  EXPECT_TRUE(Traced("!srBranch"));
+  int count = 0;
+  EXPECT_OK(srRoute->GetNumberOfNode(count));
+  EXPECT_EQ(count, 2);
 }
 
 TEST_F(RigidRoute, OnlyRigidRoutesAndTheirOccurrencesAnswer)

@@ -17,6 +17,8 @@ public:
   /// product that holds the port and the element are given when asked. E_INVALIDARG for no point.
   static HRESULT IsOffSetPoint(const ZORBaseUnknown* ipPoint, bool& obOffset, ZORBaseUnknown_var* opProduct = nullptr,
                                ZORBaseUnknown_var* opElement = nullptr, const ZORBaseUnknown* ipContext = nullptr);
-  /// An import keeps the shape it has and follows its source no more. E_INVALIDARG for anything but a live import.
+  /// An import keeps the shape it has and follows its source no more, and moves from the part's "External
+  /// References" to its "Isolated External References". S_OK again for one already broken; E_INVALIDARG for anything
+  /// but an import.
   static HRESULT BreakLink(const ZORBaseUnknown* ipImport);
 };

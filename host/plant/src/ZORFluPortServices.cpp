@@ -1,11 +1,39 @@
 #include "ZORFluPortServices.h"
 
+#include "ZORBasicFeatures.h"
+#include "ZORFeatureContainer.h"
 #include "ZORIEngSweep.h"
+#include "ZORIMmiImport.h"
 #include "ZORIL3dRoute.h"
 #include "ZORImport.h"
 #include "ZORYraPortServices.h"
 
 namespace {
+
+/// A copy whose link is broken leaves the part's set of external references for the set of isolated ones, made when
+/// the part has none.
+void MoveToIsolatedReferences(const ZORBaseUnknown* ipImport)
+{
+  ZORFeature* pCopy = ZORFeature::Of(ipImport);
+  ZORFeature* pSet = pCopy ? pCopy->Father() : nullptr;
+  if (!pSet || pSet->GetName() != ZORUnicodeString(ZORExternalReferencesSet)) return;
+  ZORFeature* pPart = pSet->Father();
+  if (!pPart) return;
+  ZORFeature* pIsolated = nullptr;
+  for (const ZORISpecObject_var& spChild : pPart->GetDirectChildren("ZORIGSMTool"))
+    if (spChild && spChild->GetName() == ZORUnicodeString(ZORIsolatedExternalReferencesSet)) {
+      pIsolated = ZORFeature::Of(spChild);
+      break;
+    }
+  if (!pIsolated) {
+    ZORFeatureContainer* pContainer = pCopy->Container();
+    if (!pContainer) return;
+    const ZOROmxSR<ZORGeometricalSet> srIsolated = pContainer->Create<ZORGeometricalSet>(pPart);
+    srIsolated->SetName(ZORIsolatedExternalReferencesSet);
+    pIsolated = srIsolated.Get();
+  }
+  pCopy->SetFather(pIsolated);
+}
 
 /// The route's ends: the number of nodes, and the geometry of the ports at its first and last.
 struct Ends {
@@ -62,5 +90,8 @@ HRESULT ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(const ZORBase
 
 HRESULT ZORFluPortServices::BreakLink(const ZORBaseUnknown* ipImport)
 {
-  return ZORBreakLink(ipImport);
+  if (!ZOROmxQIPtr<ZORIMechanicalImportInternal>(ipImport)) return E_INVALIDARG;
+  if (ZORLinkOf(ipImport)) ZOR_TRY(ZORBreakLink(ipImport));
+  MoveToIsolatedReferences(ipImport);
+  return S_OK;
 }

@@ -3,6 +3,8 @@
 #include "ZORFeature.h"
 
 inline constexpr const char* ZORExternalReferencesSet = "External References";
+/// Where copies go whose link was broken.
+inline constexpr const char* ZORIsolatedExternalReferencesSet = "Isolated External References";
 
 /// The set of a part that holds its imports, made when there is none.
 ZOR_HOST_API ZORFeature& ZORExternalReferencesOf(ZORFeatureContainer& ioContainer);

@@ -93,14 +93,40 @@ private:
 
 ZOR_REGISTER_EXTENSION(ZOREL3gGeomRoute, ZORIL3gGeomRoute, ZORMainSweepType);
 
+namespace {
+
+/// The route found last in a reference's shape: every service of the route asks for it, and the part may hold many
+/// features beside it.
+struct KnownSweep {
+  ZORSysWeakRef sweep;
+};
+
+/// The route, when it still stands at the top of the part of one of the reference's representations.
+ZORMainSweep* StandingSweep(const ZORBaseUnknown* ipSweep, const ZORRepresentation::List& ilRepresentations)
+{
+  auto* pSweep = ZORFeature::As<ZORMainSweep>(ipSweep);
+  if (!pSweep || !pSweep->GetCurve()) return nullptr;
+  for (const auto& srRepresentation : ilRepresentations)
+    if (pSweep->Father() == &srRepresentation->GetContainer().Part()) return pSweep;
+  return nullptr;
+}
+
+} // namespace
+
 ZORMainSweep* ZORLayoutRoute::FindSweep(const ZORBaseUnknown* ipObject)
 {
   if (auto* pSweep = ZORFeature::As<ZORMainSweep>(ipObject)) return pSweep;
   const auto qiReference = ZORReference::Of(ipObject);
   if (!qiReference) return nullptr;
-  for (const auto& srRepresentation : ZORRepresentation::ListOf(qiReference))
+  const ZORRepresentation::List lRepresentations = ZORRepresentation::ListOf(qiReference);
+  if (const KnownSweep* pKnown = qiReference->FindData<KnownSweep>())
+    if (ZORMainSweep* pSweep = StandingSweep(pKnown->sweep.GetComponent(), lRepresentations)) return pSweep;
+  for (const auto& srRepresentation : lRepresentations)
     for (const auto& srChild : srRepresentation->GetContainer().Part().Children())
-      if (auto* pSweep = ZORFeature::As<ZORMainSweep>(srChild); pSweep && pSweep->GetCurve()) return pSweep;
+      if (auto* pSweep = ZORFeature::As<ZORMainSweep>(srChild); pSweep && pSweep->GetCurve()) {
+        qiReference->Data<KnownSweep>().sweep = pSweep;
+        return pSweep;
+      }
   return nullptr;
 }
 

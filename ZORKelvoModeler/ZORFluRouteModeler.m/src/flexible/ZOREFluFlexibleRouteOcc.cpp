@@ -1,5 +1,6 @@
 #include "ZOREFluFlexibleRouteOcc.h"
 
+#include "ZORBody.h"
 #include "ZOREFluRouteSegment.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
@@ -28,6 +29,41 @@ ZOROmxSR<ZORIFluRouteSegment> MakeSlice(ZORIPLMNavOccurrence* ipOccurrence, ZORO
                                         ZOROmxSR<ZORIEbmControlPoint>& iosrSecond)
 {
   return ZORAdopt<ZORIFluRouteSegment>(new ZOREFluRouteSegment(ipOccurrence, iosrFirst, iosrSecond));
+}
+
+/// The ratio along the curve of a control point, in the reference's frame.
+HRESULT GetRatioOf(const ZORBody* ipCurveBody, const ZORIEbmControlPoint* ipCP, double& odRatio)
+{
+  ZORMathPoint position;
+  ZOR_TRY(ipCP->GetMathPosition(position));
+  return ZORYraGeometryServices::GetRatioFromMathPoint(ipCurveBody, position, odRatio);
+}
+
+/// Narrows two control points that bracket a point of the curve to the consecutive pair around it. Near an inner
+/// control point the branch answers with that point's neighbours, which would give a slice that skips it.
+HRESULT NarrowToConsecutive(const ZORIFluFlexibleRouteReference& iReference,
+                            const ZORIFluFlexibleRouteOccHelper& iHelper, const ZORMathPoint& iLocalPoint,
+                            ZOROmxSR<ZORIEbmControlPoint>& iosrFirst, ZOROmxSR<ZORIEbmControlPoint>& iosrSecond)
+{
+  ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+  ZOR_TRY(iHelper.GetControlPoints(lControlPoints));
+  const int iFirst = lControlPoints.Locate(iosrFirst);
+  const int iSecond = lControlPoints.Locate(iosrSecond);
+  if (iFirst == 0 || iSecond <= iFirst + 1) return S_OK;
+  ZOROmxSR<ZORBody> srCurveBody;
+  ZOR_TRY(iReference.GetCurveBody(srCurveBody));
+  double dRatio = 0.0;
+  ZOR_TRY(ZORYraGeometryServices::GetRatioFromMathPoint(srCurveBody, iLocalPoint, dRatio));
+  for (int i = iFirst + 1; i < iSecond; ++i) {
+    double dInner = 0.0;
+    ZOR_TRY(GetRatioOf(srCurveBody, lControlPoints[i], dInner));
+    if (dInner <= dRatio) iosrFirst = lControlPoints[i];
+    else {
+      iosrSecond = lControlPoints[i];
+      break;
+    }
+  }
+  return S_OK;
 }
 
 } // namespace
@@ -170,6 +206,7 @@ HRESULT ZOREFluFlexibleRouteOcc::GetSlice(ZOROmxSR<ZORIFluRouteSegment>& osrSlic
   ZOROmxSR<ZORIEbmRoutingElement> srElement;
   hr = spReference->GetAdjacentControlPoint(localPoint, srFirst, srSecond, srElement);
   if (SUCCEEDED(hr) && srFirst && srSecond) {
+    ZOR_TRY(NarrowToConsecutive(*spReference, *qiHelper, localPoint, srFirst, srSecond));
     const ZORIPLMNavOccurrence_var qiRouteOcc(this);
     if (!qiRouteOcc) return E_FAIL;
     osrSlice = MakeSlice(qiRouteOcc, srFirst, srSecond);

@@ -1,6 +1,7 @@
 #include "ZOREFluFlexibleRouteOccHelper.h"
 
 #include "ZOREbmConstants.h"
+#include "ZORICluSelectPort.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIFluFlexibleRouteOcc.h"
@@ -20,6 +21,10 @@ ZOR_ROW_BOA(ZOREFluFlexibleRouteOccHelper, ZORIFluFlexibleRouteOccHelper)
 namespace {
 
 namespace REType = ZOREbm::Enumere::RoutingElementTypeEnum;
+
+/// The ends of a route, as the port selection numbers them.
+constexpr int startPortIndex = 1;
+constexpr int endPortIndex = 2;
 
 } // namespace
 
@@ -79,7 +84,8 @@ HRESULT ZOREFluFlexibleRouteOccHelper::GetControlPointsPosition(ZORListValZORMat
   ZOR_RETURN_IF(oListControlPointPosition.Size(), E_FAIL);
   ZOROmxSR<ZORIFluFlexibleRouteReferenceHelper> srFlexRefHelper;
   HRESULT hr = m_GetRefHelper(srFlexRefHelper);
-  ZOR_RETURN_IF(FAILED(hr) || !srFlexRefHelper, S_OK);
+  // Without the reference's helper there are no positions to give: a failure, not an empty success.
+  ZOR_RETURN_IF(FAILED(hr) || !srFlexRefHelper, E_FAIL);
   ZORListValZORMathPoint lLocal;
   hr = srFlexRefHelper->GetControlPointsPosition(lLocal);
   ZOR_RETURN_IF(FAILED(hr), hr);
@@ -94,7 +100,7 @@ HRESULT ZOREFluFlexibleRouteOccHelper::GetControlPointsPosition(ZORListValZORMat
   return oListControlPointPosition.IsEmpty() ? E_FAIL : S_OK;
 }
 
-HRESULT ZOREFluFlexibleRouteOccHelper::m_FindEndPort(const ZORIEbmControlPoint* ipCP,
+HRESULT ZOREFluFlexibleRouteOccHelper::m_FindEndPort(const ZORIEbmControlPoint* ipCP, bool ibStart,
                                                      const ZORListPtrZORBaseUnknown& ilPorts,
                                                      ZORList<int>& olPlaces) const
 {
@@ -108,9 +114,18 @@ HRESULT ZOREFluFlexibleRouteOccHelper::m_FindEndPort(const ZORIEbmControlPoint* 
     for (int i = 1; i <= ilPorts.Size(); ++i)
       if (ilPorts[i] && S_OK == ilPorts[i]->IsEqual(ipPort)) olPlaces.Append(i);
   };
-  // The ends of a route of the newer model are told by the platform's port selection, which this host lacks.
-  const bool qiSelectPort = false;
-  ZOR_RETURN_IF(srFlexibleRouteRef->IsEbmData() && !qiSelectPort, E_FAIL);
+  if (srFlexibleRouteRef->IsEbmData()) {
+    const ZOROmxQIPtr<ZORICluSelectPort> qiSelectPort(this);
+    ZOR_RETURN_IF(!qiSelectPort, E_FAIL);
+    ZOROmxSR<ZORIL3dPort> srL3dPort;
+    ZOROmxSR<ZORIPLMPort> srPLMPort;
+    hr = qiSelectPort->GetSelectedPort(ibStart ? startPortIndex : endPortIndex, srL3dPort, srPLMPort);
+    ZOR_RETURN_IF(FAILED(hr) || !srL3dPort || !srPLMPort, E_FAIL);
+    const ZOROmxQIPtr<ZORBaseUnknown> qiBUPLMPort(srPLMPort);
+    ZOR_RETURN_IF(!qiBUPLMPort, E_FAIL);
+    placesOf(qiBUPLMPort);
+    return S_OK;
+  }
   const ZOROmxQIPtr<ZORBaseUnknown> qiControlPoint(ipCP);
   ZOR_RETURN_IF(!qiControlPoint, E_FAIL);
   placesOf(qiControlPoint);
@@ -167,7 +182,7 @@ HRESULT ZOREFluFlexibleRouteOccHelper::IsConnected(const ZOROmxSR<ZORIEbmControl
 
   // A port can hold an insulation and a part at once: any connection that is no insulation counts.
   ZORList<int> lPlaces;
-  ZOR_TRY(m_FindEndPort(iSrControlPoint, lThisPorts, lPlaces));
+  ZOR_TRY(m_FindEndPort(iSrControlPoint, bIsStart, lThisPorts, lPlaces));
   for (const int place : lPlaces)
     if (!ZOROmxQIPtr<ZORIYraInsulation>(lOtherCtbls[place])) oIsConnected = 1;
   return S_OK;

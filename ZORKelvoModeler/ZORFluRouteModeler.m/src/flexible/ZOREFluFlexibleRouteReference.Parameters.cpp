@@ -1,8 +1,8 @@
 #include "ZOREFluFlexibleRouteReference.h"
 
 #include "ZORBody.h"
-#include "ZORError.h"
 #include "ZOREbmConstants.h"
+#include "ZORError.h"
 #include "ZORGeoFactory.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchGeoFlexible.h"
@@ -54,9 +54,9 @@ ZORIEnumere_var BuildModeType()
 
 ZORIEnumere_var BranchTypeType()
 {
-  return ZORIKpxParmFactory::CreateEnumereType(ZOREbm::Enumere::Type::BranchTypeEnum,
-                                               {BranchType::RigidCurve, BranchType::FlexCurveSTD,
-                                                BranchType::FlexCurveBNX});
+  return ZORIKpxParmFactory::CreateEnumereType(
+      ZOREbm::Enumere::Type::BranchTypeEnum,
+      {BranchType::RigidCurve, BranchType::FlexCurveSTD, BranchType::FlexCurveBNX});
 }
 
 /// The rank of the standard and cable branch types in `BranchTypeType`.
@@ -87,7 +87,7 @@ HRESULT DispatchToGeometry(const ZORIEbmBranch* ipBranch, const ZORUnicodeString
 
 // One getter for either generation: the branch's geometry on the newer model, the legacy curve's parameter otherwise.
 #define ZOR_FLEX_GETTER(Operation, EbmCall, LegacyName)                                                                \
-  HRESULT ZOREFluFlexibleRouteReference::Operation(ZOROmxSR<ZORIKpxParm>& osrParm) const                             \
+  HRESULT ZOREFluFlexibleRouteReference::Operation(ZOROmxSR<ZORIKpxParm>& osrParm) const                               \
   {                                                                                                                    \
     if (!m_bEbmData) return m_GetFlexCurveFeatureAttribute(LegacyName, osrParm);                                       \
     const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();                                                            \
@@ -318,8 +318,8 @@ HRESULT ZOREFluFlexibleRouteReference::m_SetVolatilePositiveRange(ZORIKpxParm* i
 }
 
 HRESULT ZOREFluFlexibleRouteReference::m_SetVolatileRange(ZORIKpxParm* ipParm, double iInf, unsigned char iHasInf,
-                                                          unsigned char iInfFlag1, unsigned char iInfFlag2,
-                                                          double iSup, unsigned char iHasSup, unsigned char iSupFlag1,
+                                                          unsigned char iInfFlag1, unsigned char iInfFlag2, double iSup,
+                                                          unsigned char iHasSup, unsigned char iSupFlag1,
                                                           unsigned char iSupFlag2)
 {
   if (!ipParm) return E_INVALIDARG;
@@ -407,8 +407,8 @@ HRESULT ZOREFluFlexibleRouteReference::CreateSimulatedCurveBody(const double& iV
     ZOR_RETURN_IF(!qiBranchGeoFlexBNX, E_FAIL);
     srGeometry = qiBranchGeoFlexBNX.Get();
   } else {
-    // An algorithm the curve does not know makes no body, as stored routes have always answered.
-    return S_OK;
+    // An algorithm the curve does not know makes no body, and says so.
+    return E_FAIL;
   }
   ZORTopData* pTopData = nullptr;
   const HRESULT hr = srGeometry->CreateSimulatedCurveBody(srBuildAlgo, srBuildMode, srValue, osrBody, pTopData);
@@ -416,12 +416,9 @@ HRESULT ZOREFluFlexibleRouteReference::CreateSimulatedCurveBody(const double& iV
   return FAILED(hr) ? hr : S_OK;
 }
 
-HRESULT ZOREFluFlexibleRouteReference::CreateSimulatedCurveBody(const double& iValue,
-                                                                const ZOROmxList<ZORIEbmControlPoint>& iCPs,
-                                                                const ZORListValZORMathPoint& iPositions,
-                                                                const ZORListValZORMathVector& iTangents,
-                                                                ZOROmxList<ZORIEbmControlPoint>& ioCPs,
-                                                                ZOROmxSR<ZORBody>& osrBody)
+HRESULT ZOREFluFlexibleRouteReference::CreateSimulatedCurveBody(
+    const double& iValue, const ZOROmxList<ZORIEbmControlPoint>& iCPs, const ZORListValZORMathPoint& iPositions,
+    const ZORListValZORMathVector& iTangents, ZOROmxList<ZORIEbmControlPoint>& ioCPs, ZOROmxSR<ZORBody>& osrBody)
 {
   ZOROmxSR<ZORIKpxParm> srBuildMode, srValue, srBuildAlgo;
   int algorithm = 0;
@@ -435,13 +432,13 @@ HRESULT ZOREFluFlexibleRouteReference::CreateSimulatedCurveBody(const double& iV
   ZOR_RETURN_IF(!qiParmFactory, E_FAIL);
   const ZORIEnumere_var spBranchTypeEnumere = BranchTypeType();
   ZOR_RETURN_IF(!spBranchTypeEnumere, E_FAIL);
-  srBuildAlgo = qiParmFactory->CreateEnumere(spBranchTypeEnumere, ZOREbm::Enumere::Type::BranchTypeEnum, standardRank)
-                    .Get();
+  srBuildAlgo =
+      qiParmFactory->CreateEnumere(spBranchTypeEnumere, ZOREbm::Enumere::Type::BranchTypeEnum, standardRank).Get();
   ZOR_RETURN_IF(!srBuildAlgo, E_FAIL);
 
   ZORTopData* pTopData = nullptr;
   const HRESULT hr = qiBranchGeoFlexSTD->CreateSimulatedCurveBody(srBuildAlgo, srBuildMode, srValue, iCPs, iPositions,
-                                                                 iTangents, ioCPs, osrBody, pTopData);
+                                                                  iTangents, ioCPs, osrBody, pTopData);
   delete pTopData;
   ZOR_RETURN_IF(FAILED(hr), hr);
   return S_OK;
@@ -465,7 +462,7 @@ HRESULT ZOREFluFlexibleRouteReference::GetAlignmentDirection(const ZORIEbmContro
   const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
   if (!srBranch) return E_FAIL;
   ZORMathPoint position;
-  iCP->GetMathPosition(position);
+  ZOR_TRY(iCP->GetMathPosition(position));
   ZORMathVector tangent;
   ZOR_TRY(ZORYraGeometryServices::GetTangentAtPoint(srBranch, position, tangent));
   oDir = ZORMathDirection(tangent);

@@ -209,8 +209,9 @@ HRESULT ZOREFluFlexibleRouteReference::GetAdjacentControlPoint(const ZORMathPoin
   return srBranch->GetClosestControlPoint(iPoint, osrPrevious, osrNext, dRatio, osrRE);
 }
 
-HRESULT ZOREFluFlexibleRouteReference::GetClosestControlPoint(
-    const ZORMathPoint& iPoint, ZOROmxSR<ZORIEbmControlPoint>& osrClosestControlPoint) const
+HRESULT
+ZOREFluFlexibleRouteReference::GetClosestControlPoint(const ZORMathPoint& iPoint,
+                                                      ZOROmxSR<ZORIEbmControlPoint>& osrClosestControlPoint) const
 {
   ZOR_RETURN_IF(osrClosestControlPoint, E_INVALIDARG);
   const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
@@ -235,8 +236,8 @@ HRESULT ZOREFluFlexibleRouteReference::GetClosestControlPoint(
   // are its neighbours, so the control points between them are weighed as well and the pair around the point wins.
   ZOROmxSR<ZORIEbmControlPoint> srPreviousControlPoint, srNextControlPoint;
   ZOROmxSR<ZORIEbmRoutingElement> srRoutingElement;
-  ZOR_TRY(srBranch->GetClosestControlPoint(iPoint, srPreviousControlPoint, srNextControlPoint, dRatio,
-                                           srRoutingElement));
+  ZOR_TRY(
+      srBranch->GetClosestControlPoint(iPoint, srPreviousControlPoint, srNextControlPoint, dRatio, srRoutingElement));
   ZOR_RETURN_IF(!srPreviousControlPoint || !srNextControlPoint, E_FAIL);
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
   ZOR_TRY(srBranch->GetControlPoints(lControlPoints));
@@ -439,8 +440,8 @@ HRESULT ZOREFluFlexibleRouteReference::GetMaterialData(unsigned char& oFlag, dou
                                                        double*& opDensity, double*& opExpansion)
 {
   const ZOROmxSR<ZORIFluFlexibleRouteIntegration> srIntegration = m_GetIntegration();
-  return srIntegration ? srIntegration->GetMaterialData(oFlag, opModulus1, opModulus2, opShearModulus,
-                                                        opPoissonRatio, opDensity, opExpansion)
+  return srIntegration ? srIntegration->GetMaterialData(oFlag, opModulus1, opModulus2, opShearModulus, opPoissonRatio,
+                                                        opDensity, opExpansion)
                        : E_FAIL;
 }
 

@@ -37,8 +37,11 @@ ZOROmxSR<ZORBaseUnknown> ZORAFluNavFromRefToChildren::m_GetCachedGeomRoute()
 
 HRESULT ZORAFluNavFromRefToChildren::GetGeomRoute(ZOROmxSR<ZORBaseUnknown>& osrGeomRoute)
 {
-  if (const ZOROmxSR<ZORBaseUnknown> srFeature = m_GetCachedGeomRoute()) osrGeomRoute = srFeature;
-  return osrGeomRoute ? S_OK : E_FAIL;
+  // A handle set on entry is no answer: only a sweep found now is.
+  const ZOROmxSR<ZORBaseUnknown> srFeature = m_GetCachedGeomRoute();
+  if (!srFeature) return E_FAIL;
+  osrGeomRoute = srFeature;
+  return S_OK;
 }
 
 HRESULT ZORAFluNavFromRefToChildren::GetGeomRoute(ZORISpecObject_var& ospGeomRoute)

@@ -149,11 +149,10 @@ HRESULT ZORAYraPhysFactory::m_CreateEbmGeometry(ZORIPLMProducts* ipProduct, ZORU
   if (iNoDefaultRouting == 0) {
     ZOROmxSR<ZORIEbmRoutingElement> srFirstRE;
     for (const ZORMathPoint& point : {firstRoutingPoint, secondRoutingPoint}) {
+      ZOROmxSR<ZORIEbmRoutingElement> srAddedRE;
       const auto srProxy = ZORNew<ZOREbmProxyREMathPoint>();
       hr = srProxy->Initialize(point);
       ZOR_RETURN_IF(FAILED(hr), hr);
-      // The branch hands each new element out through an empty handle.
-      ZOROmxSR<ZORIEbmRoutingElement> srAddedRE;
       hr = srFlexRef->AddRoutingElementAfter(srProxy, srFirstRE, srAddedRE);
       ZOR_RETURN_IF(FAILED(hr) || !srAddedRE, E_FAIL);
       srFirstRE = srAddedRE;

@@ -1,0 +1,162 @@
+#include "ZORInsulations.h"
+
+#include "ZORIEbmControlPoint.h"
+#include "ZORIFluFlexibleRouteOcc.h"
+#include "ZORIFluFlexibleRouteOccHelper.h"
+#include "ZORRegistration.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+/// One end of an insulation: the control point it lies at, and how far beyond it towards the other end.
+class ZORInsulationExtremity : public ZORBaseUnknown {
+  ZOR_DECLARE_CLASS(ZORInsulationExtremity);
+
+public:
+  ZORSysWeakRef controlPoint;
+  double offset = 0.0; ///< metres
+};
+
+ZOR_IMPLEMENT_CLASS(ZORInsulationExtremity, ZORBaseUnknown)
+
+class ZORInsulation : public ZORIL3dInsulationRoute {
+  ZOR_DECLARE_CLASS(ZORInsulation);
+
+public:
+  ZORSysWeakRef route;
+  ZOROmxSR<ZORInsulationExtremity> ends[2];
+  double length = 0.0;
+
+  ZORInsulationExtremity* EndOf(const ZORBaseUnknown* ipExtremity) const
+  {
+    for (const ZOROmxSR<ZORInsulationExtremity>& srEnd : ends)
+      if (ZORComCmp(srEnd, ipExtremity)) return srEnd;
+    return nullptr;
+  }
+
+  HRESULT ReconnectExtremity(const ZORBaseUnknown* ipExtremity, const ZORBaseUnknown* ipControlPoint,
+                             const ZORBaseUnknown* ipRoute, const double* ipOffset) override;
+  HRESULT GetExtremities(ZORL3dInsulationEnd& oFirst, ZORL3dInsulationEnd& oSecond) const override;
+  double GetLength() const override { return length; }
+};
+
+ZOR_IMPLEMENT_CLASS(ZORInsulation, ZORIL3dInsulationRoute)
+
+/// The insulations of one route occurrence, and for each control point identity the ends that name it.
+struct InsulationStore {
+  std::vector<ZOROmxSR<ZORInsulation>> insulations;
+  std::unordered_multimap<const ZORBaseUnknown*, ZORInsulation*> byControlPoint;
+
+  void Index(ZORInsulation* ipInsulation, const ZORBaseUnknown* ipControlPoint)
+  {
+    const auto [first, last] = byControlPoint.equal_range(ipControlPoint->GetImpl());
+    for (auto entry = first; entry != last; ++entry)
+      if (entry->second == ipInsulation) return;
+    byControlPoint.emplace(ipControlPoint->GetImpl(), ipInsulation);
+  }
+};
+
+InsulationStore& StoreOf(const ZORBaseUnknown* ipRoute)
+{
+  return ipRoute->GetImpl()->Data<InsulationStore>();
+}
+
+HRESULT ZORInsulation::ReconnectExtremity(const ZORBaseUnknown* ipExtremity, const ZORBaseUnknown* ipControlPoint,
+                                          const ZORBaseUnknown* ipRoute, const double* ipOffset)
+{
+  if (!ipExtremity || !ipControlPoint || !ipRoute) return E_INVALIDARG;
+  const ZORBaseUnknown_var spRoute = route.GetComponent();
+  ZORInsulationExtremity* pEnd = EndOf(ipExtremity);
+  if (!spRoute || !ZORComCmp(spRoute, ipRoute) || !pEnd) return E_INVALIDARG;
+  if (!ZORAnswers<ZORIEbmControlPoint>(ipControlPoint)) return E_INVALIDARG;
+  pEnd->controlPoint = ZORSysWeakRef(ipControlPoint->GetImpl());
+  pEnd->offset = ipOffset ? *ipOffset : 0.0;
+  StoreOf(spRoute).Index(this, ipControlPoint);
+  return S_OK;
+}
+
+HRESULT ZORInsulation::GetExtremities(ZORL3dInsulationEnd& oFirst, ZORL3dInsulationEnd& oSecond) const
+{
+  const ZORBaseUnknown_var spRoute = route.GetComponent();
+  const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(spRoute);
+  ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+  if (!qiHelper || FAILED(qiHelper->GetControlPoints(lControlPoints))) return E_FAIL;
+  ZORL3dInsulationEnd* outputs[] = {&oFirst, &oSecond};
+  for (int i = 0; i < 2; ++i) {
+    ZORL3dInsulationEnd& output = *outputs[i];
+    output.spControlPoint = ends[i]->controlPoint.GetComponent();
+    output.position = output.spControlPoint ? lControlPoints.Locate(ZOROmxQIPtr<ZORIEbmControlPoint>(output.spControlPoint)) : 0;
+    output.spExtremity = ends[i].Get();
+  }
+  return S_OK;
+}
+
+/// Every flexible route occurrence carries insulations.
+class ZOREInsulatedRoute : public ZORIL3dInsulatedRoute {
+  ZOR_DECLARE_CLASS(ZOREInsulatedRoute);
+
+  HRESULT GetInsulationsAtPoint(const ZORBaseUnknown* ipControlPoint, bool& obInsulated,
+                                ZORListPtrZORBaseUnknown& olInsulations,
+                                ZORListPtrZORBaseUnknown& olExtremities) const override
+  {
+    if (!ipControlPoint) return E_INVALIDARG;
+    obInsulated = false;
+    const InsulationStore& store = StoreOf(this);
+    const auto [first, last] = store.byControlPoint.equal_range(ipControlPoint->GetImpl());
+    for (auto entry = first; entry != last; ++entry)
+      for (const ZOROmxSR<ZORInsulationExtremity>& srEnd : entry->second->ends) {
+        // An end that has moved on, or whose point is gone, is indexed here no longer.
+        if (!ZORComCmp(srEnd->controlPoint.GetComponent(), ipControlPoint)) continue;
+        ZORAppendRef(olInsulations, entry->second);
+        ZORAppendRef(olExtremities, srEnd);
+        obInsulated = true;
+      }
+    return S_OK;
+  }
+
+  HRESULT UpdateInsulations() override
+  {
+    const ZORIFluFlexibleRouteOcc_var qiRoute(this);
+    ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
+    if (!qiRoute || FAILED(qiRoute->GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
+    for (const ZOROmxSR<ZORInsulation>& srInsulation : StoreOf(this).insulations) {
+      const ZOROmxQIPtr<ZORIEbmControlPoint> qiFirst(srInsulation->ends[0]->controlPoint.GetComponent());
+      const ZOROmxQIPtr<ZORIEbmControlPoint> qiSecond(srInsulation->ends[1]->controlPoint.GetComponent());
+      if (!qiFirst || !qiSecond) return E_FAIL;
+      double dDistance = 0.0;
+      ZOR_TRY(srReference->GetCurvilinearDistance(qiFirst, qiSecond, dDistance));
+      const double dOffsets = (srInsulation->ends[0]->offset + srInsulation->ends[1]->offset) * 1000.0;
+      srInsulation->length = std::max(0.0, dDistance - dOffsets);
+    }
+    return S_OK;
+  }
+};
+
+int IsFlexibleRoute(ZORBaseUnknown* ipObject, const IID&)
+{
+  return ZORAnswers<ZORIFluFlexibleRouteOcc>(ipObject);
+}
+
+ZOR_REGISTER_EXTENSION(ZOREInsulatedRoute, ZORIL3dInsulatedRoute, "QLMOccurrence");
+ZOR_REGISTER_CONDITION("QLMOccurrence", ZORIL3dInsulatedRoute, IsFlexibleRoute);
+
+} // namespace
+
+ZOROmxSR<ZORIL3dInsulationRoute> ZORInsulations::Create(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipFirstCP,
+                                                        const ZORBaseUnknown* ipSecondCP)
+{
+  if (!ipRoute || !ipFirstCP || !ipSecondCP) return nullptr;
+  auto srInsulation = ZORNew<ZORInsulation>();
+  srInsulation->route = ZORSysWeakRef(ipRoute->GetImpl());
+  InsulationStore& store = StoreOf(ipRoute);
+  const ZORBaseUnknown* cps[] = {ipFirstCP, ipSecondCP};
+  for (int i = 0; i < 2; ++i) {
+    srInsulation->ends[i] = ZORNew<ZORInsulationExtremity>();
+    srInsulation->ends[i]->controlPoint = ZORSysWeakRef(cps[i]->GetImpl());
+    store.Index(srInsulation, cps[i]);
+  }
+  store.insulations.push_back(srInsulation);
+  return ZOROmxSR<ZORIL3dInsulationRoute>(srInsulation.Get());
+}

@@ -1,0 +1,399 @@
+#include "HostTest.h"
+#include "ZORBody.h"
+#include "ZORBuilder.h"
+#include "ZORBuilderBranchModel.h"
+#include "ZORBuilderConnections.h"
+#include "ZORBuilderFactory.h"
+#include "ZORBuilderFeatures.h"
+#include "ZOREbmConstants.h"
+#include "ZORFault.h"
+#include "ZORIEbmControlPoint.h"
+#include "ZORIEbmRoutingElement.h"
+#include "ZORIFluFlexibleRouteIntegration.h"
+#include "ZORIFluFlexibleRouteOccHelper.h"
+#include "ZORIFluFlexibleRouteReference.h"
+#include "ZORIFluFlexibleRouteReferenceHelper.h"
+#include "ZORIFluGeomAttributesAccess.h"
+#include "ZORIFluNavFromRefToChildren.h"
+#include "ZORIL3dPort.h"
+#include "ZORIPLMPort.h"
+#include "ZORIRepresentation.h"
+#include "ZORIYraObject.h"
+#include "ZORKpxGlobalFunctions.h"
+#include "ZORRepresentation.h"
+#include "ZORSwitches.h"
+
+namespace {
+
+using namespace builder;
+
+template <class T> ZOROmxSR<T> OfApplication(const ZORBaseUnknown* ipProduct)
+{
+  ZOROmxSR<T> srInterface;
+  const ZORIYraObject_var qiObject(ipProduct);
+  ZORUnicodeString uApplication;
+  if (qiObject && SUCCEEDED(qiObject->GetApplication(uApplication)))
+    qiObject->QueryApplExtension(uApplication, T::ClassId(), srInterface.VoidOut());
+  return srInterface;
+}
+
+ZORMathPoint PositionOf(const ZORIEbmControlPoint* ipPoint)
+{
+  ZORMathPoint point;
+  EXPECT_OK(ipPoint->GetMathPosition(point));
+  return point;
+}
+
+ZORIKpxParm_var Length(double idMetres)
+{
+  return ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", idMetres);
+}
+
+/// A legacy hose A, B, C at x = 0, 250 and 1000.
+class FlexibleRouteReferenceTest : public HostTest {
+protected:
+  void SetUp() override
+  {
+    spHose = Reference("Piping_Flexible_Pipe", "Hose");
+    spCurve = FlexCurve(ContainerOf(spHose), {{0, 0, 0}, {250, 0, 0}, {1000, 0, 0}});
+    ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1));
+    srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spHose);
+    srHelper = OfApplication<ZORIFluFlexibleRouteReferenceHelper>(spHose);
+    ASSERT_TRUE(srRoute && srHelper);
+    ASSERT_OK(srHelper->GetControlPoints(lControlPoints));
+    ASSERT_EQ(lControlPoints.Size(), 3);
+  }
+
+  ZOROmxSR<ZORIEbmControlPoint> ClosestTo(double iX)
+  {
+    ZOROmxSR<ZORIEbmControlPoint> srClosest;
+    EXPECT_OK(srRoute->GetClosestControlPoint({iX, 0, 0}, srClosest));
+    return srClosest;
+  }
+
+  ZORIPLMNavReference_var spHose;
+  ZORISpecObject_var spCurve;
+  ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute;
+  ZOROmxSR<ZORIFluFlexibleRouteReferenceHelper> srHelper;
+  ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+};
+
+TEST_F(FlexibleRouteReferenceTest, ALegacyHoseListsTheControlPointsOfItsCurve)
+{
+  EXPECT_FALSE(srRoute->IsEbmData());
+  EXPECT_EQ(srHelper->SizeControlPoints(), 3);
+  EXPECT_EQ(PositionOf(lControlPoints[2]), ZORMathPoint(250, 0, 0));
+  EXPECT_EQ(srHelper->GetControlPointIndex(lControlPoints[3]), 3);
+  EXPECT_EQ(srHelper->GetControlPointIndex(nullptr), E_INVALIDARG);
+
+  ZOROmxSR<ZORIEbmControlPoint> srStart, srEnd;
+  EXPECT_OK(srRoute->GetRouteExtremitiesCP(srStart, srEnd));
+  EXPECT_TRUE(ZORComCmp(srStart, lControlPoints[1]) && ZORComCmp(srEnd, lControlPoints[3]));
+  EXPECT_HR(srRoute->GetRouteExtremitiesCP(srStart, srEnd), E_INVALIDARG);
+  unsigned char bFirst = 0, bLast = 0;
+  EXPECT_OK(srHelper->IsExtremityCP(lControlPoints[3], bFirst, bLast));
+  EXPECT_TRUE(!bFirst && bLast);
+
+  // Positions are appended; a list that held some already is refused after the fact.
+  ZORListValZORMathPoint lPositions{{9, 9, 9}};
+  EXPECT_HR(srHelper->GetControlPointsPosition(lPositions), E_FAIL);
+  EXPECT_EQ(lPositions.Size(), 4);
+}
+
+TEST_F(FlexibleRouteReferenceTest, TheClosestControlPointIsWeighedAlongTheCurve)
+{
+  struct Case {
+    double x;
+    int expected;
+  };
+  // On an inner control point, the branch gives its neighbours: the control point itself must still win.
+  for (const Case& c :
+       {Case{0.4, 1}, Case{100, 1}, Case{250, 2}, Case{250.5, 2}, Case{600, 2}, Case{625, 3}, Case{999.7, 3}})
+    EXPECT_TRUE(ZORComCmp(ClosestTo(c.x), lControlPoints[c.expected])) << c.x << Traces();
+
+  ZOROmxSR<ZORIEbmControlPoint> srSet = lControlPoints[1];
+  EXPECT_HR(srRoute->GetClosestControlPoint({10, 0, 0}, srSet), E_INVALIDARG);
+}
+
+TEST_F(FlexibleRouteReferenceTest, LegacyParametersComeFromTheCurve)
+{
+  ZOROmxSR<ZORIKpxParm> srSlack;
+  ASSERT_OK(srRoute->GetInputGlobalSlack(srSlack));
+  const ZORIParmManipulator_var spManipulator = srSlack->GetManipulator();
+  ASSERT_TRUE(spManipulator);
+  EXPECT_EQ(spManipulator->GetRange().infKind, ZORIParmManipulator::Included);
+  EXPECT_EQ(spManipulator->GetRange().supKind, ZORIParmManipulator::NoBound);
+
+  ZOROmxSR<ZORIKpxParm> srParm;
+  EXPECT_HR(srRoute->GetComputedBendRadius(srParm), S_FALSE);
+  EXPECT_HR(srRoute->GetDiameterFeatureAttribute(srParm), S_FALSE);
+  EXPECT_HR(srRoute->GetLocalSlack(lControlPoints[1], srParm), E_NOTIMPL);
+  EXPECT_OK(srRoute->GetBuildModeValue(srParm));
+  EXPECT_EQ(srParm->AsString(), "Slack");
+
+  ZOROmxSR<ZORBody> srBody;
+  EXPECT_OK(srRoute->CreateSimulatedCurveBody(0.0, srBody));
+  EXPECT_TRUE(srBody) << Traces();
+
+  double dDistance = 0.0;
+  EXPECT_OK(srRoute->GetCurvilinearDistance(lControlPoints[1], lControlPoints[3], dDistance));
+  EXPECT_NEAR(dDistance, 1000.0, 0.01);
+  EXPECT_HR(srRoute->GetCurvilinearDistance(lControlPoints[2], lControlPoints[2], dDistance), E_INVALIDARG);
+
+  EXPECT_OK(srRoute->Update());
+  EXPECT_OK(srRoute->IsUpToDate());
+}
+
+TEST_F(FlexibleRouteReferenceTest, ACurveThatCannotBeSimulatedMakesNoBody)
+{
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(3));
+  ZOROmxSR<ZORBody> srBody;
+  EXPECT_HR(srRoute->CreateSimulatedCurveBody(0.0, srBody), E_FAIL);
+  EXPECT_FALSE(srBody);
+
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1));
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Bend")));
+  EXPECT_HR(srRoute->CreateSimulatedCurveBody(0.0, srBody), E_FAIL);
+  EXPECT_TRUE(Traced("!osrBuildMode", "ZOREFluFlexibleRouteReference::m_GetFlexCurveData")) << Traces();
+  EXPECT_FALSE(srBody);
+}
+
+TEST_F(FlexibleRouteReferenceTest, AnUpdateThatTheModelerRefusesFails)
+{
+  // Shorter than the straight line between its ends: the curve cannot be built.
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Length")));
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvLength")->Valuate(0.5));
+  EXPECT_HR(srRoute->Update(), E_FAIL);
+  ASSERT_OK(ParameterOf(spCurve, "PspCrvLength")->Valuate(1.2));
+  EXPECT_OK(srRoute->Update());
+}
+
+TEST_F(FlexibleRouteReferenceTest, AnExternalCurveIsShownAsTheBuildAlgorithm)
+{
+  const auto srAccess = ZOROmxQIPtr<ZORIFluGeomAttributesAccess>(spHose);
+  ASSERT_TRUE(srAccess);
+  ZORIKpxParm_var spAlgorithm;
+  ASSERT_OK(srAccess->GetValue(spAlgorithm, "PspCrvBuildAlgorithm"));
+  EXPECT_EQ(spAlgorithm->AsInteger(), 1);
+
+  ZOROmxSR<ZORISpecObject> srGuide(Line(ContainerOf(spHose), {0, 0, 0}, {0, 1000, 0}).Get());
+  unsigned char bUsed = 1;
+  EXPECT_OK(srRoute->IsCustomCurveUsed(bUsed));
+  EXPECT_FALSE(bUsed);
+  ASSERT_OK(srRoute->SetExternalCurve(srGuide));
+  EXPECT_OK(srRoute->IsCustomCurveUsed(bUsed));
+  EXPECT_TRUE(bUsed);
+  ASSERT_OK(srAccess->GetValue(spAlgorithm, "PspCrvBuildAlgorithm"));
+  EXPECT_TRUE(spAlgorithm->Type()->IsaString());
+
+  EXPECT_OK(srRoute->UnSetExternalCurve());
+  EXPECT_OK(srRoute->IsCustomCurveUsed(bUsed));
+  EXPECT_FALSE(bUsed);
+}
+
+TEST_F(FlexibleRouteReferenceTest, NoMinimumBendRadiusBelowThePartsOwnIsWritten)
+{
+  const auto srAccess = ZOROmxQIPtr<ZORIFluGeomAttributesAccess>(spHose);
+  ASSERT_TRUE(srAccess);
+  EXPECT_HR(srAccess->SetValue(Length(0.3), "PspCrvMinBendRadius"), E_FAIL);
+
+  SetAttribute(spHose, "V_ReferenceBendRadius", 0.2);
+  EXPECT_HR(srAccess->SetValue(Length(0.15), "PspCrvMinBendRadius"), E_FAIL);
+  EXPECT_HR(srAccess->SetValue(nullptr, "PspCrvMinBendRadius"), E_FAIL);
+  for (const double radius : {0.2, 0.25}) {
+    EXPECT_OK(srAccess->SetValue(Length(radius), "PspCrvMinBendRadius"));
+    ZORIKpxParm_var spRadius;
+    EXPECT_OK(srAccess->GetValue(spRadius, "PspCrvMinBendRadius"));
+    EXPECT_DOUBLE_EQ(spRadius->AsReal(), radius);
+  }
+}
+
+TEST_F(FlexibleRouteReferenceTest, TheNavigationFindsTheSweepAndItsCurve)
+{
+  const auto srNavigation = OfApplication<ZORIFluNavFromRefToChildren>(spHose);
+  ASSERT_TRUE(srNavigation);
+  ZOROmxSR<ZORBaseUnknown> srFlexCurve, srCanonicCurve;
+  EXPECT_OK(srNavigation->GetGeomRouteFlexCurve(srFlexCurve));
+  EXPECT_TRUE(ZORComCmp(srFlexCurve, spCurve));
+  EXPECT_OK(srNavigation->GetGeomRouteCanonicCurve(srCanonicCurve));
+  EXPECT_FALSE(srCanonicCurve);
+  ZORISpecObject_var spSweep;
+  EXPECT_OK(srNavigation->GetGeomRoute(spSweep));
+  EXPECT_TRUE(ZORComCmp(spSweep, spCurve->GetFather()));
+}
+
+TEST_F(FlexibleRouteReferenceTest, AHoseWithoutSweepHasNoGeometry)
+{
+  const ZORIPLMNavReference_var spBare = Reference("Piping_Flexible_Pipe", "Bare");
+  const auto srNavigation = OfApplication<ZORIFluNavFromRefToChildren>(spBare);
+  ASSERT_TRUE(srNavigation);
+  // A handle that holds something on entry is no answer.
+  ZOROmxSR<ZORBaseUnknown> srSweep(spCurve.Get());
+  EXPECT_HR(srNavigation->GetGeomRoute(srSweep), E_FAIL);
+  ZOROmxSR<ZORBaseUnknown> srCurve;
+  EXPECT_HR(srNavigation->GetGeomRouteFlexCurve(srCurve), E_FAIL);
+
+  const auto srBareRoute = OfApplication<ZORIFluFlexibleRouteReference>(spBare);
+  ASSERT_TRUE(srBareRoute);
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  EXPECT_HR(srBareRoute->GetRoutingElements(lElements), E_FAIL);
+  EXPECT_TRUE(Traced("!srBranch", "ZOREFluFlexibleRouteReference::GetRoutingElements")) << Traces();
+  EXPECT_HR(srBareRoute->IsolateRoutingElements(), E_FAIL);
+  ZOROmxSR<ZORBaseUnknown> srImported;
+  EXPECT_HR(srBareRoute->MechanicalImportOfCurve(nullptr, nullptr, srImported), E_INVALIDARG);
+  EXPECT_HR(srBareRoute->UpdateGuideCurve(), E_UNEXPECTED);
+}
+
+TEST_F(FlexibleRouteReferenceTest, ARigidOccurrenceHasNoFlexibleControlPoints)
+{
+  const Occurrence pipe = Product(Root(), "Piping_Rigid_Pipe", "Pipe");
+  const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(pipe);
+  ASSERT_TRUE(qiHelper);
+  EXPECT_EQ(qiHelper->SizeControlPoints(), 0);
+  EXPECT_EQ(qiHelper->GetControlPointIndex(lControlPoints[1]), E_FAIL);
+  ZORListValZORMathPoint lPositions;
+  EXPECT_HR(qiHelper->GetControlPointsPosition(lPositions), E_FAIL);
+  EXPECT_TRUE(lPositions.IsEmpty());
+  unsigned char bConnected = 1;
+  EXPECT_HR(qiHelper->IsConnected(lControlPoints[1], bConnected), E_FAIL);
+  EXPECT_FALSE(bConnected);
+}
+
+TEST_F(FlexibleRouteReferenceTest, AnOccurrenceGivesItsControlPointsInTheRootsFrame)
+{
+  // Turned a quarter about Z, its origin at x = 10.
+  const ZORMathTransformation turned(ZORMathAxis({10, 0, 0}, ZORMathVector(0, 1, 0), ZORMathVector(-1, 0, 0)));
+  const Occurrence hose = Place(Root(), spHose, turned);
+  const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(hose);
+  ASSERT_TRUE(qiHelper);
+  EXPECT_EQ(qiHelper->SizeControlPoints(), 3);
+  EXPECT_EQ(qiHelper->GetControlPointIndex(lControlPoints[2]), 2);
+
+  ZORListValZORMathPoint lPositions;
+  ASSERT_OK(qiHelper->GetControlPointsPosition(lPositions));
+  ASSERT_EQ(lPositions.Size(), 3);
+  const ZORMathPoint expected[] = {{10, 0, 0}, {10, 250, 0}, {10, 1000, 0}};
+  for (int i = 1; i <= 3; ++i) EXPECT_LT(lPositions[i].DistanceTo(expected[i - 1]), 1e-6) << i;
+  EXPECT_HR(qiHelper->GetControlPointsPosition(lPositions), E_FAIL);
+
+  // An inner point of a free curve holds nothing; an unconnected end neither.
+  for (const int i : {1, 2}) {
+    unsigned char bConnected = 1;
+    EXPECT_OK(qiHelper->IsConnected(lControlPoints[i], bConnected));
+    EXPECT_FALSE(bConnected) << i;
+  }
+  EXPECT_TRUE(ZORYraNewFlexMigration::GetVariableStatus());
+}
+
+TEST_F(FlexibleRouteReferenceTest, ThePointOperationsGoThroughTheIntegration)
+{
+  int count = 0;
+  EXPECT_OK(srRoute->GetNumberOfPoints(count));
+  EXPECT_EQ(count, 3);
+  ZORFault::RefuseQuery<ZORIFluFlexibleRouteIntegration>();
+  EXPECT_HR(srRoute->GetNumberOfPoints(count), E_FAIL);
+  ZORFault::Disarm();
+}
+
+/// A hose of the newer model, with the new flexible model switched on or off.
+class FlexibleRouteBinding : public HostTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FlexibleRouteBinding, TheNewModelIsBoundOnlyUnderItsSwitch)
+{
+  {
+    const bool bSwitch = GetParam();
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", bSwitch);
+    const ZORIPLMNavReference_var spHose = Reference("Piping_Flexible_Pipe", "Hose");
+    FlexibleBranch(spHose, {{0, 0, 0}, {500, 0, 0}});
+    ZORRepresentation::ListOf(spHose).front()->SetLoadMode(ZORLoadMode::Edit + 1);
+    const auto srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spHose);
+    ASSERT_TRUE(srRoute);
+    int mode = 0;
+    ZORRepresentation::ListOf(spHose).front()->GetLoadMode(mode);
+    EXPECT_EQ(mode, ZORLoadMode::Edit);
+    EXPECT_EQ(srRoute->IsEbmData(), bSwitch);
+
+    ZOROmxSR<ZORIEbmControlPoint> srStart, srEnd;
+    EXPECT_HR(srRoute->GetRouteExtremitiesCP(srStart, srEnd), bSwitch ? S_OK : E_FAIL);
+    ZOROmxSR<ZORIKpxParm> srParm;
+    EXPECT_HR(srRoute->GetDiameterFeatureAttribute(srParm), bSwitch ? S_OK : S_FALSE);
+    srParm = nullptr;
+    EXPECT_HR(srRoute->GetBuildAlgoValue(srParm), bSwitch ? S_OK : E_FAIL);
+    if (!bSwitch) {
+      EXPECT_TRUE(Traced("!srBranchSet")) << Traces();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, FlexibleRouteBinding, testing::Bool());
+
+} // namespace
+
+namespace {
+
+using FlexibleRouteFactory = HostTest;
+
+TEST_F(FlexibleRouteFactory, ANewFlexiblePipeIsRoutedThroughItsReference)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  const ZORIPLMNavReference_var spPipe = FactoryReference("Piping_Flexible_Pipe", "Hose");
+  const auto srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spPipe);
+  ASSERT_TRUE(srRoute);
+  EXPECT_TRUE(srRoute->IsEbmData());
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  EXPECT_OK(srRoute->GetRoutingElements(lElements));
+  EXPECT_EQ(lElements.Size(), 2);
+  ZOROmxSR<ZORIEbmControlPoint> srStart, srEnd;
+  ASSERT_OK(srRoute->GetRouteExtremitiesCP(srStart, srEnd));
+  EXPECT_EQ(PositionOf(srEnd), ZORMathPoint(0, 2000, 0));
+}
+
+} // namespace
+
+namespace {
+
+/// A factory-made hose of the newer model whose start port can be joined to a valve.
+class FlexibleRouteConnection : public HostTest {
+protected:
+  void SetUp() override
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+    const ZORIPLMNavReference_var spPipe = FactoryReference("Piping_Flexible_Pipe", "Hose");
+    hose = Place(root, spPipe);
+    ZORListValZORBaseUnknown_var lPorts;
+    ASSERT_OK(ZOROmxQIPtr<PLMIPublications>(spPipe)->ListPorts(lPorts));
+    ASSERT_EQ(lPorts.Size(), 2);
+    spStartPort = lPorts[1];
+    const ZORISpecObject_var spAxis = AxisSystem(ContainerOf(valve), ZORMathAxis({}, {1, 0, 0}, {0, 1, 0}));
+    ASSERT_OK(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port));
+    spValvePort = Port(valve, "Piping_Part_Port", "v", spAxis);
+    qiHelper = hose;
+    ASSERT_TRUE(qiHelper);
+    ASSERT_OK(qiHelper->GetControlPoints(lControlPoints));
+    ASSERT_EQ(lControlPoints.Size(), 2);
+  }
+
+  unsigned char IsConnected(int iPoint)
+  {
+    unsigned char bConnected = 0;
+    EXPECT_OK(qiHelper->IsConnected(lControlPoints[iPoint], bConnected));
+    return bConnected;
+  }
+
+  Occurrence root = Root();
+  Occurrence valve = Product(root, "Piping_Part", "V");
+  Occurrence hose;
+  ZORBaseUnknown_var spStartPort, spValvePort;
+  ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper;
+  ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+};
+
+TEST_F(FlexibleRouteConnection, AnEndIsConnectedThroughItsOwnPort)
+{
+  EXPECT_FALSE(IsConnected(1));
+  Connect(hose, spStartPort, valve, spValvePort);
+  EXPECT_TRUE(IsConnected(1)) << Traces();
+  EXPECT_FALSE(IsConnected(2));
+}
+
+} // namespace
