@@ -111,6 +111,18 @@ TEST_F(PhysFactory, TheBranchDiameterFollowsTheOutsideDiameterOfAPipeAndTheHeigh
   }
 }
 
+TEST_F(PhysFactory, AShapeWithoutBranchModelIsReportedFromTheAdapter)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  ZORFault::RefuseQuery<ZORIEbm3DShapeBranch>();
+  ZORIKpxObject_var spPipe;
+  // The geometry's result is not read: the part is made without its branch.
+  EXPECT_OK(Create("Piping_Flexible_Pipe", 1, spPipe));
+  ASSERT_TRUE(Traced("!qi3DShapeBranch", "ZORAYraPhysFactory::m_CreateEbmGeometry")) << Traces();
+  const auto found = std::ranges::find(traces, "!qi3DShapeBranch", &ZORTraceRecord::condition);
+  EXPECT_EQ(found->source, "ZORKelvoModeler\\ZORKelvoModeler.m\\src\\ZORAYraPhysFactory");
+}
+
 TEST_F(PhysFactory, RefusalsLeaveTheOutputAlone)
 {
   ZORIKpxObject_var spObject;
