@@ -13,9 +13,8 @@ using ZORERouteIntegrationTie = TIEZORIFluFlexibleRouteIntegration<ZORERouteInte
 
 IUnknown* CreateRouteIntegration(ZORBaseUnknown* ipObject, ZORBaseUnknown*)
 {
-  return Tie_Construct(ipObject, ZORERouteIntegrationTie::MetaObject(),
-                       &vqy::internal::Create<ZORERouteIntegrationTie>, ZORERouteIntegration::MetaObject(),
-                       &ZORERouteIntegration::CreateItself);
+  return Tie_Construct(ipObject, ZORERouteIntegrationTie::MetaObject(), &vqy::internal::Create<ZORERouteIntegrationTie>,
+                       ZORERouteIntegration::MetaObject(), &ZORERouteIntegration::CreateItself);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderObstacles.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmProxy.h"
 #include "ZORFeature.h"
@@ -10,7 +11,10 @@
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
+
 #include "ZORImport.h"
+#include "ZORUndo.h"
+#include <cmath>
 
 using namespace builder;
 
@@ -231,6 +235,107 @@ TEST_F(BranchEditTest, ARecordWithoutPointsGivesAnEmptyRoutingElementOfPoints)
   ASSERT_OK(branch->AddRoutingElementAfter(PointsRecord({}), nullptr, srAdded));
   EXPECT_EQ(TypeOf(srAdded), REType::Point);
   EXPECT_EQ(SizeOf(srAdded), 0);
+  EXPECT_TRUE(Abscissae().empty());
+}
+
+} // namespace
+
+namespace {
+
+/// A duct of radius 50 beside the hose, along the abscissae 0 to 1000 at the ordinate 300.
+class SurfacePointTest : public BranchEditTest {
+protected:
+  void SetUp() override
+  {
+    BranchEditTest::SetUp();
+    SetSectionDiameter(ductCurve, 0.1);
+  }
+
+  ZOROmxSR<ZOREbmProxyRESurfacePoint> Record(const Descriptor& iSurface, const ZORMathPoint& iFirst,
+                                             const ZORMathPoint& iSecond)
+  {
+    return ZOREbmNewProxy<ZOREbmProxyRESurfacePoint>({iSurface, iFirst, iSecond});
+  }
+
+  Descriptor Surface() const { return PLMIOmbVirtualObjectDescriptor::MakeDescriptor(duct, ductCurve); }
+
+  Occurrence duct = Product(root, "Piping_Flexible_Pipe", "Duct");
+  ZORISpecObject_var ductCurve = FlexCurve(ContainerOf(duct), {{0, 300, 0}, {1000, 300, 0}});
+};
+
+TEST_F(SurfacePointTest, APointIsMadeWhereTheLineFirstMeetsTheSurface)
+{
+  RoutingElement srAdded;
+  ASSERT_OK(branch->AddRoutingElementAfter(Record(Surface(), {500, 20, 0}, {500, 400, 0}), nullptr, srAdded));
+  EXPECT_EQ(TypeOf(srAdded), REType::Point);
+  EXPECT_EQ(SizeOf(srAdded), 1);
+  const ZORFeature* pPoint = ZORFeature::Of(PointOf(curve, 1));
+  ASSERT_TRUE(pPoint);
+  EXPECT_TRUE(PositionOf(pPoint).DistanceTo({500, 250, 0}) < 1e-6);
+  EXPECT_EQ(pPoint->GetShowAttr(), ZORNoShowAttr);
+
+  // From inside the duct, the line meets its surface on the way out.
+  RoutingElement srInside;
+  ASSERT_OK(branch->AddRoutingElementAfter(Record(Surface(), {200, 290, 0}, {200, 290, 10}), srAdded, srInside));
+  EXPECT_TRUE(PositionOf(PointOf(curve, 2)).DistanceTo({200, 290, std::sqrt(50.0 * 50.0 - 10.0 * 10.0)}) < 1e-6);
+}
+
+TEST_F(SurfacePointTest, ASurfacePointIsStoredRemovedAndUndone)
+{
+  RoutingElement srAdded;
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(branch->AddRoutingElementAfter(Record(Surface(), {500, 20, 0}, {500, 400, 0}), nullptr, srAdded));
+  }
+  const ZORISpecObject_var spPoint = PointOf(curve, 1);
+  ZORSession::Reload();
+  branch = Branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElements();
+  ASSERT_EQ(lElements.Size(), 1);
+  EXPECT_EQ(TypeOf(lElements.First()), REType::Point);
+  EXPECT_EQ(SizeOf(lElements.First()), 1);
+
+  {
+    const ZORUndoCommand command;
+    ZOROmxSR<ZORIEbmRoutingElement> srElement = lElements.First();
+    ASSERT_OK(branch->RemoveRoutingElement(srElement));
+  }
+  EXPECT_TRUE(Abscissae().empty());
+  EXPECT_TRUE(spPoint->IsNull());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_FALSE(spPoint->IsNull());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(Abscissae().empty());
+  EXPECT_TRUE(spPoint->IsNull());
+}
+
+TEST_F(SurfacePointTest, ALineThatMissesOrASurfaceThatIsNoFlexibleRouteMakesNoPoint)
+{
+  const struct {
+    Descriptor surface;
+    ZORMathPoint second;
+  } cases[] = {
+      {Surface(), {500, -400, 0}},
+      {Surface(), {1500, 20, 0}},
+      {PLMIOmbVirtualObjectDescriptor::MakeDescriptor(tank, TankPoint(0)), {500, 400, 0}},
+      {nullptr, {500, 400, 0}},
+  };
+  for (const auto& c : cases) {
+    RoutingElement srAdded;
+    EXPECT_HR(branch->AddRoutingElementAfter(Record(c.surface, {500, 20, 0}, c.second), nullptr, srAdded), E_FAIL);
+    EXPECT_TRUE(Abscissae().empty());
+  }
+  EXPECT_FALSE(Traced("(((HRESULT)(hr)) < 0) || !srFlexRouteRef", "ZORPspBranchEdit::m_CreatePOFPoint"));
+
+  // A rigid route is a route, yet it has no flexible reference.
+  const Occurrence rigid = Product(root, "Piping_Rigid_Pipe", "Rigid");
+  RoutingElement srAdded;
+  EXPECT_HR(branch->AddRoutingElementAfter(
+                Record(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(rigid, nullptr), {500, 20, 0}, {500, 400, 0}),
+                nullptr, srAdded),
+            E_FAIL);
+  EXPECT_TRUE(Traced("(((HRESULT)(hr)) < 0) || !srFlexRouteRef", "ZORPspBranchEdit::m_CreatePOFPoint"));
   EXPECT_TRUE(Abscissae().empty());
 }
 

@@ -407,4 +407,37 @@ TEST_F(EveryKindTest, ARefusedInsertionIsTheBuildersFailure)
   }
 }
 
+TEST_F(EveryKindTest, ARefusedTangentIsTheBuildersFailure)
+{
+  const std::function<HRESULT(EveryKindTest&, RoutingElement&)> cases[] = {
+      [](EveryKindTest& t, RoutingElement& o) {
+        ZOREbmFields::HolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::Hole)};
+        return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREHolePort>(fields), t.first, o);
+      },
+      [](EveryKindTest& t, RoutingElement& o) {
+        ZOREbmFields::TwoPointsHolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::TwoPointHole),
+                                               In(t.tank, t.offset)};
+        return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRETwoPointsHolePort>(fields), t.first, o);
+      },
+      [](EveryKindTest& t, RoutingElement& o) {
+        ZOREbmFields::Port fields{t.Extremity(true), t.TankPort(ZORL3dPortKind::Port)};
+        return t.branch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), o);
+      },
+      [](EveryKindTest& t, RoutingElement& o) {
+        ZOREbmFields::TwoPointsPort fields{t.TankPort(ZORL3dPortKind::TwoPointPort), In(t.tank, t.offset),
+                                           t.Extremity(false)};
+        return t.branch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXTwoPointsPort>(fields), o);
+      },
+  };
+  for (const auto& add : cases) {
+    Reload();
+    ZORFault::FailCall("ZORIGSMSpline::SetDirection", 1, E_OUTOFMEMORY);
+    RoutingElement srAdded;
+    EXPECT_HR(add(*this, srAdded), E_OUTOFMEMORY);
+    EXPECT_TRUE(ZORFault::HasFired());
+    ZORFault::Disarm();
+    EXPECT_TRUE(Traced("(((HRESULT)(hr)) < 0)"));
+  }
+}
+
 } // namespace

@@ -135,6 +135,13 @@ TEST_F(FlexibleRouteOccTest, DirectionsComeOutInTheFrameOfTheRoot)
   ASSERT_OK(qiRoute->GetAlignmentDirection(srC, direction));
   EXPECT_NEAR(direction.GetY(), 1.0, 1e-6);
   EXPECT_HR(qiRoute->GetAlignmentDirection(nullptr, direction), E_INVALIDARG);
+
+  // Placed untouched in a turned sub-assembly, the hose still points along the root's Y.
+  const ZORMathTransformation turn(std::numbers::pi / 2, ZORMathLine(ZORMathPoint(), ZORMathVector(0, 0, 1)));
+  const ZORIFluFlexibleRouteOcc_var qiNested = Place(Assembly(spRoot, "Rack", turn), spHose);
+  ASSERT_TRUE(qiNested);
+  ASSERT_OK(qiNested->GetAlignmentDirection(direction, 3));
+  EXPECT_NEAR(direction.GetY(), 1.0, 1e-6);
 }
 
 TEST_F(FlexibleRouteOccTest, OnlyFlexiblePipesAndDuctsAreFlexibleRoutes)
@@ -291,11 +298,15 @@ struct AppliedMaterialCase {
 TEST_F(RouteIntegrationTest, AnIsotropicMaterialComesBeforeTheFlexibilityIndex)
 {
   ASSERT_OK(ParameterOf(spCurve, "PspCrvFlexIndex")->Valuate(4));
-  const AppliedMaterialCase cases[] = {
-      {"Steel", ZORSimulationMaterial{2.0e11, 0.3, 7850.0, 1.2e-5}, S_OK, {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 1.2e-5}},
-      {"Unknown expansion", ZORSimulationMaterial{2.0e11, 0.3, 7850.0, {}}, E_FAIL,
-       {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 8.0e-5}},
-      {"Plain", std::nullopt, S_FALSE, {2.1e10, 1.05e7, 7.5e11, 0.4, 1300.0, 9.0e-5}}};
+  const AppliedMaterialCase cases[] = {{"Steel",
+                                        ZORSimulationMaterial{2.0e11, 0.3, 7850.0, 1.2e-5},
+                                        S_OK,
+                                        {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 1.2e-5}},
+                                       {"Unknown expansion",
+                                        ZORSimulationMaterial{2.0e11, 0.3, 7850.0, {}},
+                                        E_FAIL,
+                                        {2.0e11, 2.0e11, 2.0e11 / 2.6, 0.3, 7850.0, 8.0e-5}},
+                                       {"Plain", std::nullopt, S_FALSE, {2.1e10, 1.05e7, 7.5e11, 0.4, 1300.0, 9.0e-5}}};
   for (const AppliedMaterialCase& test : cases) {
     const ZOROmxSR<ZORIMaterialReference> srMaterial = ZORMatAppliedAccess::CreateMaterial(test.name, test.simulation);
     ASSERT_OK(ZORMatAppliedAccess::ApplyMaterialCore(spHose, srMaterial));

@@ -139,6 +139,8 @@ TEST_F(FlexibleRouteReferenceTest, LegacyParametersComeFromTheCurve)
   EXPECT_OK(srRoute->GetCurvilinearDistance(lControlPoints[1], lControlPoints[3], dDistance));
   EXPECT_NEAR(dDistance, 1000.0, 0.01);
   EXPECT_HR(srRoute->GetCurvilinearDistance(lControlPoints[2], lControlPoints[2], dDistance), E_INVALIDARG);
+  EXPECT_TRUE(Traced("!ipStartCP || !ipEndCP || ipStartCP->IsEqual(ipEndCP)",
+                     "ZOREFluFlexibleRouteReference::GetCurvilinearDistance"));
 
   EXPECT_OK(srRoute->Update());
   EXPECT_OK(srRoute->IsUpToDate());

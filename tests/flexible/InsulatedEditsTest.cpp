@@ -6,10 +6,13 @@
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
+#include "ZORIEbmSegment.h"
 #include "ZORIFluFlexibleRouteOcc.h"
 #include "ZORIFluFlexibleRouteOccHelper.h"
+#include "ZORIFluRouteSegment.h"
 #include "ZORIL3dInsulatedRoute.h"
 #include "ZORInsulations.h"
+#include "ZORKpxGlobalFunctions.h"
 #include "ZORSwitches.h"
 
 namespace {
@@ -109,6 +112,117 @@ TEST_F(InsulatedEditsTest, IsolatingKeepsEachEndAtItsPlace)
   ASSERT_OK(qiRoute->IsolateRoutingElement(ElementAt(2)));
   EXPECT_EQ(Ends(srAfter), std::make_pair(2, 3));
   EXPECT_HR(qiRoute->IsolateRoutingElement(nullptr), E_INVALIDARG);
+}
+
+} // namespace
+
+namespace {
+
+/// Hoses of both generations through x = 0, 500 and 1000, placed in a root.
+struct SliceHose {
+  const char* name;
+  bool bNewModel;
+};
+
+class SlicesOnBothGenerations : public HostTest, public testing::WithParamInterface<SliceHose> {
+protected:
+  void SetUp() override
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", GetParam().bNewModel);
+    spRoot = Root();
+    spHose = Reference("Piping_Flexible_Pipe", "Hose");
+    if (GetParam().bNewModel)
+      srBranch = FlexibleBranch(spHose, {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
+    else
+      ASSERT_OK(
+          ParameterOf(FlexCurve(ContainerOf(spHose), {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}}), "PspCrvBuildAlgorithm")
+              ->Valuate(1));
+    spOccurrence = Place(spRoot, spHose);
+    qiRoute = spOccurrence;
+    ASSERT_TRUE(qiRoute);
+  }
+
+  Occurrence spRoot;
+  ZORIPLMNavReference_var spHose;
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  Occurrence spOccurrence;
+  ZORIFluFlexibleRouteOcc_var qiRoute;
+};
+
+TEST_P(SlicesOnBothGenerations, SlicesChainTheControlPointsAndMeasureAlongTheCurve)
+{
+  ZOROmxList<ZORIFluRouteSegment> lSlices;
+  ASSERT_OK(qiRoute->GetSlices(lSlices));
+  ASSERT_EQ(lSlices.Size(), 2);
+  ZOROmxSR<ZORIEbmControlPoint> srEnd, srStart;
+  lSlices[1]->GetSecondCotrolPoint(srEnd);
+  lSlices[2]->GetFirstCotrolPoint(srStart);
+  EXPECT_TRUE(ZORComCmp(srEnd, srStart));
+
+  ZOROmxSR<ZORIFluRouteSegment> srPrevious, srNext;
+  ASSERT_OK(qiRoute->GetAdjacentSlices(srStart, srPrevious, srNext));
+  EXPECT_TRUE(*srPrevious == lSlices[1] && *srNext == lSlices[2]);
+  double dLength = 0.0;
+  ASSERT_OK(lSlices[1]->GetMinSliceLegth(0.0, dLength));
+  EXPECT_NEAR(dLength, 500.0, 1.0);
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  EXPECT_HR(lSlices[1]->GetRoutingElement(srElement), S_FALSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, SlicesOnBothGenerations,
+                         testing::Values(SliceHose{"Legacy", false}, SliceHose{"BranchModel", true}),
+                         [](const testing::TestParamInfo<SliceHose>& iInfo) { return iInfo.param.name; });
+
+TEST_F(InsulatedEditsTest, ASliceBetweenASupportsEntryAndExitBelongsToTheSupport)
+{
+  const Occurrence spSupport = Support(spRoot, "Clamp", 40, ZORMathTransformation(ZORMathVector(700, 0, 0)));
+  AddSupport(srBranch, ElementAt(2), spOccurrence, spSupport);
+  ZOROmxList<ZORIFluRouteSegment> lSlices;
+  ASSERT_OK(qiRoute->GetSlices(lSlices));
+  ASSERT_EQ(lSlices.Size(), 4);
+  ZOROmxSR<ZORIEbmRoutingElement> srElement;
+  ASSERT_OK(lSlices[3]->GetRoutingElement(srElement));
+  EXPECT_TRUE(ZORComCmp(srElement, ElementAt(3)));
+  unsigned char bStraight = 0;
+  ASSERT_OK(lSlices[3]->IsSliceCanBeStraighten(bStraight));
+  EXPECT_EQ(bStraight, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InsulatedEditsTest, AConnectionAtAnEndTakesTheInsulationsOfThatEnd)
+{
+  const Occurrence spPump = Assembly(spRoot, "Pump", ZORMathTransformation(ZORMathVector(-100, 0, 0)));
+  const ZORBaseUnknown_var spPort =
+      Port(spPump, "Piping_Part_Port", "P1",
+           AxisSystem(ContainerOf(spPump), ZORMathAxis({100, 0, 0}, {1, 0, 0}, {0, 1, 0})));
+  ZOROmxSR<ZORIEbmSegmentExtremity> srFirst, srLast;
+  ASSERT_OK(srBranch->GetBranchExtremities(srFirst, srLast));
+  ZOROmxSR<ZORBaseUnknown> srStartAxis;
+  ASSERT_OK(srFirst->GetRepresentation(srStartAxis));
+  ZOREbmFields::Port fields;
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spOccurrence, srStartAxis);
+  fields.port = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spPump, spPort);
+  fields.withDirectionalPoint = true;
+  fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.1);
+  const ZOROmxSR<ZORIL3dInsulationRoute> srSecond =
+      ZORInsulations::Create(spOccurrence, ControlPoints()[1], ControlPoints()[3]);
+
+  ZOROmxSR<ZORIEbmRoutingElement> srPortElement;
+  ASSERT_OK(qiRoute->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srPortElement));
+  ASSERT_TRUE(srPortElement);
+  // The port point is the new start, before its directional point and the old first point: both insulations that
+  // started there start at the port now.
+  ASSERT_EQ(ControlPoints().Size(), 5);
+  EXPECT_EQ(Ends(srBefore), std::make_pair(1, 4));
+  EXPECT_EQ(Ends(srSecond).first, 1);
+
+  fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spOccurrence, spPort);
+  ZOROmxSR<ZORIEbmRoutingElement> srRefused;
+  EXPECT_HR(qiRoute->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srRefused), E_FAIL);
+  EXPECT_TRUE(Traced("!srExtremityCP", "ZOREFluFlexibleRouteOcc::AddConnection")) << Traces();
 }
 
 } // namespace

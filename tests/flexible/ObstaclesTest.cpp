@@ -71,6 +71,30 @@ TEST_F(ObstaclesTest, CollisionDataPlaceAnObstacleOfARotatedSubAssemblyRelativeT
   EXPECT_TRUE(std::ranges::find(tessellation.nodes, 0.0005) != tessellation.nodes.end());
 }
 
+TEST_F(ObstaclesTest, NestedPlacementsComposeFromTheRootDown)
+{
+  // A box at the origin of a turned assembly inside one moved along X: it stands at x = 100, not at y = 100.
+  const builder::Occurrence outer = builder::Assembly(root, "Outer", ZORMathTransformation(ZORMathVector(100, 0, 0)));
+  const builder::Occurrence inner = builder::Assembly(outer, "Inner", turnedAboutZ);
+  ZOROmxList<PLMIOmbVirtualObjectDescriptor> lObstacles;
+  lObstacles.Append(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(builder::Box(inner, "Box", {0, 0, 0}, {1, 1, 1})));
+  ASSERT_OK(obstacles->SetObstacles(lObstacles));
+
+  ZORBNXCollisionData* pData = nullptr;
+  ASSERT_OK(obstacles->GetCollisionData(pData));
+  const std::unique_ptr<ZORBNXCollisionData> data(pData);
+  const double expected[] = {0.1, 0.0, -0.05};
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(data->pLocation->obstacles.at(0).translation[k], expected[k], 1e-12) << k;
+
+  ZORRawCollPV geometry;
+  ASSERT_OK(obstacles->GetObstaclesData(geometry));
+  ASSERT_EQ(geometry.Size(), 2);
+  const auto* pPlace = static_cast<ZORMathTransformation*>(geometry[2]);
+  EXPECT_LT(((*pPlace) * ZORMathPoint()).DistanceTo({100, 0, -50}), 1e-9);
+  static_cast<ZORPolyBody*>(geometry[1])->Release();
+  delete pPlace;
+}
+
 TEST_F(ObstaclesTest, ARefusedListLeavesTheStoredObstacles)
 {
   ZOROmxList<PLMIOmbVirtualObjectDescriptor> lObstacles;

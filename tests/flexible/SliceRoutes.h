@@ -148,6 +148,18 @@ public:
   }
   void SetBuildMode(const char* iMode) override
   {
+    if (!m_srReference->IsEbmData()) {
+      // A legacy curve keeps its build method and length as parameters of its own.
+      const bool bLength = ZORUnicodeString(iMode) == ZOREbm::Enumere::FlexBuildModeEnum::BMLength;
+      const ZORISpecObject_var spCurve(m_srBranch);
+      builder::Check(
+          builder::ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString(bLength ? "Length" : "Slack")),
+          "a legacy build method");
+      builder::Check(builder::ParameterOf(spCurve, "PspCrvLength")->Valuate(m_length / ZORMillimetresPerMetre),
+                     "a legacy length");
+      Update();
+      return;
+    }
     ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleSTD> qiGeometry(m_srBranch);
     ZOROmxSR<ZORIKpxParm> srMode, srLength;
     qiGeometry->GetBuildModeValue(srMode);
@@ -209,9 +221,12 @@ private:
 struct SliceGeneration {
   const char* name;
   std::function<std::unique_ptr<SliceRoute>(double idEnd)> make;
+  /// A legacy curve has directional points at its ports and supports only, not at its plain points.
+  bool bDirectionalAtPoints = true;
 };
 
 inline const SliceGeneration sliceGenerations[] = {
     {"StandIn", [](double idEnd) { return std::make_unique<StandInSliceRoute>(idEnd); }},
     {"BranchModel", [](double idEnd) { return std::make_unique<BranchSliceRoute>(idEnd); }},
+    {"Legacy", [](double idEnd) { return std::make_unique<BranchSliceRoute>(idEnd, true); }, false},
 };

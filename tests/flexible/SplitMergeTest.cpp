@@ -153,6 +153,7 @@ TEST_P(SplitMergeTest, ARemovedElementLeavesTheStrongerMode)
 
 TEST_P(SplitMergeTest, ADirectionalPointTakesItsLengthFromTheSliceAndGivesItBack)
 {
+  if (!GetParam().bDirectionalAtPoints) GTEST_SKIP() << "no directional point at a plain point of this generation";
   NewRoute(2000.0);
   Store(route->FirstPoint(1), {LocalLength, 2.5});
   route->Update();
@@ -167,6 +168,7 @@ TEST_P(SplitMergeTest, ADirectionalPointTakesItsLengthFromTheSliceAndGivesItBack
 
 TEST_P(SplitMergeTest, ADirectionalPointLongerThanTheImposedLengthCancelsIt)
 {
+  if (!GetParam().bDirectionalAtPoints) GTEST_SKIP() << "no directional point at a plain point of this generation";
   NewRoute();
   Store(route->FirstPoint(1), {LocalLength, 0.3});
   ZORIEbmControlPoint* pDirectional = route->AddDirectional(2, 700.0);
@@ -194,7 +196,10 @@ TEST_P(SplitMergeTest, OnlyOneActionThatAffectsASliceIsHeld)
   EXPECT_HR(initialize(ZORNew<ZORFlexProxyCommon>()), E_FAIL);
   EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddRE>(route->Element(1), AddMode::Undefine)), E_FAIL);
   EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddDP>(route->FirstPoint(1))), E_FAIL);
-  EXPECT_TRUE(Traced("(((HRESULT)(hr)) < 0) || !srDP", "ZOREFlexSliceSplitMergeManager::m_IsToUpdateLocalInfo_AddDP"));
+  if (GetParam().bDirectionalAtPoints) {
+    EXPECT_TRUE(
+        Traced("(((HRESULT)(hr)) < 0) || !srDP", "ZOREFlexSliceSplitMergeManager::m_IsToUpdateLocalInfo_AddDP"));
+  }
 
   EXPECT_OK(initialize(ZORNew<ZORFlexProxyAddRE>(route->Element(1), AddMode::After)));
   EXPECT_HR(initialize(ZORNew<ZORFlexProxyAddRE>(route->Element(1), AddMode::After)), E_INVALIDARG);

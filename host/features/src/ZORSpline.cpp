@@ -70,6 +70,7 @@ HRESULT ZORSpline::GetDirection(int iPosition, ZORIGSMDirection_var& ospDirectio
 
 HRESULT ZORSpline::SetDirection(int iPosition, const ZORIGSMDirection* ipDirection)
 {
+  ZOR_FAULT_POINT("ZORIGSMSpline::SetDirection");
   if (!Of(ipDirection) || !ReplaceInput(s_directions, iPosition, ipDirection)) return E_INVALIDARG;
   m_SetReversed(iPosition, false);
   return S_OK;

@@ -87,7 +87,8 @@ HRESULT ZORInsulation::GetExtremities(ZORL3dInsulationEnd& oFirst, ZORL3dInsulat
   for (int i = 0; i < 2; ++i) {
     ZORL3dInsulationEnd& output = *outputs[i];
     output.spControlPoint = ends[i]->controlPoint.GetComponent();
-    output.position = output.spControlPoint ? lControlPoints.Locate(ZOROmxQIPtr<ZORIEbmControlPoint>(output.spControlPoint)) : 0;
+    output.position =
+        output.spControlPoint ? lControlPoints.Locate(ZOROmxQIPtr<ZORIEbmControlPoint>(output.spControlPoint)) : 0;
     output.spExtremity = ends[i].Get();
   }
   return S_OK;

@@ -2,11 +2,11 @@
 
 #include "ZORKnowledgeType.h"
 
-#include <algorithm>
-#include "ZORKpxGlobalFunctions.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORKpxGlobalFunctions.h"
 #include "ZORRegistration.h"
 #include "ZORYraPLMServices.h"
+#include <algorithm>
 
 namespace {
 
@@ -95,7 +95,9 @@ struct AppliedMaterialCore {
   ZOROmxSR<ZORIMaterialReference> srMaterial;
 };
 
-template <class Item> void AddItem(ZORSimulationDomainContent& ioContent, std::initializer_list<std::pair<const char*, std::optional<double>>> iValues)
+template <class Item>
+void AddItem(ZORSimulationDomainContent& ioContent,
+             std::initializer_list<std::pair<const char*, std::optional<double>>> iValues)
 {
   if (std::none_of(iValues.begin(), iValues.end(), [](const auto& iValue) { return iValue.second.has_value(); }))
     return;
@@ -107,8 +109,9 @@ template <class Item> void AddItem(ZORSimulationDomainContent& ioContent, std::i
 
 } // namespace
 
-ZOROmxSR<ZORIMaterialReference> ZORMatAppliedAccess::CreateMaterial(const ZORUnicodeString& iuName,
-                                                                     const std::optional<ZORSimulationMaterial>& iSimulation)
+ZOROmxSR<ZORIMaterialReference>
+ZORMatAppliedAccess::CreateMaterial(const ZORUnicodeString& iuName,
+                                    const std::optional<ZORSimulationMaterial>& iSimulation)
 {
   auto srMaterial = ZORNew<ZORMaterialReference>();
   srMaterial->uName = iuName;
@@ -118,8 +121,8 @@ ZOROmxSR<ZORIMaterialReference> ZORMatAppliedAccess::CreateMaterial(const ZORUni
   srDomain->spType = srType;
   if (iSimulation) {
     auto srContent = ZORNew<ZORSimulationDomainContent>();
-    AddItem<ZORElasticityItem>(*srContent, {{"YoungModulus", iSimulation->youngModulus},
-                                            {"PoissonRatio", iSimulation->poissonRatio}});
+    AddItem<ZORElasticityItem>(
+        *srContent, {{"YoungModulus", iSimulation->youngModulus}, {"PoissonRatio", iSimulation->poissonRatio}});
     AddItem<ZORDensityItem>(*srContent, {{"Density", iSimulation->density}});
     AddItem<ZORExpansionItem>(*srContent, {{"ThermalExpansion", iSimulation->expansion}});
     srDomain->uContentName = simulationContent;

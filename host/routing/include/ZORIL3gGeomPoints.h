@@ -69,8 +69,10 @@ ZOR_HOST_API HRESULT ZORL3gCreatePortPoint(ZORISpecObject* ipRoute, const ZORRaw
 
 class ZOR_HOST_API ZORFluCreateGeoServices {
 public:
-  /// A point where the line from the first point through the second first meets the surface of a flexible route's
-  /// sweep, whose section has that radius. It is made in the sweep's part. E_FAIL when the line misses.
-  static HRESULT CreatePOFPoint(ZORISpecObject* ipSweep, const ZORIKpxParm* ipRadius, const ZORMathPoint& iFirst,
+  /// A point where the ray from the first point through the second first meets the surface of a flexible route's
+  /// sweep, whose round section has that outside diameter (a length parameter). Both points are read in the sweep's
+  /// frame, and the point is made in the sweep's part. E_INVALIDARG for a null input or two equal points, E_FAIL when
+  /// the sweep has no curve or the ray misses.
+  static HRESULT CreatePOFPoint(ZORISpecObject* ipSweep, const ZORIKpxParm* ipDiameter, const ZORMathPoint& iFirst,
                                 const ZORMathPoint& iSecond, ZOROmxSR<ZORISpecObject>& osrPoint);
 };

@@ -16,6 +16,8 @@ class ZOR_HOST_API ZORIL3gRoundSection : public virtual ZORBaseUnknown {
   /// E_INVALIDARG for a negative thickness or one that leaves no bore.
   virtual HRESULT SetThickness(double idMillimetres) = 0;
   virtual HRESULT GetOutsideDiameter(double& odDiameter) const = 0;
+  /// The live parameter of the outside diameter.
+  virtual HRESULT GetOutsideDiameterParameter(ZORIKpxParm_var& ospDiameter) const = 0;
   /// E_INVALIDARG for a diameter that is not positive.
   virtual HRESULT SetOutsideDiameter(double idMillimetres) = 0;
 };

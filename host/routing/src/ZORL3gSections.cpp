@@ -58,6 +58,11 @@ class ZOREL3gRoundSection : public ZORESection, public ZORIL3gRoundSection {
   {
     return Read(Route(), Parameter::Diameter, odDiameter);
   }
+  HRESULT GetOutsideDiameterParameter(ZORIKpxParm_var& ospDiameter) const override
+  {
+    ospDiameter = Route().Parameter(Parameter::Diameter);
+    return ospDiameter ? S_OK : E_FAIL;
+  }
 
   HRESULT SetThickness(double idMillimetres) override
   {

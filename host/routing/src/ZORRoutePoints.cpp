@@ -1,7 +1,10 @@
 #include "ZORBasicFeatures.h"
+#include "ZORBody.h"
+#include "ZORIKpxParm.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORL3gMdlServices.h"
+#include "ZORMainSweep.h"
 #include "ZORRegistration.h"
 
 ZOR_REGISTER_LATE_TYPE("L3gPortPoint", "GSMPoint");
@@ -131,4 +134,56 @@ HRESULT ZORL3gMdlServices::LocateAxisSystemNode(const ZORIL3dRoute* ipRoute, con
     if (SUCCEEDED(ipRoute->LocateNode(pNode, index)) && index > 0 && (!oIndex || index < oIndex)) oIndex = index;
   }
   return oIndex ? S_OK : E_FAIL;
+}
+
+namespace {
+
+/// The first length along the ray where it reaches that distance from the wire, from inside or outside; negative when
+/// it never does. The distance to a wire changes no faster than the length along the ray, so steps of a fraction of
+/// the radius find every crossing but those of rays that graze the surface.
+double FirstCrossing(const ZORWire& iWire, const ZORMathPoint& iOrigin, const ZORMathVector& iDirection,
+                     double idRadius)
+{
+  constexpr double fractionOfRadius = 0.125;
+  constexpr int bisections = 60;
+  const auto gap = [&](double idLength) { return iWire.Project(iOrigin + iDirection * idLength).distance - idRadius; };
+  // Beyond this length every place of the ray is farther than the radius from the whole wire.
+  const double farthest = iOrigin.DistanceTo(iWire.PointAt(0.0)) + iWire.GetLength() + idRadius;
+  const double step = idRadius * fractionOfRadius;
+  const bool bInside = gap(0.0) < 0.0;
+  for (double low = 0.0; low < farthest; low += step) {
+    double high = low + step;
+    if ((gap(high) < 0.0) == bInside) continue;
+    for (int i = 0; i < bisections; ++i) {
+      const double middle = 0.5 * (low + high);
+      ((gap(middle) < 0.0) == bInside ? low : high) = middle;
+    }
+    return high;
+  }
+  return -1.0;
+}
+
+} // namespace
+
+HRESULT ZORFluCreateGeoServices::CreatePOFPoint(ZORISpecObject* ipSweep, const ZORIKpxParm* ipDiameter,
+                                                const ZORMathPoint& iFirst, const ZORMathPoint& iSecond,
+                                                ZOROmxSR<ZORISpecObject>& osrPoint)
+{
+  osrPoint.Reset();
+  const auto* pSweep = ZORFeature::As<ZORMainSweep>(ipSweep);
+  if (!pSweep || !ipDiameter || iFirst.DistanceTo(iSecond) <= 0.0) return E_INVALIDARG;
+  const double radius = 0.5 * ipDiameter->AsReal() * ZORMillimetresPerMetre;
+  if (!(radius > 0.0)) return E_INVALIDARG;
+  const ZORFeature* pCurve = pSweep->GetCurve();
+  const ZOROmxSR<ZORBody> srBody = pCurve ? pCurve->ResultBody() : nullptr;
+  const ZORWire* pWire = srBody ? srBody->GetWire() : nullptr;
+  if (!pWire) return E_FAIL;
+
+  const ZORMathVector direction = (iSecond - iFirst) * (1.0 / iFirst.DistanceTo(iSecond));
+  const double length = FirstCrossing(*pWire, iFirst, direction, radius);
+  if (length < 0.0) return E_FAIL;
+  ZORFeatureContainer& container = *pSweep->Container();
+  const ZOROmxQIPtr<ZORIL3dGeometryFactory> qiFactory(&container);
+  if (!qiFactory) return E_FAIL;
+  return qiFactory->CreatePoint(iFirst + direction * length, &container.Part(), osrPoint, 0, 1);
 }

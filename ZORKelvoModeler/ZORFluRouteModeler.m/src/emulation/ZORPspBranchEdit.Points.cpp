@@ -1,10 +1,18 @@
 #include "ZORPspBranchEdit.h"
 
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
 #include "ZORIEbmRoutingElement.h"
+#include "ZORIFluFlexibleRouteOcc.h"
+#include "ZORIFluRouteOcc.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3gGeomPoints.h"
+#include "ZORIL3gSections.h"
 #include "ZORIPrtPart.h"
+#include "ZORIYraAppObject.h"
+#include "ZORIYraPhysReference.h"
+#include "ZORKelvoTexts.h"
+#include "ZORObject.h"
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"
 
@@ -93,12 +101,20 @@ HRESULT ZORPspBranchEdit::m_CreateSurfacePointRE(ZOREbmProxyRESurfacePoint* ipPr
   ZOR_RETURN_IF(!srSpline, E_FAIL);
 
   ZOROmxSR<ZORISpecObject> qiSpecCreatePt;
-  // A point on the surface of another route is not made yet: only a line that has shrunk to a point is.
-  if (fields.first.DistanceTo(fields.second) > 0.0) return E_NOTIMPL;
-  const ZORISpecObject_var qiSpecCurve(srSpline);
-  ZOR_RETURN_IF(!qiSpecCurve, E_FAIL);
-  HRESULT hr = m_CreateCoordinatePoint(*qiSpecCurve, fields.first, qiSpecCreatePt);
-  ZOR_RETURN_IF(((((HRESULT)(hr)) < 0)) || !qiSpecCreatePt, E_FAIL);
+  HRESULT hr = S_OK;
+  if (fields.first.DistanceTo(fields.second) > 0.0) {
+    ZORISpecObject* pSurfacePoint = nullptr;
+    hr = m_CreatePOFPoint(fields.surface, fields.first, fields.second, pSurfacePoint);
+    qiSpecCreatePt = ZORAdopt(pSurfacePoint);
+    if (FAILED(hr)) return hr;
+    if (!qiSpecCreatePt) return E_FAIL;
+  } else {
+    // The line has shrunk to a point: the point stands where it was asked for, whatever the surface.
+    const ZORISpecObject_var qiSpecCurve(srSpline);
+    ZOR_RETURN_IF(!qiSpecCurve, E_FAIL);
+    hr = m_CreateCoordinatePoint(*qiSpecCurve, fields.first, qiSpecCreatePt);
+    ZOR_RETURN_IF(((((HRESULT)(hr)) < 0)) || !qiSpecCreatePt, E_FAIL);
+  }
   hr = m_NoShowDisplayObject(qiSpecCreatePt);
   ZOR_RETURN_IF(FAILED(hr), hr);
 
@@ -111,5 +127,45 @@ HRESULT ZORPspBranchEdit::m_CreateSurfacePointRE(ZOREbmProxyRESurfacePoint* ipPr
   hr = SetRoutingElementInformation(ioRoutingElement, ZORListValZORBaseUnknown_var{ZORBaseUnknown_var(qiFluPoint)},
                                     REType::Point);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  return S_OK;
+}
+
+HRESULT ZORPspBranchEdit::m_CreatePOFPoint(PLMIOmbVirtualObjectDescriptor* ipIVODRep, const ZORMathPoint& iFirst,
+                                           const ZORMathPoint& iSecond, ZORISpecObject*& oqiSpecCreatePt)
+{
+  ZOR_RETURN_IF(!ipIVODRep && oqiSpecCreatePt, E_INVALIDARG);
+  ZOROmxSR<PLMIVODescriptorServices> srVODescriptorServices;
+  HRESULT hr = ZORInstantiateComponent("PLMVODescriptorServicesImpl", srVODescriptorServices);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srVODescriptorServices, E_FAIL);
+  if (!ipIVODRep) return E_FAIL;
+
+  ZOROmxSR<ZOROmbObjectInContext> srResolved;
+  if (FAILED(srVODescriptorServices->Resolve(ipIVODRep, srResolved)) || !srResolved) return E_FAIL;
+  ZOROmxSR<ZORIPLMNavOccurrence> srOccurrence;
+  if (FAILED(srResolved->GetOccurrence(srOccurrence)) || !srOccurrence) return E_FAIL;
+  const ZOROmxQIPtr<ZORIFluRouteOcc> qiRouteOcc(srOccurrence);
+  if (!qiRouteOcc) return E_FAIL;
+  ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexRouteRef;
+  hr = qiRouteOcc->GetFlexibleRouteReference(srFlexRouteRef);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srFlexRouteRef, E_FAIL);
+
+  const ZOROmxQIPtr<ZORIYraAppObject> qiAppObj(srFlexRouteRef);
+  ZOR_RETURN_IF(!qiAppObj, E_FAIL);
+  ZOROmxSR<ZORIYraPhysReference> srPhysRef;
+  hr = qiAppObj->QueryBaseInterface(ZORIYraPhysReference::ClassId(), srPhysRef.VoidOut());
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srPhysRef, E_FAIL);
+  ZOROmxSR<ZORISpecObject> srGeomFeature;
+  hr = srPhysRef->GetGeomObjectByName({}, ZORKelvoTexts::MainSweep, srGeomFeature);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srGeomFeature, E_FAIL);
+
+  const ZOROmxQIPtr<ZORIL3gRoundSection> qiSection(srGeomFeature);
+  ZORIKpxParm_var spDiameter;
+  if (!qiSection || FAILED(qiSection->GetOutsideDiameterParameter(spDiameter)) || !spDiameter) return E_FAIL;
+  ZOROmxSR<ZORISpecObject> srPoint;
+  if (FAILED(ZORFluCreateGeoServices::CreatePOFPoint(srGeomFeature, spDiameter, iFirst, iSecond, srPoint)) || !srPoint)
+    return E_FAIL;
+
+  if (oqiSpecCreatePt) oqiSpecCreatePt->Release();
+  oqiSpecCreatePt = srPoint.Detach();
   return S_OK;
 }

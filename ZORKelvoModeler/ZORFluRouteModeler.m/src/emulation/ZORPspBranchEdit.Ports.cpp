@@ -142,9 +142,12 @@ HRESULT ZORPspBranchEdit::m_CreatePortRE(ZOREbmProxyCNXPort* ipProxy, bool iAtEn
       qiLocalInfo = qiFluPortPoint;
     }
   }
-  hr = m_InsertPoint(srSpline, srPortPoint, p);
+  const ZORISpecObject_var spPortPoint(srPortPoint);
+  ZOR_RETURN_IF(!spPortPoint, E_FAIL);
+  hr = m_InsertPoint(srSpline, spPortPoint, p);
   ZOR_RETURN_IF(FAILED(hr), hr);
-  m_AddTangentDirection(srSpline, srPortPoint, p + 1, iAtEnd);
+  hr = m_AddTangentDirection(srSpline, srPortPoint, p + 1, iAtEnd);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
   hr = SetRoutingElementInformation(ioRoutingElement, lPoints, REType::Port);
   ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
   if (bCreateDirPoint) {
@@ -186,12 +189,16 @@ HRESULT ZORPspBranchEdit::m_CreateTwoPointsPortRE(ZOREbmProxyCNXTwoPointsPort* i
   if (!bOutermost) std::reverse(lPoints.begin(), lPoints.end());
   hr = m_InsertPoint(srSpline, srPortPoint, p);
   ZOR_RETURN_IF(FAILED(hr), hr);
-  m_AddTangentDirection(srSpline, srPortPoint, p + 1, iAtEnd);
+  hr = m_AddTangentDirection(srSpline, srPortPoint, p + 1, iAtEnd);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
   const int q = iAtEnd != bOutermost ? p + 1 : p;
-  hr = m_InsertPoint(srSpline, srBUOffRef, q);
+  const ZORISpecObject_var qiSpec(srBUOffRef);
+  ZOR_RETURN_IF(!qiSpec, E_FAIL);
+  hr = m_InsertPoint(srSpline, qiSpec, q);
   ZOR_RETURN_IF(FAILED(hr), hr);
   const bool bOffsetFirst = iAtEnd == bOutermost;
-  m_AddLocalInfoMode(bOffsetFirst ? srBUOffRef.Get() : srPortPoint.Get(), LocalMode::IgnoreSlack);
+  hr = m_AddLocalInfoMode(bOffsetFirst ? srBUOffRef.Get() : srPortPoint.Get(), LocalMode::IgnoreSlack);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
 
   if (fields.withDirectionalPoint) {
     const ZOROmxSR<ZORBaseUnknown>& srRefPoint = bOutermost ? srBUOffRef : srPortPoint;
@@ -205,7 +212,8 @@ HRESULT ZORPspBranchEdit::m_CreateTwoPointsPortRE(ZOREbmProxyCNXTwoPointsPort* i
     hr = m_InsertPoint(srSpline, srDirPoint, r);
     ZOR_RETURN_IF(FAILED(hr), hr);
     lPoints.Append(srDirPoint);
-    m_AddLocalInfoMode(iAtEnd ? srDirPoint.Get() : srRefPoint.Get(), LocalMode::IgnoreSlack);
+    hr = m_AddLocalInfoMode(iAtEnd ? srDirPoint.Get() : srRefPoint.Get(), LocalMode::IgnoreSlack);
+    ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
   }
   // The list follows the spline at either end.
   if (iAtEnd) std::reverse(lPoints.begin(), lPoints.end());
@@ -240,15 +248,19 @@ HRESULT ZORPspBranchEdit::m_CreateHolePortRE(ZOREbmProxyREHolePort* ipProxy, int
   }
 
   int p = iIndex;
-  for (const ZORBaseUnknown_var& spPoint : lPoints) {
-    const HRESULT hr = m_InsertPoint(srSpline, spPoint, p++);
+  HRESULT hr = S_OK;
+  for (const ZORBaseUnknown_var& srPoint : lPoints) {
+    const ZORISpecObject_var spPoint(srPoint);
+    ZOR_RETURN_IF(!spPoint, E_FAIL);
+    hr = m_InsertPoint(srSpline, spPoint, p++);
     ZOR_RETURN_IF(FAILED(hr), hr);
     if (fields.withDirectionalPoint && ZORComCmp(spPoint, lPoints.First()))
       ZOR_TRY(IgnoreSlackAt(spPoint, "ZORPspBranchEdit::m_CreateHolePortRE"));
     // Both points of a hole take the tangent of its axis.
-    m_AddTangentDirection(srSpline, srPortPoint, p, fields.orientation);
+    hr = m_AddTangentDirection(srSpline, srPortPoint, p, fields.orientation);
+    ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
   }
-  const HRESULT hr = SetRoutingElementInformation(ioRoutingElement, lPoints, REType::HolePort);
+  hr = SetRoutingElementInformation(ioRoutingElement, lPoints, REType::HolePort);
   ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
   return S_OK;
 }
@@ -295,10 +307,14 @@ HRESULT ZORPspBranchEdit::m_CreateTwoPointsHolePortRE(ZOREbmProxyRETwoPointsHole
 
   int p = iIndex;
   for (int i = 1; i <= lPoints.Size(); ++i) {
-    hr = m_InsertPoint(srSpline, lPoints[i], p++);
+    const ZORISpecObject_var spPoint(lPoints[i]);
+    ZOR_RETURN_IF(!spPoint, E_FAIL);
+    hr = m_InsertPoint(srSpline, spPoint, p++);
     ZOR_RETURN_IF(FAILED(hr), hr);
     if (i < lPoints.Size()) ZOR_TRY(IgnoreSlackAt(lPoints[i], "ZORPspBranchEdit::m_CreateTwoPointsHolePortRE"));
-    if (ZORComCmp(lPoints[i], srPortPoint)) m_AddTangentDirection(srSpline, srPortPoint, p, iAfter);
+    if (!ZORComCmp(lPoints[i], srPortPoint)) continue;
+    hr = m_AddTangentDirection(srSpline, srPortPoint, p, iAfter);
+    ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
   }
   hr = SetRoutingElementInformation(ioRoutingElement, lPoints, REType::TwoPointsHolePort);
   ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);

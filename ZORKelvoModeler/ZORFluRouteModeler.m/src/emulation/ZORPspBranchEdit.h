@@ -92,6 +92,10 @@ private:
                               ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
   HRESULT m_CreateSurfacePointRE(ZOREbmProxyRESurfacePoint* ipProxy, int& iIndex,
                                  ZOROmxSR<ZORIEbmRoutingElement>& ioRoutingElement);
+  /// A point where the line from the first point through the second meets the surface of the flexible route that the
+  /// descriptor designates. The output, which holds one reference, replaces any earlier point.
+  HRESULT m_CreatePOFPoint(PLMIOmbVirtualObjectDescriptor* ipIVODRep, const ZORMathPoint& iFirst,
+                           const ZORMathPoint& iSecond, ZORISpecObject*& oqiSpecCreatePt);
   /// A free point in the curve's part.
   HRESULT m_CreateCoordinatePoint(const ZORISpecObject& iCurve, const ZORMathPoint& iCoordinates,
                                   ZOROmxSR<ZORISpecObject>& osrPoint) const;

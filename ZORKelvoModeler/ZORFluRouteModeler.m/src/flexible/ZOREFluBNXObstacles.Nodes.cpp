@@ -274,9 +274,12 @@ HRESULT ZOREFluBNXObstacles::ComputeSegmentDivisions(const int* ipCounts, int iC
 {
   if (m_lAbscissas.IsEmpty()) return E_FAIL;
   oTotal = 0;
+  std::vector<bool> inserted(m_lAbscissas.Size() + 1, false);
+  for (const int node : m_lInserted)
+    if (node >= 1 && node <= m_lAbscissas.Size()) inserted[node] = true;
   std::vector<int> given;
   for (int node = 1; node <= m_lAbscissas.Size(); ++node)
-    if (m_lInserted.Locate(node) == 0) given.push_back(node);
+    if (!inserted[node]) given.push_back(node);
   if (iCount != static_cast<int>(given.size()) - 1) return S_OK;
   if (iCount > 0 && !ipCounts) return E_INVALIDARG;
 

@@ -8,6 +8,7 @@
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmControlPointKinds.h"
 #include "ZORIEbmRoutingElement.h"
+#include "ZORIEbmSegment.h"
 #include "ZORIFluFlexibleRouteOccHelper.h"
 #include "ZORIKpxParm.h"
 #include "ZORIL3dInsulatedRoute.h"
@@ -32,10 +33,11 @@ HRESULT ListInsulationsAt(const ZORIL3dInsulatedRoute& iRoute, const ZORBaseUnkn
                           InsulationEnds& oEnds)
 {
   obInsulated = false;
-  ZOROwningList<> lInsulations, lExtremities;
-  ZOR_TRY(iRoute.GetInsulationsAtPoint(ipCP, obInsulated, lInsulations, lExtremities));
-  if (lInsulations.Size() != lExtremities.Size()) return E_FAIL;
-  for (int i = 1; i <= lInsulations.Size(); ++i) oEnds.push_back({lInsulations[i], lExtremities[i]});
+  ZOROwningList<> ListPUnkInsulations, ListPUnkInsulationExtremities;
+  ZOR_TRY(iRoute.GetInsulationsAtPoint(ipCP, obInsulated, ListPUnkInsulations, ListPUnkInsulationExtremities));
+  if (ListPUnkInsulations.Size() != ListPUnkInsulationExtremities.Size()) return E_FAIL;
+  for (int i = 1; i <= ListPUnkInsulations.Size(); ++i)
+    oEnds.push_back({ListPUnkInsulations[i], ListPUnkInsulationExtremities[i]});
   return S_OK;
 }
 
@@ -55,6 +57,17 @@ HRESULT ReconnectAll(const InsulationEnds& iEnds, const ZORBaseUnknown* ipCP, co
 {
   for (const InsulationEnd& end : iEnds) ZOR_TRY(Reconnect(end, ipCP, ipRoute));
   return S_OK;
+}
+
+/// Whether a connection's target designates that end of the route: the segment extremity or the feature that
+/// represents it, as a connection's descriptor names it.
+bool DesignatesEnd(const ZORBaseUnknown* ipTarget, const ZORBaseUnknown* ipExtremity)
+{
+  if (ZORComCmp(ipTarget, ipExtremity)) return true;
+  const ZOROmxQIPtr<ZORIEbmSegmentExtremity> qiExtremity(ipExtremity);
+  ZOROmxSR<ZORBaseUnknown> srRepresentation;
+  return qiExtremity && SUCCEEDED(qiExtremity->GetRepresentation(srRepresentation)) &&
+         ZORComCmp(srRepresentation, ipTarget);
 }
 
 /// Whether the control point is the first or the last of the route.
@@ -111,8 +124,8 @@ HRESULT GetRatio(const ZORBody* ipCurveBody, const ZORIEbmControlPoint* ipCP, do
 
 /// For each insulation that ends at an inner point, the point of the support it goes to: the exit when its other
 /// end lies before that point along the curve, else the entry.
-HRESULT ChooseSupportPoints(const ZORIFluFlexibleRouteReference& iReference, const ZORIFluFlexibleRouteOccHelper& iHelper,
-                            std::vector<ReplacedEnd>& ioReplaced)
+HRESULT ChooseSupportPoints(const ZORIFluFlexibleRouteReference& iReference,
+                            const ZORIFluFlexibleRouteOccHelper& iHelper, std::vector<ReplacedEnd>& ioReplaced)
 {
   ZOR_TRACE_AS("ZOREFluFlexibleRouteOcc::ReplaceRoutingElement");
   ZOROmxSR<ZORBody> srCurveBody;
@@ -131,14 +144,14 @@ HRESULT ChooseSupportPoints(const ZORIFluFlexibleRouteReference& iReference, con
     const ZOROmxQIPtr<ZORIL3dInsulationRoute> qiInsulation(replaced.end.spInsulation);
     if (!qiInsulation) return E_FAIL;
     ZORL3dInsulationEnd first, second;
-    if (FAILED(qiInsulation->GetExtremities(first, second)) || !first.spExtremity || !second.spExtremity)
-      return E_FAIL;
+    if (FAILED(qiInsulation->GetExtremities(first, second)) || !first.spExtremity || !second.spExtremity) return E_FAIL;
     const auto onRoute = [&](int iPosition) { return iPosition >= 1 && iPosition <= iListOfTotalNumCPInFlex; };
     if (!onRoute(first.position) || !onRoute(second.position)) return E_FAIL;
     // An insulation that names neither of its ends here cannot be placed: refuse before the route changes.
-    ZORIEbmControlPoint* qIOtherExtremityCP = first.spExtremity == replaced.end.spExtremity ? lRoutePoints[second.position].Get()
-                                             : second.spExtremity == replaced.end.spExtremity ? lRoutePoints[first.position].Get()
-                                                                                              : nullptr;
+    ZORIEbmControlPoint* qIOtherExtremityCP =
+        first.spExtremity == replaced.end.spExtremity    ? lRoutePoints[second.position].Get()
+        : second.spExtremity == replaced.end.spExtremity ? lRoutePoints[first.position].Get()
+                                                         : nullptr;
     ZOR_RETURN_IF(!qIOtherExtremityCP, E_FAIL);
     double dOtherRatio = 0.0;
     ZOR_TRY(GetRatio(srCurveBody, qIOtherExtremityCP, dOtherRatio));
@@ -149,8 +162,8 @@ HRESULT ChooseSupportPoints(const ZORIFluFlexibleRouteReference& iReference, con
 
 /// Half the length of a support, in metres, with its entry and exit points.
 HRESULT FindSupportPoints(const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
-                          ZOROmxSR<ZORIEbmControlPoint>& osrSupportEntryCP,
-                          ZOROmxSR<ZORIEbmControlPoint>& osrSupportExitCP, double& odOffset)
+                          ZOROmxSR<ZORIEbmControlPoint>& srSupportEntryCP,
+                          ZOROmxSR<ZORIEbmControlPoint>& srSupportExitCP, double& odOffset)
 {
   ZOR_TRACE_AS("ZOREFluFlexibleRouteOcc::ReplaceRoutingElement");
   for (const ZOROmxSR<ZORIEbmControlPoint>& qiEbmCurrCP : ilNewPoints) {
@@ -160,13 +173,13 @@ HRESULT FindSupportPoints(const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
     ZOR_RETURN_IF(FAILED(hr) || !srPointType, E_FAIL);
     const ZORUnicodeString uType = srPointType->AsString();
     if (uType.Compare(ZOREbm::Enumere::ControlPointTypeEnum::SupportEntryPoint) > 0)
-      osrSupportEntryCP = qiEbmCurrCP;
+      srSupportEntryCP = qiEbmCurrCP;
     else if (uType.Compare(ZOREbm::Enumere::ControlPointTypeEnum::SupportExitPoint) > 0)
-      osrSupportExitCP = qiEbmCurrCP;
+      srSupportExitCP = qiEbmCurrCP;
   }
-  ZOR_RETURN_IF(!osrSupportEntryCP || !osrSupportExitCP, E_FAIL);
+  ZOR_RETURN_IF(!srSupportEntryCP || !srSupportExitCP, E_FAIL);
   ZORMathPoint entry, exit;
-  ZOR_RETURN_IF(FAILED(osrSupportEntryCP->GetMathPosition(entry)) || FAILED(osrSupportExitCP->GetMathPosition(exit)),
+  ZOR_RETURN_IF(FAILED(srSupportEntryCP->GetMathPosition(entry)) || FAILED(srSupportExitCP->GetMathPosition(exit)),
                 E_FAIL);
   odOffset = entry.DistanceTo(exit) / 2.0 / 1000.0;
   return S_OK;
@@ -174,8 +187,9 @@ HRESULT FindSupportPoints(const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
 
 /// Attaches the insulations again after the replacement: those of an inner point replaced by a support to its entry
 /// or exit point, the others to each new control point that fits (so the last one keeps them).
-HRESULT ReconnectReplaced(const ZORIFluFlexibleRouteOccHelper& iHelper, const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
-                          const std::vector<ReplacedEnd>& iReplaced, bool ibSupport, const ZORBaseUnknown* ipRoute)
+HRESULT ReconnectReplaced(const ZORIFluFlexibleRouteOccHelper& iHelper,
+                          const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints, const std::vector<ReplacedEnd>& iReplaced,
+                          bool ibSupport, const ZORBaseUnknown* ipRoute)
 {
   ZOR_TRACE_AS("ZOREFluFlexibleRouteOcc::ReplaceRoutingElement");
   const auto toSupport = [ibSupport](const ReplacedEnd& iEnd) { return ibSupport && !iEnd.bRouteEnd; };
@@ -226,9 +240,9 @@ HRESULT ZOREFluFlexibleRouteOcc::AddConnection(ZOREbmProxyCNXCommon* ipConnectio
   hr = srVODSegmentExtremityToAdd->GetDesignatedObject(ZORBaseUnknown::ClassId(), srCbuTargetFeature.VoidOut());
   ZOR_RETURN_IF(FAILED(hr) || !srCbuTargetFeature, E_FAIL);
 
-  ZORIEbmControlPoint* srExtremityCP = srCbuTargetFeature == srStartExtremity ? srStartCP.Get()
-                                       : srCbuTargetFeature == srEndExtremity ? srEndCP.Get()
-                                                                              : nullptr;
+  ZORIEbmControlPoint* srExtremityCP = DesignatesEnd(srCbuTargetFeature, srStartExtremity) ? srStartCP.Get()
+                                       : DesignatesEnd(srCbuTargetFeature, srEndExtremity) ? srEndCP.Get()
+                                                                                           : nullptr;
   ZOR_RETURN_IF(!srExtremityCP, E_FAIL);
 
   const ZOROmxQIPtr<ZORIL3dInsulatedRoute> qiInsulatedRoute(this);

@@ -57,7 +57,8 @@ HRESULT NarrowToConsecutive(const ZORIFluFlexibleRouteReference& iReference,
   for (int i = iFirst + 1; i < iSecond; ++i) {
     double dInner = 0.0;
     ZOR_TRY(GetRatioOf(srCurveBody, lControlPoints[i], dInner));
-    if (dInner <= dRatio) iosrFirst = lControlPoints[i];
+    if (dInner <= dRatio)
+      iosrFirst = lControlPoints[i];
     else {
       iosrSecond = lControlPoints[i];
       break;

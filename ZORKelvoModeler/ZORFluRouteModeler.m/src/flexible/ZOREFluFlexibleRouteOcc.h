@@ -15,8 +15,7 @@ public:
 
   HRESULT GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexibleRouteReference>& osrReference) const override;
   HRESULT GetAlignmentDirection(ZORMathDirection& oDirection, const int& iIndex) override;
-  HRESULT GetAlignmentDirection(const ZORIEbmControlPoint* ipControlPoint,
-                                ZORMathDirection& oDirection) const override;
+  HRESULT GetAlignmentDirection(const ZORIEbmControlPoint* ipControlPoint, ZORMathDirection& oDirection) const override;
   HRESULT GetClosestRoutingElement(const ZORMathPoint& iPoint,
                                    ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
   HRESULT GetRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& olRoutingElements) const override;

@@ -472,7 +472,8 @@ HRESULT ZOREFluFlexibleRouteReference::GetAlignmentDirection(const ZORIEbmContro
 HRESULT ZOREFluFlexibleRouteReference::GetCurvilinearDistance(ZORIEbmControlPoint* ipStartCP,
                                                               ZORIEbmControlPoint* ipEndCP, double& oDistance)
 {
-  ZOR_RETURN_IF(!ipStartCP || !ipEndCP || ipStartCP->IsEqual(ipEndCP) == S_OK, E_INVALIDARG);
+  ZOR_RETURN_IF_TEXT(!ipStartCP || !ipEndCP || ipStartCP->IsEqual(ipEndCP) == S_OK,
+                     "!ipStartCP || !ipEndCP || ipStartCP->IsEqual(ipEndCP)", E_INVALIDARG);
   ZOROmxSR<ZORBody> srCurveBody;
   HRESULT hr = GetCurveBody(srCurveBody);
   ZOR_RETURN_IF(FAILED(hr) || !srCurveBody, E_FAIL);

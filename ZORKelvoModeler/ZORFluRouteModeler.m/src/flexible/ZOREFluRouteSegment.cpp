@@ -119,8 +119,8 @@ ZOREFluRouteSegment::ZOREFluRouteSegment(ZORIPLMNavOccurrence_var ihRoute, const
                                          const ZORMathPoint& iSecondPoint, const int& iFirstIndex,
                                          const int& iSecondIndex, ZOROmxSR<ZORIEbmControlPoint>& iosrFirstCP,
                                          ZOROmxSR<ZORIEbmControlPoint>& iosrSecondCP)
-    : _hRoute(std::move(ihRoute)), m_FirstPoint(iFirstPoint), m_SecondPoint(iSecondPoint),
-      m_iFirstIndex(iFirstIndex), m_iSecondIndex(iSecondIndex), m_srFirstCP(iosrFirstCP), m_srSecondCP(iosrSecondCP)
+    : _hRoute(std::move(ihRoute)), m_FirstPoint(iFirstPoint), m_SecondPoint(iSecondPoint), m_iFirstIndex(iFirstIndex),
+      m_iSecondIndex(iSecondIndex), m_srFirstCP(iosrFirstCP), m_srSecondCP(iosrSecondCP)
 {}
 
 ZOREFluRouteSegment::~ZOREFluRouteSegment()
@@ -205,9 +205,8 @@ HRESULT ZOREFluRouteSegment::IsSliceCanBeStraighten(unsigned char& oCanBeStraigh
   HRESULT hr = srFlexRef->GetBuildAlgoValue(srBuildAlgo);
   ZOR_RETURN_IF(FAILED(hr) || !srBuildAlgo, E_FAIL);
 
-  const bool bCable = srFlexRef->IsEbmData()
-                          ? srBuildAlgo->AsString() == ZOREbm::Enumere::BranchTypeEnum::FlexCurveBNX
-                          : srBuildAlgo->AsInteger() == 2;
+  const bool bCable = srFlexRef->IsEbmData() ? srBuildAlgo->AsString() == ZOREbm::Enumere::BranchTypeEnum::FlexCurveBNX
+                                             : srBuildAlgo->AsInteger() == 2;
   if (bCable) return S_OK;
 
   ZORMathVector chord;

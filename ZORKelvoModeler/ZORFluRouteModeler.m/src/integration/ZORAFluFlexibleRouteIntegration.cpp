@@ -1,5 +1,6 @@
 #include "ZORAFluFlexibleRouteIntegration.h"
 
+#include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORError.h"
 #include "ZORIFluFlexCurveServices.h"
 #include "ZORIFluGeomAttributesAccess.h"
@@ -7,14 +8,13 @@
 #include "ZORIGSMShapes.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIKpxParm.h"
+#include "ZORIPLMNavigation.h"
 #include "ZORMath.h"
 #include "ZORObject.h"
 #include "ZORRegistration.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraGeometryServices.h"
 #include "ZORYraPLMServices.h"
-#include "PLMIOmbVirtualObjectDescriptor.h"
-#include "ZORIPLMNavigation.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +43,19 @@ constexpr std::array<std::array<double, 3>, 6> flexibilityModuli{{{2.1e13, 2.1e1
 constexpr double flexibilityPoissonRatio = 0.4;
 constexpr double flexibilityDensity = 1300.0;
 constexpr double flexibilityExpansion = 9.0e-5;
+
+/// Makes one call of the platform in a compatibility context. A platform error raised inside is dropped: the result
+/// is then E_FAIL, the call having given nothing.
+template <class Call> HRESULT DroppingErrors(Call iCall)
+{
+  HRESULT hr = E_FAIL;
+  try {
+    HXMTkCompatCtx compatibility;
+    hr = iCall();
+  } catch (const ZORError&) {
+  }
+  return hr;
+}
 
 } // namespace
 
@@ -109,13 +122,7 @@ HRESULT ZORAFluFlexibleRouteIntegration::GetPoint(ZORISpecObject_var& oPoint, co
 {
   const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
   if (!srSpline) return E_FAIL;
-  HRESULT hr = E_FAIL;
-  try {
-    HXMTkCompatCtx compatibility;
-    hr = srSpline->GetPoint(iIndex, oPoint);
-  } catch (const ZORError&) {
-  }
-  return hr;
+  return DroppingErrors([&] { return srSpline->GetPoint(iIndex, oPoint); });
 }
 
 HRESULT ZORAFluFlexibleRouteIntegration::RemovePoint(const int& iIndex)
@@ -213,13 +220,7 @@ HRESULT ZORAFluFlexibleRouteIntegration::ReplacePoint(ZORISpecObject_var iPoint,
   if (!iPoint) return E_FAIL;
   const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
   if (!srSpline) return E_FAIL;
-  HRESULT hr = E_FAIL;
-  try {
-    HXMTkCompatCtx compatibility;
-    hr = srSpline->Replace(iPoint, iIndex);
-  } catch (const ZORError&) {
-  }
-  return hr;
+  return DroppingErrors([&] { return srSpline->Replace(iPoint, iIndex); });
 }
 
 HRESULT ZORAFluFlexibleRouteIntegration::GetTangentDirection(ZORMathDirection& oDirection,
@@ -301,7 +302,7 @@ bool Read(const ZORIKpxParm* ipParameter, double& odValue)
 } // namespace
 
 unsigned char ZORAFluFlexibleRouteIntegration::_IsMaterialIsotropic(ZORIMaterialDomainContent_var& ohDomainContent,
-                                                                      ZORIMaterialReference_var& ihMaterial)
+                                                                    ZORIMaterialReference_var& ihMaterial)
 {
   if (!ihMaterial) return 0;
   const ZORList<ZORIMaterialDomainContent_var> lContents = ListIsotropicContents(*ihMaterial);
@@ -310,10 +311,9 @@ unsigned char ZORAFluFlexibleRouteIntegration::_IsMaterialIsotropic(ZORIMaterial
   return 1;
 }
 
-HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialData(unsigned char& oFlag, double*& opModulus1,
-                                                         double*& opModulus2, double*& opShearModulus,
-                                                         double*& opPoissonRatio, double*& opDensity,
-                                                         double*& opExpansion)
+HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialData(unsigned char& oFlag, double*& opModulus1, double*& opModulus2,
+                                                         double*& opShearModulus, double*& opPoissonRatio,
+                                                         double*& opDensity, double*& opExpansion)
 {
   oFlag = 1;
   double** outputs[] = {&opModulus1, &opModulus2, &opShearModulus, &opPoissonRatio, &opDensity, &opExpansion};
@@ -351,8 +351,8 @@ HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialData(unsigned char& oFlag, d
   const int index = spFlexIndex->AsInteger();
   if (index >= 1 && index <= static_cast<int>(flexibilityModuli.size())) {
     const auto& moduli = flexibilityModuli[index - 1];
-    const MaterialValues values{moduli[0], moduli[1], moduli[2], flexibilityPoissonRatio, flexibilityDensity,
-                                flexibilityExpansion};
+    const MaterialValues values{moduli[0],          moduli[1],           moduli[2], flexibilityPoissonRatio,
+                                flexibilityDensity, flexibilityExpansion};
     for (std::size_t i = 0; i < values.size(); ++i) **outputs[i] = values[i];
   }
   return S_FALSE;
