@@ -247,6 +247,14 @@ TEST_F(RouteIntegrationTest, ARaisedErrorIsAFailure)
   ZORFault::ThrowAtCall("ZORYraSpecUpdate::UpdateSP");
   EXPECT_OK(srIntegration->UpdateGuideCurve(&bFailed));
   EXPECT_EQ(bFailed, 1);
+  ZORFault::Disarm();
+
+  // A refused update is told through the flag as well.
+  EXPECT_OK(srIntegration->UpdateGuideCurve(&bFailed));
+  EXPECT_EQ(bFailed, 0);
+  ZORFault::FailCall("ZORYraSpecUpdate::UpdateSP");
+  EXPECT_OK(srIntegration->UpdateGuideCurve(&bFailed));
+  EXPECT_EQ(bFailed, 1);
 }
 
 TEST_F(RouteIntegrationTest, TheFirstPointAlignsBackwardsAndTheLastForwards)
