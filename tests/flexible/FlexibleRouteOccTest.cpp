@@ -12,6 +12,7 @@
 #include "ZORIFluRouteSegment.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIYraObject.h"
+#include "ZORInsulations.h"
 #include "ZORIsFlexibleRouteOcc.h"
 #include "ZORMaterials.h"
 
@@ -176,6 +177,20 @@ TEST_F(FlexibleRouteOccTest, ASliceKnowsItsElementItsLengthAndWhetherItCanBeStra
   ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(2));
   ASSERT_OK(lSlices[1]->IsSliceCanBeStraighten(bStraight));
   EXPECT_EQ(bStraight, 0);
+}
+
+TEST_F(FlexibleRouteOccTest, AnUpdateOfTheHoseMeasuresTheInsulationsOfItsOccurrences)
+{
+  ZOROmxSR<ZORIEbmControlPoint> srA, srB;
+  lSlices[1]->GetFirstCotrolPoint(srA);
+  lSlices[1]->GetSecondCotrolPoint(srB);
+  const ZOROmxSR<ZORIL3dInsulationRoute> srInsulation = ZORInsulations::Create(spOccurrence, srA, srB);
+  ASSERT_TRUE(srInsulation);
+  const ZOROmxSR<ZORIFluFlexibleRouteIntegration> srIntegration =
+      OfApplication<ZORIFluFlexibleRouteIntegration>(spHose);
+  ASSERT_TRUE(srIntegration);
+  ASSERT_OK(srIntegration->Update());
+  EXPECT_NEAR(srInsulation->GetLength(), 250.0, 1.0);
 }
 
 /// The integration of a hose P1 to P5 at x = 0, 100, ... 400.
