@@ -1,7 +1,9 @@
 #include "HostTest.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderConnections.h"
 #include "ZORBuilderFactory.h"
+#include "ZORBuilderFeatures.h"
 #include "ZORFluPortServices.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
@@ -170,6 +172,31 @@ TEST_F(BranchLayoutRouteEnds, AFactoryHosesEndNodesMeetItsEndPorts)
     EXPECT_EQ(found, index);
     EXPECT_TRUE(ZORComCmp(spFoundNode, spNode));
   }
+}
+
+TEST_F(BranchLayoutRouteEnds, AConnectionAtAnEndPortCountsAtThatEndsNode)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  const Occurrence root = Root();
+  const Occurrence valve = Product(root, "Piping_Part", "V");
+  const ZORIPLMNavReference_var spPipe = FactoryReference("Piping_Flexible_Pipe", "Hose");
+  const Occurrence hose = Place(root, spPipe);
+  ZORListValZORBaseUnknown_var lPorts;
+  ASSERT_OK(ZOROmxQIPtr<PLMIPublications>(spPipe)->ListPorts(lPorts));
+  ASSERT_EQ(lPorts.Size(), 2);
+  const ZORBaseUnknown_var spValvePort = Port(valve, "Piping_Part_Port", "v", Point(ContainerOf(valve), {0, 2000, 0}));
+  Connect(hose, lPorts[2], valve, spValvePort);
+
+  const ZORIL3dRoute_var spRoute(hose);
+  ASSERT_TRUE(spRoute);
+  std::unique_ptr<ZORListValZORBaseUnknown_var> plObjects;
+  ZORRawCollint lNodes;
+  ZORListValZORBaseUnknown_var lAtPorts;
+  ASSERT_OK(spRoute->ListNodeConnections(false, false, false, plObjects, lNodes, nullptr, lAtPorts, hose));
+  ASSERT_EQ(plObjects->Size(), 1);
+  EXPECT_TRUE(ZORComCmp((*plObjects)[1], valve));
+  EXPECT_EQ(lNodes[1], 2);
+  EXPECT_TRUE(ZORComCmp(lAtPorts[1], spValvePort));
 }
 
 } // namespace

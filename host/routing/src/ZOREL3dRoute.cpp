@@ -207,7 +207,14 @@ private:
     const ZORIPLMPort_var spPort(ipElement);
     const ZOROmxQIPtr<ZORIEngSweep> qiSweep(m_Sweep());
     ZORISpecObject_var spStart, spEnd;
-    if (!spPort || !qiSweep || FAILED(qiSweep->GetPorts(spStart, spEnd))) return 0;
+    // A branch of the newer model has its end ports on the axis systems of its ends.
+    if (const ZOREbmBranchFeature* pBranch = m_Branch()) {
+      spStart = pBranch->Axis(false);
+      spEnd = pBranch->Axis(true);
+    } else if (!qiSweep || FAILED(qiSweep->GetPorts(spStart, spEnd))) {
+      return 0;
+    }
+    if (!spPort) return 0;
     const int count = static_cast<int>(m_Nodes().size());
     if (ZORComCmp(ZORFindPortOfGeometry(spStart), spPort)) return count > 0 ? 1 : 0;
     if (ZORComCmp(ZORFindPortOfGeometry(spEnd), spPort)) return count;
