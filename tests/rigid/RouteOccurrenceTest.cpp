@@ -137,7 +137,7 @@ TEST_F(FlexibleRouteOccurrence, APointThatOthersUseStaysInThePart)
 
 TEST_F(FlexibleRouteOccurrence, ReplacingAPointDeletesTheOldOneAndRefusesNone)
 {
-  EXPECT_HR(route->ReplacePoint({}, 3, 0), E_INVALIDARG);
+  EXPECT_HR(route->ReplacePoint({}, 3, 0), E_FAIL);
   const ZORISpecObject_var spNew = Point(container, {700, 0, 0});
   EXPECT_HR(route->ReplacePoint(spNew, 3, 0), S_FALSE);
   EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{P, D, spNew, B}));
@@ -233,6 +233,9 @@ TEST_F(ConnectedHoseOccurrence, OnlyAPortPointsNodeIsFoundAndIndexesAreChecked)
 
 TEST_F(ConnectedHoseOccurrence, ReplacingThePortPointTakesItsNodesDirectionalPointAway)
 {
+  // No point to put there: the node keeps its directional point.
+  EXPECT_HR(route->ReplacePoint({}, 1, 1), E_FAIL);
+  EXPECT_FALSE(D->IsNull());
   const ZORISpecObject_var spNew = Point(container, {0, 0, 0});
   EXPECT_HR(route->ReplacePoint(spNew, 1, 1), S_FALSE);
   ZORListValZORISpecObject_var lPoints;
@@ -240,6 +243,24 @@ TEST_F(ConnectedHoseOccurrence, ReplacingThePortPointTakesItsNodesDirectionalPoi
   ASSERT_EQ(lPoints.Size(), 3);
   EXPECT_TRUE(ZORComCmp(lPoints.First(), spNew));
   EXPECT_TRUE(D->IsNull());
+}
+
+TEST_F(ConnectedHoseOccurrence, ALaterInitialisationFindsOnlyThePointsLeft)
+{
+  // The port point and its directional point make one routing element, built before each edit: it must forget the
+  // point that left the route, and let a replaced one give way to its successor.
+  const auto controlPoints = [this] {
+    ZOROmxSR<ZORIFluFlexibleRouteReferenceHelper> srHelper =
+        ZORApplExtensionOf<ZORIFluFlexibleRouteReferenceHelper>(ZORIPrdObject_var(hose)->GetReferenceObject());
+    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+    if (!srHelper || FAILED(srHelper->GetControlPoints(lControlPoints))) return -1;
+    return lControlPoints.Size();
+  };
+  ASSERT_EQ(controlPoints(), 4);
+  EXPECT_HR(route->RemovePoints({2}), S_FALSE);
+  EXPECT_EQ(controlPoints(), 3);
+  EXPECT_HR(route->ReplacePoint(Point(container, {0, 0, 0}), 1, 0), S_FALSE);
+  EXPECT_EQ(controlPoints(), 3);
 }
 
 TEST_F(ConnectedHoseOccurrence, APointImportedFromASupportIsASupportNode)
