@@ -33,7 +33,7 @@ public:
   /// nothing changed, for an index that is not a point; a repeated index counts once.
   HRESULT RemovePoints(const ZORRawCollint& iIndexes) override;
   /// Puts another point at a position; with the flag 1 the directional points of the old point's node go too.
-  /// E_INVALIDARG for no point.
+  /// E_FAIL, with nothing changed, for no point.
   HRESULT ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, unsigned char iRemoveNodeDirPoints) override;
   /// No radius is kept here: 0 and E_FAIL.
   HRESULT GetDefaultRadius(double& oRadius) override;

@@ -396,6 +396,32 @@ TEST_F(BentHoseOccurrence, ASharpCornerTakesHalfTheSectionAndOnlyInnerNodesHaveO
   }
 }
 
+TEST_F(BentHoseOccurrence, ASketchedSectionTakesItsHeightOnlyWhereItStandsSquareToTheBend)
+{
+  // 40 high and 20 wide, its height along Z: a corner in the XY plane meets the height, one in XZ the width, and a
+  // round profile always the width.
+  struct Case {
+    int type;
+    ZORMathPoint last;
+    double expected;
+  };
+  for (const Case& c : {Case{ZORL3gProfileType::Rectangular, {1000, 1000, 0}, 20.0},
+                        Case{ZORL3gProfileType::Rectangular, {1000, 0, 1000}, 10.0},
+                        Case{ZORL3gProfileType::Round, {1000, 1000, 0}, 10.0}}) {
+    const Occurrence duct = Product(Root(), "Piping_Flexible_Pipe", "Duct");
+    const ZORISpecObject_var spCurve = FlexCurve(ContainerOf(duct), {{0, 0, 0}, {1000, 0, 0}, c.last});
+    ZORL3gProfile profile;
+    profile.SetType(c.type);
+    profile.SetFirstDim(40);
+    profile.SetSecondDim(20);
+    ASSERT_OK(ZORL3gSetSketchSection(spCurve->GetFather(), profile));
+    const ZOROmxQIPtr<ZORIFluRouteOcc> qiDuct(duct);
+    double length = -1;
+    dynamic_cast<ZOREFluRouteOcc*>(qiDuct.Get())->_NodeToTangentLength(length, 2);
+    EXPECT_NEAR(length, c.expected, 1e-9) << c.type;
+  }
+}
+
 TEST_F(BentHoseOccurrence, TheCurveRunsBetweenTheEndsAndPositionsFollowThePlacement)
 {
   ZORISpecObject_var spCurve;
