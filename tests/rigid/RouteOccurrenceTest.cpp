@@ -135,6 +135,29 @@ TEST_F(FlexibleRouteOccurrence, APointThatOthersUseStaysInThePart)
   EXPECT_FALSE(Gone(A));
 }
 
+TEST_F(FlexibleRouteOccurrence, APointOnThePortsVertexGoesOnlyWithItsPortPoint)
+{
+  // V, between D and A, is placed on the port's own origin: it belongs to the port, not to the route.
+  const ZORIMf3DAxisSystem_var qiAxis(portAxis);
+  ZOROmxSR<ZORIL3gGeometricServices> srServices;
+  ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
+  ZOROmxSR<ZORISpecObject> srV;
+  ASSERT_OK(srServices->CreateDirectionalPoint(curve->GetFather(), ZORISpecObject_var(qiAxis->GetOriginPoint()),
+                                               ZORISpecObject_var(qiAxis->GetBRep(1)), 200, srV, false, 1));
+  ASSERT_OK(ZORIGSMSpline_var(curve)->AddBefore(srV, 3));
+  const ZORISpecObject_var V = srV.Get();
+
+  EXPECT_HR(route->RemovePoints({3}), S_FALSE);
+  EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{P, D, A, B}));
+  EXPECT_FALSE(Gone(V));
+
+  ASSERT_OK(ZORIGSMSpline_var(curve)->AddBefore(srV, 3));
+  EXPECT_HR(route->RemovePoints({3, 1, 2}), S_FALSE);
+  EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{A, B}));
+  EXPECT_TRUE(Gone(V));
+  EXPECT_TRUE(Gone(portAxis));
+}
+
 TEST_F(FlexibleRouteOccurrence, ReplacingAPointDeletesTheOldOneAndRefusesNone)
 {
   EXPECT_HR(route->ReplacePoint({}, 3, 0), E_FAIL);

@@ -81,7 +81,9 @@ void ZOREFluRouteOcc::m_ForgetInRoutingElements(const ZORListValZORISpecObject_v
     ZOROmxIter<ZORBaseUnknown> lKept;
     for (const ZOROmxSR<ZORBaseUnknown>& srListed : lListed)
       if (!Contains(ilGone, srListed.Get())) lKept.Append(srListed);
-    if (lKept.Size() != lListed.Size()) qiElement->SetData(IID_ZORIFluRoutePointInternal, lKept);
+    // An element left with no point is reached from no point of the route; a removed point that others keep, and
+    // that comes back, finds it as it was.
+    if (!lKept.IsEmpty() && lKept.Size() != lListed.Size()) qiElement->SetData(IID_ZORIFluRoutePointInternal, lKept);
   }
 }
 
