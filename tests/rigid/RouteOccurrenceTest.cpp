@@ -239,6 +239,8 @@ TEST_F(ConnectedHoseOccurrence, APortPointsNodeNamesBothPortsAndItsDirectionalPo
   EXPECT_EQ(Related(srNodeData->GetRelatedDirectionalPoints()), (std::vector<int>{2}));
   EXPECT_TRUE(ZORComCmp(srNodeData->GetRouteElement(), portAxis));
   EXPECT_TRUE(ZORComCmp(srNodeData->GetOtherElement(), tankAxis));
+  EXPECT_TRUE(ZORComCmp(srNodeData->GetRouteProduct(), hose));
+  EXPECT_TRUE(ZORComCmp(srNodeData->GetOtherProduct(), tank));
 }
 
 TEST_F(ConnectedHoseOccurrence, OnlyAPortPointsNodeIsFoundAndIndexesAreChecked)
@@ -397,6 +399,47 @@ TEST_F(ParallelHoseOccurrence, ANextPointThatCannotBePlacedAnewBecomesAPlainPoin
 }
 
 /// A hose from the origin along X for a metre, then along Y, placed 500 up.
+class MasterHoseOccurrence : public HostTest {};
+
+TEST_F(MasterHoseOccurrence, ReplacingAMasterPointGivesTheParallelPointsOfAnotherRouteACopyOfTheNewOne)
+{
+  // The slave hose runs 50 beside the master's two points, through copies of them in its own part.
+  const Occurrence root = Root();
+  const Occurrence master = Product(root, "Piping_Flexible_Pipe", "Master");
+  const Occurrence slave = Product(root, "Piping_Flexible_Pipe", "Slave");
+  const ZORISpecObject_var masterCurve = FlexCurve(ContainerOf(master), {{0, 0, 0}, {1000, 0, 0}});
+  const ZORISpecObject_var slaveCurve = FlexCurve(ContainerOf(slave), {});
+  ZORISpecObject_var copies[2], chain[2];
+  for (int k = 0; k < 2; ++k) {
+    ZORBaseUnknown_var spCopy;
+    ASSERT_OK(ZORYraProdServices::Import(PointOf(masterCurve, k + 1), nullptr, ZORImportMode::Linked, master, slave,
+                                         true, true, false, true, spCopy));
+    copies[k] = spCopy;
+    ZOROmxSR<ZORISpecObject> srPoint;
+    ASSERT_OK(ZORL3gCreateParallelPoint(copies[k], {0, 50, 0}, srPoint));
+    chain[k] = srPoint.Get();
+    ASSERT_OK(ZORIGSMSpline_var(slaveCurve)->Add(chain[k]));
+  }
+  ASSERT_OK(ZORIL3gParallelPoint_var(chain[1])->SetPreviousPoint(chain[0]));
+  ASSERT_OK(ZORIL3gParallelPoint_var(chain[0])->SetNextReferencePoint(copies[1]));
+
+  const ZORISpecObject_var spNew = Point(ContainerOf(master), {1000, 0, 0});
+  EXPECT_HR(ZOROmxQIPtr<ZORIFluRouteOcc>(master)->ReplacePoint(spNew, 2, 0), S_FALSE);
+
+  ZOROmxSR<ZORISpecObject> srReference, srNextReference;
+  ASSERT_OK(ZORIL3gParallelPoint_var(chain[1])->GetReferencePoint(srReference));
+  ASSERT_TRUE(srReference);
+  EXPECT_FALSE(ZORComCmp(srReference, copies[1]));
+  ZORBaseUnknown_var spHolder, spSource, spSourceProduct;
+  ASSERT_OK(ZORYraProdServices::GetImportFeatureSourceShallow(srReference, spHolder, spSource, spSourceProduct, 1, 0,
+                                                              master));
+  EXPECT_TRUE(ZORComCmp(spSource, spNew));
+  ASSERT_OK(ZORIL3gParallelPoint_var(chain[0])->GetNextReferencePoint(srNextReference));
+  EXPECT_TRUE(ZORComCmp(srNextReference, srReference));
+  EXPECT_FALSE(ZORLinkOf(copies[1]));
+  EXPECT_TRUE(ZORLinkOf(copies[0]));
+}
+
 class BentHoseOccurrence : public HostTest {
 protected:
   void SetUp() override { ASSERT_OK(ZORL3gSetRoundSection(curve->GetFather(), 10, 1)); }

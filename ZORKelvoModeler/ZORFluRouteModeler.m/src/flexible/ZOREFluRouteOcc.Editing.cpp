@@ -296,7 +296,8 @@ HRESULT ZOREFluRouteOcc::_GetPointingElementsFromFeature(ZORBaseUnknown* iProduc
     const ZORFluImportSource source = ZORFluImportSource::Shallow(spChild, this, 0);
     if (!source) return E_FAIL;
     if (!ZORComCmp(source.spSource, iFeature) || !ZORComCmp(source.spSourceProduct, this)) continue;
-    oPointingProduct = source.spProduct;
+    // The lookup names the products on the source's side; the copy is held by the product whose part was searched.
+    oPointingProduct = iProduct;
     oPointingElement = spChild;
     return S_OK;
   }
