@@ -22,6 +22,7 @@
 #include "ZORImport.h"
 #include "ZORL3dRouteNodeData.h"
 #include "ZORRepresentation.h"
+#include "ZORYraGeometryServices.h"
 #include "ZORYraProdServices.h"
 
 #include <vector>
@@ -399,30 +400,35 @@ TEST_F(ParallelHoseOccurrence, ANextPointThatCannotBePlacedAnewBecomesAPlainPoin
 }
 
 /// A hose from the origin along X for a metre, then along Y, placed 500 up.
-class MasterHoseOccurrence : public HostTest {};
+/// A slave hose 50 beside the two points of a master hose, through copies of them in its own part: S1, then S2.
+class MasterHoseOccurrence : public HostTest {
+protected:
+  void SetUp() override
+  {
+    for (int k = 0; k < 2; ++k) {
+      ZORBaseUnknown_var spCopy;
+      ASSERT_OK(ZORYraProdServices::Import(PointOf(masterCurve, k + 1), nullptr, ZORImportMode::Linked, master, slave,
+                                           true, true, false, true, spCopy));
+      copies[k] = spCopy;
+      ZOROmxSR<ZORISpecObject> srPoint;
+      ASSERT_OK(ZORL3gCreateParallelPoint(copies[k], {0, 50, 0}, srPoint));
+      chain[k] = srPoint.Get();
+      ASSERT_OK(ZORIGSMSpline_var(slaveCurve)->Add(chain[k]));
+    }
+    ASSERT_OK(ZORIL3gParallelPoint_var(chain[1])->SetPreviousPoint(chain[0]));
+    ASSERT_OK(ZORIL3gParallelPoint_var(chain[0])->SetNextReferencePoint(copies[1]));
+  }
+
+  Occurrence root = Root();
+  Occurrence master = Product(root, "Piping_Flexible_Pipe", "Master");
+  Occurrence slave = Product(root, "Piping_Flexible_Pipe", "Slave");
+  ZORISpecObject_var masterCurve = FlexCurve(ContainerOf(master), {{0, 0, 0}, {1000, 0, 0}});
+  ZORISpecObject_var slaveCurve = FlexCurve(ContainerOf(slave), {});
+  ZORISpecObject_var copies[2], chain[2];
+};
 
 TEST_F(MasterHoseOccurrence, ReplacingAMasterPointGivesTheParallelPointsOfAnotherRouteACopyOfTheNewOne)
 {
-  // The slave hose runs 50 beside the master's two points, through copies of them in its own part.
-  const Occurrence root = Root();
-  const Occurrence master = Product(root, "Piping_Flexible_Pipe", "Master");
-  const Occurrence slave = Product(root, "Piping_Flexible_Pipe", "Slave");
-  const ZORISpecObject_var masterCurve = FlexCurve(ContainerOf(master), {{0, 0, 0}, {1000, 0, 0}});
-  const ZORISpecObject_var slaveCurve = FlexCurve(ContainerOf(slave), {});
-  ZORISpecObject_var copies[2], chain[2];
-  for (int k = 0; k < 2; ++k) {
-    ZORBaseUnknown_var spCopy;
-    ASSERT_OK(ZORYraProdServices::Import(PointOf(masterCurve, k + 1), nullptr, ZORImportMode::Linked, master, slave,
-                                         true, true, false, true, spCopy));
-    copies[k] = spCopy;
-    ZOROmxSR<ZORISpecObject> srPoint;
-    ASSERT_OK(ZORL3gCreateParallelPoint(copies[k], {0, 50, 0}, srPoint));
-    chain[k] = srPoint.Get();
-    ASSERT_OK(ZORIGSMSpline_var(slaveCurve)->Add(chain[k]));
-  }
-  ASSERT_OK(ZORIL3gParallelPoint_var(chain[1])->SetPreviousPoint(chain[0]));
-  ASSERT_OK(ZORIL3gParallelPoint_var(chain[0])->SetNextReferencePoint(copies[1]));
-
   const ZORISpecObject_var spNew = Point(ContainerOf(master), {1000, 0, 0});
   EXPECT_HR(ZOROmxQIPtr<ZORIFluRouteOcc>(master)->ReplacePoint(spNew, 2, 0), S_FALSE);
 
@@ -438,6 +444,20 @@ TEST_F(MasterHoseOccurrence, ReplacingAMasterPointGivesTheParallelPointsOfAnothe
   EXPECT_TRUE(ZORComCmp(srNextReference, srReference));
   EXPECT_FALSE(ZORLinkOf(copies[1]));
   EXPECT_TRUE(ZORLinkOf(copies[0]));
+}
+
+TEST_F(MasterHoseOccurrence, RemovingAPointOnACopyLeavesTheNextOneAPlainPointWhereItStood)
+{
+  // S2 has no master segment to follow once S1 is gone: a plain point takes its place.
+  EXPECT_HR(ZOROmxQIPtr<ZORIFluRouteOcc>(slave)->RemovePoints({1}), S_FALSE);
+  ZORListValZORISpecObject_var lPoints;
+  ASSERT_OK(ZOROmxQIPtr<ZORIFluRouteOcc>(slave)->GetAllPoints(lPoints));
+  ASSERT_EQ(lPoints.Size(), 1);
+  EXPECT_FALSE(ZORIL3gParallelPoint_var(lPoints.First()));
+  ZORMathPoint position;
+  ASSERT_OK(ZORYraGeometryServices::GetMathPoint(lPoints.First(), position));
+  EXPECT_EQ(position, ZORMathPoint(1000, 50, 0));
+  EXPECT_TRUE(chain[0]->IsNull());
 }
 
 class BentHoseOccurrence : public HostTest {
