@@ -4,7 +4,13 @@
 #include "ZORIYraObject.h"
 #include "ZORKpxGlobalFunctions.h"
 
+#include "ZORBuilderLinks.h"
 #include "ZORConnectionStore.h"
+#include "ZORCurvePoints.h"
+#include "ZORFeatureContainer.h"
+#include "ZORIFluNavigation.h"
+#include "ZORIL3dRoute.h"
+#include "ZORMainSweep.h"
 
 #include <set>
 #include <sstream>
@@ -240,6 +246,70 @@ TEST_F(Branching, ABranchWithAFreeEndTakesItsRouteOnceTheOtherSidesAreMapped)
   EXPECT_OK(Run({line}));
   EXPECT_EQ(Physicals(routes[2]), "Q");
   EXPECT_EQ(Brief(PhysStatus(v3)), "LPShouldBeConnected/1") << "the design does not reach V3's valve";
+}
+
+// As Branching, but the main route F is flexible and Q's first end is a point on F's curve, 400 from its start.
+class CurveBranching : public Branching {
+public:
+  CurveBranching()
+  {
+    builder::Check(ZORConnectionStore::Disconnect(M, v1), "M away from v1");
+    builder::Check(ZORConnectionStore::Disconnect(M, v2), "M away from v2");
+    builder::Check(ZORConnectionStore::Disconnect(M, Q), "Q away from M");
+    Join(v1, "A", F, "ExtremityPort1");
+    Join(F, "ExtremityPort2", v2, "A");
+    ZORBaseUnknown_var spSweep;
+    ZORIL3dRoute_var(F)->GetGeomRoute(spSweep);
+    const ZORBaseUnknown_var spCurve = builder::Import(ZORFeature::As<ZORMainSweep>(spSweep)->GetCurve(), F, Q);
+    ZORFeatureContainer& container = *ZORFeatureContainer::Of(builder::ContainerOf(Q));
+    start = container.Create<ZORPointOnCurve>(&container.Part());
+    start->Define(spCurve, nullptr, 400.0);
+    start->SetName("S");
+    builder::Check(start->TryUpdate() ? S_OK : E_FAIL, "the start on the curve");
+    const ZORIL3dRoute_var spQ(Q);
+    builder::Check(spQ->RemovePoint(1), "a free start");
+    builder::Check(spQ->AddPoint(ZORISpecObject_var(start), 1), "the start on the curve");
+  }
+
+  ZORBaseUnknown_var F = builder::RigidRoute(root, "Piping_Flexible_Pipe", "F", {{0, 0, 0}, {1000, 0, 0}});
+  ZOROmxSR<ZORPointOnCurve> start;
+};
+
+TEST_F(CurveBranching, ARouteStartingOnACurveBranchesThere)
+{
+  builder::SetAttribute(F, "V_NominalSize", ZORUnicodeString("2in"));
+  // F's connectors: its ends, and between them the point where Q starts, joined to Q's end and only to it.
+  ZORFluNavConnectors lConnectors, lJoined;
+  ASSERT_OK(ZORIFluNavRoute_var(F)->ListConnectors(lConnectors));
+  std::string kinds;
+  for (const auto& srConnector : lConnectors) kinds += std::to_string(srConnector->GetKind());
+  EXPECT_EQ(kinds, "242");
+  ASSERT_OK(lConnectors[1]->ListConnectedConnectors(lJoined));
+  ASSERT_EQ(lJoined.size(), 1u);
+  EXPECT_EQ(lJoined.front()->GetKind(), ZORFluNavConnectorKind::RouteEnd);
+  ZORBaseUnknown_var spOwner;
+  lJoined.front()->GetOwner(spOwner);
+  EXPECT_EQ(Name(spOwner), "Q");
+  // And from Q's first end, the point on F.
+  ASSERT_OK(ZORIFluNavRoute_var(Q)->ListConnectors(lConnectors));
+  ASSERT_OK(lConnectors.front()->ListConnectedConnectors(lJoined));
+  ASSERT_EQ(lJoined.size(), 1u);
+  EXPECT_EQ(lJoined.front()->GetKind(), ZORFluNavConnectorKind::CurvePoint);
+  lJoined.front()->GetOwner(spOwner);
+  EXPECT_EQ(Name(spOwner), "F");
+
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(routes[0]), "F");
+  EXPECT_EQ(Physicals(routes[1]), "F");
+  EXPECT_EQ(Physicals(routes[2]), "Q");
+  ZORUnicodeString uBranch, uQ, uPoint;
+  map->GetLogObjectIdentifier(B, uBranch);
+  map->GetPhysObjectIdentifier(Q, uQ);
+  ZORListValZORBaseUnknown_var lPoints;
+  ASSERT_OK(map->GetCorrespondingPhysicals(uBranch, lPoints));
+  ASSERT_EQ(lPoints.Size(), 1);
+  map->GetPhysObjectIdentifier(lPoints.First(), uPoint);
+  EXPECT_EQ(uPoint, uQ + "FlexBranchS");
 }
 
 TEST_F(MappedEnds, WithoutTheNavigationSwitchARouteMapsToAnEmptyPath)
