@@ -117,6 +117,25 @@ TEST_F(MappedEnds, ARingOfPartsIsWalkedOnce)
   EXPECT_EQ(Brief(LogStatus(R)), "LPMapped/0");
 }
 
+TEST_F(MappedEnds, APartOnARouteThatLeadsNowhereLetsTheWalkGoOnToTheRoutesEnd)
+{
+  // p1 runs from the pump to the valve; at its branch port, part x leads to p3, which ends free.
+  const ZORBaseUnknown_var p1 = Pipe("p1"), p3 = Pipe("p3"), x = Part("x", {"A", "B"});
+  ZORIFluPortRef* pBranchPort = nullptr;
+  ZORApplExtensionOf<ZORIFluRigidRouteReference>(p1)->CreateBranchPort(
+      pBranchPort, 1, ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.5), {0, 1, 0},
+      ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.2), nullptr, "BranchPort1");
+  const ZOROmxSR<ZORIFluPortRef> branchPort = ZORAdopt(pBranchPort);
+  Join(pump, "Port1", p1, "ExtremityPort1");
+  Join(p1, "BranchPort1", x, "A");
+  Join(x, "B", p3, "ExtremityPort1");
+  Join(p1, "ExtremityPort2", valve, "A");
+
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(R), "p3 x p1");
+  EXPECT_EQ(PhysHistory(valve), "LPMapped/0") << "the walk along p1 reaches the valve";
+}
+
 TEST_F(MappedEnds, ALongChainOfPartsIsFollowedToItsEnd)
 {
   constexpr int count = 10000;

@@ -92,8 +92,8 @@ private:
 
   // Routes.
   HRESULT _IdentifyRoute(const int& iDifficulty, const ZORBaseUnknown* ipRoute);
-  void _CheckFarEnd(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipOther, const ZORBaseUnknown* ipFar,
-                    bool ibOpen);
+  /// Compares the logical item at a route's other end with the far extremity that the navigation reached.
+  void _CheckFarEnd(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipOther, const ZORBaseUnknown* ipFar);
   HRESULT _GetPhysicalRoute(const int& iDifficulty, const ZORBaseUnknown* ipItem, const ZORBaseUnknown* ipPort,
                             const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPhysical, List& olPath,
                             ZORBaseUnknown_var& ospFar);
@@ -116,6 +116,10 @@ private:
                        std::vector<NavigationStep>& iolPending, std::unordered_set<const ZORBaseUnknown*>& iolVisited);
   /// Takes in what a step followed from a pending part found; true when the part has more to follow.
   bool _ResumePart(NavigationStep& ioPart, List& iolPath, HRESULT ihr, const ZORBaseUnknown* ipFar);
+  /// Takes in what a step found from a route being walked; true when the walk goes on to a next item.
+  bool _ResumeRoute(NavigationStep& ioRoute, HRESULT ihr, const ZORBaseUnknown* ipFar);
+  /// Walks on along a route to its next item to follow; false when none is left or a branch point ends the walk.
+  bool _WalkRoute(NavigationStep& ioRoute);
 
   // Post-treatment.
   void _AddPostTreatmentStatuses();
