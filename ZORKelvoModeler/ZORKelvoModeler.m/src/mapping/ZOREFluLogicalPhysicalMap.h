@@ -19,18 +19,13 @@ struct ZORFluLPMapComputeData {
   ZORListValZORUnicodeString m_lPortNotFoundPorts;
   std::unordered_set<std::string> m_portNotFoundIndex; ///< identifier, a zero byte, port name
 
-  struct LogicalEntry {
-    ZORListValZORBaseUnknown_var ports, objects, objectPorts;
-  };
-  struct PhysicalEntry {
-    ZORListValZORBaseUnknown_var ports, objects;
-  };
+  // The connection caches: keys, and parallel to them the cached lists of each key.
   ZORListValZORBaseUnknown_var m_LogConnectedKeys;
-  std::vector<LogicalEntry> m_LogConnected;
-  std::unordered_map<const ZORBaseUnknown*, int> m_logConnectedIndex;
+  std::vector<ZORListValZORBaseUnknown_var> m_LogConnectedPorts, m_LogConnectedObjects, m_LogConnectedObjectPorts;
+  std::unordered_map<const ZORBaseUnknown*, int> m_logConnectedIndex; ///< key -> position, from 0
   ZORListValZORBaseUnknown_var m_PhysConnectedKeys;
-  std::vector<PhysicalEntry> m_PhysConnected;
-  std::unordered_map<const ZORBaseUnknown*, int> m_physConnectedIndex;
+  std::vector<ZORListValZORBaseUnknown_var> m_PhysConnectedPorts, m_PhysConnectedObjects;
+  std::unordered_map<const ZORBaseUnknown*, int> m_physConnectedIndex; ///< key -> position, from 0
   int m_iCacheHits = 0;
 };
 
