@@ -10,6 +10,7 @@
 #include "ZORFeatureContainer.h"
 #include "ZORIFluNavigation.h"
 #include "ZORIL3dRoute.h"
+#include "ZORImport.h"
 #include "ZORMainSweep.h"
 
 #include <set>
@@ -279,7 +280,7 @@ public:
     Join(F, "ExtremityPort2", v2, "A");
     ZORBaseUnknown_var spSweep;
     ZORIL3dRoute_var(F)->GetGeomRoute(spSweep);
-    const ZORBaseUnknown_var spCurve = builder::Import(ZORFeature::As<ZORMainSweep>(spSweep)->GetCurve(), F, Q);
+    spCurve = builder::Import(ZORFeature::As<ZORMainSweep>(spSweep)->GetCurve(), F, Q);
     ZORFeatureContainer& container = *ZORFeatureContainer::Of(builder::ContainerOf(Q));
     start = container.Create<ZORPointOnCurve>(&container.Part());
     start->Define(spCurve, nullptr, 400.0);
@@ -291,6 +292,7 @@ public:
   }
 
   ZORBaseUnknown_var F = builder::RigidRoute(root, "Piping_Flexible_Pipe", "F", {{0, 0, 0}, {1000, 0, 0}});
+  ZORBaseUnknown_var spCurve;
   ZOROmxSR<ZORPointOnCurve> start;
 };
 
@@ -329,6 +331,14 @@ TEST_F(CurveBranching, ARouteStartingOnACurveBranchesThere)
   ASSERT_EQ(lPoints.Size(), 1);
   map->GetPhysObjectIdentifier(lPoints.First(), uPoint);
   EXPECT_EQ(uPoint, uQ + "FlexBranchS");
+
+  // Once the curve no longer follows F, Q starts on nothing of F's.
+  ASSERT_OK(ZORBreakLink(spCurve));
+  ASSERT_OK(ZORIFluNavRoute_var(F)->ListConnectors(lConnectors));
+  EXPECT_EQ(lConnectors.size(), 2u);
+  ASSERT_OK(ZORIFluNavRoute_var(Q)->ListConnectors(lConnectors));
+  ASSERT_OK(lConnectors.front()->ListConnectedConnectors(lJoined));
+  EXPECT_TRUE(lJoined.empty());
 }
 
 TEST_F(MappedEnds, WithoutTheNavigationSwitchARouteMapsToAnEmptyPath)
