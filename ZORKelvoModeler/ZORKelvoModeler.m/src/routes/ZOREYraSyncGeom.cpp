@@ -241,19 +241,17 @@ HRESULT ZOREYraSyncGeom::_UpdateShapeFromPLMAttr(Attributes* ipAttributes, ZORIL
   ZORL3gProfile profile;
   ipSection->ReadProfile(profile);
   double height = 0.0, width = 0.0, thickness = 0.0, radius = 0.0;
-  HRESULT hr = _GetDoubleAttr(ipAttributes, Attribute::Height, height);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  hr = _GetDoubleAttr(ipAttributes, Attribute::Width, width);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  hr = _GetDoubleAttr(ipAttributes, Attribute::WallThickness, thickness);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  // Each check names the read that failed.
+  ZOR_RETURN_IF(FAILED(_GetDoubleAttr(ipAttributes, Attribute::Height, height)), E_FAIL);
+  ZOR_RETURN_IF(FAILED(_GetDoubleAttr(ipAttributes, Attribute::Width, width)), E_FAIL);
+  ZOR_RETURN_IF(FAILED(_GetDoubleAttr(ipAttributes, Attribute::WallThickness, thickness)), E_FAIL);
   profile.SetType(iProfileType);
   profile.SetFirstDim(height);
   profile.SetSecondDim(width);
   profile.SetThicknessDim(thickness);
   if (SUCCEEDED(_GetDoubleAttr(ipAttributes, Attribute::CornerRadius, radius))) profile.SetCornerRadius(radius);
   // A rebuild that the section refuses leaves the old shape: that is a failure.
-  hr = ipSection->WriteProfile(profile);
+  const HRESULT hr = ipSection->WriteProfile(profile);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   return S_OK;
 }
