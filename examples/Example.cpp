@@ -217,7 +217,7 @@ void ConnectThePiping(Loop& loop)
             ->CreateBranchPort(pBranchPort, 1, LengthParameter(0.5), {0, 1, 0}, LengthParameter(0.2), nullptr,
                                "BranchPort1"),
         "the branch port");
-  ZORAdopt(pBranchPort);
+  ZORAdopt(pBranchPort); // the pipe holds it
 
   Join(loop.pump, "Out", loop.supply, "ExtremityPort1");
   Join(loop.supply, "ExtremityPort2", loop.valve, "In");
@@ -350,7 +350,7 @@ void PrintSpool(const Loop& loop)
   std::printf("\n");
 }
 
-/// The latest status the mapping gave an object of the schematic or of the design; null when it gave none.
+/// The latest status the mapping gave an object of the schematic or of the design.
 ZOROmxSR<ZORIYraLPMappingStatus> StatusOf(ZORIYraLogicalPhysicalMap* ipMap, const ZORBaseUnknown* ipObject,
                                           bool ibLogical)
 {
@@ -358,10 +358,10 @@ ZOROmxSR<ZORIYraLPMappingStatus> StatusOf(ZORIYraLogicalPhysicalMap* ipMap, cons
   ZOROmxSR<ZORIYraLPMappingStatus> srStatus;
   if (ibLogical) {
     Check(ipMap->GetLogObjectIdentifier(ipObject, uIdentifier), "a schematic identifier");
-    ipMap->GetLogStatus(uIdentifier, srStatus);
+    Check(ipMap->GetLogStatus(uIdentifier, srStatus), "a schematic status");
   } else {
     Check(ipMap->GetPhysObjectIdentifier(ipObject, uIdentifier), "a design identifier");
-    ipMap->GetPhysStatus(uIdentifier, srStatus);
+    Check(ipMap->GetPhysStatus(uIdentifier, srStatus), "a design status");
   }
   return srStatus;
 }
@@ -378,9 +378,8 @@ void MapAndPrintStatuses(const Loop& loop)
   const auto print = [&](std::initializer_list<const ZORBaseUnknown*> iObjects, bool ibLogical) {
     for (const ZORBaseUnknown* pObject : iObjects) {
       const ZOROmxSR<ZORIYraLPMappingStatus> srStatus = StatusOf(srMap, pObject, ibLogical);
-      std::printf("%-8s %-18s %s\n", NameOf(pObject).c_str(),
-                  srStatus ? srStatus->GetStatusName().ConvertToChar() : "-",
-                  srStatus ? srStatus->GetMessage().ConvertToChar() : "");
+      std::printf("%-8s %-18s %s\n", NameOf(pObject).c_str(), srStatus->GetStatusName().ConvertToChar(),
+                  srStatus->GetMessage().ConvertToChar());
     }
   };
   print({loop.pumpItem, loop.supplyItem, loop.teeItem, loop.feedItem, loop.valveItem, loop.returnItem, loop.coolerItem,
