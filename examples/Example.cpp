@@ -148,7 +148,8 @@ Occurrence Item(const ZORBaseUnknown* ipSchematic, const char* iKind, const char
   return item;
 }
 
-/// A steel pipe of a nominal size, with an outside diameter and a wall in millimetres, whose length is its curve's.
+/// A steel pipe of a nominal size that sweeps a ring (outside diameter and wall, millimetres). Its attributes repeat
+/// the ring and give its curve's length, for the measure of the fluid.
 Occurrence Pipe(const ZORBaseUnknown* ipFather, const char* iName, const ZORListValZORMathPoint& ilNodes,
                 const char* iSize, double idDiameter, double idWall)
 {
@@ -157,6 +158,7 @@ Occurrence Pipe(const ZORBaseUnknown* ipFather, const char* iName, const ZORList
   builder::SetAttribute(pipe, "V_OutsideDiameter", idDiameter / 1000.0);
   builder::SetAttribute(pipe, "V_WallThickness", idWall / 1000.0);
   builder::SetAttribute(pipe, "V_Length", LengthOf(pipe));
+  builder::RoundSection(pipe, idDiameter, idWall);
   builder::ApplyMaterial(pipe, "Steel", 7850.0);
   return pipe;
 }
