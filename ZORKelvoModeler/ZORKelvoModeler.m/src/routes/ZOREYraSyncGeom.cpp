@@ -307,29 +307,29 @@ template <bool ibDuct> HRESULT ZOREYraSyncGeom::m_UpdateSketch(const GeomRoute& 
   const ZOROmxQIPtr<ZORIL3gSketchSection> qiSketch(ispRoute);
   ZOR_REFUSE_IF(!qiSketch, "Implicit QI to ZORIL3gSketchSection Failed");
 
-  // The first, second and corner-radius getters read sketch number 1.
-  const int sketch = 1;
+  // The section's current dimensions are compared with the attributes in their unit.
+  const int unit = ZORL3gUnit::Metre;
   ZORL3gProfile profile;
   bool bWrite = false, bNeedToSet = false;
   ZOROmxSR<ZORIKpxParm> srAttribute;
   double value = 0.0;
   HRESULT hr = S_OK;
 
-  qiSketch->GetFirstDim(value, sketch);
+  qiSketch->GetFirstDim(value, unit);
   hr = _GetPLMLengthAttrValueInfo(ipAttributes, Attribute::Height, value, srAttribute, bNeedToSet);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   qiSketch->ReadProfile(profile);
   if (bNeedToSet) profile.SetFirstDim(value);
   bWrite = bWrite || bNeedToSet;
 
-  qiSketch->GetSecondDim(value, sketch);
+  qiSketch->GetSecondDim(value, unit);
   hr = _GetPLMLengthAttrValueInfo(ipAttributes, Attribute::Width, value, srAttribute, bNeedToSet);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   if (bNeedToSet) profile.SetSecondDim(value);
   bWrite = bWrite || bNeedToSet;
 
   if constexpr (ibDuct) {
-    qiSketch->GetCornerRadius(value, sketch);
+    qiSketch->GetCornerRadius(value, unit);
     hr = _GetPLMLengthAttrValueInfo(ipAttributes, Attribute::CornerRadius, value, srAttribute, bNeedToSet);
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     if (bNeedToSet) profile.SetCornerRadius(value);
