@@ -1,6 +1,7 @@
-// Designs a small cooling loop with the plug-in, which registers itself on loading, and prints what it computes:
-// the bends of the supply, the length of a hose through a clamp before, during and after an undone edit, masses with
-// the coolant, a spool's members and how the schematic maps to the design.
+// Designs a small cooling loop with the plug-in, which registers itself on loading, and prints what the library
+// computes: what each product is, the bends of the pipes, the length of a hose through a clamp before, during and after
+// an undone edit, the masses of the pipes with their coolant, a spool's members and how the schematic maps to the
+// design. Any unexpected result ends it with a failure; what the engine reports is shown after the tables.
 
 #include "ZORBody.h"
 #include "ZORBuilder.h"
