@@ -33,7 +33,7 @@ public:
   /// nothing changed, for an index that is not a point; a repeated index counts once.
   HRESULT RemovePoints(const ZORRawCollint& iIndexes) override;
   /// Puts another point at a position; with the flag 1 the directional points of the old point's node go too.
-  /// E_INVALIDARG for no point.
+  /// E_FAIL, with nothing changed, for no point.
   HRESULT ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, unsigned char iRemoveNodeDirPoints) override;
   /// No radius is kept here: 0 and E_FAIL.
   HRESULT GetDefaultRadius(double& oRadius) override;
@@ -88,6 +88,8 @@ private:
   static ZORISpecObject_var m_PortOf(const ZORISpecObject* ipPoint);
   /// The positions at which the features stand in the route, for those that stand at exactly one.
   ZORRawCollint m_PositionsOf(const ZORListValZORISpecObject_var& ilFeatures) const;
+  /// Gives the routing elements of points that left the route the points of theirs that stay in it.
+  static void m_ForgetInRoutingElements(const ZORListValZORISpecObject_var& ilGone);
 
   unsigned char m_bIsFlex = 0;
 };

@@ -22,6 +22,7 @@
 #include "ZORImport.h"
 #include "ZORL3dRouteNodeData.h"
 #include "ZORRepresentation.h"
+#include "ZORYraGeometryServices.h"
 #include "ZORYraProdServices.h"
 
 #include <vector>
@@ -135,9 +136,32 @@ TEST_F(FlexibleRouteOccurrence, APointThatOthersUseStaysInThePart)
   EXPECT_FALSE(Gone(A));
 }
 
+TEST_F(FlexibleRouteOccurrence, APointOnThePortsVertexGoesOnlyWithItsPortPoint)
+{
+  // V, between D and A, is placed on the port's own origin: it belongs to the port, not to the route.
+  const ZORIMf3DAxisSystem_var qiAxis(portAxis);
+  ZOROmxSR<ZORIL3gGeometricServices> srServices;
+  ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
+  ZOROmxSR<ZORISpecObject> srV;
+  ASSERT_OK(srServices->CreateDirectionalPoint(curve->GetFather(), ZORISpecObject_var(qiAxis->GetOriginPoint()),
+                                               ZORISpecObject_var(qiAxis->GetBRep(1)), 200, srV, false, 1));
+  ASSERT_OK(ZORIGSMSpline_var(curve)->AddBefore(srV, 3));
+  const ZORISpecObject_var V = srV.Get();
+
+  EXPECT_HR(route->RemovePoints({3}), S_FALSE);
+  EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{P, D, A, B}));
+  EXPECT_FALSE(Gone(V));
+
+  ASSERT_OK(ZORIGSMSpline_var(curve)->AddBefore(srV, 3));
+  EXPECT_HR(route->RemovePoints({3, 1, 2}), S_FALSE);
+  EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{A, B}));
+  EXPECT_TRUE(Gone(V));
+  EXPECT_TRUE(Gone(portAxis));
+}
+
 TEST_F(FlexibleRouteOccurrence, ReplacingAPointDeletesTheOldOneAndRefusesNone)
 {
-  EXPECT_HR(route->ReplacePoint({}, 3, 0), E_INVALIDARG);
+  EXPECT_HR(route->ReplacePoint({}, 3, 0), E_FAIL);
   const ZORISpecObject_var spNew = Point(container, {700, 0, 0});
   EXPECT_HR(route->ReplacePoint(spNew, 3, 0), S_FALSE);
   EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{P, D, spNew, B}));
@@ -216,6 +240,8 @@ TEST_F(ConnectedHoseOccurrence, APortPointsNodeNamesBothPortsAndItsDirectionalPo
   EXPECT_EQ(Related(srNodeData->GetRelatedDirectionalPoints()), (std::vector<int>{2}));
   EXPECT_TRUE(ZORComCmp(srNodeData->GetRouteElement(), portAxis));
   EXPECT_TRUE(ZORComCmp(srNodeData->GetOtherElement(), tankAxis));
+  EXPECT_TRUE(ZORComCmp(srNodeData->GetRouteProduct(), hose));
+  EXPECT_TRUE(ZORComCmp(srNodeData->GetOtherProduct(), tank));
 }
 
 TEST_F(ConnectedHoseOccurrence, OnlyAPortPointsNodeIsFoundAndIndexesAreChecked)
@@ -233,6 +259,9 @@ TEST_F(ConnectedHoseOccurrence, OnlyAPortPointsNodeIsFoundAndIndexesAreChecked)
 
 TEST_F(ConnectedHoseOccurrence, ReplacingThePortPointTakesItsNodesDirectionalPointAway)
 {
+  // No point to put there: the node keeps its directional point.
+  EXPECT_HR(route->ReplacePoint({}, 1, 1), E_FAIL);
+  EXPECT_FALSE(D->IsNull());
   const ZORISpecObject_var spNew = Point(container, {0, 0, 0});
   EXPECT_HR(route->ReplacePoint(spNew, 1, 1), S_FALSE);
   ZORListValZORISpecObject_var lPoints;
@@ -240,6 +269,24 @@ TEST_F(ConnectedHoseOccurrence, ReplacingThePortPointTakesItsNodesDirectionalPoi
   ASSERT_EQ(lPoints.Size(), 3);
   EXPECT_TRUE(ZORComCmp(lPoints.First(), spNew));
   EXPECT_TRUE(D->IsNull());
+}
+
+TEST_F(ConnectedHoseOccurrence, ALaterInitialisationFindsOnlyThePointsLeft)
+{
+  // The port point and its directional point make one routing element, built before each edit: it must forget the
+  // point that left the route, and let a replaced one give way to its successor.
+  const auto controlPoints = [this] {
+    ZOROmxSR<ZORIFluFlexibleRouteReferenceHelper> srHelper =
+        ZORApplExtensionOf<ZORIFluFlexibleRouteReferenceHelper>(ZORIPrdObject_var(hose)->GetReferenceObject());
+    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+    if (!srHelper || FAILED(srHelper->GetControlPoints(lControlPoints))) return -1;
+    return lControlPoints.Size();
+  };
+  ASSERT_EQ(controlPoints(), 4);
+  EXPECT_HR(route->RemovePoints({2}), S_FALSE);
+  EXPECT_EQ(controlPoints(), 3);
+  EXPECT_HR(route->ReplacePoint(Point(container, {0, 0, 0}), 1, 0), S_FALSE);
+  EXPECT_EQ(controlPoints(), 3);
 }
 
 TEST_F(ConnectedHoseOccurrence, APointImportedFromASupportIsASupportNode)
@@ -353,6 +400,66 @@ TEST_F(ParallelHoseOccurrence, ANextPointThatCannotBePlacedAnewBecomesAPlainPoin
 }
 
 /// A hose from the origin along X for a metre, then along Y, placed 500 up.
+/// A slave hose 50 beside the two points of a master hose, through copies of them in its own part: S1, then S2.
+class MasterHoseOccurrence : public HostTest {
+protected:
+  void SetUp() override
+  {
+    for (int k = 0; k < 2; ++k) {
+      ZORBaseUnknown_var spCopy;
+      ASSERT_OK(ZORYraProdServices::Import(PointOf(masterCurve, k + 1), nullptr, ZORImportMode::Linked, master, slave,
+                                           true, true, false, true, spCopy));
+      copies[k] = spCopy;
+      ZOROmxSR<ZORISpecObject> srPoint;
+      ASSERT_OK(ZORL3gCreateParallelPoint(copies[k], {0, 50, 0}, srPoint));
+      chain[k] = srPoint.Get();
+      ASSERT_OK(ZORIGSMSpline_var(slaveCurve)->Add(chain[k]));
+    }
+    ASSERT_OK(ZORIL3gParallelPoint_var(chain[1])->SetPreviousPoint(chain[0]));
+    ASSERT_OK(ZORIL3gParallelPoint_var(chain[0])->SetNextReferencePoint(copies[1]));
+  }
+
+  Occurrence root = Root();
+  Occurrence master = Product(root, "Piping_Flexible_Pipe", "Master");
+  Occurrence slave = Product(root, "Piping_Flexible_Pipe", "Slave");
+  ZORISpecObject_var masterCurve = FlexCurve(ContainerOf(master), {{0, 0, 0}, {1000, 0, 0}});
+  ZORISpecObject_var slaveCurve = FlexCurve(ContainerOf(slave), {});
+  ZORISpecObject_var copies[2], chain[2];
+};
+
+TEST_F(MasterHoseOccurrence, ReplacingAMasterPointGivesTheParallelPointsOfAnotherRouteACopyOfTheNewOne)
+{
+  const ZORISpecObject_var spNew = Point(ContainerOf(master), {1000, 0, 0});
+  EXPECT_HR(ZOROmxQIPtr<ZORIFluRouteOcc>(master)->ReplacePoint(spNew, 2, 0), S_FALSE);
+
+  ZOROmxSR<ZORISpecObject> srReference, srNextReference;
+  ASSERT_OK(ZORIL3gParallelPoint_var(chain[1])->GetReferencePoint(srReference));
+  ASSERT_TRUE(srReference);
+  EXPECT_FALSE(ZORComCmp(srReference, copies[1]));
+  ZORBaseUnknown_var spHolder, spSource, spSourceProduct;
+  ASSERT_OK(ZORYraProdServices::GetImportFeatureSourceShallow(srReference, spHolder, spSource, spSourceProduct, 1, 0,
+                                                              master));
+  EXPECT_TRUE(ZORComCmp(spSource, spNew));
+  ASSERT_OK(ZORIL3gParallelPoint_var(chain[0])->GetNextReferencePoint(srNextReference));
+  EXPECT_TRUE(ZORComCmp(srNextReference, srReference));
+  EXPECT_FALSE(ZORLinkOf(copies[1]));
+  EXPECT_TRUE(ZORLinkOf(copies[0]));
+}
+
+TEST_F(MasterHoseOccurrence, RemovingAPointOnACopyLeavesTheNextOneAPlainPointWhereItStood)
+{
+  // S2 has no master segment to follow once S1 is gone: a plain point takes its place.
+  EXPECT_HR(ZOROmxQIPtr<ZORIFluRouteOcc>(slave)->RemovePoints({1}), S_FALSE);
+  ZORListValZORISpecObject_var lPoints;
+  ASSERT_OK(ZOROmxQIPtr<ZORIFluRouteOcc>(slave)->GetAllPoints(lPoints));
+  ASSERT_EQ(lPoints.Size(), 1);
+  EXPECT_FALSE(ZORIL3gParallelPoint_var(lPoints.First()));
+  ZORMathPoint position;
+  ASSERT_OK(ZORYraGeometryServices::GetMathPoint(lPoints.First(), position));
+  EXPECT_EQ(position, ZORMathPoint(1000, 50, 0));
+  EXPECT_TRUE(chain[0]->IsNull());
+}
+
 class BentHoseOccurrence : public HostTest {
 protected:
   void SetUp() override { ASSERT_OK(ZORL3gSetRoundSection(curve->GetFather(), 10, 1)); }
@@ -372,6 +479,32 @@ TEST_F(BentHoseOccurrence, ASharpCornerTakesHalfTheSectionAndOnlyInnerNodesHaveO
   for (const int node : {1, 3, 0, 7}) {
     Route()._NodeToTangentLength(length, node);
     EXPECT_EQ(length, 0.0) << node;
+  }
+}
+
+TEST_F(BentHoseOccurrence, ASketchedSectionTakesItsHeightOnlyWhereItStandsSquareToTheBend)
+{
+  // 40 high and 20 wide, its height along Z: a corner in the XY plane meets the height, one in XZ the width, and a
+  // round profile always the width.
+  struct Case {
+    int type;
+    ZORMathPoint last;
+    double expected;
+  };
+  for (const Case& c : {Case{ZORL3gProfileType::Rectangular, {1000, 1000, 0}, 20.0},
+                        Case{ZORL3gProfileType::Rectangular, {1000, 0, 1000}, 10.0},
+                        Case{ZORL3gProfileType::Round, {1000, 1000, 0}, 10.0}}) {
+    const Occurrence duct = Product(Root(), "Piping_Flexible_Pipe", "Duct");
+    const ZORISpecObject_var spCurve = FlexCurve(ContainerOf(duct), {{0, 0, 0}, {1000, 0, 0}, c.last});
+    ZORL3gProfile profile;
+    profile.SetType(c.type);
+    profile.SetFirstDim(40);
+    profile.SetSecondDim(20);
+    ASSERT_OK(ZORL3gSetSketchSection(spCurve->GetFather(), profile));
+    const ZOROmxQIPtr<ZORIFluRouteOcc> qiDuct(duct);
+    double length = -1;
+    dynamic_cast<ZOREFluRouteOcc*>(qiDuct.Get())->_NodeToTangentLength(length, 2);
+    EXPECT_NEAR(length, c.expected, 1e-9) << c.type;
   }
 }
 

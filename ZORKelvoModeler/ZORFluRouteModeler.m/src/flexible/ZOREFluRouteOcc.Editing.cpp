@@ -3,6 +3,8 @@
 #include "ZORError.h"
 #include "ZORFluImportSource.h"
 #include "ZORFluPortServices.h"
+#include "ZORIFluPspEmulateEbm.h"
+#include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
@@ -69,6 +71,22 @@ ZORISpecObject_var ZOREFluRouteOcc::m_PortOf(const ZORISpecObject* ipPoint)
   return srPort.Get();
 }
 
+void ZOREFluRouteOcc::m_ForgetInRoutingElements(const ZORListValZORISpecObject_var& ilGone)
+{
+  for (const ZORISpecObject_var& spGone : ilGone) {
+    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(spGone);
+    const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement(qiPoint ? qiPoint->GetRoutingElement().Get() : nullptr);
+    if (!qiElement) continue;
+    const ZOROmxIter<ZORBaseUnknown> lListed = qiElement->GetData(IID_ZORIFluRoutePointInternal);
+    ZOROmxIter<ZORBaseUnknown> lKept;
+    for (const ZOROmxSR<ZORBaseUnknown>& srListed : lListed)
+      if (!Contains(ilGone, srListed.Get())) lKept.Append(srListed);
+    // An element left with no point is reached from no point of the route; a removed point that others keep, and
+    // that comes back, finds it as it was.
+    if (!lKept.IsEmpty() && lKept.Size() != lListed.Size()) qiElement->SetData(IID_ZORIFluRoutePointInternal, lKept);
+  }
+}
+
 ZORRawCollint ZOREFluRouteOcc::m_PositionsOf(const ZORListValZORISpecObject_var& ilFeatures) const
 {
   ZORRawCollint lPositions;
@@ -118,6 +136,7 @@ HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndexes)
   if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
   const HRESULT hr = srReference->RemovePoints(lIndices);
   if (FAILED(hr)) return hr;
+  m_ForgetInRoutingElements(lRemoved);
   // The clean-up is best effort: the route has changed whatever it gives.
   _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
   return RemoveIsolatedExtRefNodeIfEmpty();
@@ -126,7 +145,8 @@ HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndexes)
 HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, unsigned char iRemoveNodeDirPoints)
 {
   const ZORISpecObject_var spNewPoint = std::move(iNewPoint);
-  if (!spNewPoint) return E_INVALIDARG;
+  // Refused before anything changes, with the code the route itself gives a missing point.
+  if (!spNewPoint) return E_FAIL;
 
   ZORListValZORISpecObject_var lDirectionalToRemove;
   if (iRemoveNodeDirPoints == 1) {
@@ -154,6 +174,7 @@ HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, 
   if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
   HRESULT hr = srReference->ReplacePoint(spNewPoint, iIndex);
   if (FAILED(hr)) return hr;
+  m_ForgetInRoutingElements(lRemoved);
   if (!lRemoved.IsEmpty()) _ManageLinksifPointBeingReplacedIsMasterPtWithLinks(lRemoved, iIndex);
   _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
   hr = RemoveIsolatedExtRefNodeIfEmpty();
@@ -275,7 +296,8 @@ HRESULT ZOREFluRouteOcc::_GetPointingElementsFromFeature(ZORBaseUnknown* iProduc
     const ZORFluImportSource source = ZORFluImportSource::Shallow(spChild, this, 0);
     if (!source) return E_FAIL;
     if (!ZORComCmp(source.spSource, iFeature) || !ZORComCmp(source.spSourceProduct, this)) continue;
-    oPointingProduct = source.spProduct;
+    // The lookup names the products on the source's side; the copy is held by the product whose part was searched.
+    oPointingProduct = iProduct;
     oPointingElement = spChild;
     return S_OK;
   }

@@ -16,8 +16,7 @@ namespace {
 constexpr double shortestLeg = 0.02;
 /// Tolerance of the parallel and same-point tests.
 constexpr double sameTolerance = 0.001;
-/// Sketched sections have one sketch.
-constexpr int onlySketch = 1;
+/// A round section gives its diameter in metres; the route's geometry is in millimetres.
 constexpr double millimetresPerMetre = 1000.0;
 /// The profile type whose width always counts.
 constexpr int widthProfile = 1;
@@ -90,11 +89,12 @@ HRESULT ZOREFluRouteOcc::_CalculateDriftFromCorner(double& oDrift, const int& iI
   double size = 0.0;
   if (qiRound) {
     qiRound->GetOutsideDiameter(size);
+    size *= millimetresPerMetre;
   } else if (qiSketch) {
     double width = 0.0, height = 0.0;
     int profile = 0;
-    qiSketch->GetSecondDim(width, onlySketch);
-    qiSketch->GetFirstDim(height, onlySketch);
+    qiSketch->GetSecondDim(width, ZORL3gUnit::Millimetre);
+    qiSketch->GetFirstDim(height, ZORL3gUnit::Millimetre);
     qiSketch->GetProfileType(profile);
     size = width;
     // The height counts where the section stands square to the bend's plane.
@@ -107,8 +107,7 @@ HRESULT ZOREFluRouteOcc::_CalculateDriftFromCorner(double& oDrift, const int& iI
       if (AreParallel(global, ZORMathVector(iPlane.GetNormal()))) size = height;
     }
   }
-  // The section gives metres; the route's geometry is in millimetres.
-  oDrift = std::tan(iHalfAngle) * size * millimetresPerMetre * 0.5;
+  oDrift = std::tan(iHalfAngle) * size * 0.5;
   return S_OK;
 }
 

@@ -133,7 +133,8 @@ HRESULT ZOREFluRouteOcc::_ListAssociatedRouteNodeData(ZORL3dRouteNodeData*& oNod
   ZORRawCollint lDirectionalPositions;
   _GetAssociatedDirectionalPoints(lDirectional, lDirectionalPositions, spPortFeature);
 
-  oNodeData = new ZORL3dRouteNodeData(ZORBaseUnknown_var(spPortFeature), ZORIPrdObject_var(portSource.spProduct),
+  // The lookup names the products on the source's side: the route's own side is this occurrence.
+  oNodeData = new ZORL3dRouteNodeData(ZORBaseUnknown_var(spPortFeature), ZORIPrdObject_var(this),
                                       ZORBaseUnknown_var(qiConnectedPort),
                                       ZORIPrdObject_var(portSource.spSourceProduct), lRelated, lDirectionalPositions);
   return S_OK;
