@@ -289,6 +289,19 @@ TEST_F(ControlPointKindsTest, ReversingTurnsThePointsRoundAndKeepsStraightPlaces
   EXPECT_FALSE(first);
 }
 
+TEST_F(ControlPointKindsTest, AReplacedRoutingElementDoesNotReverse)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
+  const RoutingElement element =
+      Group(curve, REType::Support, {{2, CPType::PassingPoint}, {3, CPType::PassingPoint}, {4, CPType::PassingPoint}});
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  // The reload emulates the curve anew; the points now name other routing elements.
+  ZORSession::Reload();
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  EXPECT_HR(element->ReverseSense(), E_FAIL);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(XOf(PointOf(curve, i)), 250.0 * (i - 1));
+}
+
 TEST_F(ControlPointKindsTest, ReversingOnePointTurnsItsTangent)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});

@@ -240,6 +240,28 @@ TEST_F(PortDirectionalPointTest, ARefusedSplineEditLeavesTheRoutingElementAsItWa
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
 }
 
+TEST_F(PortDirectionalPointTest, ARoutingElementFromBeforeAReloadRemovesNoDirectionalPoint)
+{
+  Route();
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(offset)), length));
+  ZORSession::Reload();
+  branch = Branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  const ControlPoint reloaded = ControlPointOf(offset);
+  const ControlPoint directional = ControlPointsOf(reloaded).First();
+  ASSERT_TRUE(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(directional));
+
+  EXPECT_HR(element->RemoveDirectionalPoint(directional), E_INVALIDARG);
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200}));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(reloaded)), (std::vector<double>{900, 1000, 1200}));
+  RoutingElement current;
+  ASSERT_OK(reloaded->GetRoutingElement(current));
+  ASSERT_OK(current->RemoveDirectionalPoint(directional));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(reloaded)), (std::vector<double>{1000, 1200}));
+}
+
 TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
 {
   Route();

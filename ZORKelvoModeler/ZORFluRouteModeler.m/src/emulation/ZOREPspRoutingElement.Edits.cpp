@@ -131,9 +131,15 @@ HRESULT ZOREPspRoutingElement::GetPLMSourceObject(ZOROmxSR<PLMIOmbVirtualObjectD
 
 bool ZOREPspRoutingElement::m_IsCPInRoutingElement(const ZORBaseUnknown* ipControlPoint) const
 {
+  const ZOROmxQIPtr<ZORIEbmControlPoint> qiControlPoint(ipControlPoint);
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
   GetControlPoints(lControlPoints);
-  return ipControlPoint && lControlPoints.Locate(ZOROmxQIPtr<ZORIEbmControlPoint>(ipControlPoint)) != 0;
+  if (!qiControlPoint || lControlPoints.Locate(qiControlPoint) == 0) return false;
+  // A routing element that an edit or a reload replaced still reaches the points; only the one that the point
+  // names may change them.
+  ZOROmxSR<ZORIEbmRoutingElement> srHolder;
+  qiControlPoint->GetRoutingElement(srHolder);
+  return srHolder.Get() == ZOROmxQIPtr<ZORIEbmRoutingElement>(this).Get();
 }
 
 HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipControlPoint, ZORIKpxParm* ipZadDirlen)
@@ -519,7 +525,9 @@ HRESULT ZOREPspRoutingElement::ReverseSense()
   const ZORIGSMSpline_var qiGSMSpline(qiEbmBranch);
   ZOR_RETURN_IF(!qiGSMSpline, E_FAIL);
 
-  // Which places are straight, before anything moves.
+  // Which places are straight, before anything moves. A routing element that its points no longer name has been
+  // replaced, by an edit or a reload: turning its points would leave the one that holds them out of step.
+  const ZOROmxQIPtr<ZORIEbmRoutingElement> qiThis(this);
   ZORListValZORISpecObject_var lPoints;
   ZORList<int> ListIsIgnoreSlack;
   for (const ZORSysWeakRef& pintroWR : m_lWRRoutePointInternal) {
@@ -529,6 +537,7 @@ HRESULT ZOREPspRoutingElement::ReverseSense()
     lPoints.Append(qiCPSpecObj);
     const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiRouteInt(qiCPSpecObj);
     ZOR_RETURN_IF(!qiRouteInt, E_FAIL);
+    ZOR_RETURN_IF(qiRouteInt->GetRoutingElement().Get() != qiThis.Get(), E_FAIL);
     const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocalInfo(qiRouteInt->GetControlPoint());
     ZOR_RETURN_IF(!qiLocalInfo, E_FAIL);
     bool bIsLocal = false;
