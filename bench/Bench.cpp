@@ -1,0 +1,269 @@
+// Times the product on models from the builder, each operation on a small and a large model, and ends with one line
+// per row: `ratio NAME VALUE`, the large model's time over the small one's (or, for `query`, over its reference
+// operation). Models are built once, outside the timed loops; traces and output are discarded.
+
+#include "ZORBuilder.h"
+#include "ZORBuilderBranchModel.h"
+#include "ZORBuilderConnections.h"
+#include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
+#include "ZOREbmProxy.h"
+#include "ZORIAlias.h"
+#include "ZORIFluFlexibleRouteOcc.h"
+#include "ZORIFluFlexibleRouteReference.h"
+#include "ZORIFluRouteSegment.h"
+#include "ZORIL3dPort.h"
+#include "ZORIYraConnectable.h"
+#include "ZORIYraGroups.h"
+#include "ZORIYraObject.h"
+#include "ZORSession.h"
+#include "ZORSwitches.h"
+#include "ZORTrace.h"
+#include "ZORYraPLMServices.h"
+#include "ZORYraPortServices.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+/// The time of one iteration of each benchmark run, nanoseconds, by name.
+std::map<std::string, double> timings;
+
+/// Prints as the console does, and keeps each run's time.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run>& ilRuns) override
+  {
+    for (const Run& run : ilRuns) timings[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(ilRuns);
+  }
+};
+
+/// A straight run of points along X, 10 mm apart.
+ZORListValZORMathPoint Run(int iCount)
+{
+  ZORListValZORMathPoint lPoints;
+  for (int i = 0; i < iCount; ++i) lPoints.Append(ZORMathPoint(10.0 * i, 0.0, 0.0));
+  return lPoints;
+}
+
+ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
+{
+  ZORListValZORBaseUnknown_var lPorts;
+  ZORYraPortServices::ListPorts(ipProduct, lPorts);
+  for (const ZORBaseUnknown_var& spPort : lPorts)
+    if (ZORIAlias_var(spPort)->GetAlias() == iName) return spPort;
+  builder::Check(E_FAIL, iName);
+  return nullptr;
+}
+
+/// Publishes a port at an axis system of a reference.
+void AddPort(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuName, const ZORMathPoint& iAt)
+{
+  const ZORISpecObject_var spAxis =
+      builder::AxisSystem(builder::ContainerOf(ipReference), ZORMathAxis(iAt, {1, 0, 0}, {0, 1, 0}));
+  builder::Check(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port, nullptr), "a layout port");
+  builder::Port(ipReference, "Piping_Part_Port", iuName, spAxis);
+}
+
+/// A piping line of a number of items in one unit: pipes and valves in turn, each joined to the next, and a spool
+/// of the first 50 valves. Each pipe is a route of its own; the valves share one reference.
+struct Plant {
+  explicit Plant(int iItems)
+  {
+    const builder::Occurrence firstPipe =
+        builder::RigidRoute(unit, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {1000, 0, 0}});
+    const ZORIPLMNavReference_var spValve = builder::Reference("Piping_Part", "Valve");
+    AddPort(spValve, "In", {0, 0, 0});
+    AddPort(spValve, "Out", {200, 0, 0});
+    const ZORBaseUnknown_var spValveIn = PortOf(spValve, "In");
+    const ZORBaseUnknown_var spValveOut = PortOf(spValve, "Out");
+
+    const ZORIYraSpool_var spSpool(spool);
+    builder::Occurrence previousValve;
+    for (int i = 0; i < iItems / 2; ++i) {
+      const builder::Occurrence pipe =
+          i == 0 ? firstPipe : builder::RigidRoute(unit, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {1000, 0, 0}});
+      const builder::Occurrence valve = builder::Place(unit, spValve);
+      if (previousValve) builder::Connect(previousValve, spValveOut, pipe, PortOf(pipe, "ExtremityPort1"));
+      builder::Connect(pipe, PortOf(pipe, "ExtremityPort2"), valve, spValveIn);
+      if (i < spoolSize) builder::Check(spSpool->AddMember(valve, nullptr), "a spool member");
+      if (i == iItems / 4) middlePipe = pipe;
+      previousValve = valve;
+    }
+  }
+
+  static constexpr int spoolSize = 50;
+  builder::Occurrence root = builder::Root("Plant");
+  builder::Occurrence unit = builder::Assembly(root, "Unit");
+  builder::Occurrence spool = builder::Product(unit, "Piping_Spool", "Spool");
+  builder::Occurrence middlePipe;
+};
+
+/// The plants, built on first use and kept for the whole run.
+std::map<int, std::unique_ptr<Plant>> plants;
+
+Plant& PlantOf(int iItems)
+{
+  std::unique_ptr<Plant>& pPlant = plants[iItems];
+  if (!pPlant) pPlant = std::make_unique<Plant>(iItems);
+  return *pPlant;
+}
+
+/// The product's extension of a valve, and a cross cast between two interfaces of the valve's occurrence.
+void Query(benchmark::State& ioState)
+{
+  const builder::Occurrence root = builder::Root("Query");
+  const builder::Occurrence valve = builder::Product(root, "Piping_Part", "Valve");
+  builder::Check(ZORIYraObject_var(valve) ? S_OK : E_NOINTERFACE, "the product's extension");
+  for (auto _ : ioState) {
+    ZORIYraObject_var spObject(valve);
+    benchmark::DoNotOptimize(spObject.Get());
+  }
+}
+
+void CrossCast(benchmark::State& ioState)
+{
+  const builder::Occurrence root = builder::Root("Query");
+  const builder::Occurrence valve = builder::Product(root, "Piping_Part", "Valve");
+  ZORIPLMNavOccurrence* pOccurrence = valve.Get();
+  builder::Check(dynamic_cast<ZORIAlias*>(pOccurrence) ? S_OK : E_NOINTERFACE, "a cross cast");
+  for (auto _ : ioState) {
+    benchmark::DoNotOptimize(pOccurrence);
+    benchmark::DoNotOptimize(dynamic_cast<ZORIAlias*>(pOccurrence));
+  }
+}
+
+/// The slices of a legacy hose, initialised again from its stored curve at each iteration.
+void Slices(benchmark::State& ioState)
+{
+  const builder::Occurrence root = builder::Root("Slices");
+  const ZORIPLMNavReference_var spHose = builder::Reference("Piping_Flexible_Pipe", "Hose");
+  const ZORISpecObject_var spCurve = builder::FlexCurve(builder::ContainerOf(spHose), Run(ioState.range(0)));
+  builder::Check(builder::ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1), "a simulated curve");
+  const builder::Occurrence hose = builder::Place(root, spHose);
+  for (auto _ : ioState) {
+    ioState.PauseTiming();
+    ZORSession::Reload();
+    ioState.ResumeTiming();
+    ZOROmxList<ZORIFluRouteSegment> lSlices;
+    builder::Check(ZORIFluFlexibleRouteOcc_var(hose)->GetSlices(lSlices), "the slices");
+    if (lSlices.Size() != ioState.range(0) - 1) builder::Check(E_FAIL, "a slice for each pair of points");
+  }
+}
+
+/// A point added in the middle of a hose of the newer model, and the hose updated; it is removed untimed.
+void Edit(benchmark::State& ioState)
+{
+  const int count = static_cast<int>(ioState.range(0));
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  const ZORIPLMNavReference_var spHose = builder::Reference("Piping_Flexible_Pipe", "Hose");
+  builder::FlexibleBranch(spHose, Run(count));
+  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(spHose);
+  builder::Check(srRoute ? S_OK : E_NOINTERFACE, "the route of the newer model");
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  builder::Check(srRoute->GetRoutingElements(lElements), "the routing elements");
+  const ZOROmxSR<ZORIEbmRoutingElement> srMiddle = lElements[count / 2];
+  const ZORMathPoint between(10.0 * (count / 2) - 5.0, 5.0, 0.0);
+  for (auto _ : ioState) {
+    ZOROmxSR<ZORIEbmRoutingElement> srAdded;
+    builder::Check(srRoute->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREMathPoint>(between), srMiddle, srAdded),
+                   "a routing element");
+    builder::Check(srRoute->Update(), "the route");
+    ioState.PauseTiming();
+    builder::Check(srRoute->RemoveRoutingElement(srAdded), "a removal");
+    builder::Check(srRoute->Update(), "the route");
+    ioState.ResumeTiming();
+  }
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", false);
+}
+
+/// What the pipe in the middle of a plant is joined to, with the context of each.
+void Connections(benchmark::State& ioState)
+{
+  const Plant& plant = PlantOf(static_cast<int>(ioState.range(0)));
+  const ZORIYraConnectable_var spPipe(plant.middlePipe);
+  for (auto _ : ioState) {
+    ZOROwningList<> lOwn, lObjects, lTheirs;
+    builder::Check(spPipe->ListConnectedObjectsWithContext(lOwn, lObjects, lTheirs, 0), "the connections");
+    if (lObjects.Size() != 2) builder::Check(E_FAIL, "a valve at each end");
+  }
+}
+
+/// The members of a plant's spool.
+void Spool(benchmark::State& ioState)
+{
+  const Plant& plant = PlantOf(static_cast<int>(ioState.range(0)));
+  const ZORIYraSpool_var spSpool(plant.spool);
+  for (auto _ : ioState) {
+    ZORListValZORBaseUnknown_var lMembers;
+    builder::Check(spSpool->ListMembers(2, lMembers), "the members");
+    if (lMembers.Size() != Plant::spoolSize) builder::Check(E_FAIL, "every member");
+  }
+}
+
+// The mapping row, a plant of 100,000 mapped physical items over one of 10,000 (at most 15), is added here once the
+// mapping engine is in.
+
+/// A row of the summary: the benchmark timed over the one it is compared with, and the highest ratio allowed.
+struct Row {
+  const char* name;
+  std::string measured;
+  std::string reference;
+  double bound;
+};
+
+double PeakMebibytes()
+{
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+int main(int iArgc, char** iArgv)
+{
+  const ZORSession session;
+  ZORESCTraceServices::SetTraceSink([](const ZORTraceRecord&) {});
+  ZORESCTraceServices::SetOutputSink([](std::string_view) {});
+
+  // Slices reload the session at each iteration, so they run while it holds little.
+  benchmark::RegisterBenchmark("query", Query);
+  benchmark::RegisterBenchmark("cross_cast", CrossCast);
+  benchmark::RegisterBenchmark("slices", Slices)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("edit", Edit)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("connections", Connections)->Arg(1000)->Arg(100000);
+  benchmark::RegisterBenchmark("spool", Spool)->Arg(1000)->Arg(100000);
+  const std::vector<Row> rows = {
+      {"query", "query", "cross_cast", 2},        {"connections", "connections/100000", "connections/1000", 2},
+      {"edit", "edit/1000", "edit/100", 13},      {"slices", "slices/1000", "slices/100", 13},
+      {"spool", "spool/100000", "spool/1000", 2},
+  };
+
+  benchmark::Initialize(&iArgc, iArgv);
+  try {
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  std::printf("peak memory %.0f MiB\n", PeakMebibytes());
+  plants.clear();
+  benchmark::Shutdown();
+
+  for (const Row& row : rows) std::printf("bound %s %g\n", row.name, row.bound);
+  for (const Row& row : rows) {
+    if (!timings.contains(row.measured) || !timings.contains(row.reference)) continue;
+    const double ratio = timings[row.measured] / timings[row.reference];
+    std::printf("ratio %s %.2f\n", row.name, ratio);
+  }
+  return 0;
+}
