@@ -68,7 +68,7 @@ void Install(const ZORCatalogue& iCatalogue)
   std::vector<ZORTypeDeclaration> types{{iCatalogue.TypeName("Part"), "QLMReference", part},
                                         {iCatalogue.TypeName("Spool"), "QLMReference", {{"V_InstanciationRule"}}},
                                         {iCatalogue.TypeName("Insulation"), "QLMReference", route},
-                                        {uPort, "QLMPort", iCatalogue.section}};
+                                        {uPort, "QLMPort", Join({{"V_FunctionalName"}}, iCatalogue.section)}};
   for (const ZORUnicodeString& uRoute : iCatalogue.routeTypes) types.push_back({uRoute, "QLMReference", route});
   types.push_back({iCatalogue.legacyPartType, "PLMExtension", part});
   types.push_back({iCatalogue.legacyPortType, "PLMExtension", iCatalogue.section});

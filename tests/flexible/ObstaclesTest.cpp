@@ -95,6 +95,35 @@ TEST_F(ObstaclesTest, NestedPlacementsComposeFromTheRootDown)
   delete pPlace;
 }
 
+TEST_F(ObstaclesTest, ANestedHoseIsPlacedFromTheRootDown)
+{
+  // A hose at the origin of a turned assembly inside one moved along X; a box at the root's origin lies, seen from
+  // the hose, 100 along its Y, not 100 back along its X.
+  const builder::Occurrence outer = builder::Assembly(root, "Outer", ZORMathTransformation(ZORMathVector(100, 0, 0)));
+  const builder::Occurrence inner = builder::Assembly(outer, "Inner", turnedAboutZ);
+  const builder::Occurrence hose = builder::Product(inner, "Piping_Flexible_Pipe", "Nested hose");
+  const ZOROmxQIPtr<ZORIFluBNXObstacles> nested(
+      builder::FlexCurve(builder::ContainerOf(hose), {{0, 0, 0}, {1000, 0, 0}}));
+  ASSERT_TRUE(nested);
+  ZOROmxList<PLMIOmbVirtualObjectDescriptor> lObstacles;
+  lObstacles.Append(Box({}, {}, {0, 0, 0}, {1, 1, 1}));
+  ASSERT_OK(nested->SetObstacles(lObstacles));
+
+  ZORBNXCollisionData* pData = nullptr;
+  ASSERT_OK(nested->GetCollisionData(pData));
+  const std::unique_ptr<ZORBNXCollisionData> data(pData);
+  const double expected[] = {0.0, 0.1, 0.0};
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(data->pLocation->obstacles.at(0).translation[k], expected[k], 1e-12) << k;
+
+  ZORRawCollPV geometry;
+  ASSERT_OK(nested->GetObstaclesData(geometry));
+  ASSERT_EQ(geometry.Size(), 2);
+  const auto* pPlace = static_cast<ZORMathTransformation*>(geometry[2]);
+  EXPECT_LT(((*pPlace) * ZORMathPoint()).DistanceTo({0, 100, 0}), 1e-9);
+  static_cast<ZORPolyBody*>(geometry[1])->Release();
+  delete pPlace;
+}
+
 TEST_F(ObstaclesTest, ARefusedListLeavesTheStoredObstacles)
 {
   ZOROmxList<PLMIOmbVirtualObjectDescriptor> lObstacles;

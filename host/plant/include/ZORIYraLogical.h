@@ -97,7 +97,8 @@ class ZOR_HOST_API ZORIYraLogicalLine : public virtual ZORBaseUnknown {
   /// The members of a kind of `ZORLineMembers`, each once and with a reference: logical items in the order of their
   /// addition; physicals given directly, then those that implement the items. E_INVALIDARG for another kind.
   virtual HRESULT ListMembers(int iKind, ZORListPtrZORBaseUnknown& olMembers) = 0;
-  /// The items from which the schematic is walked (the logical members), and the segments (none).
+  /// The items from which the schematic is walked on from the line: those connected to its logical members that are
+  /// not members themselves, each once, in the order of the members and their connections; and the segments (none).
   virtual HRESULT ListContents(ZORListValZORBaseUnknown_var& olItems, ZORListValZORBaseUnknown_var& olSegments,
                                int iUnused, bool ibUnused) = 0;
 };

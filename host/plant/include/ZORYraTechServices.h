@@ -35,7 +35,8 @@ public:
   static HRESULT GetLogicalRoot(const ZORBaseUnknown* ipObject, ZORBaseUnknown_var& ospRoot);
   /// The root references of the logical objects that physicals below this root implement, in order of linking.
   static HRESULT ListAssociatedLogicals(const ZORBaseUnknown* ipRoot, ZORListValZORBaseUnknown_var& olLogicals);
-  /// The root of the physical objects that implement the logical one, or null.
+  /// The root of the physical objects that implement the logical one, or null. For the root of a schematic, that of
+  /// the first item below it that is implemented.
   static HRESULT GetPhysicalRoot(const ZORBaseUnknown* ipLogical, ZORBaseUnknown_var& ospRoot);
   static HRESULT CreateVODsConsideringContext(const ZORBaseUnknown* ipObject,
                                               ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrDescriptor);

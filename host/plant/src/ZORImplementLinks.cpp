@@ -202,6 +202,22 @@ HRESULT ZORYraTechServices::GetPhysicalRoot(const ZORBaseUnknown* ipLogical, ZOR
     pLink->GetSource(spSource);
     if ((ospRoot = ZORRootReferenceOf(spSource))) return S_OK;
   }
+  // A schematic's root has no links of its own: the first of the items below it that has one tells.
+  const ZORIPLMNavOccurrence_var spRoot(ipLogical);
+  if (!spRoot || ZORPLMNavHelpers::GetRootOccurrence(spRoot) != spRoot) return E_FAIL;
+  std::vector<ZOROmxSR<ZORIPLMNavOccurrence>> toVisit{spRoot};
+  for (std::size_t next = 0; next < toVisit.size(); ++next) {
+    ZOROmxList<ZORIPLMNavOccurrence> lChildren;
+    toVisit[next]->ListChildren(lChildren);
+    for (const ZOROmxSR<ZORIPLMNavOccurrence>& srChild : lChildren) {
+      for (const ZORImplementLinkObject* pLink : ZORImplementLinkStore::Get().To(srChild)) {
+        ZORBaseUnknown_var spSource;
+        pLink->GetSource(spSource);
+        if ((ospRoot = ZORRootReferenceOf(spSource))) return S_OK;
+      }
+      toVisit.push_back(srChild);
+    }
+  }
   return E_FAIL;
 }
 

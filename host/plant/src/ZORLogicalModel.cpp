@@ -1,3 +1,4 @@
+#include "ZORConnectionStore.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORImplementLinkStore.h"
@@ -167,8 +168,16 @@ class ZORELogicalLine : public ZORIYraLogicalLine {
   HRESULT ListContents(ZORListValZORBaseUnknown_var& olItems, ZORListValZORBaseUnknown_var& olSegments, int,
                        bool) override
   {
-    olItems = m_Items();
+    olItems.RemoveAll();
     olSegments.RemoveAll();
+    const ZORLineContent& content = ContentOf(this);
+    std::unordered_set<const ZORBaseUnknown*> seen;
+    for (const ZORBaseUnknown_var& spItem : m_Items())
+      for (const ZORConnectionView& view : ZORConnectionStore::List(spItem)) {
+        const ZORBaseUnknown* pKey = KeyOf(view.other.product);
+        if (IsAlive(view.other.product) && !content.keys.contains(pKey) && seen.insert(pKey).second)
+          olItems.Append(view.other.product);
+      }
     return S_OK;
   }
 

@@ -1,0 +1,198 @@
+#include "ZORIFluNavigation.h"
+
+#include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORConnectionStore.h"
+#include "ZORFluPortServices.h"
+#include "ZORIL3dRoute.h"
+#include "ZORIPLMPort.h"
+#include "ZORIYraLogical.h"
+#include "ZORRegistration.h"
+#include "ZORYraPortServices.h"
+
+namespace {
+
+bool IsRoute(const ZORBaseUnknown* ipProduct)
+{
+  return ZORAnswers<ZORIL3dRoute>(ipProduct);
+}
+
+/// A port's geometry, or null.
+ZORBaseUnknown_var GeometryOf(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement)
+{
+  const ZORIPLMPort_var spPort(ipElement);
+  if (!spPort) return ipElement;
+  ZORBaseUnknown_var spGeometry;
+  ZORYraPortServices::GetPortGeometry(ipProduct, spPort, spGeometry);
+  return spGeometry;
+}
+
+/// The kind of an element of a product, as a connector.
+int KindOf(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement)
+{
+  const ZORIL3dRoute_var spRoute(ipProduct);
+  if (!spRoute) return ZORFluNavConnectorKind::Port;
+  int index = 0;
+  ZORISpecObject_var spNode;
+  ZORBaseUnknown_var spGeometry;
+  if (SUCCEEDED(
+          ZORFluPortServices::GetExtremityNodeFromRouteExtremityPort(ipProduct, ipElement, index, spNode, spGeometry)))
+    return ZORFluNavConnectorKind::RouteEnd;
+  int count = 0;
+  spRoute->GetNumberOfNodes(count);
+  if (SUCCEEDED(spRoute->LocateNode(ipElement, index))) return index == 1 || index == count ? 2 : 4;
+  return ZORFluNavConnectorKind::BranchPort;
+}
+
+class ZORFluNavConnector : public ZORIFluNavConnector {
+  ZOR_DECLARE_CLASS(ZORFluNavConnector);
+
+public:
+  ZORFluNavConnector() = default;
+  /// The places of the connector: a route end is both its port and its node.
+  ZORFluNavConnector(const ZORBaseUnknown* ipOwner, std::vector<ZORBaseUnknown_var> iElements, int iKind)
+      : m_spOwner(ipOwner), m_elements(std::move(iElements)), m_kind(iKind)
+  {}
+
+  HRESULT ListConnectedConnectors(ZORFluNavConnectors& olConnectors) const override
+  {
+    olConnectors.clear();
+    for (const ZORBaseUnknown_var& spElement : m_elements) {
+      if (!spElement) continue;
+      for (const ZORConnectionView& view : ZORConnectionStore::ListAt({m_spOwner, spElement}))
+        olConnectors.push_back(ZORNew<ZORFluNavConnector>(view.other.product,
+                                                          std::vector<ZORBaseUnknown_var>{view.other.element},
+                                                          KindOf(view.other.product, view.other.element)));
+    }
+    return S_OK;
+  }
+
+  HRESULT GetOwner(ZORBaseUnknown_var& ospOwner) const override
+  {
+    ospOwner = m_spOwner;
+    return S_OK;
+  }
+
+  int GetKind() const override { return m_kind; }
+
+  HRESULT GetRepresentation(bool, ZORFluNavConnectorRep& oRepresentation) const override
+  {
+    const ZORBaseUnknown_var spElement = m_elements.empty() ? nullptr : m_elements.front();
+    oRepresentation = ZORFluNavConnectorRep(m_spOwner, spElement, GeometryOf(m_spOwner, spElement));
+    return S_OK;
+  }
+
+private:
+  ZORBaseUnknown_var m_spOwner;
+  std::vector<ZORBaseUnknown_var> m_elements;
+  int m_kind = ZORFluNavConnectorKind::Port;
+};
+
+ZOR_IMPLEMENT_CLASS(ZORFluNavConnector, ZORIFluNavConnector)
+
+class ZORFluNavigation : public ZORIFluNavigation {
+  ZOR_DECLARE_CLASS(ZORFluNavigation);
+
+public:
+  HRESULT Navigate(const std::vector<ZOROmxSR<ZORIPLMNavOccurrence>>& ilOccurrences) override
+  {
+    m_occurrences.insert(m_occurrences.end(), ilOccurrences.begin(), ilOccurrences.end());
+    return S_OK;
+  }
+
+  int GetNumberOfNavigated() const override { return static_cast<int>(m_occurrences.size()); }
+
+private:
+  std::vector<ZOROmxSR<ZORIPLMNavOccurrence>> m_occurrences;
+};
+
+ZOR_IMPLEMENT_CLASS(ZORFluNavigation, ZORIFluNavigation)
+
+class ZOREFluNavRoute : public ZORIFluNavRoute {
+  ZOR_DECLARE_CLASS(ZOREFluNavRoute);
+
+  /// The first end, the ports between the ends in port order, the last end.
+  HRESULT ListConnectors(ZORFluNavConnectors& olConnectors) const override
+  {
+    olConnectors.clear();
+    const ZORBaseUnknown* pRoute = GetImpl();
+    const ZORIL3dRoute_var spRoute(pRoute);
+    ZORListValZORISpecObject_var lNodes;
+    if (!spRoute || FAILED(spRoute->ListNodes(lNodes)) || lNodes.IsEmpty()) return E_FAIL;
+
+    ZORBaseUnknown_var spFirstPort, spLastPort;
+    ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(pRoute, lNodes.First(), spFirstPort);
+    ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(pRoute, lNodes.Last(), spLastPort);
+    const auto end = [&](const ZORBaseUnknown_var& ispPort, const ZORBaseUnknown* ipNode) {
+      olConnectors.push_back(ZORNew<ZORFluNavConnector>(pRoute, std::vector<ZORBaseUnknown_var>{ispPort, ipNode},
+                                                        ZORFluNavConnectorKind::RouteEnd));
+    };
+    end(spFirstPort, lNodes.First());
+    ZORListValZORBaseUnknown_var lPorts;
+    ZORYraPortServices::ListPorts(pRoute, lPorts);
+    for (const ZORBaseUnknown_var& spPort : lPorts)
+      if (!ZORComCmp(spPort, spFirstPort) && !ZORComCmp(spPort, spLastPort))
+        olConnectors.push_back(ZORNew<ZORFluNavConnector>(pRoute, std::vector<ZORBaseUnknown_var>{spPort},
+                                                          ZORFluNavConnectorKind::BranchPort));
+    if (lNodes.Size() > 1) end(spLastPort, lNodes.Last());
+    return S_OK;
+  }
+};
+
+ZOR_IMPLEMENT_EXTENSION(ZOREFluNavRoute, ZORIFluNavRoute, CodeExtension, "QLMOccurrence")
+ZOR_REGISTER_INTERFACE(ZORIFluNavRoute, ZOREFluNavRoute);
+
+class ZOREFluNavPart : public ZORIFluNavPart {
+  ZOR_DECLARE_CLASS(ZOREFluNavPart);
+
+  HRESULT ListConnectors(ZORFluNavConnectors& olConnectors) const override
+  {
+    olConnectors.clear();
+    ZORListValZORBaseUnknown_var lPorts;
+    ZORYraPortServices::ListPorts(GetImpl(), lPorts);
+    for (const ZORBaseUnknown_var& spPort : lPorts)
+      olConnectors.push_back(
+          ZORNew<ZORFluNavConnector>(GetImpl(), std::vector<ZORBaseUnknown_var>{spPort}, ZORFluNavConnectorKind::Port));
+    return S_OK;
+  }
+
+  HRESULT GetNavigation(ZOROmxSR<ZORIFluNavigation>& osrNavigation) const override
+  {
+    osrNavigation = ZORNew<ZORFluNavigation>();
+    return S_OK;
+  }
+};
+
+ZOR_IMPLEMENT_EXTENSION(ZOREFluNavPart, ZORIFluNavPart, CodeExtension, "QLMOccurrence")
+ZOR_REGISTER_INTERFACE(ZORIFluNavPart, ZOREFluNavPart);
+
+int IsRouteOccurrence(ZORBaseUnknown* ipObject, const IID&)
+{
+  return IsRoute(ipObject);
+}
+
+int IsPartOccurrence(ZORBaseUnknown* ipObject, const IID&)
+{
+  return !IsRoute(ipObject) && !ZORAnswers<ZORILogEntity>(ipObject);
+}
+
+ZOR_REGISTER_CONDITION("QLMOccurrence", ZORIFluNavRoute, IsRouteOccurrence);
+ZOR_REGISTER_CONDITION("QLMOccurrence", ZORIFluNavPart, IsPartOccurrence);
+
+} // namespace
+
+ZORFluNavConnectorRep::ZORFluNavConnectorRep(const ZORBaseUnknown* ipOwner, const ZORBaseUnknown* ipElement,
+                                             const ZORBaseUnknown* ipGeometry)
+    : m_spOwner(ipOwner), m_spElement(ipElement), m_spGeometry(ipGeometry)
+{}
+
+HRESULT ZORFluNavConnectorRep::GetPortVOD(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrDescriptor) const
+{
+  osrDescriptor = m_spElement ? PLMIOmbVirtualObjectDescriptor::MakeDescriptor(m_spOwner, m_spElement) : nullptr;
+  return osrDescriptor ? S_OK : E_FAIL;
+}
+
+HRESULT ZORFluNavConnectorRep::GetGeometryVOD(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrDescriptor) const
+{
+  osrDescriptor = m_spGeometry ? PLMIOmbVirtualObjectDescriptor::MakeDescriptor(m_spOwner, m_spGeometry) : nullptr;
+  return osrDescriptor ? S_OK : E_FAIL;
+}
