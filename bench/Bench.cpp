@@ -6,16 +6,23 @@
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderLogical.h"
 #include "ZORBuilderRoutes.h"
 #include "ZOREbmProxy.h"
 #include "ZORIAlias.h"
 #include "ZORIFluFlexibleRouteOcc.h"
 #include "ZORIFluFlexibleRouteReference.h"
+#include "ZORIFluPortRef.h"
+#include "ZORIFluRigidRouteReference.h"
 #include "ZORIFluRouteSegment.h"
 #include "ZORIL3dPort.h"
+#include "ZORIPLMPort.h"
 #include "ZORIYraConnectable.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraObject.h"
+#include "ZORKpxGlobalFunctions.h"
+#include "ZORLogicalPhysicalMap.h"
+#include "ZORObject.h"
 #include "ZORSession.h"
 #include "ZORSwitches.h"
 #include "ZORTrace.h"
@@ -23,7 +30,9 @@
 #include "ZORYraPortServices.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -208,8 +217,163 @@ void Spool(benchmark::State& ioState)
   }
 }
 
-// The mapping row, a plant of 100,000 mapped physical items over one of 10,000 (at most 15), is added here once the
-// mapping engine is in.
+/// The memory that the process holds now.
+double ResidentMebibytes()
+{
+  long pages = 0, resident = 0;
+  if (FILE* pStatm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(pStatm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(pStatm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1048576.0);
+}
+
+/// A port of a physical or logical object, by the name it was given.
+ZORBaseUnknown_var NamedPort(const ZORBaseUnknown* ipProduct, const char* iName)
+{
+  ZORListValZORBaseUnknown_var lPorts;
+  ZORYraPortServices::ListPorts(ipProduct, lPorts);
+  for (const ZORBaseUnknown_var& spPort : lPorts) {
+    ZORUnicodeString uName;
+    ZORIPLMPort_var(spPort)->GetName(uName);
+    if (uName == iName) return spPort;
+  }
+  builder::Check(E_FAIL, iName);
+  return nullptr;
+}
+
+void Join(const ZORBaseUnknown* ipFirst, const char* iFirstPort, const ZORBaseUnknown* ipSecond,
+          const char* iSecondPort)
+{
+  builder::Connect(ipFirst, NamedPort(ipFirst, iFirstPort), ipSecond, NamedPort(ipSecond, iSecondPort));
+}
+
+/// A schematic and its design, both of tees: in the design, valve v1, pipe p1, an elbow and header M up to valve v2,
+/// and pipe Q from M's branch port to valve v3; in the schematic, branch B and routes from it to the valves' items
+/// V1, V2 and V3. Each tee has 7 physical items; a line holds the routes and physical items of 100 tees. The valves
+/// share one reference, and so do the elbows; every pipe is a route of its own.
+struct MappedPlant {
+  explicit MappedPlant(int iPhysicalItems)
+  {
+    ZOREscVariablesManager::SetActive(ZORFluidicDomain, "LA_3DF_NavPerformance_NA", true);
+    const ZORIPLMNavReference_var spValve = CatalogPart("Valve", {"A"});
+    const ZORIPLMNavReference_var spElbow = CatalogPart("Elbow", {"A", "B"});
+    builder::Occurrence currentLine;
+    for (int tee = 0; tee < iPhysicalItems / 7; ++tee) {
+      if (tee % 100 == 0) {
+        currentLine = builder::Product(schematic, "Piping_Logical_Line", "L" + std::to_string(tee / 100));
+        lines.Append(currentLine.Get());
+      }
+      AddTee(spValve, spElbow, currentLine);
+    }
+  }
+
+  /// A part of the catalogue, placed many times, with ports of these names, each its functional name.
+  static ZORIPLMNavReference_var CatalogPart(const char* iName, std::initializer_list<const char*> iPorts)
+  {
+    const ZORIPLMNavReference_var spPart = builder::Reference("Piping_Part", iName);
+    double x = 0.0;
+    for (const char* pPort : iPorts) {
+      const ZORISpecObject_var spAxis =
+          builder::AxisSystem(builder::ContainerOf(spPart), ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+      x += 10.0;
+      builder::Check(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port, nullptr), "a layout port");
+      builder::SetAttribute(builder::Port(spPart, "Piping_Part_Port", pPort, spAxis), "V_FunctionalName",
+                            ZORUnicodeString(pPort));
+    }
+    return spPart;
+  }
+
+  builder::Occurrence Pipe()
+  {
+    builder::Occurrence pipe =
+        builder::RigidRoute(design, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 100.0);
+    builder::SetAttribute(pipe, "V_NominalSize", ZORUnicodeString("2in"));
+    return pipe;
+  }
+
+  /// A logical item of a kind, with ports of these names.
+  builder::Occurrence Item(const char* iKind, std::initializer_list<const char*> iPorts)
+  {
+    builder::Occurrence item = builder::Product(schematic, ZORUnicodeString("Piping_Logical_") + iKind, iKind);
+    for (const char* pPort : iPorts)
+      builder::SetAttribute(builder::LogicalPort(item, pPort, "InOut"), "PLM_ExternalID", ZORUnicodeString(pPort));
+    return item;
+  }
+
+  void AddTee(const ZORIPLMNavReference* ipValve, const ZORIPLMNavReference* ipElbow, const ZORBaseUnknown* ipLine)
+  {
+    const builder::Occurrence valves[] = {builder::Place(design, ipValve), builder::Place(design, ipValve),
+                                          builder::Place(design, ipValve)};
+    const builder::Occurrence p1 = Pipe(), elbow = builder::Place(design, ipElbow), M = Pipe(), Q = Pipe();
+    ZORIFluPortRef* pBranchPort = nullptr;
+    const ZORIKpxParm_var spAlong = ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.5);
+    const ZORIKpxParm_var spOut = ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.2);
+    builder::Check(ZORApplExtensionOf<ZORIFluRigidRouteReference>(M)->CreateBranchPort(
+                       pBranchPort, 1, spAlong, {0, 0, 1}, spOut, nullptr, "BranchPort1"),
+                   "a branch port");
+    ZORAdopt(pBranchPort);
+    Join(valves[0], "A", p1, "ExtremityPort1");
+    Join(p1, "ExtremityPort2", elbow, "A");
+    Join(elbow, "B", M, "ExtremityPort1");
+    Join(M, "ExtremityPort2", valves[1], "A");
+    Join(M, "BranchPort1", Q, "ExtremityPort1");
+    Join(Q, "ExtremityPort2", valves[2], "A");
+    for (const ZORBaseUnknown* pPhysical :
+         {valves[0].Get(), valves[1].Get(), valves[2].Get(), p1.Get(), elbow.Get(), M.Get(), Q.Get()})
+      builder::AddToLine(ipLine, pPhysical);
+
+    const builder::Occurrence branch = Item("Branch", {"1"});
+    for (const builder::Occurrence& valve : valves) {
+      const builder::Occurrence route = Item("Pipe", {"R1", "R2"}), part = Item("Part", {"1"});
+      builder::SetAttribute(route, "V_NominalSize", ZORUnicodeString("2in"));
+      Join(route, "R1", branch, "1");
+      Join(route, "R2", part, "1");
+      builder::Implement(valve, part);
+      builder::AddToLine(ipLine, route);
+    }
+  }
+
+  /// Maps every line anew.
+  ZOROmxSR<ZORIYraLogicalPhysicalMap> Map() const
+  {
+    ZOROmxSR<ZORIYraLogicalPhysicalMap> srMap;
+    builder::Check(ZORInstantiateComponent("ZORPiping_LP", srMap), "the mapping engine");
+    builder::Check(srMap->AddToComputedMap(lines, ZORIPLMNavOccurrence_var(design)), "the mapping");
+    return srMap;
+  }
+
+  builder::Occurrence schematic = builder::LogicalRoot();
+  builder::Occurrence design = builder::Root("Design");
+  ZORListValZORBaseUnknown_var lines;
+};
+
+/// Fails unless every physical and logical item was mapped without a warning.
+void CheckAllMapped(ZORIYraLogicalPhysicalMap* ipMap)
+{
+  ZORListValZORBaseUnknown_var lPhysical, lLogical;
+  ipMap->ListPhysicalComputedStatus(lPhysical);
+  ipMap->ListLogicalComputedStatus(lLogical);
+  for (const auto* pStatuses : {&lPhysical, &lLogical})
+    for (const ZORBaseUnknown_var& spStatus : *pStatuses) {
+      const ZORIYraLPMappingStatus_var qiStatus(spStatus);
+      if (qiStatus->GetCriticity() != 0) builder::Check(E_FAIL, qiStatus->GetMessage().ConvertToChar());
+    }
+}
+
+/// A mapping run over a whole plant.
+void Mapping(benchmark::State& ioState)
+{
+  plants.clear(); // the rows before are done with them; their memory goes back, so that the peak is this plant's
+  malloc_trim(0);
+  const double before = ResidentMebibytes();
+  const MappedPlant plant(static_cast<int>(ioState.range(0)));
+  const double built = ResidentMebibytes();
+  CheckAllMapped(plant.Map());
+  ioState.counters["model_MiB"] = built - before;
+  ioState.counters["mapped_MiB"] = ResidentMebibytes() - before;
+  for (auto _ : ioState) benchmark::DoNotOptimize(plant.Map().Get());
+}
 
 /// A row of the summary: the benchmark timed over the one it is compared with, and the highest ratio allowed.
 struct Row {
@@ -241,10 +405,11 @@ int main(int iArgc, char** iArgv)
   benchmark::RegisterBenchmark("edit", Edit)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("connections", Connections)->Arg(1000)->Arg(100000);
   benchmark::RegisterBenchmark("spool", Spool)->Arg(1000)->Arg(100000);
+  benchmark::RegisterBenchmark("mapping", Mapping)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
   const std::vector<Row> rows = {
       {"query", "query", "cross_cast", 2},        {"connections", "connections/100000", "connections/1000", 2},
       {"edit", "edit/1000", "edit/100", 13},      {"slices", "slices/1000", "slices/100", 13},
-      {"spool", "spool/100000", "spool/1000", 2},
+      {"spool", "spool/100000", "spool/1000", 2}, {"mapping", "mapping/100000", "mapping/10000", 15},
   };
 
   benchmark::Initialize(&iArgc, iArgv);
@@ -255,7 +420,7 @@ int main(int iArgc, char** iArgv)
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  std::printf("peak memory %.0f MiB\n", PeakMebibytes());
+  std::printf("peak memory of the run %.0f MiB\n", PeakMebibytes());
   plants.clear();
   benchmark::Shutdown();
 
