@@ -12,6 +12,7 @@ test: build-release
 
 # Times the product on small and large models; ends with a line `ratio NAME VALUE` for each row.
 bench: build-release
+	cmake --build build/release --target bench
 	build/release/bench/bench
 
 sanitize: build-sanitize

@@ -44,12 +44,15 @@ namespace {
 /// The time of one iteration of each benchmark run, nanoseconds, by name.
 std::map<std::string, double> timings;
 
-/// Prints as the console does, and keeps each run's time.
+/// Prints as the console does, and keeps each run's time, or the median of its repetitions.
 class Recorder : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& ilRuns) override
   {
-    for (const Run& run : ilRuns) timings[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : ilRuns)
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+        timings[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
+            run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(ilRuns);
   }
 };
@@ -399,12 +402,17 @@ int main(int iArgc, char** iArgv)
   ZORESCTraceServices::SetOutputSink([](std::string_view) {});
 
   // Slices reload the session at each iteration, so they run while it holds little.
-  benchmark::RegisterBenchmark("query", Query);
-  benchmark::RegisterBenchmark("cross_cast", CrossCast);
+  // The quick rows repeat, as a run of theirs is short enough for a busy machine to disturb.
+  benchmark::RegisterBenchmark("query", Query)->Repetitions(5)->ReportAggregatesOnly();
+  benchmark::RegisterBenchmark("cross_cast", CrossCast)->Repetitions(5)->ReportAggregatesOnly();
   benchmark::RegisterBenchmark("slices", Slices)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("edit", Edit)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("connections", Connections)->Arg(1000)->Arg(100000);
-  benchmark::RegisterBenchmark("spool", Spool)->Arg(1000)->Arg(100000);
+  benchmark::RegisterBenchmark("connections", Connections)
+      ->Arg(1000)
+      ->Arg(100000)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly();
+  benchmark::RegisterBenchmark("spool", Spool)->Arg(1000)->Arg(100000)->Repetitions(5)->ReportAggregatesOnly();
   benchmark::RegisterBenchmark("mapping", Mapping)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
   const std::vector<Row> rows = {
       {"query", "query", "cross_cast", 2},        {"connections", "connections/100000", "connections/1000", 2},
