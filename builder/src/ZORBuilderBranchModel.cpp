@@ -1,4 +1,5 @@
 #include "ZORBuilderBranchModel.h"
+#include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmCredentials.h"
@@ -62,7 +63,7 @@ ZOROmxSR<ZORIEbmBranch> FlexibleBranch(const ZORBaseUnknown* ipProduct, const ZO
 Occurrence Support(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
                    const ZORMathTransformation& iPosition)
 {
-  Occurrence support = Product(ipFather, "Piping_Part", iuName, iPosition);
+  Occurrence support = FactoryProduct(ipFather, "Piping_Part", iuName, iPosition);
   ZORSptSection section;
   section.axisSystem = AxisSystem(ContainerOf(support), ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
   section.width = idWidth;

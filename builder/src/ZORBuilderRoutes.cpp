@@ -1,5 +1,6 @@
 #include "ZORBuilderRoutes.h"
 
+#include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomRoute.h"
@@ -11,7 +12,7 @@ Occurrence RigidRoute(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iu
                       const ZORListValZORMathPoint& ilNodes, double idBendRadius,
                       const ZORMathTransformation& iPosition)
 {
-  const Occurrence spRoute = Product(ipFather, iuType, iuName, iPosition);
+  const Occurrence spRoute = FactoryProduct(ipFather, iuType, iuName, iPosition);
   ZORFeatureContainer& container = *ZORFeatureContainer::Of(ContainerOf(spRoute));
   const auto srSweep = container.Create<ZORMainSweep>(&container.Part());
   srSweep->SetName(ZORMainSweepType);

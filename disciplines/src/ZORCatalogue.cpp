@@ -85,7 +85,10 @@ void Install(const ZORCatalogue& iCatalogue)
   types.push_back({iCatalogue.TypeName("Part_Port"), uPort});
   // What every instance of a part or a route carries: how its reference was made.
   const ZORUnicodeString uInstance = iCatalogue.TypeName("Instance");
-  types.push_back({uInstance, "PLMExtension", {{"V_ReferenceMode"}}});
+  Attributes instance{{"V_ReferenceMode"}};
+  // A tray keeps its own specification on its instance.
+  if (iCatalogue.application == ZORApplication::Raceway) instance.push_back({"V_RcwSpecification"});
+  types.push_back({uInstance, "PLMExtension", instance});
   ZORApplicationExtension::RegisterDiscipline(uInstance, iCatalogue.extension);
   ZORComponent::RegisterInstanceExtension(iCatalogue.TypeName("Part"), uInstance);
   for (const ZORUnicodeString& uRoute : iCatalogue.routeTypes)

@@ -18,6 +18,7 @@ struct Inertia : HostTest {
     builder::SetAttribute(pipe, "V_WallThickness", 0.01);
     builder::SetAttribute(pipe, "V_Length", 3.0);
     builder::ApplyMaterial(pipe, "Steel", steelDensity);
+    builder::RoundSection(pipe, 120, 10);
   }
 
   /// What the platform asks of the pipe's inertia type.
@@ -74,6 +75,36 @@ TEST_F(Inertia, WithoutWeightTheHollowCylinderIsWeighed)
   double area = 0.0;
   EXPECT_OK(srInertia->GetWetArea(&area));
   EXPECT_NEAR(area, std::numbers::pi * 0.12 * 3.0, 1e-9);
+}
+
+TEST_F(Inertia, TheDesignObjectWeighsTheSweptSectionNotTheAttributes)
+{
+  // Attributes that the geometry does not follow yet change nothing.
+  builder::SetAttribute(pipe, "V_OutsideDiameter", 0.2);
+  double mass = 0.0;
+  EXPECT_OK(MeasureOf(pipe)->GetMass(&mass));
+  EXPECT_NEAR(mass, ringMass, 1e-9);
+
+  // A duct of 200 × 300 mm whose wall of 1 mm grows inwards, then outwards.
+  const auto spDuct = builder::RigidRoute(root, "HVAC_Rigid_Duct", "Duct", {{0, 0, 0}, {0, 2000, 0}});
+  builder::ApplyMaterial(spDuct, "Steel", steelDensity);
+  ZORL3gProfile profile;
+  profile.SetType(ZORL3gProfileType::Rectangular);
+  profile.SetFirstDim(200);
+  profile.SetSecondDim(300);
+  profile.SetThicknessDim(1);
+  for (const auto& [bInward, section] : {std::pair(true, 0.2 * 0.3 - 0.198 * 0.298), {false, 0.202 * 0.302 - 0.06}}) {
+    profile.SetThicknessInward(bInward);
+    builder::SketchSection(spDuct, profile);
+    const auto srDuct = ZORNew<ZORObject>("Inertia_HVAC_Rigid_Duct");
+    ZOROmxSR<ZORIInertiaSpecialized> srInertia;
+    srDuct->QueryInterface(ZORIInertiaSpecialized::ClassId(), srInertia.VoidOut());
+    ASSERT_TRUE(srInertia);
+    ASSERT_OK(srInertia->SetMeasuredObject(spDuct.Get()));
+    double volume = 0.0;
+    EXPECT_OK(srInertia->GetVolume(&volume));
+    EXPECT_NEAR(volume, section * 2.0, 1e-12) << (bInward ? "inwards" : "outwards");
+  }
 }
 
 TEST_F(Inertia, AMassThatCannotBeMeasuredIsAFailure)

@@ -57,4 +57,15 @@ TEST_F(ObjectWarnings, ASelectedRouteIsItsOwnLeafAndAPathWithoutOccurrenceNothin
   EXPECT_EQ(Select({{root, unit, duct}, {valve}}).Size(), 0);
 }
 
+TEST_F(ObjectWarnings, ALeafSeenAgainDoesNotStopTheWalk)
+{
+  const auto spSecond = builder::RigidRoute(unit, "Piping_Rigid_Pipe", "Second", {{0, 0, 0}, {0, 0, 1000}});
+  // The first pipe is a leaf already when the unit is walked; the second pipe comes after it.
+  const auto lDescriptors = Select({{root, unit, pipe}, {root, unit}});
+  ASSERT_EQ(lDescriptors.Size(), 2);
+  ZORBaseUnknown_var spGeomRoute;
+  EXPECT_OK(ZORIL3dRoute_var(spSecond)->GetGeomRoute(spGeomRoute));
+  EXPECT_TRUE(lDescriptors[2]->GetTarget() == spGeomRoute);
+}
+
 } // namespace

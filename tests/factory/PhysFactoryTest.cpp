@@ -1,10 +1,14 @@
 #include "HostTest.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFactory.h"
+#include "ZORBuilderRoutes.h"
 #include "ZORFault.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
+#include "ZORIEbmControlPoint.h"
 #include "ZORIEbmProfile.h"
+#include "ZORIEbmRoutingElement.h"
+#include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPorts.h"
 #include "ZORIYraTypeManager.h"
@@ -63,7 +67,60 @@ TEST_F(PhysFactory, AFlexiblePipeOfTheBranchModelGetsItsBranchAndPortsInBothMode
     ZOROwningList<> lPorts;
     EXPECT_OK(ZOROmxQIPtr<ZORIYraPorts>(spPipe)->ListPorts(ZORApplication::Piping, lPorts));
     EXPECT_EQ(lPorts.Size(), 2);
+
+    // Mode 1 routes the branch through two points 2 m apart along y; mode 0 leaves it without.
+    ZOROmxList<ZORIEbmRoutingElement> lElements;
+    EXPECT_TRUE(SUCCEEDED(srBranch->GetRoutingElements(lElements)));
+    std::vector<ZORMathPoint> points;
+    for (const ZORIEbmRoutingElement* pElement : lElements) {
+      ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+      EXPECT_OK(pElement->GetControlPoints(lControlPoints));
+      for (const ZORIEbmControlPoint* pPoint : lControlPoints) {
+        ZORMathPoint point;
+        EXPECT_OK(pPoint->GetMathPosition(point));
+        points.push_back(point);
+      }
+    }
+    if (mode == 1) {
+      ASSERT_EQ(points.size(), 2u) << Traces();
+      EXPECT_NEAR(points[0].DistanceTo(ZORMathPoint(0, 0, 0)), 0.0, 1e-9);
+      EXPECT_NEAR(points[1].DistanceTo(ZORMathPoint(0, 2000, 0)), 0.0, 1e-9);
+    } else {
+      EXPECT_TRUE(points.empty());
+    }
   }
+}
+
+TEST_F(PhysFactory, TheBranchDiameterFollowsTheOutsideDiameterOfAPipeAndTheHeightOfADuct)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  ZORYraTechVariable::SetVariableStatus("LA_3DF_NewLinkAttribute", true);
+  for (const auto& [pType, pAttribute] :
+       {std::pair("Piping_Flexible_Pipe", "V_OutsideDiameter"), {"HVAC_Flexible_Duct", "V_Height"}}) {
+    const ZORIPLMNavReference_var spPart = builder::FactoryReference(pType, "Flexible");
+    builder::SetAttribute(spPart, pAttribute, 0.05);
+    builder::SetAttribute(spPart, "V_WallThickness", 0.002);
+    ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexRef;
+    ASSERT_OK(ZORIYraObject_var(spPart)->QueryApplExtension(
+        ZORApplicationOf(spPart), ZORIFluFlexibleRouteReference::ClassId(), srFlexRef.VoidOut()));
+    ZOROmxSR<ZORIKpxParm> srDiameter, srThickness;
+    ASSERT_OK(srFlexRef->GetDiameterFeatureAttribute(srDiameter));
+    ASSERT_OK(srFlexRef->GetThicknessFeatureAttribute(srThickness));
+    EXPECT_NEAR(srDiameter->AsReal(), 0.05, 1e-12) << pType << Traces();
+    EXPECT_NEAR(srThickness->AsReal(), 0.002, 1e-12) << pType;
+  }
+}
+
+TEST_F(PhysFactory, AShapeWithoutBranchModelIsReportedFromTheAdapter)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  ZORFault::RefuseQuery<ZORIEbm3DShapeBranch>();
+  ZORIKpxObject_var spPipe;
+  // The geometry's result is not read: the part is made without its branch.
+  EXPECT_OK(Create("Piping_Flexible_Pipe", 1, spPipe));
+  ASSERT_TRUE(Traced("!qi3DShapeBranch", "ZORAYraPhysFactory::m_CreateEbmGeometry")) << Traces();
+  const auto found = std::ranges::find(traces, "!qi3DShapeBranch", &ZORTraceRecord::condition);
+  EXPECT_EQ(found->source, "ZORKelvoModeler\\ZORKelvoModeler.m\\src\\ZORAYraPhysFactory");
 }
 
 TEST_F(PhysFactory, RefusalsLeaveTheOutputAlone)
@@ -125,6 +182,14 @@ TEST_F(PhysFactory, InsulationsAndMiscellaneousPartsTakeTheirTypeNames)
   EXPECT_EQ(ZORDisciplineOf(spPart), "Piping_Part");
   EXPECT_EQ(ZORApplicationOf(spLegacy), ZORApplication::Piping);
   EXPECT_TRUE(ZORIPrdObject_var(spPart)->GetFather() == ZORReferenceOf(spPipe));
+}
+
+TEST_F(PhysFactory, TheBuildersRoutesAndSupportsComeFromTheFactory)
+{
+  const auto spDuct = builder::RigidRoute(root, "HVAC_Rigid_Duct", "Duct", {{0, 0, 0}, {1000, 0, 0}});
+  EXPECT_EQ(builder::AttributeText(spDuct, "V_PartType"), "HVACRigidDuct");
+  const auto spSupport = builder::Support(root, "Hanger", 100, {});
+  EXPECT_FALSE(builder::AttributeText(spSupport, "V_PartType").IsEmpty());
 }
 
 } // namespace

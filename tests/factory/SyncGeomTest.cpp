@@ -2,10 +2,14 @@
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORFault.h"
+#include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIKpxRelation.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gSections.h"
+#include "ZORIYraObject.h"
 #include "ZORIYraSyncGeom.h"
+#include "ZORKnowledgeType.h"
+#include "ZORSwitches.h"
 #include "ZORYraPLMServices.h"
 
 namespace {
@@ -69,7 +73,11 @@ struct DuctSync : SyncGeom {
 
 TEST_F(DuctSync, OneWriteBringsTheProfileInLineAndASecondCallWritesNothing)
 {
+  // A second write in the same call would be refused.
+  ZORFault::FailCall("ZORIL3gSketchSection::WriteProfile", 2);
   ASSERT_OK(Sync(duct));
+  EXPECT_FALSE(ZORFault::HasFired());
+  ZORFault::Disarm();
   const ZORL3gProfile profile = Current();
   EXPECT_NEAR(profile.GetFirstDim(), 250.0, 1e-9);
   EXPECT_NEAR(profile.GetSecondDim(), 300.0, 1e-9);
@@ -110,6 +118,18 @@ TEST_F(DuctSync, AnotherShapeRebuildsTheProfile)
   EXPECT_NEAR(profile.GetCornerRadius(), 3.0, 1e-9);
   // The rebuild ends the call: the side is left as it was.
   EXPECT_FALSE(profile.IsThicknessInward());
+}
+
+TEST_F(DuctSync, ARebuildWithoutAWidthNamesTheReadThatFailed)
+{
+  builder::SetAttribute(duct, "V_Shape", "Oval");
+  ASSERT_OK(ZORReferenceOf<ZORIKpxObject>(duct)->SetValue("V_Width", {}));
+  EXPECT_HR(Sync(duct), E_FAIL);
+  EXPECT_TRUE(Traced("(((HRESULT)(_GetDoubleAttr(ipAttributes, Attribute::Width, width))) < 0)",
+                     "ZOREYraSyncGeom::_UpdateShapeFromPLMAttr"))
+      << Traces();
+  EXPECT_TRUE(Told("_UpdateShapeFromPLMAttr Failed"));
+  EXPECT_EQ(Current().GetType(), ZORL3gProfileType::Rectangular);
 }
 
 TEST_F(DuctSync, ACornerThatAppearsIsAChangeOfShape)
@@ -161,6 +181,53 @@ TEST_F(SyncGeom, OnlyRoutesAreSynchronised)
   const auto spPart = builder::FactoryProduct(root, "Piping_Part", "Valve");
   EXPECT_HR(Sync(spPart), E_FAIL);
   EXPECT_TRUE(Told("ZORIYraSyncGeom is only working on routes"));
+}
+
+} // namespace
+
+namespace {
+
+/// A flexible pipe of the branch model whose attributes no link drives.
+struct BranchSync : SyncGeom {
+  BranchSync()
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+    ZORUnicodeString uRepresentation = "3DShape";
+    EXPECT_OK(builder::Factory(ZORApplication::Piping)
+                  ->CreateFluPartReference(nullptr, nullptr, "Hose", "Piping_Flexible_Pipe",
+                                           ZORKnowledgeType::Find("Piping_Flexible_Pipe"), 1, {}, 0, uRepresentation,
+                                           spPipe, nullptr));
+  }
+
+  double BranchValue(bool ibDiameter)
+  {
+    ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexRef;
+    ZORIYraObject_var(spPipe)->QueryApplExtension(ZORApplication::Piping, ZORIFluFlexibleRouteReference::ClassId(),
+                                                  srFlexRef.VoidOut());
+    ZOROmxSR<ZORIKpxParm> srValue;
+    EXPECT_OK(ibDiameter ? srFlexRef->GetDiameterFeatureAttribute(srValue)
+                         : srFlexRef->GetThicknessFeatureAttribute(srValue));
+    return srValue ? srValue->AsReal() : -1.0;
+  }
+
+  ZORIKpxObject_var spPipe;
+};
+
+TEST_F(BranchSync, TheBranchProfileFollowsTheAttributesInMetres)
+{
+  builder::SetAttribute(spPipe, "V_OutsideDiameter", 0.05);
+  builder::SetAttribute(spPipe, "V_WallThickness", 0.002);
+  EXPECT_OK(Sync(spPipe));
+  EXPECT_NEAR(BranchValue(true), 0.05, 1e-12);
+  EXPECT_NEAR(BranchValue(false), 0.002, 1e-12);
+
+  // A diameter without value leaves the branch's, and the thickness still follows.
+  ASSERT_OK(spPipe->SetValue("V_OutsideDiameter", {}));
+  builder::SetAttribute(spPipe, "V_WallThickness", 0.003);
+  EXPECT_OK(Sync(spPipe));
+  EXPECT_TRUE(Told("Value Failed"));
+  EXPECT_NEAR(BranchValue(true), 0.05, 1e-12);
+  EXPECT_NEAR(BranchValue(false), 0.003, 1e-12);
 }
 
 } // namespace

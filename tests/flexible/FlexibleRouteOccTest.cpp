@@ -12,6 +12,7 @@
 #include "ZORIFluRouteSegment.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIYraObject.h"
+#include "ZORInsulations.h"
 #include "ZORIsFlexibleRouteOcc.h"
 #include "ZORMaterials.h"
 
@@ -178,6 +179,20 @@ TEST_F(FlexibleRouteOccTest, ASliceKnowsItsElementItsLengthAndWhetherItCanBeStra
   EXPECT_EQ(bStraight, 0);
 }
 
+TEST_F(FlexibleRouteOccTest, AnUpdateOfTheHoseMeasuresTheInsulationsOfItsOccurrences)
+{
+  ZOROmxSR<ZORIEbmControlPoint> srA, srB;
+  lSlices[1]->GetFirstCotrolPoint(srA);
+  lSlices[1]->GetSecondCotrolPoint(srB);
+  const ZOROmxSR<ZORIL3dInsulationRoute> srInsulation = ZORInsulations::Create(spOccurrence, srA, srB);
+  ASSERT_TRUE(srInsulation);
+  const ZOROmxSR<ZORIFluFlexibleRouteIntegration> srIntegration =
+      OfApplication<ZORIFluFlexibleRouteIntegration>(spHose);
+  ASSERT_TRUE(srIntegration);
+  ASSERT_OK(srIntegration->Update());
+  EXPECT_NEAR(srInsulation->GetLength(), 250.0, 1.0);
+}
+
 /// The integration of a hose P1 to P5 at x = 0, 100, ... 400.
 class RouteIntegrationTest : public HostTest {
 protected:
@@ -245,6 +260,14 @@ TEST_F(RouteIntegrationTest, ARaisedErrorIsAFailure)
 
   unsigned char bFailed = 0;
   ZORFault::ThrowAtCall("ZORYraSpecUpdate::UpdateSP");
+  EXPECT_OK(srIntegration->UpdateGuideCurve(&bFailed));
+  EXPECT_EQ(bFailed, 1);
+  ZORFault::Disarm();
+
+  // A refused update is told through the flag as well.
+  EXPECT_OK(srIntegration->UpdateGuideCurve(&bFailed));
+  EXPECT_EQ(bFailed, 0);
+  ZORFault::FailCall("ZORYraSpecUpdate::UpdateSP");
   EXPECT_OK(srIntegration->UpdateGuideCurve(&bFailed));
   EXPECT_EQ(bFailed, 1);
 }

@@ -104,6 +104,22 @@ TEST_F(InsulatedEditsTest, ASupportInPlaceOfAnInnerPointTakesEachInsulationOnIts
   EXPECT_EQ(Ends(srAfter), std::make_pair(2, 4));
 }
 
+TEST_F(InsulatedEditsTest, ReplacingASupportKeepsTheInsulationsOfBothItsPoints)
+{
+  const Occurrence spSupport = Support(spRoot, "Clamp", 40, ZORMathTransformation(ZORMathVector(700, 0, 0)));
+  ASSERT_TRUE(AddSupport(srBranch, ElementAt(2), spOccurrence, spSupport));
+  const ZOROmxList<ZORIEbmControlPoint> lPoints = ControlPoints();
+  ASSERT_EQ(lPoints.Size(), 5);
+  const ZOROmxSR<ZORIL3dInsulationRoute> srToEntry = ZORInsulations::Create(spOccurrence, lPoints[1], lPoints[3]);
+  const ZOROmxSR<ZORIL3dInsulationRoute> srFromExit = ZORInsulations::Create(spOccurrence, lPoints[4], lPoints[5]);
+
+  ZOROmxSR<ZORIEbmRoutingElement> srElement = ElementAt(3);
+  ASSERT_OK(qiRoute->ReplaceRoutingElement(srElement, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({700, 0, 0})));
+  ASSERT_EQ(ControlPoints().Size(), 4);
+  EXPECT_EQ(Ends(srToEntry), std::make_pair(1, 3));
+  EXPECT_EQ(Ends(srFromExit), std::make_pair(3, 4));
+}
+
 TEST_F(InsulatedEditsTest, IsolatingKeepsEachEndAtItsPlace)
 {
   ASSERT_OK(qiRoute->IsolateRoutingElements());

@@ -89,6 +89,16 @@ TEST_F(PhysicalLink, RemovalGoesOnPastALinkThatStays)
   EXPECT_TRUE(ZORComCmp(spTarget, other));
 }
 
+TEST_F(PhysicalLink, AReplacementThatCannotUnlinkFailsAndKeepsTheLink)
+{
+  const builder::Occurrence other = builder::Product(schematic, "Piping_Logical_Part", "W");
+  builder::Implement(valve, item);
+  ZORFault::FailCall("PLMIImplementLinkManager::DeleteImplementLink", 1);
+  EXPECT_HR(physical->SetLogicalObject(other), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_TRUE(ZORComCmp(LogicalOf(valve), item));
+}
+
 TEST_F(PhysicalLink, TheLogicalRootOfAnyObject)
 {
   ZORBaseUnknown* pRoot = nullptr;

@@ -4,6 +4,7 @@
 #include "ZORBuilderLinks.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORCurvePoints.h"
+#include "ZORFault.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIPrdObject.h"
@@ -116,6 +117,17 @@ TEST_F(Routes, ARouteWithThreeEndPortsReadsAndWritesOnlyItsOwnValue)
   ASSERT_OK(ZORIYraRoute_var(R)->SetEndStyles("SW", "TH"));
   EXPECT_EQ(builder::AttributeText(R, "V_EndStyle"), "SW X TH");
   EXPECT_EQ(builder::AttributeText(PortOf(R, "ExtremityPort1"), "V_EndStyle"), "");
+}
+
+TEST_F(Routes, APortThatRefusesItsStyleFailsTheWrite)
+{
+  // The second end port is taken for no port at all.
+  ZORFault::RefuseQuery<ZORIPLMPort>(2);
+  EXPECT_HR(ZORIYraRoute_var(R)->SetEndStyles("BW", "FL"), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  ZORFault::Disarm();
+  EXPECT_EQ(builder::AttributeText(R, "V_EndStyle"), "BW X FL");
+  EXPECT_EQ(PortStyle(R, "ExtremityPort1"), "BW");
 }
 
 TEST_F(Routes, EndPointsAreTheFirstAndLastNodes)
@@ -309,6 +321,23 @@ TEST_F(Split, AnUnlinkedRouteWithoutSpecificationPassesThatOn)
   ZORYraPRMSpecification specification;
   ASSERT_OK(ZORIYraPhysical_var(spNew)->GetSpecification("PipingSpecification", specification, status));
   EXPECT_EQ(status, 3);
+}
+
+TEST_F(Split, ARouteWithNoSpecificationAtAllLeavesTheNewPieceWithNone)
+{
+  const builder::Occurrence Q =
+      builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
+  ZORYraPRMSpecification specification;
+  int status = 0;
+  ASSERT_OK(ZORIYraPhysical_var(Q)->GetSpecification("PipingSpecification", specification, status));
+  ASSERT_EQ(status, 4);
+  ZORIYraRoute* pNew = nullptr;
+  ASSERT_OK(ZORIYraRoute_var(Q)->SplitRoute(nullptr, 2, 0, pNew));
+  const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+  // Not "explicitly none", which writing the empty specification would have made it.
+  ASSERT_OK(ZORIYraPhysical_var(spNew)->GetSpecification("PipingSpecification", specification, status));
+  EXPECT_EQ(status, 4);
+  EXPECT_EQ(builder::AttributeText(spNew, "V_Specification"), "");
 }
 
 TEST_F(Split, NoInteriorNodeToCutAtFails)

@@ -1,4 +1,5 @@
 #include "LogicalFixture.h"
+#include "ZORBuilderRoutes.h"
 #include "ZORKpxObjectServices.h"
 #include "ZORSwitches.h"
 
@@ -108,9 +109,51 @@ TEST_F(Specifications, ANamelessOneIsTheReservedName)
   const ZORYraPRMSpecification nameless(Main, "", nullptr),
       reserved(Main, ZORYraPRMSpecification::ReservedName, nullptr);
   EXPECT_TRUE(nameless.Compare(reserved));
-  EXPECT_FALSE(nameless == reserved);
+  EXPECT_TRUE(nameless == reserved);
+  EXPECT_FALSE(nameless == ZORYraPRMSpecification(Main, "", ZORIYraSpecResource_var(ZORTypeObject("ZORPiping"))));
   EXPECT_FALSE(nameless.Compare({Main, "CS150", nullptr}));
   EXPECT_FALSE(nameless.Compare({Insulation, "", nullptr}));
+}
+
+} // namespace
+
+namespace {
+
+/// A raceway tray keeps its specification on its instance, linked or not.
+class RacewaySpecifications : public LogicalFixture {
+protected:
+  std::string Write(const ZORUnicodeString& iuName)
+  {
+    int status = -1;
+    const ZORIYraSpecResource_var spResource(ZORTypeObject("ZORRaceway"));
+    const HRESULT hr = ZORIYraPhysical_var(tray)->SetPhysicalSpecification({Type, iuName, spResource}, status);
+    return FAILED(hr) ? "failed" : std::to_string(status) + (hr == S_FALSE ? " unchanged" : "");
+  }
+
+  std::string Read()
+  {
+    ZORYraPRMSpecification specification;
+    int status = -1;
+    if (FAILED(ZORIYraPhysical_var(tray)->GetSpecification(Type, specification, status))) return "failed";
+    return std::to_string(status) + " " + specification.GetSpecName().Text();
+  }
+
+  static constexpr const char* Type = "RacewaySpecification";
+  builder::Occurrence tray = builder::RigidRoute(root, "Raceway_Tray", "T", {{0, 0, 0}, {1000, 0, 0}});
+};
+
+TEST_F(RacewaySpecifications, KeptOnTheInstanceAndClearedByTheReservedName)
+{
+  EXPECT_EQ(Read(), "4 ");
+  EXPECT_EQ(Write("RW1"), "1");
+  EXPECT_EQ(Read(), "1 RW1");
+  EXPECT_EQ(Write("RW1"), "1 unchanged");
+  // The reserved name is the nameless specification of the type: none at all.
+  EXPECT_EQ(Write(ZORYraPRMSpecification::ReservedName), "4");
+  EXPECT_EQ(Read(), "4 ");
+  EXPECT_EQ(Write(""), "3");
+  EXPECT_EQ(Read(), "3 ");
+  EXPECT_EQ(Write(""), "3 unchanged");
 }
 
 } // namespace

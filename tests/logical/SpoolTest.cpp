@@ -200,4 +200,19 @@ TEST_F(Spools, AConnectionThatStaysIsReportedAfterTheOthers)
   EXPECT_EQ(lDangling.Size(), 1);
 }
 
+TEST_F(Spools, AMembershipThatCannotBeCompletedLeavesNoConnection)
+{
+  const ZORIYraSpool_var spSpool(S1);
+  // The member end of the new connection cannot be written.
+  ZORFault::FailCall("ZORYraCnxServices::LinkApplCnxObj", 2);
+  EXPECT_HR(spSpool->AddMember(P1, nullptr), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  ZOROwningList<> lMembers, lDangling;
+  EXPECT_OK(spSpool->ListMembersByConnection(lMembers, &lDangling));
+  EXPECT_TRUE(lMembers.IsEmpty());
+  EXPECT_TRUE(lDangling.IsEmpty()) << "no half-made connection";
+  EXPECT_OK(spSpool->AddMember(P1, nullptr));
+  EXPECT_EQ(MembershipsOf(P1), 1);
+}
+
 } // namespace

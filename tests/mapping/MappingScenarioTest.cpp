@@ -4,7 +4,14 @@
 #include "ZORIYraObject.h"
 #include "ZORKpxGlobalFunctions.h"
 
+#include "ZORBuilderLinks.h"
 #include "ZORConnectionStore.h"
+#include "ZORCurvePoints.h"
+#include "ZORFeatureContainer.h"
+#include "ZORIFluNavigation.h"
+#include "ZORIL3dRoute.h"
+#include "ZORImport.h"
+#include "ZORMainSweep.h"
 
 #include <set>
 #include <sstream>
@@ -109,6 +116,25 @@ TEST_F(MappedEnds, ARingOfPartsIsWalkedOnce)
   EXPECT_TRUE(EachOnce(path)) << path;
   for (const char* pName : {"p1", "f1", "f2", "gasket", "p2"}) EXPECT_NE(path.find(pName), std::string::npos) << path;
   EXPECT_EQ(Brief(LogStatus(R)), "LPMapped/0");
+}
+
+TEST_F(MappedEnds, APartOnARouteThatLeadsNowhereLetsTheWalkGoOnToTheRoutesEnd)
+{
+  // p1 runs from the pump to the valve; at its branch port, part x leads to p3, which ends free.
+  const ZORBaseUnknown_var p1 = Pipe("p1"), p3 = Pipe("p3"), x = Part("x", {"A", "B"});
+  ZORIFluPortRef* pBranchPort = nullptr;
+  ZORApplExtensionOf<ZORIFluRigidRouteReference>(p1)->CreateBranchPort(
+      pBranchPort, 1, ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.5), {0, 1, 0},
+      ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.2), nullptr, "BranchPort1");
+  const ZOROmxSR<ZORIFluPortRef> branchPort = ZORAdopt(pBranchPort);
+  Join(pump, "Port1", p1, "ExtremityPort1");
+  Join(p1, "BranchPort1", x, "A");
+  Join(x, "B", p3, "ExtremityPort1");
+  Join(p1, "ExtremityPort2", valve, "A");
+
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(R), "p3 x p1");
+  EXPECT_EQ(PhysHistory(valve), "LPMapped/0") << "the walk along p1 reaches the valve";
 }
 
 TEST_F(MappedEnds, ALongChainOfPartsIsFollowedToItsEnd)
@@ -240,6 +266,79 @@ TEST_F(Branching, ABranchWithAFreeEndTakesItsRouteOnceTheOtherSidesAreMapped)
   EXPECT_OK(Run({line}));
   EXPECT_EQ(Physicals(routes[2]), "Q");
   EXPECT_EQ(Brief(PhysStatus(v3)), "LPShouldBeConnected/1") << "the design does not reach V3's valve";
+}
+
+// As Branching, but the main route F is flexible and Q's first end is a point on F's curve, 400 from its start.
+class CurveBranching : public Branching {
+public:
+  CurveBranching()
+  {
+    builder::Check(ZORConnectionStore::Disconnect(M, v1), "M away from v1");
+    builder::Check(ZORConnectionStore::Disconnect(M, v2), "M away from v2");
+    builder::Check(ZORConnectionStore::Disconnect(M, Q), "Q away from M");
+    Join(v1, "A", F, "ExtremityPort1");
+    Join(F, "ExtremityPort2", v2, "A");
+    ZORBaseUnknown_var spSweep;
+    ZORIL3dRoute_var(F)->GetGeomRoute(spSweep);
+    spCurve = builder::Import(ZORFeature::As<ZORMainSweep>(spSweep)->GetCurve(), F, Q);
+    ZORFeatureContainer& container = *ZORFeatureContainer::Of(builder::ContainerOf(Q));
+    start = container.Create<ZORPointOnCurve>(&container.Part());
+    start->Define(spCurve, nullptr, 400.0);
+    start->SetName("S");
+    builder::Check(start->TryUpdate() ? S_OK : E_FAIL, "the start on the curve");
+    const ZORIL3dRoute_var spQ(Q);
+    builder::Check(spQ->RemovePoint(1), "a free start");
+    builder::Check(spQ->AddPoint(ZORISpecObject_var(start), 1), "the start on the curve");
+  }
+
+  ZORBaseUnknown_var F = builder::RigidRoute(root, "Piping_Flexible_Pipe", "F", {{0, 0, 0}, {1000, 0, 0}});
+  ZORBaseUnknown_var spCurve;
+  ZOROmxSR<ZORPointOnCurve> start;
+};
+
+TEST_F(CurveBranching, ARouteStartingOnACurveBranchesThere)
+{
+  builder::SetAttribute(F, "V_NominalSize", ZORUnicodeString("2in"));
+  // F's connectors: its ends, and between them the point where Q starts, joined to Q's end and only to it.
+  ZORFluNavConnectors lConnectors, lJoined;
+  ASSERT_OK(ZORIFluNavRoute_var(F)->ListConnectors(lConnectors));
+  std::string kinds;
+  for (const auto& srConnector : lConnectors) kinds += std::to_string(srConnector->GetKind());
+  EXPECT_EQ(kinds, "242");
+  ASSERT_OK(lConnectors[1]->ListConnectedConnectors(lJoined));
+  ASSERT_EQ(lJoined.size(), 1u);
+  EXPECT_EQ(lJoined.front()->GetKind(), ZORFluNavConnectorKind::RouteEnd);
+  ZORBaseUnknown_var spOwner;
+  lJoined.front()->GetOwner(spOwner);
+  EXPECT_EQ(Name(spOwner), "Q");
+  // And from Q's first end, the point on F.
+  ASSERT_OK(ZORIFluNavRoute_var(Q)->ListConnectors(lConnectors));
+  ASSERT_OK(lConnectors.front()->ListConnectedConnectors(lJoined));
+  ASSERT_EQ(lJoined.size(), 1u);
+  EXPECT_EQ(lJoined.front()->GetKind(), ZORFluNavConnectorKind::CurvePoint);
+  lJoined.front()->GetOwner(spOwner);
+  EXPECT_EQ(Name(spOwner), "F");
+
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(routes[0]), "F");
+  EXPECT_EQ(Physicals(routes[1]), "F");
+  EXPECT_EQ(Physicals(routes[2]), "Q");
+  ZORUnicodeString uBranch, uQ, uPoint;
+  map->GetLogObjectIdentifier(B, uBranch);
+  map->GetPhysObjectIdentifier(Q, uQ);
+  ZORListValZORBaseUnknown_var lPoints;
+  ASSERT_OK(map->GetCorrespondingPhysicals(uBranch, lPoints));
+  ASSERT_EQ(lPoints.Size(), 1);
+  map->GetPhysObjectIdentifier(lPoints.First(), uPoint);
+  EXPECT_EQ(uPoint, uQ + "FlexBranchS");
+
+  // Once the curve no longer follows F, Q starts on nothing of F's.
+  ASSERT_OK(ZORBreakLink(spCurve));
+  ASSERT_OK(ZORIFluNavRoute_var(F)->ListConnectors(lConnectors));
+  EXPECT_EQ(lConnectors.size(), 2u);
+  ASSERT_OK(ZORIFluNavRoute_var(Q)->ListConnectors(lConnectors));
+  ASSERT_OK(lConnectors.front()->ListConnectedConnectors(lJoined));
+  EXPECT_TRUE(lJoined.empty());
 }
 
 TEST_F(MappedEnds, WithoutTheNavigationSwitchARouteMapsToAnEmptyPath)

@@ -121,6 +121,18 @@ const StatusCase cases[] = {
      },
      [](Plant& p) { return p.LogHistory(p.V) + " | " + p.PhysHistory(p.valve); },
      "LPMapped/0 LPBadOrientation/1 | LPMapped/0 LPBadOrientation/1"},
+    {"flow directions that differ port by port", "Piping",
+     [](Plant& p) {
+       builder::SetAttribute(Plant::PortOf(p.V, "1"), "V_Direction", ZORUnicodeString("In"));
+       builder::SetAttribute(Plant::PortOf(p.V, "2"), "V_Direction", ZORUnicodeString("Out"));
+       builder::SetAttribute(Plant::PortOf(p.valve, "A"), "V_Direction", ZORUnicodeString("Out"));
+       Plant::Join(p.V, "2", p.Item("Part", "W", {"1"}), "1");
+       p.JoinRoute();
+       builder::Implement(p.valve, p.V);
+       p.Run3D();
+     },
+     [](Plant& p) { return p.PhysHistory(p.valve) + " | " + p.LogStatusMessage(p.V); },
+     "LPMapped/0 LPBadOrientation/1 | The 3D port A flows Out where the schematic port 1 flows In."},
     {"an equipment port of another name", "Piping",
      [](Plant& p) {
        p.JoinRoute();

@@ -32,7 +32,8 @@ public:
 
   /// The same type, and the same name but for case; a nameless one and one of the reserved name are the same.
   bool Compare(const ZORYraPRMSpecification& iOther) const;
-  /// The same type, name and resource, exactly.
+  /// The same type and resource, and the same name exactly or none: a nameless one and one of the reserved name are
+  /// the same here too.
   bool operator==(const ZORYraPRMSpecification& iOther) const;
 
 private:

@@ -42,3 +42,13 @@ public:
   /// 0 hides the feature.
   static HRESULT SetVisibility(const ZORBaseUnknown* ipFeature, int iVisible);
 };
+
+class ZORISpecObject;
+
+class ZOR_HOST_API ZORFluGeometryServices {
+public:
+  /// A point by coordinates (millimetres) in the part of a route's geometry; hidden unless the last argument is 0.
+  /// E_INVALIDARG for no route or coordinates that are not finite.
+  static HRESULT CreateCoordPoint(const ZORBaseUnknown* ipGeomRoute, const ZORMathPoint& iCoordinates,
+                                  ZOROmxSR<ZORISpecObject>& osrPoint, int iHidden);
+};

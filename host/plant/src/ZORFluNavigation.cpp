@@ -3,11 +3,15 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORConnectionStore.h"
 #include "ZORFluPortServices.h"
+#include "ZORIGSMShapes.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIPLMPort.h"
 #include "ZORIYraLogical.h"
+#include "ZORImport.h"
 #include "ZORRegistration.h"
 #include "ZORYraPortServices.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +47,46 @@ int KindOf(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement)
   return ZORFluNavConnectorKind::BranchPort;
 }
 
+/// The import of another route's curve on which a route's node sits, when the node is a point on it.
+std::optional<ZORContextualLink> CurveBelow(const ZORBaseUnknown* ipNode)
+{
+  const ZORIGSMPointOnCurve_var spPoint(ipNode);
+  ZORISpecObject_var spCurve;
+  if (!spPoint || FAILED(spPoint->GetCurve(spCurve))) return std::nullopt;
+  return ZORLinkOf(spCurve);
+}
+
+/// A route end that sits on a point of another route's curve: the route, its end node and that end's port.
+struct CurveEnd {
+  ZORBaseUnknown_var route, node, port;
+  double length = 0.0;
+};
+
+/// The route ends that sit on the curve of a route, in their order along it. Read from the imports that show the
+/// route's features, which the product model keeps beside each occurrence: the cost is that of the route's own
+/// imports, and each is checked against the two ends of the route that holds it.
+std::vector<CurveEnd> ListEndsOnCurve(const ZORBaseUnknown* ipRoute)
+{
+  std::vector<CurveEnd> ends;
+  for (const ZORContextualLink& link : ZORListLinksTo(ipRoute)) {
+    const ZORIL3dRoute_var spHolder(link.pointingProduct);
+    ZORListValZORISpecObject_var lNodes;
+    if (!spHolder || FAILED(spHolder->ListNodes(lNodes)) || lNodes.IsEmpty()) continue;
+    for (const ZORISpecObject_var& spNode : {lNodes.First(), lNodes.Last()}) {
+      const std::optional<ZORContextualLink> below = CurveBelow(spNode);
+      if (!below || !ZORComCmp(below->import, link.import)) continue;
+      CurveEnd end{link.pointingProduct, spNode, nullptr, 0.0};
+      ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(link.pointingProduct, spNode, end.port);
+      ZORIKpxParm_var spLength;
+      if (SUCCEEDED(ZORIGSMPointOnCurve_var(spNode)->GetLength(spLength)) && spLength) end.length = spLength->AsReal();
+      ends.push_back(std::move(end));
+      if (lNodes.Size() == 1) break;
+    }
+  }
+  std::ranges::stable_sort(ends, {}, &CurveEnd::length);
+  return ends;
+}
+
 class ZORFluNavConnector : public ZORIFluNavConnector {
   ZOR_DECLARE_CLASS(ZORFluNavConnector);
 
@@ -52,10 +96,25 @@ public:
   ZORFluNavConnector(const ZORBaseUnknown* ipOwner, std::vector<ZORBaseUnknown_var> iElements, int iKind)
       : m_spOwner(ipOwner), m_elements(std::move(iElements)), m_kind(iKind)
   {}
+  /// A point of a route's curve, where the end of another route sits.
+  static ZOROmxSR<ZORFluNavConnector> OnCurve(const ZORBaseUnknown* ipRoute, const CurveEnd& iEnd)
+  {
+    auto srConnector = ZORNew<ZORFluNavConnector>(ipRoute, std::vector<ZORBaseUnknown_var>{iEnd.node},
+                                                  ZORFluNavConnectorKind::CurvePoint);
+    srConnector->m_spEndRoute = iEnd.route;
+    srConnector->m_spEndPort = iEnd.port;
+    return srConnector;
+  }
 
   HRESULT ListConnectedConnectors(ZORFluNavConnectors& olConnectors) const override
   {
     olConnectors.clear();
+    if (m_kind == ZORFluNavConnectorKind::CurvePoint) {
+      olConnectors.push_back(
+          ZORNew<ZORFluNavConnector>(m_spEndRoute, std::vector<ZORBaseUnknown_var>{m_spEndPort, m_elements.front()},
+                                     ZORFluNavConnectorKind::RouteEnd));
+      return S_OK;
+    }
     for (const ZORBaseUnknown_var& spElement : m_elements) {
       if (!spElement) continue;
       for (const ZORConnectionView& view : ZORConnectionStore::ListAt({m_spOwner, spElement}))
@@ -63,6 +122,10 @@ public:
                                                           std::vector<ZORBaseUnknown_var>{view.other.element},
                                                           KindOf(view.other.product, view.other.element)));
     }
+    // A route end with nothing connected may sit on the curve of another route.
+    if (olConnectors.empty() && m_kind == ZORFluNavConnectorKind::RouteEnd && m_elements.size() > 1)
+      if (const std::optional<ZORContextualLink> link = CurveBelow(m_elements[1]))
+        olConnectors.push_back(OnCurve(link->pointedProduct, {m_spOwner, m_elements[1], m_elements[0], 0.0}));
     return S_OK;
   }
 
@@ -77,7 +140,11 @@ public:
   HRESULT GetRepresentation(bool, ZORFluNavConnectorRep& oRepresentation) const override
   {
     const ZORBaseUnknown_var spElement = m_elements.empty() ? nullptr : m_elements.front();
-    oRepresentation = ZORFluNavConnectorRep(m_spOwner, spElement, GeometryOf(m_spOwner, spElement));
+    // A route end on another's curve is shown by its point there.
+    const bool bOnCurve =
+        m_kind == ZORFluNavConnectorKind::RouteEnd && m_elements.size() > 1 && CurveBelow(m_elements[1]);
+    oRepresentation =
+        ZORFluNavConnectorRep(m_spOwner, spElement, bOnCurve ? m_elements[1] : GeometryOf(m_spOwner, spElement));
     return S_OK;
   }
 
@@ -85,6 +152,8 @@ private:
   ZORBaseUnknown_var m_spOwner;
   std::vector<ZORBaseUnknown_var> m_elements;
   int m_kind = ZORFluNavConnectorKind::Port;
+  /// On a curve point: the route whose end sits there, and that end's port.
+  ZORBaseUnknown_var m_spEndRoute, m_spEndPort;
 };
 
 ZOR_IMPLEMENT_CLASS(ZORFluNavConnector, ZORIFluNavConnector)
@@ -110,7 +179,8 @@ ZOR_IMPLEMENT_CLASS(ZORFluNavigation, ZORIFluNavigation)
 class ZOREFluNavRoute : public ZORIFluNavRoute {
   ZOR_DECLARE_CLASS(ZOREFluNavRoute);
 
-  /// The first end, the ports between the ends in port order, the last end.
+  /// The first end, the ports between the ends in port order, the points of the curve on which other routes end, the
+  /// last end.
   HRESULT ListConnectors(ZORFluNavConnectors& olConnectors) const override
   {
     olConnectors.clear();
@@ -133,6 +203,8 @@ class ZOREFluNavRoute : public ZORIFluNavRoute {
       if (!ZORComCmp(spPort, spFirstPort) && !ZORComCmp(spPort, spLastPort))
         olConnectors.push_back(ZORNew<ZORFluNavConnector>(pRoute, std::vector<ZORBaseUnknown_var>{spPort},
                                                           ZORFluNavConnectorKind::BranchPort));
+    for (const CurveEnd& curveEnd : ListEndsOnCurve(pRoute))
+      olConnectors.push_back(ZORFluNavConnector::OnCurve(pRoute, curveEnd));
     if (lNodes.Size() > 1) end(spLastPort, lNodes.Last());
     return S_OK;
   }

@@ -3,8 +3,8 @@
 #include "ZORBasicFeatures.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIEngSweep.h"
-#include "ZORIMmiImport.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIMmiImport.h"
 #include "ZORImport.h"
 #include "ZORYraPortServices.h"
 

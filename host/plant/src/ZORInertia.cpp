@@ -3,6 +3,7 @@
 #include "ZORFeature.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomRoute.h"
+#include "ZORIL3gSections.h"
 #include "ZORMaterial.h"
 #include "ZORObject.h"
 #include "ZORProductModel.h"
@@ -35,34 +36,40 @@ struct Measure {
   double Mass() const { return Volume() * density; }
 };
 
-double Real(const ZORComponent& iProduct, const char* iName)
+/// The section that the route sweeps, in metres: a ring for a round one; for a sketched one a rectangle, hollow by
+/// its wall, which grows inwards or outwards from the dimensions. E_FAIL for a route without a section.
+HRESULT MeasureSection(const ZORBaseUnknown* ipGeomRoute, Measure& ioMeasure)
 {
-  const ZORKpxValue* pValue = iProduct.FindValue(iName);
-  return pValue && ZORKpx::IsSet(*pValue) ? ZORKpx::ToReal(*pValue) : 0.0;
-}
-
-/// The section of a pipe is a ring; that of a duct or a tray a rectangle, hollow by its wall.
-void MeasureSection(const ZORComponent& iProduct, Measure& ioMeasure)
-{
-  const double wall = Real(iProduct, "V_WallThickness");
-  if (const double diameter = Real(iProduct, "V_OutsideDiameter"); diameter > 0.0) {
+  double wall = 0.0;
+  if (const ZOROmxQIPtr<ZORIL3gRoundSection> qiRound(ipGeomRoute); qiRound) {
+    double diameter = 0.0;
+    ZOR_TRY(qiRound->GetOutsideDiameter(diameter));
+    ZOR_TRY(qiRound->GetThickness(wall));
     const double inner = std::max(0.0, diameter - 2.0 * wall);
-    ioMeasure.section = std::numbers::pi / 4.0 * (diameter * diameter - (wall > 0.0 ? inner * inner : 0.0));
+    ioMeasure.section = std::numbers::pi / 4.0 * (diameter * diameter - inner * inner);
     ioMeasure.perimeter = std::numbers::pi * diameter;
-    return;
+    return S_OK;
   }
-  const double height = Real(iProduct, "V_Height"), width = Real(iProduct, "V_Width");
-  const double innerHeight = std::max(0.0, height - 2.0 * wall), innerWidth = std::max(0.0, width - 2.0 * wall);
-  ioMeasure.section = height * width - (wall > 0.0 ? innerHeight * innerWidth : 0.0);
-  ioMeasure.perimeter = 2.0 * (height + width);
+  const ZOROmxQIPtr<ZORIL3gSketchSection> qiSketch(ipGeomRoute);
+  if (!qiSketch) return E_FAIL;
+  double height = 0.0, width = 0.0;
+  bool bInnerSide = false, bInwards = false;
+  ZOR_TRY(qiSketch->GetFirstDim(height, 1));
+  ZOR_TRY(qiSketch->GetSecondDim(width, 1));
+  ZOR_TRY(qiSketch->GetThickness(wall));
+  ZOR_TRY(qiSketch->GetThicknessSide(bInnerSide, bInwards));
+  const double grown = bInnerSide && bInwards ? 0.0 : 2.0 * wall;
+  const double outerHeight = height + grown, outerWidth = width + grown;
+  const double innerHeight = std::max(0.0, outerHeight - 2.0 * wall);
+  const double innerWidth = std::max(0.0, outerWidth - 2.0 * wall);
+  ioMeasure.section = outerHeight * outerWidth - innerHeight * innerWidth;
+  ioMeasure.perimeter = 2.0 * (outerHeight + outerWidth);
+  return S_OK;
 }
 
-const ZORWire* CurveOf(const ZORBaseUnknown* ipProduct, ZOROmxSR<ZORBody>& osrBody)
+const ZORWire* CurveOf(const ZORBaseUnknown* ipGeomRoute, ZOROmxSR<ZORBody>& osrBody)
 {
-  const ZORIL3dRoute_var spRoute(ipProduct);
-  ZORBaseUnknown_var spGeomRoute;
-  if (!spRoute || FAILED(spRoute->GetGeomRoute(spGeomRoute))) return nullptr;
-  const ZOROmxQIPtr<ZORIL3gGeomRoute> qiGeomRoute(spGeomRoute);
+  const ZOROmxQIPtr<ZORIL3gGeomRoute> qiGeomRoute(ipGeomRoute);
   ZORISpecObject_var spCurve;
   if (!qiGeomRoute || FAILED(qiGeomRoute->GetCurve(spCurve)) || !spCurve) return nullptr;
   spCurve->Update();
@@ -96,15 +103,17 @@ void MeasureCurve(const ZORWire& iWire, Measure& ioMeasure)
   ioMeasure.high = ZORMathPoint(high[0], high[1], high[2]);
 }
 
-/// E_FAIL for an object that is no product with a route's curve.
+/// E_FAIL for an object that is no product with a route's curve and section.
 HRESULT MeasureOf(const ZORBaseUnknown* ipObject, Measure& oMeasure)
 {
   const auto qiReference = ZORReference::Of(ipObject);
-  if (!qiReference) return E_FAIL;
+  const ZORIL3dRoute_var spRoute(ipObject);
+  ZORBaseUnknown_var spGeomRoute;
+  if (!qiReference || !spRoute || FAILED(spRoute->GetGeomRoute(spGeomRoute))) return E_FAIL;
   ZOROmxSR<ZORBody> srBody;
-  const ZORWire* pWire = CurveOf(ipObject, srBody);
+  const ZORWire* pWire = CurveOf(spGeomRoute, srBody);
   if (!pWire || pWire->GetLength() <= 0.0) return E_FAIL;
-  MeasureSection(*qiReference, oMeasure);
+  ZOR_TRY(MeasureSection(spGeomRoute, oMeasure));
   MeasureCurve(*pWire, oMeasure);
   if (const auto* pMaterial = qiReference->FindData<ZORAppliedMaterial>()) oMeasure.density = pMaterial->density;
   return S_OK;

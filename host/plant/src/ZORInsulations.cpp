@@ -3,7 +3,11 @@
 #include "ZORIEbmControlPoint.h"
 #include "ZORIFluFlexibleRouteOcc.h"
 #include "ZORIFluFlexibleRouteOccHelper.h"
+#include "ZORIFluFlexibleRouteReference.h"
+#include "ZORIPLMNavigation.h"
+#include "ZORIYraObject.h"
 #include "ZORRegistration.h"
+#include "ZORYraPLMServices.h"
 
 #include <unordered_map>
 #include <vector>
@@ -135,13 +139,69 @@ class ZOREInsulatedRoute : public ZORIL3dInsulatedRoute {
   }
 };
 
+/// A flexible route reference carries the insulations of all its occurrences.
+class ZOREInsulatedReference : public ZORIL3dInsulatedRoute {
+  ZOR_DECLARE_CLASS(ZOREInsulatedReference);
+
+  /// The occurrences of the reference that carry insulations.
+  HRESULT ListInsulatedOccurrences(ZOROmxList<ZORIL3dInsulatedRoute>& olRoutes) const
+  {
+    const ZOROmxQIPtr<ZORIPLMNavReference> qiReference = ZORReferenceOf(this);
+    ZOROmxList<ZORIPLMNavOccurrence> lOccurrences;
+    if (!qiReference || FAILED(qiReference->ListOccurrences(nullptr, lOccurrences))) return E_FAIL;
+    for (const ZOROmxSR<ZORIPLMNavOccurrence>& srOccurrence : lOccurrences) {
+      const InsulationStore* pStore = srOccurrence->GetImpl()->FindData<InsulationStore>();
+      if (pStore && !pStore->insulations.empty()) olRoutes.Append(ZOROmxQIPtr<ZORIL3dInsulatedRoute>(srOccurrence));
+    }
+    return S_OK;
+  }
+
+  HRESULT GetInsulationsAtPoint(const ZORBaseUnknown* ipControlPoint, bool& obInsulated,
+                                ZORListPtrZORBaseUnknown& olInsulations,
+                                ZORListPtrZORBaseUnknown& olExtremities) const override
+  {
+    if (!ipControlPoint) return E_INVALIDARG;
+    obInsulated = false;
+    ZOROmxList<ZORIL3dInsulatedRoute> lRoutes;
+    ZOR_TRY(ListInsulatedOccurrences(lRoutes));
+    for (const ZOROmxSR<ZORIL3dInsulatedRoute>& srRoute : lRoutes) {
+      bool bInsulated = false;
+      if (!srRoute) return E_FAIL;
+      ZOR_TRY(srRoute->GetInsulationsAtPoint(ipControlPoint, bInsulated, olInsulations, olExtremities));
+      obInsulated = obInsulated || bInsulated;
+    }
+    return S_OK;
+  }
+
+  HRESULT UpdateInsulations() override
+  {
+    ZOROmxList<ZORIL3dInsulatedRoute> lRoutes;
+    ZOR_TRY(ListInsulatedOccurrences(lRoutes));
+    for (const ZOROmxSR<ZORIL3dInsulatedRoute>& srRoute : lRoutes) {
+      if (!srRoute) return E_FAIL;
+      ZOR_TRY(srRoute->UpdateInsulations());
+    }
+    return S_OK;
+  }
+};
+
 int IsFlexibleRoute(ZORBaseUnknown* ipObject, const IID&)
 {
   return ZORAnswers<ZORIFluFlexibleRouteOcc>(ipObject);
 }
 
+/// A reference, or an application extension of one, that carries a flexible route.
+int IsFlexibleRouteReference(ZORBaseUnknown* ipObject, const IID&)
+{
+  const ZORBaseUnknown_var spReference = ZORReferenceOf(ipObject);
+  return spReference && ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(spReference);
+}
+
 ZOR_REGISTER_EXTENSION(ZOREInsulatedRoute, ZORIL3dInsulatedRoute, "QLMOccurrence");
 ZOR_REGISTER_CONDITION("QLMOccurrence", ZORIL3dInsulatedRoute, IsFlexibleRoute);
+ZOR_REGISTER_EXTENSION(ZOREInsulatedReference, ZORIL3dInsulatedRoute, "PCCMemQLMReference", "ZORApplicationExtension");
+ZOR_REGISTER_CONDITION("PCCMemQLMReference", ZORIL3dInsulatedRoute, IsFlexibleRouteReference);
+ZOR_REGISTER_CONDITION("ZORApplicationExtension", ZORIL3dInsulatedRoute, IsFlexibleRouteReference);
 
 } // namespace
 

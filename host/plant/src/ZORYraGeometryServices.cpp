@@ -2,6 +2,8 @@
 
 #include "ZORFault.h"
 #include "ZORFeature.h"
+#include "ZORFeatureContainer.h"
+#include "ZORIL3gGeomPoints.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
 #include "ZORTurnGeometry.h"
@@ -127,4 +129,17 @@ HRESULT ZORYraGeometryServices::SetVisibility(const ZORBaseUnknown* ipFeature, i
   if (!pFeature) return E_INVALIDARG;
   pFeature->SetShowAttr(iVisible ? ZORShowAttr : ZORNoShowAttr);
   return S_OK;
+}
+
+HRESULT ZORFluGeometryServices::CreateCoordPoint(const ZORBaseUnknown* ipGeomRoute, const ZORMathPoint& iCoordinates,
+                                                 ZOROmxSR<ZORISpecObject>& osrPoint, int iHidden)
+{
+  ZOR_FAULT_POINT("ZORFluGeometryServices::CreateCoordPoint");
+  osrPoint.Reset();
+  const ZORFeature* pRoute = ZORFeature::Of(ipGeomRoute);
+  ZORFeatureContainer* pContainer = pRoute ? pRoute->Container() : nullptr;
+  if (!pContainer) return E_INVALIDARG;
+  const ZOROmxQIPtr<ZORIL3dGeometryFactory> qiFactory(pContainer);
+  if (!qiFactory) return E_FAIL;
+  return qiFactory->CreatePoint(iCoordinates, pContainer->GetPart(), osrPoint, iHidden, 1);
 }

@@ -2,13 +2,14 @@
 
 namespace {
 
+bool IsUnnamed(const ZORUnicodeString& iuName)
+{
+  return iuName.IsEmpty() || iuName == ZORYraPRMSpecification::ReservedName;
+}
+
 bool SameName(const ZORUnicodeString& iuFirst, const ZORUnicodeString& iuSecond)
 {
-  if (iuFirst.Compare(iuSecond) != 0) return true;
-  const auto isUnnamed = [](const ZORUnicodeString& iuName) {
-    return iuName.IsEmpty() || iuName == ZORYraPRMSpecification::ReservedName;
-  };
-  return isUnnamed(iuFirst) && isUnnamed(iuSecond);
+  return iuFirst.Compare(iuSecond) != 0 || (IsUnnamed(iuFirst) && IsUnnamed(iuSecond));
 }
 
 } // namespace
@@ -25,7 +26,8 @@ bool ZORYraPRMSpecification::Compare(const ZORYraPRMSpecification& iOther) const
 
 bool ZORYraPRMSpecification::operator==(const ZORYraPRMSpecification& iOther) const
 {
-  return m_uType == iOther.m_uType && m_uName == iOther.m_uName && m_spResource == iOther.m_spResource;
+  return m_uType == iOther.m_uType && m_spResource == iOther.m_spResource &&
+         (m_uName == iOther.m_uName || (IsUnnamed(m_uName) && IsUnnamed(iOther.m_uName)));
 }
 
 void ZORListValZORYraPRMSpecification::RemoveDuplicates()

@@ -23,7 +23,28 @@ class ZOR_HOST_API ZORIL3gParallelPoint : public virtual ZORBaseUnknown {
 
   /// The point of the other route, or an import of it.
   virtual HRESULT GetReferencePoint(ZOROmxSR<ZORISpecObject>& osrReferencePoint) const = 0;
+  /// The point keeps its place: it takes the offset from the new reference that it has now.
+  virtual HRESULT SetReferencePoint(const ZORISpecObject* ipReferencePoint) = 0;
+
+  // A parallel route chains its points. Each names the point before it; the next is the one that names it. S_OK and
+  // null where there is none.
+
+  virtual HRESULT GetPreviousPoint(ZOROmxSR<ZORISpecObject>& osrPoint) const = 0;
+  virtual HRESULT GetNextPoint(ZOROmxSR<ZORISpecObject>& osrPoint) const = 0;
+  /// Makes this point the next of that one, which must be a parallel point. E_INVALIDARG otherwise.
+  virtual HRESULT SetPreviousPoint(const ZORISpecObject* ipPoint) = 0;
+  virtual HRESULT ResetPreviousPoint() = 0;
+  /// The reference point of the next point of the chain: the way the master route goes on from here.
+  virtual HRESULT GetNextReferencePoint(ZOROmxSR<ZORISpecObject>& osrPoint) const = 0;
+  virtual HRESULT SetNextReferencePoint(const ZORISpecObject* ipPoint) = 0;
+
+  /// Millimetres, in the point's part.
+  virtual HRESULT GetCoordinates(double oCoordinates[3]) const = 0;
+  /// Moves the point there, keeping its reference. E_INVALIDARG for coordinates that are not finite.
+  virtual HRESULT SetCoordinates(const double iCoordinates[3]) = 0;
 };
+
+using ZORIL3gParallelPoint_var = ZOROmxQIPtr<ZORIL3gParallelPoint>;
 
 /// Makes a parallel point in the part of its reference point, at an offset from it in millimetres.
 ZOR_HOST_API HRESULT ZORL3gCreateParallelPoint(ZORISpecObject* ipReferencePoint, const ZORMathVector& iOffset,

@@ -22,16 +22,23 @@ class ZOR_HOST_API ZORIL3gRoundSection : public virtual ZORBaseUnknown {
   virtual HRESULT SetOutsideDiameter(double idMillimetres) = 0;
 };
 
+/// The units in which a sketched section reports its dimensions.
+namespace ZORL3gUnit {
+constexpr int Metre = 1;
+constexpr int Millimetre = 3;
+} // namespace ZORL3gUnit
+
 /// A sketched section: rigid ducts and trays.
 class ZOR_HOST_API ZORIL3gSketchSection : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3gSketchSection);
 
   virtual HRESULT GetThicknessParameter(ZORIKpxParm_var& ospThickness) const = 0;
   virtual HRESULT GetThickness(double& odThickness) const = 0;
-  // The dimension getters take the number of the sketch that they read; every section here has one, number 1.
-  virtual HRESULT GetFirstDim(double& odHeight, int iSketch) const = 0;
-  virtual HRESULT GetSecondDim(double& odWidth, int iSketch) const = 0;
-  virtual HRESULT GetCornerRadius(double& odRadius, int iSketch) const = 0;
+  // The dimension getters take the unit of their answer: ZORL3gUnit::Metre, as the attributes, or
+  // ZORL3gUnit::Millimetre, as the geometry; any other is refused with E_INVALIDARG.
+  virtual HRESULT GetFirstDim(double& odHeight, int iUnit) const = 0;
+  virtual HRESULT GetSecondDim(double& odWidth, int iUnit) const = 0;
+  virtual HRESULT GetCornerRadius(double& odRadius, int iUnit) const = 0;
   virtual HRESULT GetProfileType(int& oType) const = 0;
   virtual HRESULT ReadProfile(ZORL3gProfile& oProfile) const = 0;
   /// Rebuilds the section from the profile. E_INVALIDARG for an untyped profile or a dimension that is not positive.

@@ -87,17 +87,19 @@ class ZOREL3gSketchSection : public ZORESection, public ZORIL3gSketchSection {
 
   HRESULT GetThicknessParameter(ZORIKpxParm_var& ospThickness) const override { return m_GetThickness(ospThickness); }
   HRESULT GetThickness(double& odThickness) const override { return Read(Route(), Parameter::Thickness, odThickness); }
-  HRESULT GetFirstDim(double& odHeight, int iSketch) const override
+  HRESULT GetFirstDim(double& odHeight, int iUnit) const override { return ReadIn(Parameter::Height, iUnit, odHeight); }
+  HRESULT GetSecondDim(double& odWidth, int iUnit) const override { return ReadIn(Parameter::Width, iUnit, odWidth); }
+  HRESULT GetCornerRadius(double& odRadius, int iUnit) const override
   {
-    return iSketch == 1 ? Read(Route(), Parameter::Height, odHeight) : E_INVALIDARG;
+    return ReadIn(Parameter::CornerRadius, iUnit, odRadius);
   }
-  HRESULT GetSecondDim(double& odWidth, int iSketch) const override
+  /// A dimension, kept in metres, in the unit asked for.
+  HRESULT ReadIn(const char* iName, int iUnit, double& odValue) const
   {
-    return iSketch == 1 ? Read(Route(), Parameter::Width, odWidth) : E_INVALIDARG;
-  }
-  HRESULT GetCornerRadius(double& odRadius, int iSketch) const override
-  {
-    return iSketch == 1 ? Read(Route(), Parameter::CornerRadius, odRadius) : E_INVALIDARG;
+    if (iUnit != ZORL3gUnit::Metre && iUnit != ZORL3gUnit::Millimetre) return E_INVALIDARG;
+    ZOR_TRY(Read(Route(), iName, odValue));
+    if (iUnit == ZORL3gUnit::Millimetre) odValue *= millimetresPerMetre;
+    return S_OK;
   }
   HRESULT GetProfileType(int& oType) const override
   {
@@ -112,9 +114,9 @@ class ZOREL3gSketchSection : public ZORESection, public ZORIL3gSketchSection {
     int type = ZORL3gProfile::Untyped;
     double height = 0.0, width = 0.0, radius = 0.0, thickness = 0.0;
     ZOR_TRY(GetProfileType(type));
-    ZOR_TRY(GetFirstDim(height, 1));
-    ZOR_TRY(GetSecondDim(width, 1));
-    ZOR_TRY(GetCornerRadius(radius, 1));
+    ZOR_TRY(GetFirstDim(height, ZORL3gUnit::Metre));
+    ZOR_TRY(GetSecondDim(width, ZORL3gUnit::Metre));
+    ZOR_TRY(GetCornerRadius(radius, ZORL3gUnit::Metre));
     ZOR_TRY(GetThickness(thickness));
     bool bInner = false, bInward = false;
     ZOR_TRY(GetThicknessSide(bInner, bInward));

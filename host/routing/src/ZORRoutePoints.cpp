@@ -7,6 +7,8 @@
 #include "ZORMainSweep.h"
 #include "ZORRegistration.h"
 
+#include <cmath>
+
 ZOR_REGISTER_LATE_TYPE("L3gPortPoint", "GSMPoint");
 ZOR_REGISTER_LATE_TYPE("L3gParallelPoint", "GSMPoint");
 ZOR_AT_LOAD(ZORIL3gParallelPoint::MetaObject() != nullptr);
@@ -48,6 +50,8 @@ private:
 };
 
 constexpr const char* referenceInput = "ReferencePoint";
+constexpr const char* previousInput = "PreviousPoint";
+constexpr const char* nextReferenceInput = "NextReferencePoint";
 
 /// A route point at an offset from a point of another route. Millimetres.
 class ZORParallelPoint : public ZORPointFeature, public ZORIL3gParallelPoint {
@@ -63,6 +67,82 @@ public:
   HRESULT GetReferencePoint(ZOROmxSR<ZORISpecObject>& osrReferencePoint) const override
   {
     return ZORGive(Input(referenceInput), osrReferencePoint);
+  }
+
+  HRESULT SetReferencePoint(const ZORISpecObject* ipReferencePoint) override
+  {
+    ZORFeature* pReference = ZORFeature::Of(ipReferencePoint);
+    const auto reference = pReference ? ZORPointOf(pReference->Result()) : std::nullopt;
+    const auto here = ZORPointOf(Result());
+    if (!reference || !here) return E_INVALIDARG;
+    SetInput(referenceInput, pReference);
+    Store(m_offset, *here - *reference);
+    return S_OK;
+  }
+
+  HRESULT GetPreviousPoint(ZOROmxSR<ZORISpecObject>& osrPoint) const override
+  {
+    osrPoint = Input(previousInput);
+    return S_OK;
+  }
+
+  HRESULT GetNextPoint(ZOROmxSR<ZORISpecObject>& osrPoint) const override
+  {
+    osrPoint.Reset();
+    for (ZORFeature* pDependent : Dependents())
+      if (ZOROmxQIPtr<ZORIL3gParallelPoint>(pDependent) && pDependent->Input(previousInput) == this) {
+        osrPoint = pDependent;
+        break;
+      }
+    return S_OK;
+  }
+
+  HRESULT SetPreviousPoint(const ZORISpecObject* ipPoint) override
+  {
+    ZORFeature* pPrevious = ZORFeature::Of(ipPoint);
+    if (!pPrevious || pPrevious == this || !ZOROmxQIPtr<ZORIL3gParallelPoint>(pPrevious)) return E_INVALIDARG;
+    SetInput(previousInput, pPrevious);
+    return S_OK;
+  }
+
+  HRESULT ResetPreviousPoint() override
+  {
+    SetInput(previousInput, nullptr);
+    return S_OK;
+  }
+
+  HRESULT GetNextReferencePoint(ZOROmxSR<ZORISpecObject>& osrPoint) const override
+  {
+    osrPoint = Input(nextReferenceInput);
+    return S_OK;
+  }
+
+  HRESULT SetNextReferencePoint(const ZORISpecObject* ipPoint) override
+  {
+    SetInput(nextReferenceInput, ipPoint);
+    return S_OK;
+  }
+
+  HRESULT GetCoordinates(double oCoordinates[3]) const override
+  {
+    const auto here = ZORPointOf(Result());
+    if (!here) return E_FAIL;
+    oCoordinates[0] = here->GetX();
+    oCoordinates[1] = here->GetY();
+    oCoordinates[2] = here->GetZ();
+    return S_OK;
+  }
+
+  HRESULT SetCoordinates(const double iCoordinates[3]) override
+  {
+    const ZORFeature* pReference = Input(referenceInput);
+    const auto reference = pReference ? ZORPointOf(pReference->Result()) : std::nullopt;
+    if (!reference) return E_FAIL;
+    if (!std::isfinite(iCoordinates[0]) || !std::isfinite(iCoordinates[1]) || !std::isfinite(iCoordinates[2]))
+      return E_INVALIDARG;
+    Store(m_offset, ZORMathPoint(iCoordinates[0], iCoordinates[1], iCoordinates[2]) - *reference);
+    TryUpdate();
+    return S_OK;
   }
 
 protected:

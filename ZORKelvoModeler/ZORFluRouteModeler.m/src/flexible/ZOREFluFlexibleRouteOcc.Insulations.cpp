@@ -28,30 +28,57 @@ struct InsulationEnd {
 };
 using InsulationEnds = std::vector<InsulationEnd>;
 
-/// The insulations of the route that end at the control point. E_FAIL when the route's two lists do not pair up.
-HRESULT ListInsulationsAt(const ZORIL3dInsulatedRoute& iRoute, const ZORBaseUnknown* ipCP, bool& obInsulated,
-                          InsulationEnds& oEnds)
+/// What the route tells of the insulations at one control point.
+struct InsulationsAtPoint {
+  bool bInsulated = false;
+  int nInsulations = 0;
+  int nExtremities = 0;
+  InsulationEnds ends; ///< only when each insulation comes with its extremity
+
+  bool Paired() const { return nInsulations == nExtremities; }
+};
+
+/// The insulations of the route that end at the control point, and the route's own result.
+HRESULT ListInsulationsAt(const ZORIL3dInsulatedRoute& iRoute, const ZORBaseUnknown* ipCP, InsulationsAtPoint& oAt)
 {
-  obInsulated = false;
+  oAt = {};
   ZOROwningList<> ListPUnkInsulations, ListPUnkInsulationExtremities;
-  ZOR_TRY(iRoute.GetInsulationsAtPoint(ipCP, obInsulated, ListPUnkInsulations, ListPUnkInsulationExtremities));
-  if (ListPUnkInsulations.Size() != ListPUnkInsulationExtremities.Size()) return E_FAIL;
-  for (int i = 1; i <= ListPUnkInsulations.Size(); ++i)
-    oEnds.push_back({ListPUnkInsulations[i], ListPUnkInsulationExtremities[i]});
-  return S_OK;
+  const HRESULT hr =
+      iRoute.GetInsulationsAtPoint(ipCP, oAt.bInsulated, ListPUnkInsulations, ListPUnkInsulationExtremities);
+  if (FAILED(hr)) return hr;
+  oAt.nInsulations = ListPUnkInsulations.Size();
+  oAt.nExtremities = ListPUnkInsulationExtremities.Size();
+  if (oAt.Paired())
+    for (int i = 1; i <= ListPUnkInsulations.Size(); ++i)
+      oAt.ends.push_back({ListPUnkInsulations[i], ListPUnkInsulationExtremities[i]});
+  return hr;
 }
+
+/// The operation under which a reconnection reports its checks; none keeps them silent.
+struct ReconnectReport {
+  const char* pMethod = nullptr;
+  bool bInsulationQuery = true; ///< whether an insulation that is no route is reported
+};
 
 /// Moves the end of the insulation onto the control point of the route, and on by the offset (metres) if given.
 HRESULT Reconnect(const InsulationEnd& iEnd, const ZORBaseUnknown* ipCP, const ZORBaseUnknown* ipRoute,
-                  const double* ipOffset = nullptr)
+                  const double* ipOffset = nullptr, const ReconnectReport& iReport = {})
 {
-  ZOR_TRACE_AS("ZOREFluFlexibleRouteOcc::Reconnect");
+  [[maybe_unused]] const char* const zorTracedMethod = iReport.pMethod;
   const ZOROmxQIPtr<ZORIL3dInsulationRoute> qiInsulation(iEnd.spInsulation);
-  ZOR_RETURN_IF(!qiInsulation, E_FAIL);
+  if (!qiInsulation) {
+    if (iReport.pMethod && iReport.bInsulationQuery) ZOR_TRACE("!qiInsulation");
+    return E_FAIL;
+  }
   const ZORBaseUnknown* srInsulationExtremity = iEnd.spExtremity;
-  ZOR_RETURN_IF(!srInsulationExtremity, E_FAIL);
+  if (!srInsulationExtremity) {
+    if (iReport.pMethod) ZOR_TRACE("!srInsulationExtremity");
+    return E_FAIL;
+  }
   return qiInsulation->ReconnectExtremity(srInsulationExtremity, ipCP, ipRoute, ipOffset);
 }
+
+constexpr ReconnectReport replaceReport{"ZOREFluFlexibleRouteOcc::ReplaceRoutingElement"};
 
 HRESULT ReconnectAll(const InsulationEnds& iEnds, const ZORBaseUnknown* ipCP, const ZORBaseUnknown* ipRoute)
 {
@@ -84,10 +111,10 @@ HRESULT RecordInsulations(const ZORIL3dInsulatedRoute& iRoute, const ZOROmxList<
 {
   for (int i = 1; i <= ilPoints.Size(); ++i) {
     if (!ilPoints[i]) return E_FAIL;
-    bool bInsulated = false;
-    InsulationEnds ends;
-    ZOR_TRY(ListInsulationsAt(iRoute, ilPoints[i], bInsulated, ends));
-    if (bInsulated) oRecorded[i] = std::move(ends);
+    InsulationsAtPoint at;
+    ZOR_TRY(ListInsulationsAt(iRoute, ilPoints[i], at));
+    if (!at.Paired()) return E_FAIL;
+    if (at.bInsulated) oRecorded[i] = std::move(at.ends);
   }
   return S_OK;
 }
@@ -149,9 +176,9 @@ HRESULT ChooseSupportPoints(const ZORIFluFlexibleRouteReference& iReference,
     if (!onRoute(first.position) || !onRoute(second.position)) return E_FAIL;
     // An insulation that names neither of its ends here cannot be placed: refuse before the route changes.
     ZORIEbmControlPoint* qIOtherExtremityCP =
-        first.spExtremity == replaced.end.spExtremity    ? lRoutePoints[second.position].Get()
-        : second.spExtremity == replaced.end.spExtremity ? lRoutePoints[first.position].Get()
-                                                         : nullptr;
+        ZORComCmp(first.spExtremity, replaced.end.spExtremity)    ? lRoutePoints[second.position].Get()
+        : ZORComCmp(second.spExtremity, replaced.end.spExtremity) ? lRoutePoints[first.position].Get()
+                                                                  : nullptr;
     ZOR_RETURN_IF(!qIOtherExtremityCP, E_FAIL);
     double dOtherRatio = 0.0;
     ZOR_TRY(GetRatio(srCurveBody, qIOtherExtremityCP, dOtherRatio));
@@ -166,10 +193,11 @@ HRESULT FindSupportPoints(const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
                           ZOROmxSR<ZORIEbmControlPoint>& srSupportExitCP, double& odOffset)
 {
   ZOR_TRACE_AS("ZOREFluFlexibleRouteOcc::ReplaceRoutingElement");
+  HRESULT hr = S_OK;
   for (const ZOROmxSR<ZORIEbmControlPoint>& qiEbmCurrCP : ilNewPoints) {
     ZOR_RETURN_IF(!qiEbmCurrCP, E_FAIL);
     ZOROmxSR<ZORIKpxParm> srPointType;
-    const HRESULT hr = qiEbmCurrCP->GetType(srPointType);
+    hr = qiEbmCurrCP->GetType(srPointType);
     ZOR_RETURN_IF(FAILED(hr) || !srPointType, E_FAIL);
     const ZORUnicodeString uType = srPointType->AsString();
     if (uType.Compare(ZOREbm::Enumere::ControlPointTypeEnum::SupportEntryPoint) > 0)
@@ -179,8 +207,9 @@ HRESULT FindSupportPoints(const ZOROmxList<ZORIEbmControlPoint>& ilNewPoints,
   }
   ZOR_RETURN_IF(!srSupportEntryCP || !srSupportExitCP, E_FAIL);
   ZORMathPoint entry, exit;
-  ZOR_RETURN_IF(FAILED(srSupportEntryCP->GetMathPosition(entry)) || FAILED(srSupportExitCP->GetMathPosition(exit)),
-                E_FAIL);
+  hr = srSupportEntryCP->GetMathPosition(entry);
+  if (SUCCEEDED(hr)) hr = srSupportExitCP->GetMathPosition(exit);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   odOffset = entry.DistanceTo(exit) / 2.0 / 1000.0;
   return S_OK;
 }
@@ -200,7 +229,7 @@ HRESULT ReconnectReplaced(const ZORIFluFlexibleRouteOccHelper& iHelper,
     for (const ReplacedEnd& replaced : iReplaced) {
       if (!toSupport(replaced)) continue;
       const ZORIEbmControlPoint* pPoint = replaced.supportPoint == SupportEntry ? srSupportEntryCP : srSupportExitCP;
-      ZOR_TRY(Reconnect(replaced.end, pPoint, ipRoute, &dOffset));
+      ZOR_TRY(Reconnect(replaced.end, pPoint, ipRoute, &dOffset, replaceReport));
     }
   }
   for (const ZOROmxSR<ZORIEbmControlPoint>& qiUnkTargetCP : ilNewPoints) {
@@ -210,7 +239,7 @@ HRESULT ReconnectReplaced(const ZORIFluFlexibleRouteOccHelper& iHelper,
     const bool bRouteEnd = IsRouteEnd(iHelper, qiUnkTargetCP, hr);
     for (const ReplacedEnd& replaced : iReplaced) {
       if (toSupport(replaced) || (replaced.bRouteEnd && !bRouteEnd)) continue;
-      ZOR_TRY(Reconnect(replaced.end, qiUnkTargetCP, ipRoute));
+      ZOR_TRY(Reconnect(replaced.end, qiUnkTargetCP, ipRoute, nullptr, replaceReport));
     }
   }
   return S_OK;
@@ -247,14 +276,14 @@ HRESULT ZOREFluFlexibleRouteOcc::AddConnection(ZOREbmProxyCNXCommon* ipConnectio
 
   const ZOROmxQIPtr<ZORIL3dInsulatedRoute> qiInsulatedRoute(this);
   ZOR_RETURN_IF(!qiInsulatedRoute, E_FAIL);
-  bool bInsulated = false;
-  InsulationEnds ends;
-  hr = ListInsulationsAt(*qiInsulatedRoute, srExtremityCP, bInsulated, ends);
+  InsulationsAtPoint at;
+  hr = ListInsulationsAt(*qiInsulatedRoute, srExtremityCP, at);
   ZOR_RETURN_IF(FAILED(hr), hr);
+  if (!at.Paired()) return E_FAIL;
 
   hr = srFlexibleRouteRef->AddConnection(ipConnectionInfoToAdd, osrNewRoutingElement);
   ZOR_RETURN_IF(FAILED(hr) || !osrNewRoutingElement, E_FAIL);
-  if (!bInsulated) return S_OK;
+  if (!at.bInsulated) return S_OK;
 
   const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiFlexRoutOCCHelper(this);
   ZOR_RETURN_IF(!qiFlexRoutOCCHelper, E_FAIL);
@@ -264,8 +293,8 @@ HRESULT ZOREFluFlexibleRouteOcc::AddConnection(ZOREbmProxyCNXCommon* ipConnectio
     ZOR_RETURN_IF(!qiUnkCP, E_FAIL);
     if (!IsRouteEnd(*qiFlexRoutOCCHelper, qiUnkCP, hr)) continue;
     // The last insulation first, as the route lists them.
-    for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
-      hr = Reconnect(*end, qiUnkCP, this);
+    for (auto end = at.ends.rbegin(); end != at.ends.rend(); ++end) {
+      hr = Reconnect(*end, qiUnkCP, this, nullptr, {"ZOREFluFlexibleRouteOcc::AddConnection", false});
       ZOR_RETURN_IF(FAILED(hr), hr);
     }
   }
@@ -341,13 +370,13 @@ HRESULT ZOREFluFlexibleRouteOcc::ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingEl
   std::vector<ReplacedEnd> replaced;
   for (const ZOROmxSR<ZORIEbmControlPoint>& srOldPoint : lOldPoints) {
     if (!srOldPoint) return E_FAIL;
-    bool bInsulated = false;
-    InsulationEnds ends;
-    if (FAILED(ListInsulationsAt(*qiInsulatedRoute, srOldPoint, bInsulated, ends)) || !bInsulated) continue;
-    if (ends.empty()) return E_FAIL;
+    InsulationsAtPoint at;
+    if (FAILED(ListInsulationsAt(*qiInsulatedRoute, srOldPoint, at)) || !at.bInsulated) continue;
+    if (at.nInsulations == 0) return E_FAIL;
+    ZOR_RETURN_IF_TEXT(!at.Paired(), "(ListPUnkInsulations.Size() != ListPUnkInsulationExtremities.Size())", E_FAIL);
     const bool bRouteEnd = IsRouteEnd(*qiFlexRoutOCCHelper, srOldPoint, hr);
     ZOR_RETURN_IF(FAILED(hr), hr);
-    for (InsulationEnd& end : ends) replaced.push_back({std::move(end), srOldPoint, bRouteEnd});
+    for (InsulationEnd& end : at.ends) replaced.push_back({std::move(end), srOldPoint, bRouteEnd});
   }
 
   const bool bInnerEnd =

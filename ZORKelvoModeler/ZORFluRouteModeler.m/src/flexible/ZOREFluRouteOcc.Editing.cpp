@@ -1,7 +1,10 @@
 #include "ZOREFluRouteOcc.h"
 
 #include "ZORError.h"
+#include "ZORFluImportSource.h"
 #include "ZORFluPortServices.h"
+#include "ZORIFluPspEmulateEbm.h"
+#include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
@@ -11,7 +14,7 @@
 #include "ZORIYraConnectable.h"
 #include "ZORL3dRouteNodeData.h"
 #include "ZORYraGeometryServices.h"
-#include "ZORYraPartServices.h"
+#include "ZORYraLifeCycleServices.h"
 #include "ZORYraProdServices.h"
 
 #include <unordered_set>
@@ -38,12 +41,12 @@ bool Contains(const ZORRawCollint& ilPositions, int iPosition)
 
 /// The first geometrical set of that name in the first part of a product. S_FALSE when the part has none of that
 /// name; E_FAIL when the product has no part or a set cannot be read.
-HRESULT FindGeometricalSet(const ZORBaseUnknown* ipProduct, const char* iName, ZORISpecObject_var& ospSet,
+HRESULT FindGeometricalSet(const ZORBaseUnknown* iProduct, const char* iName, ZORISpecObject_var& ospSet,
                            bool ibNoSetsIsNone)
 {
-  if (!ZOROmxQIPtr<ZORIPLMRepInstances>(ipProduct)) return E_FAIL;
+  if (!ZOROmxQIPtr<ZORIPLMRepInstances>(iProduct)) return E_FAIL;
   ZORListValZORBaseUnknown_var lParts;
-  if (FAILED(ZORYraProdServices::ListPartsFromProduct(ipProduct, lParts)) || lParts.IsEmpty()) return E_FAIL;
+  if (FAILED(ZORYraProdServices::ListPartsFromProduct(iProduct, lParts)) || lParts.IsEmpty()) return E_FAIL;
   const ZORIDescendants_var qiPart(lParts.First());
   if (!qiPart) return E_FAIL;
   const ZORListValZORISpecObject_var lSets = qiPart->GetDirectChildren("ZORIGSMTool");
@@ -58,19 +61,6 @@ HRESULT FindGeometricalSet(const ZORBaseUnknown* ipProduct, const char* iName, Z
   return S_FALSE;
 }
 
-/// The source feature of an import, in the context of the occurrence; null when it is no complete import.
-ZORBaseUnknown_var ShallowSource(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipContext,
-                                 ZORBaseUnknown_var* opSourceProduct = nullptr)
-{
-  ZORBaseUnknown_var spProduct, spSource, spSourceProduct;
-  if (FAILED(ZORYraProdServices::GetImportFeatureSourceShallow(ipFeature, spProduct, spSource, spSourceProduct, 1, 0,
-                                                               ipContext)) ||
-      !spProduct || !spSource || !spSourceProduct)
-    return {};
-  if (opSourceProduct) *opSourceProduct = spSourceProduct;
-  return spSource;
-}
-
 } // namespace
 
 ZORISpecObject_var ZOREFluRouteOcc::m_PortOf(const ZORISpecObject* ipPoint)
@@ -79,6 +69,22 @@ ZORISpecObject_var ZOREFluRouteOcc::m_PortOf(const ZORISpecObject* ipPoint)
   ZOROmxSR<ZORISpecObject> srPort;
   if (qiPortPoint) qiPortPoint->GetPortAxis(srPort);
   return srPort.Get();
+}
+
+void ZOREFluRouteOcc::m_ForgetInRoutingElements(const ZORListValZORISpecObject_var& ilGone)
+{
+  for (const ZORISpecObject_var& spGone : ilGone) {
+    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(spGone);
+    const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement(qiPoint ? qiPoint->GetRoutingElement().Get() : nullptr);
+    if (!qiElement) continue;
+    const ZOROmxIter<ZORBaseUnknown> lListed = qiElement->GetData(IID_ZORIFluRoutePointInternal);
+    ZOROmxIter<ZORBaseUnknown> lKept;
+    for (const ZOROmxSR<ZORBaseUnknown>& srListed : lListed)
+      if (!Contains(ilGone, srListed.Get())) lKept.Append(srListed);
+    // An element left with no point is reached from no point of the route; a removed point that others keep, and
+    // that comes back, finds it as it was.
+    if (!lKept.IsEmpty() && lKept.Size() != lListed.Size()) qiElement->SetData(IID_ZORIFluRoutePointInternal, lKept);
+  }
 }
 
 ZORRawCollint ZOREFluRouteOcc::m_PositionsOf(const ZORListValZORISpecObject_var& ilFeatures) const
@@ -95,14 +101,14 @@ ZORRawCollint ZOREFluRouteOcc::m_PositionsOf(const ZORListValZORISpecObject_var&
   return lPositions;
 }
 
-HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndices)
+HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndexes)
 {
   int nPoints = 0;
   if (FAILED(GetNumberOfPoints(nPoints))) return E_FAIL;
   // Every index is checked before anything changes; a repeated one removes its point once.
   ZORRawCollint lIndices;
   std::unordered_set<int> seen;
-  for (const int index : iIndices) {
+  for (const int index : iIndexes) {
     if (index < 1 || index > nPoints) return E_FAIL;
     if (seen.insert(index).second) lIndices.Append(index);
   }
@@ -112,6 +118,7 @@ HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndices)
     if (FAILED(GetPoint(spPoint, lIndices[k])) || !spPoint) continue;
     // Most points are no imports; their refusal is expected.
     ZORFluPortServices::BreakLink(spPoint);
+    if (ZOROmxQIPtr<ZORIL3gParallelPoint>(spPoint)) _ManageIfPtBeingDeletedIsSlavePtWithLink(spPoint);
     ZORYraGeometryServices::SetVisibility(spPoint, 0);
   }
 
@@ -129,15 +136,17 @@ HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndices)
   if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
   const HRESULT hr = srReference->RemovePoints(lIndices);
   if (FAILED(hr)) return hr;
+  m_ForgetInRoutingElements(lRemoved);
   // The clean-up is best effort: the route has changed whatever it gives.
   _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
   return RemoveIsolatedExtRefNodeIfEmpty();
 }
 
-HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var ispPoint, int iIndex, unsigned char iRemoveNodeDirPoints)
+HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, unsigned char iRemoveNodeDirPoints)
 {
-  const ZORISpecObject_var spNewPoint = std::move(ispPoint);
-  if (!spNewPoint) return E_INVALIDARG;
+  const ZORISpecObject_var spNewPoint = std::move(iNewPoint);
+  // Refused before anything changes, with the code the route itself gives a missing point.
+  if (!spNewPoint) return E_FAIL;
 
   ZORListValZORISpecObject_var lDirectionalToRemove;
   if (iRemoveNodeDirPoints == 1) {
@@ -159,11 +168,14 @@ HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var ispPoint, int iIndex, u
   }
   ZORRawCollint lDeletable;
   _CheckIfOKToDeleteDirPt(lRemoved, lPorts, lDeletable);
+  _ManageLinksIfParallelPointIsReplacedBy3DPoint(spNewPoint, iIndex);
 
   ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
   if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
   HRESULT hr = srReference->ReplacePoint(spNewPoint, iIndex);
   if (FAILED(hr)) return hr;
+  m_ForgetInRoutingElements(lRemoved);
+  if (!lRemoved.IsEmpty()) _ManageLinksifPointBeingReplacedIsMasterPtWithLinks(lRemoved, iIndex);
   _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
   hr = RemoveIsolatedExtRefNodeIfEmpty();
 
@@ -173,14 +185,14 @@ HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var ispPoint, int iIndex, u
   return hr;
 }
 
-HRESULT ZOREFluRouteOcc::_CheckIfOKToDeleteDirPt(ZORListValZORISpecObject_var& ilRemovedPoints,
-                                                 ZORListValZORISpecObject_var& ilPorts, ZORRawCollint& olDeletable)
+HRESULT ZOREFluRouteOcc::_CheckIfOKToDeleteDirPt(ZORListValZORISpecObject_var& iRemovedPoints,
+                                                 ZORListValZORISpecObject_var& iPorts, ZORRawCollint& oDeletable)
 {
-  olDeletable = {};
-  if (ilRemovedPoints.Size() != ilPorts.Size()) return E_INVALIDARG;
-  if (ilRemovedPoints.IsEmpty()) return S_FALSE;
-  for (int i = 1; i <= ilRemovedPoints.Size(); ++i) {
-    const ZORISpecObject_var& spPoint = ilRemovedPoints[i];
+  oDeletable = {};
+  if (iRemovedPoints.Size() != iPorts.Size()) return E_INVALIDARG;
+  if (iRemovedPoints.IsEmpty()) return S_FALSE;
+  for (int i = 1; i <= iRemovedPoints.Size(); ++i) {
+    const ZORISpecObject_var& spPoint = iRemovedPoints[i];
     if (!spPoint) return E_FAIL;
     const ZORIL3gGeomDirectionalPoint_var qiDirectional(spPoint);
     if (!qiDirectional) continue;
@@ -190,33 +202,34 @@ HRESULT ZOREFluRouteOcc::_CheckIfOKToDeleteDirPt(ZORListValZORISpecObject_var& i
     const ZORIMfBRep_var qiVertex(srReference);
     const ZORISpecObject_var spOwner = qiVertex ? qiVertex->GetOwner() : ZORISpecObject_var();
     if (!spOwner) return E_FAIL;
-    if (Contains(ilPorts, spOwner)) olDeletable.Append(i);
+    if (Contains(iPorts, spOwner)) oDeletable.Append(i);
   }
   return S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_AnalyseChildren(ZORListValZORBaseUnknown_var& olChildren, ZORIStructureAnalyse* ipAnalysis)
+HRESULT ZOREFluRouteOcc::_AnalyseChildren(ZORListValZORBaseUnknown_var& olChildren, ZORIStructureAnalyse* iAnalysis)
 {
   try {
     HXMTkCompatCtx compatibility;
-    ipAnalysis->ListUsers("ZORBaseUnknown", olChildren);
+    iAnalysis->ListUsers("ZORBaseUnknown", olChildren);
   } catch (const ZORError&) {
     // What was listed before the error is used.
   }
   return S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_DeleteRemovedPoints(ZORListValZORISpecObject_var& ilRemovedPoints,
-                                              ZORListValZORISpecObject_var& ilPorts, ZORRawCollint& ilDeletable)
+HRESULT ZOREFluRouteOcc::_DeleteRemovedPoints(ZORListValZORISpecObject_var& iRemovedPoints,
+                                              ZORListValZORISpecObject_var& iPorts, ZORRawCollint& iDeletable)
 {
-  if (ilRemovedPoints.IsEmpty() || ilRemovedPoints.Size() != ilPorts.Size()) return E_INVALIDARG;
+  if (iRemovedPoints.IsEmpty() || iRemovedPoints.Size() != iPorts.Size()) return E_INVALIDARG;
   const ZORIYraConnectable_var qiConnectable(this);
   if (!qiConnectable) return E_FAIL;
   ZOROwningList<> lOwn, lObjects, lTheirs;
   qiConnectable->ListCtxConnectedObjects(lOwn, lObjects, lTheirs, true);
 
-  for (int i = 1; i <= ilRemovedPoints.Size(); ++i) {
-    const ZORISpecObject_var& spPoint = ilRemovedPoints[i];
+  ZOROmxSR<ZORIYraLifeCycleServices> srLifeCycle;
+  for (int i = 1; i <= iRemovedPoints.Size(); ++i) {
+    const ZORISpecObject_var& spPoint = iRemovedPoints[i];
     if (!spPoint) return E_FAIL;
     const ZORIStructureAnalyse_var qiAnalysis(spPoint);
     if (!qiAnalysis) return E_FAIL;
@@ -234,12 +247,12 @@ HRESULT ZOREFluRouteOcc::_DeleteRemovedPoints(ZORListValZORISpecObject_var& ilRe
       if (FAILED(qiDirectional->GetReferencePoint(srReference)) || !srReference) return E_FAIL;
       const ZORISpecObject_var spChildFeature(spChild);
       if (!spChildFeature) return E_FAIL;
-      if (!ZORComCmp(srReference, spPoint) || !Contains(ilRemovedPoints, spChildFeature)) continue;
+      if (!ZORComCmp(srReference, spPoint) || !Contains(iRemovedPoints, spChildFeature)) continue;
     }
 
     ZOROmxSR<ZORIL3gGeometricServices> srServices;
     if (FAILED(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices)) || !srServices) return E_INVALIDARG;
-    if (srServices->IsPointOnPortVertex(spPoint) && !Contains(ilDeletable, i)) continue;
+    if (srServices->IsPointOnPortVertex(spPoint) && !Contains(iDeletable, i)) continue;
 
     if (lOwn.Size() != lObjects.Size() || lOwn.Size() != lTheirs.Size()) return E_FAIL;
     ZORListValZORBaseUnknown_var lPointingElements;
@@ -252,41 +265,40 @@ HRESULT ZOREFluRouteOcc::_DeleteRemovedPoints(ZORListValZORISpecObject_var& ilRe
       const ZORIGSMPointOnCurve_var qiOnCurve(lTheirs[j]);
       ZORISpecObject_var spReferencePoint;
       if (!qiOnCurve || FAILED(qiOnCurve->GetReferencePoint(spReferencePoint)) || !spReferencePoint) continue;
-      const ZORBaseUnknown_var spSource = ShallowSource(spReferencePoint, this);
-      if (!spSource) return E_FAIL;
-      bStays = ZORComCmp(spSource, spPoint);
+      const ZORFluImportSource source = ZORFluImportSource::Shallow(spReferencePoint, this, 0);
+      if (!source) return E_FAIL;
+      bStays = ZORComCmp(source.spSource, spPoint);
     }
     if (bStays) continue;
 
-    const ZORISpecObject_var& spPort = ilPorts[i];
-    if (spPort && FAILED(ZORYraPartServices::RemovePartFeature(spPort))) return E_FAIL;
-    ZORYraPartServices::RemovePartFeature(spPoint);
+    if (!srLifeCycle && (FAILED(ZORYraServicesFactory::CreateZORIYraLifeCycleServices(srLifeCycle)) || !srLifeCycle))
+      return E_FAIL;
+    const ZORISpecObject_var& spPort = iPorts[i];
+    if (spPort && FAILED(srLifeCycle->Delete(spPort))) return E_FAIL;
+    srLifeCycle->Delete(spPoint);
     for (const ZORBaseUnknown_var& spElement : lPointingElements)
       if (!spElement || FAILED(ZORFluPortServices::BreakLink(spElement))) return E_FAIL;
   }
   return S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_GetPointingElementsFromFeature(ZORBaseUnknown* ipProduct, ZORISpecObject* ipFeature,
-                                                         ZORBaseUnknown_var& ospPointingProduct,
-                                                         ZORBaseUnknown_var& ospPointingElement)
+HRESULT ZOREFluRouteOcc::_GetPointingElementsFromFeature(ZORBaseUnknown* iProduct, ZORISpecObject* iFeature,
+                                                         ZORBaseUnknown_var& oPointingProduct,
+                                                         ZORBaseUnknown_var& oPointingElement)
 {
-  if (!ipProduct || !ipFeature) return E_INVALIDARG;
+  if (!iProduct || !iFeature) return E_INVALIDARG;
   ZORISpecObject_var spSet;
-  HRESULT hr = FindGeometricalSet(ipProduct, externalReferences, spSet, false);
+  HRESULT hr = FindGeometricalSet(iProduct, externalReferences, spSet, false);
   if (hr != S_OK) return hr;
   const ZORIDescendants_var qiSet(spSet);
   if (!qiSet) return E_FAIL;
   for (const ZORISpecObject_var& spChild : qiSet->GetDirectChildren("ZORBaseUnknown")) {
-    ZORBaseUnknown_var spSourceProduct;
-    const ZORBaseUnknown_var spSource = ShallowSource(spChild, this, &spSourceProduct);
-    if (!spSource) return E_FAIL;
-    if (!ZORComCmp(spSource, ipFeature) || !ZORComCmp(spSourceProduct, this)) continue;
-    ZORBaseUnknown_var spHolder, spIgnored, spIgnoredProduct;
-    ZORYraProdServices::GetImportFeatureSourceShallow(spChild, spHolder, spIgnored, spIgnoredProduct, 1, 0, this);
-    if (!spHolder) return E_FAIL;
-    ospPointingProduct = spHolder;
-    ospPointingElement = spChild;
+    const ZORFluImportSource source = ZORFluImportSource::Shallow(spChild, this, 0);
+    if (!source) return E_FAIL;
+    if (!ZORComCmp(source.spSource, iFeature) || !ZORComCmp(source.spSourceProduct, this)) continue;
+    // The lookup names the products on the source's side; the copy is held by the product whose part was searched.
+    oPointingProduct = iProduct;
+    oPointingElement = spChild;
     return S_OK;
   }
   return S_OK;
@@ -301,5 +313,7 @@ HRESULT ZOREFluRouteOcc::RemoveIsolatedExtRefNodeIfEmpty()
   const ZORIDescendants_var qiSet(spSet);
   if (!qiSet) return E_FAIL;
   if (!qiSet->GetDirectChildren("ZORBaseUnknown").IsEmpty()) return S_OK;
-  return FAILED(ZORYraPartServices::RemovePartFeature(spSet)) ? E_FAIL : S_OK;
+  ZOROmxSR<ZORIYraLifeCycleServices> srLifeCycle;
+  if (FAILED(ZORYraServicesFactory::CreateZORIYraLifeCycleServices(srLifeCycle)) || !srLifeCycle) return E_FAIL;
+  return FAILED(srLifeCycle->Delete(spSet)) ? E_FAIL : S_OK;
 }

@@ -1,39 +1,30 @@
 #include "ZOREFluRouteOcc.h"
 
+#include "ZORFluImportSource.h"
 #include "ZORFluPortServices.h"
 #include "ZORIGSMShapes.h"
+#include "ZORIKpxParm.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIMf3DAxisSystem.h"
+#include "ZORIMmiImport.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORISptSupport.h"
 #include "ZORL3dRouteNodeData.h"
 #include "ZORYraProdServices.h"
 
 namespace {
 
-/// An import's product, source and the source's product, in the context of the occurrence.
-struct Source {
-  ZORBaseUnknown_var spProduct, spSource, spSourceProduct;
-
-  explicit operator bool() const { return spProduct && spSource && spSourceProduct; }
-};
+using Source = ZORFluImportSource;
 
 Source ShallowOf(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipContext)
 {
-  Source source;
-  if (ipFeature)
-    ZORYraProdServices::GetImportFeatureSourceShallow(ipFeature, source.spProduct, source.spSource,
-                                                      source.spSourceProduct, 1, 1, ipContext);
-  return source;
+  return Source::Shallow(ipFeature, ipContext, 1);
 }
 
 Source DeepOf(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipContext)
 {
-  Source source;
-  if (ipFeature)
-    ZORYraProdServices::GetImportFeatureSourceDeep(ipFeature, source.spProduct, source.spSource, source.spSourceProduct,
-                                                   1, 1, ipContext);
-  return source;
+  return Source::Deep(ipFeature, ipContext, 1);
 }
 
 bool Contains(const ZORRawCollint& ilPositions, int iPosition)
@@ -45,9 +36,9 @@ bool Contains(const ZORRawCollint& ilPositions, int iPosition)
 
 } // namespace
 
-HRESULT ZOREFluRouteOcc::ListAssociatedNodeData(ZORL3dRouteNodeData*& opNodeData, const int& iIndex)
+HRESULT ZOREFluRouteOcc::ListAssociatedNodeData(ZORL3dRouteNodeData*& oNodeData, const int& iIndex)
 {
-  opNodeData = nullptr;
+  oNodeData = nullptr;
   if (iIndex == 0) return E_FAIL;
   if (iIndex < 0) return E_INVALIDARG;
   int nPoints = 0;
@@ -60,18 +51,19 @@ HRESULT ZOREFluRouteOcc::ListAssociatedNodeData(ZORL3dRouteNodeData*& opNodeData
     ZORL3dRouteNodeData* pNeighbourData = nullptr;
     if (SUCCEEDED(_ListAssociatedRouteNodeData(pNeighbourData, neighbour)) && pNeighbourData) {
       if (Contains(pNeighbourData->GetRelatedPoints(), iIndex)) {
-        opNodeData = pNeighbourData;
+        oNodeData = pNeighbourData;
         return S_OK;
       }
       pNeighbourData->Release();
     }
   }
-  return _ListAssociatedRouteNodeData(opNodeData, iIndex);
+  if (SUCCEEDED(m_ListSupportNodeData(oNodeData, iIndex)) && oNodeData) return S_OK;
+  return _ListAssociatedRouteNodeData(oNodeData, iIndex);
 }
 
-HRESULT ZOREFluRouteOcc::_ListAssociatedRouteNodeData(ZORL3dRouteNodeData*& opNodeData, const int& iIndex)
+HRESULT ZOREFluRouteOcc::_ListAssociatedRouteNodeData(ZORL3dRouteNodeData*& oNodeData, const int& iIndex)
 {
-  opNodeData = nullptr;
+  oNodeData = nullptr;
   int nPoints = 0;
   if (iIndex == 0 || FAILED(GetNumberOfPoints(nPoints)) || nPoints < 1) return E_FAIL;
   ZORISpecObject_var spPoint;
@@ -141,16 +133,17 @@ HRESULT ZOREFluRouteOcc::_ListAssociatedRouteNodeData(ZORL3dRouteNodeData*& opNo
   ZORRawCollint lDirectionalPositions;
   _GetAssociatedDirectionalPoints(lDirectional, lDirectionalPositions, spPortFeature);
 
-  opNodeData = new ZORL3dRouteNodeData(ZORBaseUnknown_var(spPortFeature), ZORIPrdObject_var(portSource.spProduct),
-                                       ZORBaseUnknown_var(qiConnectedPort),
-                                       ZORIPrdObject_var(portSource.spSourceProduct), lRelated, lDirectionalPositions);
+  // The lookup names the products on the source's side: the route's own side is this occurrence.
+  oNodeData = new ZORL3dRouteNodeData(ZORBaseUnknown_var(spPortFeature), ZORIPrdObject_var(this),
+                                      ZORBaseUnknown_var(qiConnectedPort),
+                                      ZORIPrdObject_var(portSource.spSourceProduct), lRelated, lDirectionalPositions);
   return S_OK;
 }
 
-HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPoints(ZORListValZORISpecObject_var& olDirPoints,
-                                                         ZORRawCollint& olDirIndexes, const ZORISpecObject_var& ispPort)
+HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPoints(ZORListValZORISpecObject_var& oDirPoints,
+                                                         ZORRawCollint& oDirIndexes, const ZORISpecObject_var& iPort)
 {
-  if (!ispPort) return E_FAIL;
+  if (!iPort) return E_FAIL;
   ZORListValZORISpecObject_var lPoints;
   GetAllPoints(lPoints);
   for (int position = 1; position <= lPoints.Size(); ++position) {
@@ -161,9 +154,143 @@ HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPoints(ZORListValZORISpecObjec
     const ZORIGSMDirection_var qiDirection(srDirection);
     const ZORIMfBRep_var qiElement(qiDirection ? qiDirection->GetElement() : ZORISpecObject_var());
     const ZORISpecObject_var spOwner = qiElement ? qiElement->GetOwner() : ZORISpecObject_var();
-    if (!spOwner || !ZORComCmp(spOwner, ispPort)) continue;
-    olDirPoints.Append(lPoints[position]);
-    olDirIndexes.Append(position);
+    if (!spOwner || !ZORComCmp(spOwner, iPort)) continue;
+    oDirPoints.Append(lPoints[position]);
+    oDirIndexes.Append(position);
   }
-  return olDirIndexes.IsEmpty() ? E_FAIL : S_OK;
+  return oDirIndexes.IsEmpty() ? E_FAIL : S_OK;
+}
+
+HRESULT ZOREFluRouteOcc::_GetSupportFromRouteNode(ZORIPrdObject_var& oSupport, unsigned char& oIsIndirect,
+                                                  int& oElementIndex, const ZORIFluRouteOcc_var& iRoute,
+                                                  const int& iIndex, ZORISpecObject_var iPoint)
+{
+  const ZORISpecObject_var spGiven = std::move(iPoint);
+  oSupport.Reset();
+  oIsIndirect = 0;
+  if (!iRoute || (!spGiven && iIndex < 1)) return E_INVALIDARG;
+  int nPoints = 0;
+  if (FAILED(iRoute->GetNumberOfPoints(nPoints)) || nPoints < 2) return S_OK;
+  ZORISpecObject_var spFeature = spGiven;
+  if (!spFeature) {
+    if (iIndex > nPoints) return E_INVALIDARG;
+    if (FAILED(iRoute->GetPoint(spFeature, iIndex))) return E_FAIL;
+  }
+  if (!spFeature) return S_OK;
+
+  if (ZOROmxQIPtr<ZORIMechanicalImportInternal>(spFeature)) {
+    const Source source = ShallowOf(spFeature, this);
+    const ZOROmxQIPtr<ZORISptSupportDefinitionOcc> qiSupport(source.spSourceProduct);
+    ZOROmxSR<ZORISptSupportDefinition> srDefinition;
+    if (qiSupport && SUCCEEDED(qiSupport->GetDefinition(srDefinition)) && srDefinition) {
+      const ZORListValZORBaseUnknown_var lElements = srDefinition->ListElements();
+      for (int k = 1; k <= lElements.Size(); ++k)
+        if (lElements[k] && ZORComCmp(lElements[k], source.spSource)) {
+          oSupport = source.spSourceProduct;
+          oElementIndex = k;
+          return S_OK;
+        }
+    }
+  }
+
+  // A point projected or moved from a support's element belongs to that support too, at one remove.
+  ZORISpecObject_var spElement;
+  if (const ZORIGSMProject_var qiProject(spFeature); qiProject)
+    qiProject->GetElemToProject(spElement);
+  else if (const ZORIGSMTranslate_var qiTranslate(spFeature); qiTranslate)
+    qiTranslate->GetElemToTranslate(spElement);
+  if (!spElement) return S_OK;
+  ZORIPrdObject_var spSupport;
+  unsigned char bIndirect = 0;
+  _GetSupportFromRouteNode(spSupport, bIndirect, oElementIndex, iRoute, 0, spElement);
+  if (!spSupport) return S_OK;
+  if (bIndirect) return E_FAIL;
+  oSupport = spSupport;
+  oIsIndirect = 1;
+  return S_OK;
+}
+
+HRESULT ZOREFluRouteOcc::_IsDirPtFromSupport(const ZORIFluRouteOcc_var& iRoute, const int& iIndex,
+                                             unsigned char& oIsFromSupport, ZORIKpxParm_var& oParameter,
+                                             ZORIPrdObject_var& iSupport, unsigned char& oFlag)
+{
+  oIsFromSupport = 0;
+  oParameter.Reset();
+  oFlag = 0;
+  if (!iRoute || iIndex < 1) return E_INVALIDARG;
+  int nPoints = 0;
+  if (FAILED(iRoute->GetNumberOfPoints(nPoints)) || iIndex > nPoints) return E_INVALIDARG;
+  ZORISpecObject_var spPoint;
+  iRoute->GetPoint(spPoint, iIndex);
+  const ZORIL3gGeomDirectionalPoint_var qiDirectional(spPoint);
+  ZOROmxSR<ZORISpecObject> srReference;
+  if (!qiDirectional || FAILED(qiDirectional->GetReferencePoint(srReference)) || !srReference) return S_OK;
+  ZORIPrdObject_var spSupport;
+  unsigned char bIndirect = 0;
+  int element = 0;
+  _GetSupportFromRouteNode(spSupport, bIndirect, element, iRoute, 0, ZORISpecObject_var(srReference));
+  if (!spSupport || (iSupport && !ZORComCmp(iSupport, spSupport))) return S_OK;
+  oIsFromSupport = 1;
+  ZOROmxSR<ZORIKpxParm> srLength;
+  const HRESULT hr = qiDirectional->GetLengthParameter(srLength);
+  oParameter = srLength.Get();
+  return hr;
+}
+
+HRESULT ZOREFluRouteOcc::_GetAssociatedDirectionalPointsForSupport(ZORListValZORISpecObject_var& oDirPoints,
+                                                                   ZORRawCollint& oDirIndexes, ZORIFluRouteOcc* iRoute,
+                                                                   ZORIPrdObject_var& iSupport)
+{
+  oDirPoints = {};
+  oDirIndexes = {};
+  if (!iSupport || !iRoute) return E_FAIL;
+  const ZORIFluRouteOcc_var spRoute(iRoute);
+  ZORListValZORISpecObject_var lPoints;
+  iRoute->GetAllPoints(lPoints);
+  for (int position = 1; position <= lPoints.Size(); ++position) {
+    if (!ZORIL3gGeomDirectionalPoint_var(lPoints[position])) continue;
+    unsigned char bFromSupport = 0, bFlag = 0;
+    ZORIKpxParm_var spParameter;
+    _IsDirPtFromSupport(spRoute, position, bFromSupport, spParameter, iSupport, bFlag);
+    if (!bFromSupport) continue;
+    oDirPoints.Append(lPoints[position]);
+    oDirIndexes.Append(position);
+  }
+  return oDirIndexes.IsEmpty() ? E_FAIL : S_OK;
+}
+
+HRESULT ZOREFluRouteOcc::m_ListSupportNodeData(ZORL3dRouteNodeData*& oNodeData, const int& iIndex)
+{
+  const ZORIFluRouteOcc_var spThis(this);
+  ZORIPrdObject_var spSupport;
+  unsigned char bIndirect = 0;
+  int element = 0;
+  if (FAILED(_GetSupportFromRouteNode(spSupport, bIndirect, element, spThis, iIndex, {})) || !spSupport) return E_FAIL;
+
+  ZORRawCollint lRelated{iIndex};
+  const auto SameSupportAt = [&](int iPosition) {
+    ZORIPrdObject_var spOther;
+    unsigned char bOtherIndirect = 0;
+    int otherElement = 0;
+    return iPosition >= 1 &&
+           SUCCEEDED(_GetSupportFromRouteNode(spOther, bOtherIndirect, otherElement, spThis, iPosition, {})) &&
+           spOther && ZORComCmp(spOther, spSupport);
+  };
+  int nPoints = 0;
+  GetNumberOfPoints(nPoints);
+  if (SameSupportAt(iIndex - 1))
+    lRelated.Append(iIndex - 1);
+  else if (iIndex + 1 <= nPoints && SameSupportAt(iIndex + 1))
+    lRelated.Append(iIndex + 1);
+
+  ZORListValZORISpecObject_var lDirectional;
+  ZORRawCollint lDirectionalPositions;
+  _GetAssociatedDirectionalPointsForSupport(lDirectional, lDirectionalPositions, this, spSupport);
+
+  const ZORIPrdObject_var spRouteProduct(this);
+  ZORBaseUnknown_var spInstance;
+  if (spRouteProduct) ZORYraProdServices::GetInstanceInContext(spSupport, spRouteProduct->GetFather(), spInstance);
+  oNodeData =
+      new ZORL3dRouteNodeData({}, spRouteProduct, {}, ZORIPrdObject_var(spInstance), lRelated, lDirectionalPositions);
+  return S_OK;
 }

@@ -6,8 +6,10 @@
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORIRepresentation.h"
 #include "ZORIYraObject.h"
 #include "ZORKelvoModule.h"
+#include "ZORTrace.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZOREFluRouteOcc, ZORIFluRouteOcc, DataExtension, "QLMOccurrence", "Piping_Pipe_Occurrence",
                         "HVAC_Duct_Occurrence", "Raceway_Tray_Occurrence")
@@ -30,16 +32,42 @@ unsigned char ZOREFluRouteOcc::IsFlexibleRoute() const
   return m_bIsFlex;
 }
 
-HRESULT ZOREFluRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexibleRouteReference>& osrReference) const
+HRESULT ZOREFluRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexibleRouteReference>& oRef) const
 {
   if (!m_bIsFlex) return E_FAIL;
-  const ZOROmxQIPtr<ZORIFluFlexibleRouteOcc> qiFlexible(this);
-  if (!qiFlexible) return E_FAIL;
-  // The flexible occurrence puts the representation in edit mode and initialises the reference it finds.
-  return qiFlexible->GetFlexibleRouteReference(osrReference);
+  const ZORIPLMNavOccurrence_var qiOccurrence(this);
+  if (!qiOccurrence) return E_FAIL;
+  ZOROmxSR<ZORIPLMNavReference> srReference;
+  if (FAILED(qiOccurrence->GetRelatedReference(srReference)) || !srReference) return E_FAIL;
+
+  ZORListValZORBaseUnknown_var lNavEntities;
+  HRESULT hr = srReference->ListChildren(lNavEntities, ZORPLMCoreType::RepInstance);
+  ZOR_RETURN_IF((S_OK != hr) || (1 != lNavEntities.Size()), E_FAIL);
+  const ZOROmxQIPtr<ZORIPLMNavRepInstance> qiRepInst(lNavEntities.First());
+  ZOR_RETURN_IF(!qiRepInst, E_FAIL);
+  ZOROmxSR<ZORIPLMNavRepReference> srNavRepReference;
+  hr = qiRepInst->GetRepReferenceInstanceOf(srNavRepReference);
+  ZOR_RETURN_IF((S_OK != hr) || !srNavRepReference, E_FAIL);
+  const ZOROmxQIPtr<PLMIRepresentationLoadMode> qiPLMRepLoadMode(srNavRepReference);
+  ZOR_RETURN_IF(!qiPLMRepLoadMode, E_FAIL);
+  int mode = 0;
+  ZOR_TRY(qiPLMRepLoadMode->GetLoadMode(mode));
+  if (mode != ZORLoadMode::Edit) ZOR_TRY(qiPLMRepLoadMode->SetLoadMode(ZORLoadMode::Edit));
+
+  const ZORIYraObject_var qiObject(srReference);
+  if (!qiObject) return E_FAIL;
+  if (oRef) return E_INVALIDARG;
+  ZORUnicodeString uApplication;
+  qiObject->GetApplication(uApplication);
+  ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexible;
+  qiObject->QueryApplExtension(uApplication, ZORIFluFlexibleRouteReference::ClassId(), srFlexible.VoidOut());
+  if (!srFlexible) return E_FAIL;
+  hr = srFlexible->InitializeLegacy();
+  oRef = std::move(srFlexible);
+  return hr;
 }
 
-HRESULT ZOREFluRouteOcc::GetRigidRouteReference(ZOROmxSR<ZORIFluRigidRouteReference>& osrReference) const
+HRESULT ZOREFluRouteOcc::GetRigidRouteReference(ZOROmxSR<ZORIFluRigidRouteReference>& oRef) const
 {
   if (m_bIsFlex) return E_FAIL;
   const ZORIPLMNavOccurrence_var qiOccurrence(this);
@@ -47,10 +75,10 @@ HRESULT ZOREFluRouteOcc::GetRigidRouteReference(ZOROmxSR<ZORIFluRigidRouteRefere
   if (!qiOccurrence || FAILED(qiOccurrence->GetRelatedReference(srReference)) || !srReference) return E_FAIL;
   const ZORIYraObject_var qiObject(srReference);
   if (!qiObject) return E_FAIL;
-  if (osrReference) return E_INVALIDARG;
+  if (oRef) return E_INVALIDARG;
   ZORUnicodeString uApplication;
   qiObject->GetApplication(uApplication);
-  return qiObject->QueryApplExtension(uApplication, ZORIFluRigidRouteReference::ClassId(), osrReference.VoidOut());
+  return qiObject->QueryApplExtension(uApplication, ZORIFluRigidRouteReference::ClassId(), oRef.VoidOut());
 }
 
 HRESULT ZOREFluRouteOcc::Update()
@@ -72,26 +100,26 @@ HRESULT ZOREFluRouteOcc::GetNumberOfPoints(int& oCount)
   return qiFlexible ? qiFlexible->GetNumberOfPoints(oCount) : E_FAIL;
 }
 
-HRESULT ZOREFluRouteOcc::GetAllPoints(ZORListValZORISpecObject_var& olPoints)
+HRESULT ZOREFluRouteOcc::GetAllPoints(ZORListValZORISpecObject_var& oPoints)
 {
   if (!IsFlexibleRoute()) return E_FAIL;
   const ZOROmxQIPtr<ZORIFluFlexibleRouteOcc> qiFlexible(this);
-  return qiFlexible ? qiFlexible->GetAllPoints(olPoints) : E_FAIL;
+  return qiFlexible ? qiFlexible->GetAllPoints(oPoints) : E_FAIL;
 }
 
-HRESULT ZOREFluRouteOcc::GetDefaultRadius(double& odRadius)
+HRESULT ZOREFluRouteOcc::GetDefaultRadius(double& oRadius)
 {
-  odRadius = 0.0;
+  oRadius = 0.0;
   IsFlexibleRoute();
   return E_FAIL;
 }
 
-HRESULT ZOREFluRouteOcc::GetPointRadius(double& odRadius, const int&)
+HRESULT ZOREFluRouteOcc::GetPointRadius(double& oRadius, const int&)
 {
-  return GetDefaultRadius(odRadius);
+  return GetDefaultRadius(oRadius);
 }
 
-HRESULT ZOREFluRouteOcc::_GetGeomRoute(ZORISpecObject_var& ospGeomRoute) const
+HRESULT ZOREFluRouteOcc::_GetGeomRoute(ZORISpecObject_var& oGeomRoute) const
 {
   ZOROmxSR<ZORBaseUnknown> srReference;
   if (IsFlexibleRoute()) {
@@ -105,16 +133,16 @@ HRESULT ZOREFluRouteOcc::_GetGeomRoute(ZORISpecObject_var& ospGeomRoute) const
   }
   const ZOROmxQIPtr<ZORIFluNavFromRefToChildren> qiNavigation(srReference);
   if (!qiNavigation) return E_FAIL;
-  return qiNavigation->GetGeomRoute(ospGeomRoute);
+  return qiNavigation->GetGeomRoute(oGeomRoute);
 }
 
-HRESULT ZOREFluRouteOcc::mGetCPFromFeature(ZORISpecObject* ipPointFeature,
-                                           ZOROmxSR<ZORIEbmControlPoint>& osrControlPoint) const
+HRESULT ZOREFluRouteOcc::mGetCPFromFeature(ZORISpecObject* iPointFeature,
+                                           ZOROmxSR<ZORIEbmControlPoint>& oControlPoint) const
 {
-  if (!ipPointFeature) return E_INVALIDARG;
-  osrControlPoint = nullptr;
-  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(ipPointFeature);
+  if (!iPointFeature) return E_INVALIDARG;
+  oControlPoint = nullptr;
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(iPointFeature);
   if (!qiPoint) return E_FAIL;
-  osrControlPoint = qiPoint->GetControlPoint();
+  oControlPoint = qiPoint->GetControlPoint();
   return S_OK;
 }

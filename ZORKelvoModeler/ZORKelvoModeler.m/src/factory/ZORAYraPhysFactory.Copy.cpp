@@ -165,9 +165,9 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
     const ZORIAlias_var spAlias(pSet);
     if (!spChildren || !spAlias) return E_FAIL;
     if (spAlias->GetAlias() == ZORFactoryNames::ExternalReferences || ZORAnswers<ZORIL3gGeomBranch>(pSet)) continue;
-    // A set that fails to copy fails the copy: the part would lack geometry.
+    // A set that fails to copy, or comes back short, fails the copy: the part would lack geometry.
     ZORListValZORISpecObject_var lCopies;
-    if (FAILED(CopyFeaturesFromOrgRepToNewRep(spSourcePart, spNewPart, {pSet}, lCopies))) return E_FAIL;
+    if (CopyFeaturesFromOrgRepToNewRep(spSourcePart, spNewPart, {pSet}, lCopies) != S_OK) return E_FAIL;
   }
 
   ZORIL3gGeomRoute_var spRoute;
@@ -283,7 +283,8 @@ HRESULT ZORAYraPhysFactory::CopyFeaturesFromOrgRepToNewRep(const ZORIPrtPart_var
     const ZORBaseUnknown_var spNewContainer = spNew ? spNew->GetFeatContainer() : nullptr;
     if (!spSourceContainer || !spNewContainer) return E_FAIL;
     CopyPaste(spSourceContainer, ZORFactoryNames::FeatureContainer, ilFeatures, spNewContainer, spNew, olCopies);
-  } catch (const ZORError&) {
+  } catch (...) {
+    // Whatever the copy throws stays inside it.
     return E_FAIL;
   }
   return olCopies.Size() == ilFeatures.Size() ? S_OK : S_FALSE;

@@ -45,7 +45,8 @@ HRESULT ReadApplication(const ZORBaseUnknown* ipPhysical, Application& oApplicat
   const ZORIYraObject_var spObject(ipPhysical);
   if (!spObject || FAILED(spObject->GetApplication(oApplication.name)) || oApplication.name.IsEmpty()) return E_FAIL;
   oApplication.srObject = ZORNew<ZORObject>(oApplication.name);
-  oApplication.spResource = oApplication.srObject;
+  // The session's one object of the application, so that the specifications that it gives compare equal.
+  oApplication.spResource = ZORTypeObject(oApplication.name);
   return oApplication.spResource ? S_OK : E_FAIL;
 }
 

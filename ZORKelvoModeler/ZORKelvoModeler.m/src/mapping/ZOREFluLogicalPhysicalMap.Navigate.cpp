@@ -7,15 +7,18 @@
 
 #include <algorithm>
 
-/// An in-line part whose further connections are still to be followed, and what it found so far. The navigation
-/// keeps these on a list of its own rather than on the call stack, so that a long chain of parts is no deep call.
+/// An in-line part, or a route being walked along, whose further connections are still to be followed, and what it
+/// found so far. The navigation keeps these on a list of its own rather than on the call stack, so that a long chain
+/// of parts is no deep call.
 struct ZOREFluLogicalPhysicalMap::NavigationStep {
-  ZORBaseUnknown_var start, next; ///< the step under way
+  ZORBaseUnknown_var start, next; ///< the step under way; for a route, the item it was entered from and the next
   ZORUnicodeString size;
-  ZORBaseUnknown_var part;
-  List objects;            ///< what is still to be followed from the part, in order
-  std::vector<bool> exits; ///< parallel: reached through the part's other port
-  int followed = 0;
+  ZORBaseUnknown_var part; ///< the part or the route
+  List objects;            ///< a part's: what is still to be followed, in order; a route's: its items in walk order
+  std::vector<bool> exits; ///< a part's, parallel: reached through the part's other port
+  int followed = 0;        ///< a part's: how many were followed; a route's: the position walked, from the end down
+  bool bRoute = false;
+  HRESULT result = S_OK; ///< a route's: that of the last step it made
   ZORBaseUnknown_var far;
 };
 
@@ -76,15 +79,19 @@ HRESULT ZOREFluLogicalPhysicalMap::_Recurse_NavigatePhysical(const ZORBaseUnknow
     // The step ended: hand its outcome to the parts that wait for it, innermost first.
     bool bResumed = false;
     while (!pending.empty() && !bResumed) {
-      NavigationStep& part = pending.back();
-      if (_ResumePart(part, iolPath, hr, spFar)) {
-        step = {part.part, part.objects[part.followed], part.size};
+      NavigationStep& waiting = pending.back();
+      if (waiting.bRoute ? _ResumeRoute(waiting, hr, spFar) : _ResumePart(waiting, iolPath, hr, spFar)) {
+        step = {waiting.part, waiting.next, waiting.size};
         bResumed = true;
         break;
       }
-      if (!part.far) ZORPrintf("Extremity not set on by-pass end for part %s\n", s_Trace(part.part).c_str());
-      hr = S_OK;
-      spFar = part.far;
+      if (waiting.bRoute) {
+        hr = waiting.result;
+      } else {
+        if (!waiting.far) ZORPrintf("Extremity not set on by-pass end for part %s\n", s_Trace(waiting.part).c_str());
+        hr = S_OK;
+      }
+      spFar = waiting.far;
       pending.pop_back();
     }
     if (!bResumed) break;
@@ -121,8 +128,41 @@ bool ZOREFluLogicalPhysicalMap::_ResumePart(NavigationStep& ioPart, List& iolPat
     }
   }
   if (ioPart.followed >= ioPart.objects.Size()) return false;
-  ++ioPart.followed;
+  ioPart.next = ioPart.objects[++ioPart.followed];
   return true;
+}
+
+bool ZOREFluLogicalPhysicalMap::_ResumeRoute(NavigationStep& ioRoute, HRESULT ihr, const ZORBaseUnknown* ipFar)
+{
+  ioRoute.result = ihr;
+  if (ipFar) {
+    ioRoute.far = ipFar;
+    return false;
+  }
+  return _WalkRoute(ioRoute);
+}
+
+bool ZOREFluLogicalPhysicalMap::_WalkRoute(NavigationStep& ioRoute)
+{
+  while (--ioRoute.followed >= 1) {
+    const ZORBaseUnknown_var& spEntry = ioRoute.objects[ioRoute.followed];
+    ZORPrintf(" index %d --> %s\n", ioRoute.followed, s_Trace(spEntry).c_str());
+    ZORBaseUnknown_var spItem;
+    _GetPhysicalObjectInContext(spEntry, spItem);
+    if (ZORAnswers<ZORISptSupportDefinitionOcc>(p_GetOccurrenceFromInst(spItem, _spPhysRootOcc)) ||
+        ZORComCmp(spItem, ioRoute.start))
+      continue;
+    if (ZOREFluLPMapPhysBranch::IsPhysicalBranch(spItem)) {
+      ioRoute.far = spItem;
+      ZORPrintf("Navigation ends because route %s is branched on another route, new extremity is %s\n",
+                s_Trace(ioRoute.part).c_str(), s_Trace(spItem).c_str());
+      return false;
+    }
+    ZORPrintf("_Recurse_NavigatePhysical item to add next is %s\n", s_Trace(spItem).c_str());
+    ioRoute.next = spItem;
+    return true;
+  }
+  return false;
 }
 
 bool ZOREFluLogicalPhysicalMap::_NavigationStep(NavigationStep& ioStep, List& iolPath, HRESULT& ohr,
@@ -238,24 +278,17 @@ bool ZOREFluLogicalPhysicalMap::_NavigationStep(NavigationStep& ioStep, List& io
     std::reverse(items.begin(), items.end());
   }
   iolPath.Append(spOccurrence);
-  for (int i = static_cast<int>(items.size()); i >= 1; --i) {
-    ZORPrintf(" index %d --> %s\n", i, s_Trace(items[i - 1]).c_str());
-    ZORBaseUnknown_var spItem;
-    _GetPhysicalObjectInContext(items[i - 1], spItem);
-    if (ZORAnswers<ZORISptSupportDefinitionOcc>(p_GetOccurrenceFromInst(spItem, _spPhysRootOcc)) ||
-        ZORComCmp(spItem, ispStartItem))
-      continue;
-    if (ZOREFluLPMapPhysBranch::IsPhysicalBranch(spItem)) {
-      ospFar = spItem;
-      ZORPrintf("Navigation ends because route %s is branched on another route, new extremity is %s\n",
-                s_Trace(spNext).c_str(), s_Trace(spItem).c_str());
-      return false;
-    }
-    // The items between a route's ends are branch points, so this is its far end: the walk goes on from there.
-    ZORPrintf("_Recurse_NavigatePhysical item to add next is %s\n", s_Trace(spItem).c_str());
-    ioStep.start = spNext;
-    ioStep.next = spItem;
-    return true;
+  // The walk along the route stops at the first item that sets the far extremity; until then it goes on from the
+  // start item's end, item after item.
+  NavigationStep walk{ispStartItem, nullptr, ioStep.size, spNext};
+  walk.bRoute = true;
+  for (const ZORBaseUnknown_var& spItem : items) walk.objects.Append(spItem);
+  walk.followed = walk.objects.Size() + 1;
+  if (!_WalkRoute(walk)) {
+    ospFar = walk.far;
+    return false;
   }
-  return false;
+  ioStep = {spNext, walk.next, ioStep.size};
+  iolPending.push_back(std::move(walk));
+  return true;
 }

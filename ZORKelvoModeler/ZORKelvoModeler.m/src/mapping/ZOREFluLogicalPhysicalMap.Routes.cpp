@@ -112,7 +112,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_IdentifyRoute(const int& iDifficulty, const 
                        s_Message("LPShouldNotBeConnected.Status"));
       }
     } else {
-      _CheckFarEnd(spRoute, lItems[k == 2 ? 1 : 2], spFar, false);
+      _CheckFarEnd(spRoute, lItems[k == 2 ? 1 : 2], spFar);
     }
     return S_OK;
   }
@@ -120,7 +120,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_IdentifyRoute(const int& iDifficulty, const 
 }
 
 void ZOREFluLogicalPhysicalMap::_CheckFarEnd(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipOther,
-                                             const ZORBaseUnknown* ipFar, bool)
+                                             const ZORBaseUnknown* ipFar)
 {
   ZORBaseUnknown_var spOther;
   ZORUnicodeString uOther;

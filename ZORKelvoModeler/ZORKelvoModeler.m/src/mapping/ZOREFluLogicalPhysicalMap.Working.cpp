@@ -107,8 +107,10 @@ ZORUnicodeString ZOREFluLogicalPhysicalMap::_GetLogicalSize(const ZORBaseUnknown
   if (!spObject) return {};
   ZOROmxSR<ZORIYraAttribute> srAttributes;
   ZORUnicodeString uDiscipline;
-  if (SUCCEEDED(spObject->GetDiscipline(uDiscipline)) && !uDiscipline.IsEmpty())
+  if (SUCCEEDED(spObject->GetDiscipline(uDiscipline)) && !uDiscipline.IsEmpty()) {
     spObject->QueryApplExtension(uDiscipline, ZORIYraAttribute::ClassId(), srAttributes.VoidOut());
+    if (srAttributes) srAttributes->SetBaseObject(spObject);
+  }
   if (!srAttributes) spObject->QueryApplExtension(_usLogApp, ZORIYraAttribute::ClassId(), srAttributes.VoidOut());
   if (!srAttributes) return {};
   return ValueText(srAttributes, _usSizeAttrName);
@@ -473,10 +475,9 @@ HRESULT ZOREFluLogicalPhysicalMap::_ListLogicalConnected(const ZORIYraConnectabl
   if (ZORFluLPMapComputeData* pData = _pDataDuringCompute)
     if (const auto found = pData->m_logConnectedIndex.find(pKey); found != pData->m_logConnectedIndex.end()) {
       ++pData->m_iCacheHits;
-      const ZORFluLPMapComputeData::LogicalEntry& entry = pData->m_LogConnected[found->second];
-      olPorts = entry.ports;
-      olItems = entry.objects;
-      olItemPorts = entry.objectPorts;
+      olPorts = pData->m_LogConnectedPorts[found->second];
+      olItems = pData->m_LogConnectedObjects[found->second];
+      olItemPorts = pData->m_LogConnectedObjectPorts[found->second];
       return S_OK;
     }
   ZORListPtrZORBaseUnknown lPorts, lItems, lItemPorts;
@@ -493,9 +494,11 @@ HRESULT ZOREFluLogicalPhysicalMap::_ListLogicalConnected(const ZORIYraConnectabl
     while (olPorts.Size() < olItems.Size()) olPorts.Append(spPort);
   }
   if (ZORFluLPMapComputeData* pData = _pDataDuringCompute) {
-    pData->m_logConnectedIndex.emplace(pKey, static_cast<int>(pData->m_LogConnected.size()));
+    pData->m_logConnectedIndex.emplace(pKey, pData->m_LogConnectedKeys.Size());
     pData->m_LogConnectedKeys.Append(pKey);
-    pData->m_LogConnected.push_back({olPorts, olItems, olItemPorts});
+    pData->m_LogConnectedPorts.push_back(olPorts);
+    pData->m_LogConnectedObjects.push_back(olItems);
+    pData->m_LogConnectedObjectPorts.push_back(olItemPorts);
   }
   return S_OK;
 }
@@ -509,8 +512,8 @@ HRESULT ZOREFluLogicalPhysicalMap::_ListPhysicalConnected(const ZORBaseUnknown_v
   if (ZORFluLPMapComputeData* pData = _pDataDuringCompute)
     if (const auto found = pData->m_physConnectedIndex.find(pKey); found != pData->m_physConnectedIndex.end()) {
       ++pData->m_iCacheHits;
-      olPorts = pData->m_PhysConnected[found->second].ports;
-      olObjects = pData->m_PhysConnected[found->second].objects;
+      olPorts = pData->m_PhysConnectedPorts[found->second];
+      olObjects = pData->m_PhysConnectedObjects[found->second];
       return S_OK;
     }
   HRESULT hr = S_OK;
@@ -560,9 +563,10 @@ HRESULT ZOREFluLogicalPhysicalMap::_ListPhysicalConnected(const ZORBaseUnknown_v
     }
   }
   if (ZORFluLPMapComputeData* pData = _pDataDuringCompute) {
-    pData->m_physConnectedIndex.emplace(pKey, static_cast<int>(pData->m_PhysConnected.size()));
+    pData->m_physConnectedIndex.emplace(pKey, pData->m_PhysConnectedKeys.Size());
     pData->m_PhysConnectedKeys.Append(pKey);
-    pData->m_PhysConnected.push_back({olPorts, olObjects});
+    pData->m_PhysConnectedPorts.push_back(olPorts);
+    pData->m_PhysConnectedObjects.push_back(olObjects);
   }
   return hr;
 }

@@ -19,18 +19,13 @@ struct ZORFluLPMapComputeData {
   ZORListValZORUnicodeString m_lPortNotFoundPorts;
   std::unordered_set<std::string> m_portNotFoundIndex; ///< identifier, a zero byte, port name
 
-  struct LogicalEntry {
-    ZORListValZORBaseUnknown_var ports, objects, objectPorts;
-  };
-  struct PhysicalEntry {
-    ZORListValZORBaseUnknown_var ports, objects;
-  };
+  // The connection caches: keys, and parallel to them the cached lists of each key.
   ZORListValZORBaseUnknown_var m_LogConnectedKeys;
-  std::vector<LogicalEntry> m_LogConnected;
-  std::unordered_map<const ZORBaseUnknown*, int> m_logConnectedIndex;
+  std::vector<ZORListValZORBaseUnknown_var> m_LogConnectedPorts, m_LogConnectedObjects, m_LogConnectedObjectPorts;
+  std::unordered_map<const ZORBaseUnknown*, int> m_logConnectedIndex; ///< key -> position, from 0
   ZORListValZORBaseUnknown_var m_PhysConnectedKeys;
-  std::vector<PhysicalEntry> m_PhysConnected;
-  std::unordered_map<const ZORBaseUnknown*, int> m_physConnectedIndex;
+  std::vector<ZORListValZORBaseUnknown_var> m_PhysConnectedPorts, m_PhysConnectedObjects;
+  std::unordered_map<const ZORBaseUnknown*, int> m_physConnectedIndex; ///< key -> position, from 0
   int m_iCacheHits = 0;
 };
 
@@ -92,8 +87,8 @@ private:
 
   // Routes.
   HRESULT _IdentifyRoute(const int& iDifficulty, const ZORBaseUnknown* ipRoute);
-  void _CheckFarEnd(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipOther, const ZORBaseUnknown* ipFar,
-                    bool ibOpen);
+  /// Compares the logical item at a route's other end with the far extremity that the navigation reached.
+  void _CheckFarEnd(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipOther, const ZORBaseUnknown* ipFar);
   HRESULT _GetPhysicalRoute(const int& iDifficulty, const ZORBaseUnknown* ipItem, const ZORBaseUnknown* ipPort,
                             const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPhysical, List& olPath,
                             ZORBaseUnknown_var& ospFar);
@@ -116,6 +111,10 @@ private:
                        std::vector<NavigationStep>& iolPending, std::unordered_set<const ZORBaseUnknown*>& iolVisited);
   /// Takes in what a step followed from a pending part found; true when the part has more to follow.
   bool _ResumePart(NavigationStep& ioPart, List& iolPath, HRESULT ihr, const ZORBaseUnknown* ipFar);
+  /// Takes in what a step found from a route being walked; true when the walk goes on to a next item.
+  bool _ResumeRoute(NavigationStep& ioRoute, HRESULT ihr, const ZORBaseUnknown* ipFar);
+  /// Walks on along a route to its next item to follow; false when none is left or a branch point ends the walk.
+  bool _WalkRoute(NavigationStep& ioRoute);
 
   // Post-treatment.
   void _AddPostTreatmentStatuses();

@@ -119,7 +119,7 @@
   INTERFACE(ZORIFluPspEmulateEbm) \
   INTERFACE(ZORIFluRoutePointInternal)
 
-#define ZOR_DECLARE_ROW(Row) [[gnu::weak]] ZOROMModule* ZORRow##Row();
+#define ZOR_DECLARE_ROW(Row) ZOROMModule* ZORRow##Row();
 #define ZOR_LIST_ROW(Row) &ZORRow##Row,
 #define ZOR_CLASS_ROW(Class, Itf) ZOR_ROW(Class##Itf)
 #define ZOR_NAMED_ROW(Class) ZOR_ROW(Named##Class)

@@ -241,19 +241,17 @@ HRESULT ZOREYraSyncGeom::_UpdateShapeFromPLMAttr(Attributes* ipAttributes, ZORIL
   ZORL3gProfile profile;
   ipSection->ReadProfile(profile);
   double height = 0.0, width = 0.0, thickness = 0.0, radius = 0.0;
-  HRESULT hr = _GetDoubleAttr(ipAttributes, Attribute::Height, height);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  hr = _GetDoubleAttr(ipAttributes, Attribute::Width, width);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  hr = _GetDoubleAttr(ipAttributes, Attribute::WallThickness, thickness);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  // Each check names the read that failed.
+  ZOR_RETURN_IF(FAILED(_GetDoubleAttr(ipAttributes, Attribute::Height, height)), E_FAIL);
+  ZOR_RETURN_IF(FAILED(_GetDoubleAttr(ipAttributes, Attribute::Width, width)), E_FAIL);
+  ZOR_RETURN_IF(FAILED(_GetDoubleAttr(ipAttributes, Attribute::WallThickness, thickness)), E_FAIL);
   profile.SetType(iProfileType);
   profile.SetFirstDim(height);
   profile.SetSecondDim(width);
   profile.SetThicknessDim(thickness);
   if (SUCCEEDED(_GetDoubleAttr(ipAttributes, Attribute::CornerRadius, radius))) profile.SetCornerRadius(radius);
   // A rebuild that the section refuses leaves the old shape: that is a failure.
-  hr = ipSection->WriteProfile(profile);
+  const HRESULT hr = ipSection->WriteProfile(profile);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   return S_OK;
 }
@@ -309,29 +307,29 @@ template <bool ibDuct> HRESULT ZOREYraSyncGeom::m_UpdateSketch(const GeomRoute& 
   const ZOROmxQIPtr<ZORIL3gSketchSection> qiSketch(ispRoute);
   ZOR_REFUSE_IF(!qiSketch, "Implicit QI to ZORIL3gSketchSection Failed");
 
-  // The first, second and corner-radius getters read sketch number 1.
-  const int sketch = 1;
+  // The section's current dimensions are compared with the attributes in their unit.
+  const int unit = ZORL3gUnit::Metre;
   ZORL3gProfile profile;
   bool bWrite = false, bNeedToSet = false;
   ZOROmxSR<ZORIKpxParm> srAttribute;
   double value = 0.0;
   HRESULT hr = S_OK;
 
-  qiSketch->GetFirstDim(value, sketch);
+  qiSketch->GetFirstDim(value, unit);
   hr = _GetPLMLengthAttrValueInfo(ipAttributes, Attribute::Height, value, srAttribute, bNeedToSet);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   qiSketch->ReadProfile(profile);
   if (bNeedToSet) profile.SetFirstDim(value);
   bWrite = bWrite || bNeedToSet;
 
-  qiSketch->GetSecondDim(value, sketch);
+  qiSketch->GetSecondDim(value, unit);
   hr = _GetPLMLengthAttrValueInfo(ipAttributes, Attribute::Width, value, srAttribute, bNeedToSet);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   if (bNeedToSet) profile.SetSecondDim(value);
   bWrite = bWrite || bNeedToSet;
 
   if constexpr (ibDuct) {
-    qiSketch->GetCornerRadius(value, sketch);
+    qiSketch->GetCornerRadius(value, unit);
     hr = _GetPLMLengthAttrValueInfo(ipAttributes, Attribute::CornerRadius, value, srAttribute, bNeedToSet);
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     if (bNeedToSet) profile.SetCornerRadius(value);

@@ -6,7 +6,7 @@ class ZORIL3dInsulatedRoute;
 
 /// The flexible route of a pipe or duct occurrence. It keeps nothing: each call starts again from the occurrence.
 /// Directions come out in the frame of the root, positions go to the route in the frame of the reference.
-class ZOREFluFlexibleRouteOcc : public ZORIFluFlexibleRouteOcc {
+class ZOR_EXPORT ZOREFluFlexibleRouteOcc : public ZORIFluFlexibleRouteOcc {
   ZOR_DECLARE_CLASS(ZOREFluFlexibleRouteOcc);
 
 public:
