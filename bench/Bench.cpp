@@ -65,12 +65,16 @@ ZORListValZORMathPoint Run(int iCount)
   return lPoints;
 }
 
-ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
+/// A port of a physical or logical object, by the name it was given.
+ZORBaseUnknown_var NamedPort(const ZORBaseUnknown* ipProduct, const char* iName)
 {
   ZORListValZORBaseUnknown_var lPorts;
   ZORYraPortServices::ListPorts(ipProduct, lPorts);
-  for (const ZORBaseUnknown_var& spPort : lPorts)
-    if (ZORIAlias_var(spPort)->GetAlias() == iName) return spPort;
+  for (const ZORBaseUnknown_var& spPort : lPorts) {
+    ZORUnicodeString uName;
+    ZORIPLMPort_var(spPort)->GetName(uName);
+    if (uName == iName) return spPort;
+  }
   builder::Check(E_FAIL, iName);
   return nullptr;
 }
@@ -94,8 +98,8 @@ struct Plant {
     const ZORIPLMNavReference_var spValve = builder::Reference("Piping_Part", "Valve");
     AddPort(spValve, "In", {0, 0, 0});
     AddPort(spValve, "Out", {200, 0, 0});
-    const ZORBaseUnknown_var spValveIn = PortOf(spValve, "In");
-    const ZORBaseUnknown_var spValveOut = PortOf(spValve, "Out");
+    const ZORBaseUnknown_var spValveIn = NamedPort(spValve, "In");
+    const ZORBaseUnknown_var spValveOut = NamedPort(spValve, "Out");
 
     const ZORIYraSpool_var spSpool(spool);
     builder::Occurrence previousValve;
@@ -103,8 +107,8 @@ struct Plant {
       const builder::Occurrence pipe =
           i == 0 ? firstPipe : builder::RigidRoute(unit, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {1000, 0, 0}});
       const builder::Occurrence valve = builder::Place(unit, spValve);
-      if (previousValve) builder::Connect(previousValve, spValveOut, pipe, PortOf(pipe, "ExtremityPort1"));
-      builder::Connect(pipe, PortOf(pipe, "ExtremityPort2"), valve, spValveIn);
+      if (previousValve) builder::Connect(previousValve, spValveOut, pipe, NamedPort(pipe, "ExtremityPort1"));
+      builder::Connect(pipe, NamedPort(pipe, "ExtremityPort2"), valve, spValveIn);
       if (i < spoolSize) builder::Check(spSpool->AddMember(valve, nullptr), "a spool member");
       if (i == iItems / 4) middlePipe = pipe;
       previousValve = valve;
@@ -229,20 +233,6 @@ double ResidentMebibytes()
     std::fclose(pStatm);
   }
   return resident * (sysconf(_SC_PAGESIZE) / 1048576.0);
-}
-
-/// A port of a physical or logical object, by the name it was given.
-ZORBaseUnknown_var NamedPort(const ZORBaseUnknown* ipProduct, const char* iName)
-{
-  ZORListValZORBaseUnknown_var lPorts;
-  ZORYraPortServices::ListPorts(ipProduct, lPorts);
-  for (const ZORBaseUnknown_var& spPort : lPorts) {
-    ZORUnicodeString uName;
-    ZORIPLMPort_var(spPort)->GetName(uName);
-    if (uName == iName) return spPort;
-  }
-  builder::Check(E_FAIL, iName);
-  return nullptr;
 }
 
 void Join(const ZORBaseUnknown* ipFirst, const char* iFirstPort, const ZORBaseUnknown* ipSecond,
@@ -386,6 +376,12 @@ struct Row {
   double bound;
 };
 
+/// Repeats a row whose run is short enough for a busy machine to disturb; its median counts.
+benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* ipBenchmark)
+{
+  return ipBenchmark->Repetitions(5)->ReportAggregatesOnly();
+}
+
 double PeakMebibytes()
 {
   rusage usage{};
@@ -402,22 +398,20 @@ int main(int iArgc, char** iArgv)
   ZORESCTraceServices::SetOutputSink([](std::string_view) {});
 
   // Slices reload the session at each iteration, so they run while it holds little.
-  // The quick rows repeat, as a run of theirs is short enough for a busy machine to disturb.
-  benchmark::RegisterBenchmark("query", Query)->Repetitions(5)->ReportAggregatesOnly();
-  benchmark::RegisterBenchmark("cross_cast", CrossCast)->Repetitions(5)->ReportAggregatesOnly();
-  benchmark::RegisterBenchmark("slices", Slices)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("edit", Edit)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("connections", Connections)
-      ->Arg(1000)
-      ->Arg(100000)
-      ->Repetitions(5)
-      ->ReportAggregatesOnly();
-  benchmark::RegisterBenchmark("spool", Spool)->Arg(1000)->Arg(100000)->Repetitions(5)->ReportAggregatesOnly();
+  Repeated(benchmark::RegisterBenchmark("query", Query));
+  Repeated(benchmark::RegisterBenchmark("cross_cast", CrossCast));
+  Repeated(benchmark::RegisterBenchmark("slices", Slices)->Arg(100)->Arg(1000))->Unit(benchmark::kMicrosecond);
+  Repeated(benchmark::RegisterBenchmark("edit", Edit)->Arg(100)->Arg(1000))->Unit(benchmark::kMicrosecond);
+  Repeated(benchmark::RegisterBenchmark("connections", Connections)->Arg(1000)->Arg(100000));
+  Repeated(benchmark::RegisterBenchmark("spool", Spool)->Arg(1000)->Arg(100000));
   benchmark::RegisterBenchmark("mapping", Mapping)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
   const std::vector<Row> rows = {
-      {"query", "query", "cross_cast", 2},        {"connections", "connections/100000", "connections/1000", 2},
-      {"edit", "edit/1000", "edit/100", 13},      {"slices", "slices/1000", "slices/100", 13},
-      {"spool", "spool/100000", "spool/1000", 2}, {"mapping", "mapping/100000", "mapping/10000", 15},
+      {"query", "query", "cross_cast", 2}, // a query of an existing extension, over a cross cast
+      {"connections", "connections/100000", "connections/1000", 2}, // one pipe's, among 100,000 items over 1,000
+      {"edit", "edit/1000", "edit/100", 13},                        // a point added to a hose of 1,000 points over 100
+      {"slices", "slices/1000", "slices/100", 13},                  // initialised and listed, 1,000 points over 100
+      {"spool", "spool/100000", "spool/1000", 2},                   // 50 members, among 100,000 items over 1,000
+      {"mapping", "mapping/100000", "mapping/10000", 15},           // a plant of 100,000 items over 10,000
   };
 
   benchmark::Initialize(&iArgc, iArgv);
