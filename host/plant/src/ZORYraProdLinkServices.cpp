@@ -27,6 +27,20 @@ HRESULT ListAtPort(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort, i
   return S_OK;
 }
 
+/// Appends, for each port of another product that a port of this one is connected to, the port, that product and its
+/// port.
+void AppendConnectedPorts(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown_var& iPort,
+                          ZORListValZORBaseUnknown_var& ioOwnPorts, ZORListValZORBaseUnknown_var& ioConnected,
+                          ZORListValZORBaseUnknown_var& ioTheirPorts)
+{
+  for (const ZORConnectionView& view : ZORConnectionStore::ListAt({ipProduct, iPort})) {
+    if (!ZORAnswers<ZORIPLMPort>(view.other.element)) continue;
+    ioOwnPorts.Append(iPort);
+    ioConnected.Append(view.other.product);
+    ioTheirPorts.Append(view.other.element);
+  }
+}
+
 ZORListValZORBaseUnknown_var OtherProducts(const std::vector<ZORConnectionView>& iViews)
 {
   ZOROmxBaseSet products;
@@ -142,12 +156,7 @@ HRESULT ZORYraProdLinkServices::ListPortsConnectedPorts(const ZORBaseUnknown* ip
   ZORListValZORBaseUnknown_var lPorts;
   ZOR_TRY(ZORYraPortServices::ListPorts(ipProduct, lPorts));
   for (const ZORBaseUnknown_var& spPort : lPorts) {
-    for (const ZORConnectionView& view : ZORConnectionStore::ListAt({ipProduct, spPort})) {
-      if (!ZORAnswers<ZORIPLMPort>(view.other.element)) continue;
-      olOwnPorts.Append(spPort);
-      olConnected.Append(view.other.product);
-      olTheirPorts.Append(view.other.element);
-    }
+    AppendConnectedPorts(ipProduct, spPort, olOwnPorts, olConnected, olTheirPorts);
   }
   return S_OK;
 }
@@ -161,12 +170,7 @@ HRESULT ZORYraProdLinkServices::ListPortsConnectedPortsReps(const ZORBaseUnknown
   ZORListValZORBaseUnknown_var lPorts;
   ZOR_TRY(ZORYraPortServices::ListPorts(ipProduct, lPorts));
   for (const ZORBaseUnknown_var& spPort : lPorts) {
-    for (const ZORConnectionView& view : ZORConnectionStore::ListAt({ipProduct, spPort})) {
-      if (!ZORAnswers<ZORIPLMPort>(view.other.element)) continue;
-      olOwnPorts.Append(spPort);
-      olConnected.Append(view.other.product);
-      olTheirElements.Append(view.other.element);
-    }
+    AppendConnectedPorts(ipProduct, spPort, olOwnPorts, olConnected, olTheirElements);
     for (const ZORBaseUnknown_var& spImporter : Importers(ipProduct, ZORIPLMPort_var(spPort))) {
       const ZORRepresentation::List shapes = ZORRepresentation::ListOf(spImporter);
       olOwnPorts.Append(spPort);

@@ -60,27 +60,39 @@ HRESULT EndsOf(const ZORIEbmRoutingElement* ipRoutingElement, Ends& oEnds, const
   return S_OK;
 }
 
-/// The last control point of the routing element before this one; null at the start of the branch.
-HRESULT LastOfPrevious(const ZORIEbmRoutingElement& iRoutingElement, ZOROmxSR<ZORIEbmControlPoint>& osrControlPoint)
+/// Visits the route points of a spline in order, up to the first that fails. Traced under the step that asks.
+template <class Visit>
+HRESULT ForEachRoutePoint(const ZORIGSMSpline& iSpline, Visit&& iVisit, const char* zorTracedMethod)
 {
-  ZOROmxSR<ZORIEbmRoutingElement> srPrevious;
-  ZOR_TRY(iRoutingElement.GetPreviousRoutingElement(srPrevious));
-  if (!srPrevious) return S_OK;
-  ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-  ZOR_TRY(srPrevious->GetControlPoints(lControlPoints));
-  if (!lControlPoints.IsEmpty()) osrControlPoint = lControlPoints.Last();
+  int iNbPoints = 0;
+  ZOR_TRY(iSpline.GetSize(iNbPoints));
+  for (int i = 1; i <= iNbPoints; ++i) {
+    ZORISpecObject_var spPoint;
+    const HRESULT hr = iSpline.GetPoint(i, spPoint);
+    ZOR_RETURN_IF(FAILED(hr) || !spPoint, E_FAIL);
+    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPoint(spPoint);
+    ZOR_RETURN_IF(!qiFluPoint, E_FAIL);
+    ZOR_TRY(iVisit(*qiFluPoint));
+  }
   return S_OK;
 }
 
-/// The first control point of the routing element after this one; null at the end of the branch.
-HRESULT FirstOfNext(const ZORIEbmRoutingElement& iRoutingElement, ZOROmxSR<ZORIEbmControlPoint>& osrControlPoint)
+/// Which neighbour of a routing element along the branch.
+enum class Side { Before, After };
+
+/// The control point nearest to a routing element in its neighbour on that side: the last of the one before, the
+/// first of the one after. Null at that end of the branch.
+HRESULT NearestOfNeighbour(const ZORIEbmRoutingElement& iRoutingElement, Side iSide,
+                           ZOROmxSR<ZORIEbmControlPoint>& osrControlPoint)
 {
-  ZOROmxSR<ZORIEbmRoutingElement> srNext;
-  ZOR_TRY(iRoutingElement.GetNextRoutingElement(srNext));
-  if (!srNext) return S_OK;
+  ZOROmxSR<ZORIEbmRoutingElement> srNeighbour;
+  ZOR_TRY(iSide == Side::Before ? iRoutingElement.GetPreviousRoutingElement(srNeighbour)
+                                : iRoutingElement.GetNextRoutingElement(srNeighbour));
+  if (!srNeighbour) return S_OK;
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-  ZOR_TRY(srNext->GetControlPoints(lControlPoints));
-  if (!lControlPoints.IsEmpty()) osrControlPoint = lControlPoints.First();
+  ZOR_TRY(srNeighbour->GetControlPoints(lControlPoints));
+  if (!lControlPoints.IsEmpty())
+    osrControlPoint = iSide == Side::Before ? lControlPoints.Last() : lControlPoints.First();
   return S_OK;
 }
 
@@ -100,20 +112,15 @@ HRESULT ZOREPspBranch::GetControlPoints(ZOROmxList<ZORIEbmControlPoint>& olContr
   ZOR_RETURN_IF(!olControlPoints.IsEmpty(), E_INVALIDARG);
   const ZOROmxQIPtr<ZORIGSMSpline> qiGSMSpline(this);
   ZOR_RETURN_IF(!qiGSMSpline, E_FAIL);
-  int iNbPoints = 0;
-  ZOR_TRY(qiGSMSpline->GetSize(iNbPoints));
-
-  for (int i = 1; i <= iNbPoints; ++i) {
-    ZORISpecObject_var spPoint;
-    const HRESULT hr = qiGSMSpline->GetPoint(i, spPoint);
-    ZOR_RETURN_IF(FAILED(hr) || !spPoint, E_FAIL);
-    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPoint(spPoint);
-    ZOR_RETURN_IF(!qiFluPoint, E_FAIL);
-    const ZOROmxSR<ZORIEbmControlPoint> srControlPoint = qiFluPoint->GetControlPoint();
-    ZOR_RETURN_IF(!srControlPoint, E_FAIL);
-    olControlPoints.Append(srControlPoint);
-  }
-  return S_OK;
+  return ForEachRoutePoint(
+      *qiGSMSpline,
+      [&](const ZORIFluRoutePointInternal& iFluPoint) {
+        const ZOROmxSR<ZORIEbmControlPoint> srControlPoint = iFluPoint.GetControlPoint();
+        ZOR_RETURN_IF(!srControlPoint, E_FAIL);
+        olControlPoints.Append(srControlPoint);
+        return S_OK;
+      },
+      "ZOREPspBranch::GetControlPoints");
 }
 
 HRESULT ZOREPspBranch::GetRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& olRoutingElements) const
@@ -121,20 +128,16 @@ HRESULT ZOREPspBranch::GetRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& olR
   if (!olRoutingElements.IsEmpty()) return E_INVALIDARG;
   const ZOROmxQIPtr<ZORIGSMSpline> qiGSMSpline(this);
   ZOR_RETURN_IF(!qiGSMSpline, E_FAIL);
-  int iNbPoints = 0;
-  ZOR_TRY(qiGSMSpline->GetSize(iNbPoints));
-
   ZOROmxBaseSet setRoutingElements;
-  for (int i = 1; i <= iNbPoints; ++i) {
-    ZORISpecObject_var spPoint;
-    const HRESULT hr = qiGSMSpline->GetPoint(i, spPoint);
-    ZOR_RETURN_IF(FAILED(hr) || !spPoint, E_FAIL);
-    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPoint(spPoint);
-    ZOR_RETURN_IF(!qiFluPoint, E_FAIL);
-    const ZOROmxSR<ZORIEbmRoutingElement> srRE = qiFluPoint->GetRoutingElement();
-    ZOR_RETURN_IF(!srRE, E_FAIL);
-    setRoutingElements.Add(srRE);
-  }
+  ZOR_TRY(ForEachRoutePoint(
+      *qiGSMSpline,
+      [&](const ZORIFluRoutePointInternal& iFluPoint) {
+        const ZOROmxSR<ZORIEbmRoutingElement> srRE = iFluPoint.GetRoutingElement();
+        ZOR_RETURN_IF(!srRE, E_FAIL);
+        setRoutingElements.Add(srRE);
+        return S_OK;
+      },
+      "ZOREPspBranch::GetRoutingElements"));
   if (setRoutingElements.IsEmpty()) return S_FALSE;
 
   for (const ZORBaseUnknown_var& spMember : setRoutingElements)
@@ -388,7 +391,7 @@ HRESULT ZOREPspBranch::m_CheckBetweenTwoRE(ZORIEbmRoutingElement* ipLower, ZORIE
 
   if (dRatio < (r2 - r1) * 0.5 + r1) {
     if (ZORYraMathServices::IsEqual(dRatio, r1, SamePlaceTolerance)) {
-      ZOR_TRY(LastOfPrevious(*ipLower, ioSearch.srPrevious));
+      ZOR_TRY(NearestOfNeighbour(*ipLower, Side::Before, ioSearch.srPrevious));
       ioSearch.srNext = srCPSecondRE;
     } else if (r1 > dRatio) {
       return S_OK;
@@ -401,7 +404,7 @@ HRESULT ZOREPspBranch::m_CheckBetweenTwoRE(ZORIEbmRoutingElement* ipLower, ZORIE
     if (r2 < dRatio) return S_OK;
     ioSearch.srPrevious = lower.srLast;
     if (ZORYraMathServices::IsEqual(dRatio, r2, SamePlaceTolerance))
-      ZOR_TRY(FirstOfNext(*ipUpper, ioSearch.srNext));
+      ZOR_TRY(NearestOfNeighbour(*ipUpper, Side::After, ioSearch.srNext));
     else
       ioSearch.srNext = srCPSecondRE;
     ioSearch.srRoutingElement = ipUpper;
@@ -434,8 +437,8 @@ HRESULT ZOREPspBranch::m_SearchInsideRE(ZORIEbmRoutingElement* ipRoutingElement,
   }
 
   ioSearch.bBetween = ioSearch.srPrevious && ioSearch.srNext;
-  if (!ioSearch.srPrevious) ZOR_TRY(LastOfPrevious(*ipRoutingElement, ioSearch.srPrevious));
-  if (!ioSearch.srNext) ZOR_TRY(FirstOfNext(*ipRoutingElement, ioSearch.srNext));
+  if (!ioSearch.srPrevious) ZOR_TRY(NearestOfNeighbour(*ipRoutingElement, Side::Before, ioSearch.srPrevious));
+  if (!ioSearch.srNext) ZOR_TRY(NearestOfNeighbour(*ipRoutingElement, Side::After, ioSearch.srNext));
   ioSearch.srRoutingElement = ipRoutingElement;
   return S_OK;
 }

@@ -17,14 +17,10 @@ int ZOREPspCPSupportEntryPoint::IsACPSupportEntryPoint(ZORBaseUnknown* ipObject,
 HRESULT ZOREPspCPSupportEntryPoint::GetSupportExitPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportExitPoint) const
 {
   ZOR_RETURN_IF(osrSupportExitPoint, E_INVALIDARG);
-  const ZOROmxQIPtr<ZORIEbmControlPoint> qiCP(this);
-  ZOR_RETURN_IF(!qiCP, E_UNEXPECTED);
-  ZOROmxSR<ZORIEbmRoutingElement> srRE;
-  qiCP->GetRoutingElement(srRE);
-  ZOR_RETURN_IF(!srRE, E_FAIL);
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
-  srRE->GetControlPoints(lAllCPs);
-  ZOR_RETURN_IF(!lAllCPs.Size(), E_FAIL);
+  if (const HRESULT hr = ZORSiblingControlPoints(this, lAllCPs, "ZOREPspCPSupportEntryPoint::GetSupportExitPoint");
+      FAILED(hr))
+    return hr;
 
   osrSupportExitPoint = ZOROmxQIPtr<ZORIEbmControlPoint>(ZORFirstOfKind<ZORIEbmCPSupportExitPoint>(lAllCPs));
   return osrSupportExitPoint ? S_OK : S_FALSE;

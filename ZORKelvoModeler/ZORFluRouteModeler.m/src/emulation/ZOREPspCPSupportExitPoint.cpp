@@ -19,14 +19,10 @@ int ZOREPspCPSupportExitPoint::IsACPSupportExitPoint(ZORBaseUnknown* ipObject, c
 HRESULT ZOREPspCPSupportExitPoint::GetSupportEntryPoint(ZOROmxSR<ZORIEbmControlPoint>& osrSupportEntryPoint) const
 {
   ZOR_RETURN_IF(osrSupportEntryPoint, E_INVALIDARG);
-  const ZOROmxQIPtr<ZORIEbmControlPoint> qiCP(this);
-  ZOR_RETURN_IF(!qiCP, E_UNEXPECTED);
-  ZOROmxSR<ZORIEbmRoutingElement> srRE;
-  qiCP->GetRoutingElement(srRE);
-  ZOR_RETURN_IF(!srRE, E_FAIL);
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
-  srRE->GetControlPoints(lAllCPs);
-  ZOR_RETURN_IF(!lAllCPs.Size(), E_FAIL);
+  if (const HRESULT hr = ZORSiblingControlPoints(this, lAllCPs, "ZOREPspCPSupportExitPoint::GetSupportEntryPoint");
+      FAILED(hr))
+    return hr;
 
   osrSupportEntryPoint = ZOROmxQIPtr<ZORIEbmControlPoint>(ZORFirstOfKind<ZORIEbmCPSupportEntryPoint>(lAllCPs));
   return osrSupportEntryPoint ? S_OK : S_FALSE;

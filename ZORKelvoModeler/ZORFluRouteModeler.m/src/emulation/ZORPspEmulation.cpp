@@ -2,6 +2,7 @@
 
 #include "ZOREbmConstants.h"
 #include "ZORIEbmBranchSet.h"
+#include "ZORIEbmRoutingElement.h"
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORPspControlPoint.h"
 #include "ZORTrace.h"
@@ -33,6 +34,28 @@ ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipF
     return nullptr;
   }
   return ZOROmxQIPtr<ZORIFluRoutePointInternal>(lEmulData.First());
+}
+
+HRESULT ZORSiblingControlPoints(const ZORBaseUnknown* ipControlPoint, ZOROmxList<ZORIEbmControlPoint>& olControlPoints,
+                                const char* iMethod, const char* iFile, int iLine)
+{
+  const ZOROmxQIPtr<ZORIEbmControlPoint> qiCP(ipControlPoint);
+  if (!qiCP) {
+    ZORESCTraceServices::DumpAt("", "!qiCP", iLine, iMethod, iFile);
+    return E_UNEXPECTED;
+  }
+  ZOROmxSR<ZORIEbmRoutingElement> srRE;
+  qiCP->GetRoutingElement(srRE);
+  if (!srRE) {
+    ZORESCTraceServices::DumpAt("", "!srRE", iLine, iMethod, iFile);
+    return E_FAIL;
+  }
+  srRE->GetControlPoints(olControlPoints);
+  if (!olControlPoints.Size()) {
+    ZORESCTraceServices::DumpAt("", "!lAllCPs.Size()", iLine, iMethod, iFile);
+    return E_FAIL;
+  }
+  return S_OK;
 }
 
 HRESULT ZORReadPortDirections(const ZORIMf3DAxisSystem& iAxis, ZORMathVector& oFirst, ZORMathVector& oSecond)

@@ -44,6 +44,13 @@ ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipF
                                                        const char* iFile = __builtin_FILE(),
                                                        int iLine = __builtin_LINE());
 
+/// The control points of the routing element that holds a control point. Failures are traced under the given method,
+/// from the caller's file: E_UNEXPECTED when it is no control point, E_FAIL when it has no routing element or that
+/// holds none.
+HRESULT ZORSiblingControlPoints(const ZORBaseUnknown* ipControlPoint, ZOROmxList<ZORIEbmControlPoint>& olControlPoints,
+                                const char* iMethod, const char* iFile = __builtin_FILE(),
+                                int iLine = __builtin_LINE());
+
 class ZORIMf3DAxisSystem;
 
 /// The two first directions of a port's axis system, as last computed; both start along x. E_FAIL when it has no frame.

@@ -83,6 +83,28 @@ HRESULT DispatchToGeometry(const ZORIEbmBranch* ipBranch, const ZORUnicodeString
   return E_FAIL;
 }
 
+/// Runs an obstacle operation on the branch set of a branch of the newer model, else on the legacy curve's obstacles.
+/// The checks are the caller's steps: they report under its method.
+template <class OnBranchSet, class OnLegacy>
+HRESULT OnObstacles(const ZOROmxSR<ZORIEbmBranch>& iBranch, bool ibEbmData, const char* iMethod,
+                    OnBranchSet&& iOnBranchSet, OnLegacy&& iOnLegacy, int iLine = __builtin_LINE())
+{
+  const auto fail = [&](const char* iCondition, HRESULT iResult) {
+    ZORESCTraceServices::DumpAt("", iCondition, iLine, iMethod, __FILE__);
+    return iResult;
+  };
+  if (ibEbmData) {
+    if (!iBranch) return fail("!srBranch", E_FAIL);
+    ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
+    const HRESULT hr = iBranch->GetBranchSet(srBranchSet);
+    if (FAILED(hr) || !srBranchSet) return fail("(((HRESULT)(hr)) < 0) || !srBranchSet", E_FAIL);
+    return iOnBranchSet(*srBranchSet);
+  }
+  const ZOROmxQIPtr<ZORIFluBNXObstacles> qiObstacles(iBranch);
+  if (!qiObstacles) return fail("!qiObstacles", E_UNEXPECTED);
+  return iOnLegacy(*qiObstacles);
+}
+
 } // namespace
 
 // One getter for either generation: the branch's geometry on the newer model, the legacy curve's parameter otherwise.
@@ -489,19 +511,10 @@ HRESULT ZOREFluFlexibleRouteReference::SetObstacles(ZOROmxList<PLMIOmbVirtualObj
 {
   ZOR_RETURN_IF(!m_pBranchWR, E_UNEXPECTED);
   ZOR_RETURN_IF(ilVODObstacles.IsEmpty(), E_INVALIDARG);
-  HRESULT hr = S_OK;
-  if (m_bEbmData) {
-    const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
-    ZOR_RETURN_IF(!srBranch, E_FAIL);
-    ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
-    hr = srBranch->GetBranchSet(srBranchSet);
-    ZOR_RETURN_IF(FAILED(hr) || !srBranchSet, E_FAIL);
-    hr = srBranchSet->SetObstacles(ilVODObstacles);
-  } else {
-    const ZOROmxQIPtr<ZORIFluBNXObstacles> qiObstacles(m_GetBranch());
-    ZOR_RETURN_IF(!qiObstacles, E_UNEXPECTED);
-    hr = qiObstacles->SetObstacles(ilVODObstacles);
-  }
+  const HRESULT hr = OnObstacles(
+      m_GetBranch(), m_bEbmData, "ZOREFluFlexibleRouteReference::SetObstacles",
+      [&](ZORIEbmBranchSet& iBranchSet) { return iBranchSet.SetObstacles(ilVODObstacles); },
+      [&](ZORIFluBNXObstacles& iObstacles) { return iObstacles.SetObstacles(ilVODObstacles); });
   ZOR_RETURN_IF(FAILED(hr), hr);
   return S_OK;
 }
@@ -510,19 +523,10 @@ HRESULT ZOREFluFlexibleRouteReference::GetObstacles(ZOROmxList<PLMIOmbVirtualObj
 {
   ZOR_RETURN_IF(!m_pBranchWR, E_UNEXPECTED);
   ZOR_RETURN_IF(!olVODObstacles.IsEmpty(), E_INVALIDARG);
-  HRESULT hr = S_OK;
-  if (m_bEbmData) {
-    const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
-    ZOR_RETURN_IF(!srBranch, E_FAIL);
-    ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
-    hr = srBranch->GetBranchSet(srBranchSet);
-    ZOR_RETURN_IF(FAILED(hr) || !srBranchSet, E_FAIL);
-    hr = srBranchSet->GetObstacles(olVODObstacles);
-  } else {
-    const ZOROmxQIPtr<ZORIFluBNXObstacles> qiObstacles(m_GetBranch());
-    ZOR_RETURN_IF(!qiObstacles, E_UNEXPECTED);
-    hr = qiObstacles->GetObstacles(olVODObstacles);
-  }
+  const HRESULT hr = OnObstacles(
+      m_GetBranch(), m_bEbmData, "ZOREFluFlexibleRouteReference::GetObstacles",
+      [&](ZORIEbmBranchSet& iBranchSet) { return iBranchSet.GetObstacles(olVODObstacles); },
+      [&](ZORIFluBNXObstacles& iObstacles) { return iObstacles.GetObstacles(olVODObstacles); });
   ZOR_RETURN_IF(FAILED(hr), hr);
   return S_OK;
 }
@@ -530,19 +534,10 @@ HRESULT ZOREFluFlexibleRouteReference::GetObstacles(ZOROmxList<PLMIOmbVirtualObj
 HRESULT ZOREFluFlexibleRouteReference::ResetObstacles() const
 {
   ZOR_RETURN_IF(!m_pBranchWR, E_UNEXPECTED);
-  HRESULT hr = S_OK;
-  if (m_bEbmData) {
-    const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
-    ZOR_RETURN_IF(!srBranch, E_FAIL);
-    ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
-    hr = srBranch->GetBranchSet(srBranchSet);
-    ZOR_RETURN_IF(FAILED(hr) || !srBranchSet, E_FAIL);
-    hr = srBranchSet->ResetObstacles();
-  } else {
-    const ZOROmxQIPtr<ZORIFluBNXObstacles> qiObstacles(m_GetBranch());
-    ZOR_RETURN_IF(!qiObstacles, E_UNEXPECTED);
-    hr = qiObstacles->CleanData();
-  }
+  const HRESULT hr = OnObstacles(
+      m_GetBranch(), m_bEbmData, "ZOREFluFlexibleRouteReference::ResetObstacles",
+      [&](ZORIEbmBranchSet& iBranchSet) { return iBranchSet.ResetObstacles(); },
+      [&](ZORIFluBNXObstacles& iObstacles) { return iObstacles.CleanData(); });
   ZOR_RETURN_IF(FAILED(hr), hr);
   return S_OK;
 }

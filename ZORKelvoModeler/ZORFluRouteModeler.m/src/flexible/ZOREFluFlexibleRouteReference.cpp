@@ -13,6 +13,7 @@
 #include "ZORIYraObject.h"
 #include "ZORKelvoModule.h"
 #include "ZORPspEbmCredentials.h"
+#include "ZORRouteRepresentation.h"
 #include "ZORSwitches.h"
 #include "ZORTrace.h"
 #include "ZORYraExtServices.h"
@@ -87,15 +88,8 @@ HRESULT ZOREFluFlexibleRouteReference::m_GetRepReference(ZORIPLMNavReference* ip
                                                          ZOROmxSR<ZORIPLMNavRepReference>& osrNavRepReference) const
 {
   ZOR_RETURN_IF(!ipINavReference || osrNavRepReference, E_INVALIDARG);
-  ZORListValZORBaseUnknown_var lNavEntities;
-  HRESULT hr = ipINavReference->ListChildren(lNavEntities, ZORPLMCoreType::RepInstance);
-  ZOR_RETURN_IF((S_OK != hr) || (1 != lNavEntities.Size()), E_FAIL);
-  const ZOROmxQIPtr<ZORIPLMNavRepInstance> qiRepInst(lNavEntities.First());
-  ZOR_RETURN_IF(!qiRepInst, E_FAIL);
-  hr = qiRepInst->GetRepReferenceInstanceOf(osrNavRepReference);
-  ZOR_RETURN_IF((S_OK != hr) || !osrNavRepReference, E_FAIL);
-  osrRepInst = qiRepInst;
-  return S_OK;
+  return ZORSoleRepresentation(*ipINavReference, osrRepInst, osrNavRepReference,
+                               "ZOREFluFlexibleRouteReference::m_GetRepReference");
 }
 
 ZOROmxSR<ZORIEbm3DShapeBranch> ZOREFluFlexibleRouteReference::m_Get3DShapeBranch() const

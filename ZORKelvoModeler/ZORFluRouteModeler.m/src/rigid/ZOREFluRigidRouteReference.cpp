@@ -11,6 +11,7 @@
 #include "ZORIYraPorts.h"
 #include "ZORKelvoModule.h"
 #include "ZORRouteBends.h"
+#include "ZORRouteRepresentation.h"
 #include "ZORSwitches.h"
 #include "ZORTrace.h"
 #include "ZORYraExtServices.h"
@@ -61,15 +62,8 @@ HRESULT ZOREFluRigidRouteReference::m_GetRepReference(const ZORIPLMNavReference*
                                                       ZOROmxSR<ZORIPLMNavRepInstance>& osrInstance,
                                                       ZOROmxSR<ZORIPLMNavRepReference>& osrNavRepReference) const
 {
-  ZORListValZORBaseUnknown_var lNavEntities;
-  HRESULT hr = ipReference->ListChildren(lNavEntities, ZORPLMCoreType::RepInstance);
-  ZOR_RETURN_IF((S_OK != hr) || (1 != lNavEntities.Size()), E_FAIL);
-  const ZOROmxQIPtr<ZORIPLMNavRepInstance> qiRepInst(lNavEntities.First());
-  ZOR_RETURN_IF(!qiRepInst, E_FAIL);
-  hr = qiRepInst->GetRepReferenceInstanceOf(osrNavRepReference);
-  ZOR_RETURN_IF((S_OK != hr) || !osrNavRepReference, E_FAIL);
-  osrInstance = qiRepInst;
-  return S_OK;
+  return ZORSoleRepresentation(*ipReference, osrInstance, osrNavRepReference,
+                               "ZOREFluRigidRouteReference::m_GetRepReference");
 }
 
 ZOROmxSR<ZORIEbm3DShapeBranch> ZOREFluRigidRouteReference::m_Get3DShapeBranch() const

@@ -87,8 +87,9 @@ HRESULT ZOREYraRoute::m_PortsToVisit(const ZORListValZORBaseUnknown_var* iplPort
   return S_OK;
 }
 
-HRESULT ZOREYraRoute::ListObjectsConnectedToPorts(ZORListPtrZORBaseUnknown& olObjects,
-                                                  const ZORListValZORBaseUnknown_var* iplPorts)
+template <class Visit>
+HRESULT ZOREYraRoute::m_VisitConnectedAtPorts(ZORListPtrZORBaseUnknown& olObjects,
+                                              const ZORListValZORBaseUnknown_var* iplPorts, int iMode, Visit&& iVisit)
 {
   olObjects.RemoveAll();
   if (iplPorts && iplPorts->IsEmpty()) return E_INVALIDARG;
@@ -101,38 +102,35 @@ HRESULT ZOREYraRoute::ListObjectsConnectedToPorts(ZORListPtrZORBaseUnknown& olOb
     const ZORIPLMPort_var spPLMPort(spPort);
     if (!spPLMPort) return E_FAIL;
     ZOROmxSR<ZORIPrdObject> srConnected;
-    if (FAILED(ZORYraProdLinkServices::GetPortConnectable(spProduct, spPLMPort, ZORConnectionMode::Any, srConnected)))
-      return E_FAIL;
-    if (srConnected) ZORAppendRef(olObjects, srConnected);
+    if (FAILED(ZORYraProdLinkServices::GetPortConnectable(spProduct, spPLMPort, iMode, srConnected))) return E_FAIL;
+    iVisit(spProduct, spPLMPort, srConnected);
   }
   return S_OK;
+}
+
+HRESULT ZOREYraRoute::ListObjectsConnectedToPorts(ZORListPtrZORBaseUnknown& olObjects,
+                                                  const ZORListValZORBaseUnknown_var* iplPorts)
+{
+  return m_VisitConnectedAtPorts(
+      olObjects, iplPorts, ZORConnectionMode::Any,
+      [&](const ZORIPrdObject*, const ZORIPLMPort*, const ZOROmxSR<ZORIPrdObject>& isrConnected) {
+        if (isrConnected) ZORAppendRef(olObjects, isrConnected);
+      });
 }
 
 HRESULT ZOREYraRoute::ListConnectedObjects(ZORListPtrZORBaseUnknown& olObjects,
                                            const ZORListValZORBaseUnknown_var* iplPorts, ZORBoolean ibLookBehind)
 {
-  olObjects.RemoveAll();
-  if (iplPorts && iplPorts->IsEmpty()) return E_INVALIDARG;
-  const ZORIPrdObject_var spProduct(this);
-  if (!spProduct) return E_FAIL;
-  ZORListValZORBaseUnknown_var lPorts;
-  ZOR_TRY(m_PortsToVisit(iplPorts, lPorts));
-
-  for (const ZORBaseUnknown_var& spPort : lPorts) {
-    const ZORIPLMPort_var spPLMPort(spPort);
-    if (!spPLMPort) return E_FAIL;
-    ZOROmxSR<ZORIPrdObject> srConnected;
-    if (FAILED(ZORYraProdLinkServices::GetPortConnectable(spProduct, spPLMPort, ZORConnectionMode::ImportingRoute,
-                                                          srConnected)))
-      return E_FAIL;
-    if (srConnected)
-      ZORAppendRef(olObjects, srConnected);
-    else if (!ibLookBehind)
-      olObjects.Append(nullptr);
-    else
-      m_RouteBehind(spProduct, spPLMPort, olObjects);
-  }
-  return S_OK;
+  return m_VisitConnectedAtPorts(
+      olObjects, iplPorts, ZORConnectionMode::ImportingRoute,
+      [&](const ZORIPrdObject* ipProduct, const ZORIPLMPort* ipPort, const ZOROmxSR<ZORIPrdObject>& isrConnected) {
+        if (isrConnected)
+          ZORAppendRef(olObjects, isrConnected);
+        else if (!ibLookBehind)
+          olObjects.Append(nullptr);
+        else
+          m_RouteBehind(ipProduct, ipPort, olObjects);
+      });
 }
 
 HRESULT ZOREYraRoute::m_RouteBehind(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort,

@@ -34,6 +34,11 @@ private:
                             ZORBaseUnknown_var ispCandidate, bool& obPointing);
   /// The ports that both port listings visit: those given, else the branch ports of the route's reference.
   HRESULT m_PortsToVisit(const ZORListValZORBaseUnknown_var* iplPorts, ZORListValZORBaseUnknown_var& olPorts) const;
+  /// Empties the list, then hands each port to visit, with what is connected there in that mode (null for nothing).
+  /// E_INVALIDARG for an empty list of ports, E_FAIL when a port is none or what it meets cannot be read.
+  template <class Visit>
+  HRESULT m_VisitConnectedAtPorts(ZORListPtrZORBaseUnknown& olObjects, const ZORListValZORBaseUnknown_var* iplPorts,
+                                  int iMode, Visit&& iVisit);
   /// With the look-behind: the route that an intermediate product connects to this one at a port.
   HRESULT m_RouteBehind(const ZORBaseUnknown* ipProduct, const class ZORIPLMPort* ipPort,
                         ZORListPtrZORBaseUnknown& iolObjects) const;
