@@ -12,6 +12,5 @@ class ZOR_EXPORT ZOREFluEquipmentReference : public ZORIFluEquipmentReference {
   /// belongs.
   HRESULT CreatePort(const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp,
                      ZORFluGeomPortTypeEnum iKind, const ZORUnicodeString& iuName, ZORIFluPortRef*& opPort,
-                     const ZORUnicodeString& iuApplication,
-                     const ZORMathPoint* ipAdditionalPoint = nullptr) override;
+                     const ZORUnicodeString& iuApplication, const ZORMathPoint* ipAdditionalPoint = nullptr) override;
 };

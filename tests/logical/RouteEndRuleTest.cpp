@@ -1,5 +1,6 @@
 #include "LogicalFixture.h"
 #include "ZORBuilderConnections.h"
+#include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORBusinessRules.h"
@@ -128,6 +129,19 @@ TEST_F(RouteEndRule, OnlyPipingRunsAndOnlyWithTheSwitch)
   EXPECT_EQ(heard.size(), 11u);
   ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_ManageESbyBR", false);
   EXPECT_HR(launcher->ExecuteOnEndModificationBR(), S_FALSE);
+}
+
+/// A flexible route hands the rule its curve and the control points of its ends, not its ports.
+TEST_F(RouteEndRule, AHoseOfTheNewerModelGivesItsCurveAndEndPoints)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  const builder::Occurrence hose = builder::FactoryProduct(root, "Piping_Flexible_Pipe", "H");
+  ASSERT_OK(Run(hose, ZORIYraManageRouteEndBR::Both, ZORIYraManageRouteEndBR::EndStyleModified));
+  ASSERT_EQ(heard.size(), 11u);
+  for (const int input : {0, 1, 2}) EXPECT_NE(heard[input].back(), '-') << heard[input];
+  EXPECT_NE(heard[1], heard[2]);
+  EXPECT_EQ(heard[9], "ExtremityType=Both");
+  EXPECT_EQ(heard[10], "ActionPerformed=EndStyleModified");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "ZORBasicFeatures.h"
 #include "ZORFeatureContainer.h"
+#include "ZORIEbmBranch.h"
+#include "ZORIEbmSegment.h"
 #include "ZORIEngSweep.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIMmiImport.h"
@@ -42,11 +44,27 @@ struct Ends {
   ZORISpecObject_var end;
 };
 
+/// A branch of the newer model has its ports on the axis systems of its ends.
+HRESULT ReadBranchEnds(const ZORIL3dRoute* ipRoute, Ends& oEnds)
+{
+  bool bFlexible = false;
+  ZORISpecObject_var spCurve;
+  ZOR_TRY(ipRoute->IsFlexible(bFlexible, spCurve));
+  const ZOROmxQIPtr<ZORIEbmBranch> qiBranch(spCurve);
+  ZOROmxSR<ZORIEbmSegmentExtremity> srFirst, srLast;
+  if (!qiBranch || FAILED(qiBranch->GetBranchExtremities(srFirst, srLast)) || !srFirst || !srLast) return E_FAIL;
+  ZOROmxSR<ZORBaseUnknown> srStart, srEnd;
+  if (FAILED(srFirst->GetRepresentation(srStart)) || FAILED(srLast->GetRepresentation(srEnd))) return E_FAIL;
+  oEnds.start = ZORISpecObject_var(srStart);
+  oEnds.end = ZORISpecObject_var(srEnd);
+  return oEnds.start && oEnds.end ? S_OK : E_FAIL;
+}
+
 HRESULT ReadEnds(const ZORIL3dRoute* ipRoute, Ends& oEnds)
 {
   ZORBaseUnknown_var spGeomRoute;
   ZOR_TRY(ipRoute->GetNumberOfNodes(oEnds.count));
-  ZOR_TRY(ipRoute->GetGeomRoute(spGeomRoute));
+  if (FAILED(ipRoute->GetGeomRoute(spGeomRoute)) && oEnds.count > 0) return ReadBranchEnds(ipRoute, oEnds);
   const ZOROmxQIPtr<ZORIEngSweep> qiSweep(spGeomRoute);
   return qiSweep && oEnds.count > 0 ? qiSweep->GetPorts(oEnds.start, oEnds.end) : E_FAIL;
 }

@@ -10,8 +10,7 @@ ZOROmxQIPtr<ZORInstance> ZORInstance::Of(const ZORBaseUnknown* ipProduct)
 ZORInstance::ZORInstance(const ZORReference& iFather, ZORReference& ioReference)
     : ZORComponent(LateTypeOf(ioReference.GetPrimaryType(), &LateTypes::instance, "PCCMemQLMInstance"),
                    ZORKnowledgeType::Find("QLMInstance")),
-      m_father(&iFather),
-      m_srReference(&ioReference), m_use(ioReference.m_uses.insert(ioReference.m_uses.end(), this))
+      m_father(&iFather), m_srReference(&ioReference), m_use(ioReference.m_uses.insert(ioReference.m_uses.end(), this))
 {}
 
 ZORInstance::~ZORInstance()

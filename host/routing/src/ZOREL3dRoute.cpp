@@ -1,4 +1,5 @@
 #include "ZORConnectionStore.h"
+#include "ZOREbmObjects.h"
 #include "ZORIEngSweep.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dRoute.h"
@@ -7,7 +8,9 @@
 #include "ZORIPrdObject.h"
 #include "ZORL3dPortData.h"
 #include "ZORLayoutRoute.h"
+#include "ZORProductModel.h"
 #include "ZORRegistration.h"
+#include "ZORRepresentation.h"
 
 #include <algorithm>
 
@@ -22,14 +25,14 @@ class ZOREL3dRoute : public ZORIL3dRoute {
   HRESULT GetNumberOfNodes(int& oCount) const override
   {
     oCount = static_cast<int>(m_Nodes().size());
-    return m_Sweep() ? S_OK : E_FAIL;
+    return m_Holds() ? S_OK : E_FAIL;
   }
 
   HRESULT ListNodes(ZORListValZORISpecObject_var& olNodes) const override
   {
     olNodes.RemoveAll();
-    for (const auto& srNode : m_Nodes()) olNodes.Append(srNode.Get());
-    return m_Sweep() ? S_OK : E_FAIL;
+    for (ZORFeature* pNode : m_Nodes()) olNodes.Append(pNode);
+    return m_Holds() ? S_OK : E_FAIL;
   }
 
   HRESULT GetNode(const int& iIndex, ZORISpecObject_var& ospNode) const override
@@ -41,6 +44,11 @@ class ZOREL3dRoute : public ZORIL3dRoute {
   HRESULT LocateNode(const ZORBaseUnknown* ipNode, int& oIndex) const override
   {
     oIndex = 0;
+    if (const ZOREbmBranchFeature* pBranch = m_Branch()) {
+      const auto* pPoint = dynamic_cast<const ZOREbmControlPointFeature*>(ZORFeature::Of(ipNode));
+      oIndex = pPoint ? pBranch->PositionOf(pPoint) : 0;
+      return oIndex ? S_OK : E_FAIL;
+    }
     const ZOROmxQIPtr<ZORIGSMSpline> qiCurve = m_Curve();
     return qiCurve ? qiCurve->GetPosition(ZORFeature::Of(ipNode), oIndex) : E_FAIL;
   }
@@ -60,7 +68,7 @@ class ZOREL3dRoute : public ZORIL3dRoute {
     olNodes.RemoveAll();
     olPorts.RemoveAll();
     if (!ipOccurrence) return E_INVALIDARG;
-    if (!m_Sweep()) return E_FAIL;
+    if (!m_Holds()) return E_FAIL;
 
     std::vector<std::pair<int, ZORConnectionEnd>> atNodes;
     for (const ZORConnectionView& view : ZORConnectionStore::List(ipOccurrence))
@@ -78,7 +86,8 @@ class ZOREL3dRoute : public ZORIL3dRoute {
 
   HRESULT IsFlexible(bool& obFlexible, ZORISpecObject_var& ospFlexCurve) const override
   {
-    ZORFeature* pCurve = m_Curve();
+    // A branch of the newer model is a flexible curve of its own.
+    ZORFeature* pCurve = m_Branch() ? m_Branch() : m_Curve();
     obFlexible = pCurve && !pCurve->IsAKindOf(ZORCanonicCurveType);
     ospFlexCurve = obFlexible ? pCurve : nullptr;
     return pCurve ? S_OK : E_FAIL;
@@ -176,10 +185,18 @@ private:
   /// Null once the route is gone from the shape.
   ZORMainSweep* m_Sweep() const { return ZORLayoutRoute::FindSweep(this); }
   ZORFeature* m_Curve() const { return m_Sweep() ? m_Sweep()->GetCurve() : nullptr; }
-  std::span<const ZOROmxSR<ZORFeature>> m_Nodes() const
+  /// The flexible branch of the newer model that stands in place of a sweep; null when there is a sweep or none.
+  ZOREbmBranchFeature* m_Branch() const { return m_Sweep() ? nullptr : ZORLayoutRoute::FindBranch(this); }
+  bool m_Holds() const { return m_Sweep() || m_Branch(); }
+  /// The points of the sweep's curve, or the control points of the branch, read anew on each call.
+  std::vector<ZORFeature*> m_Nodes() const
   {
-    const ZORMainSweep* pSweep = m_Sweep();
-    return pSweep ? ZORLayoutRoute::Nodes(*pSweep) : std::span<const ZOROmxSR<ZORFeature>>();
+    std::vector<ZORFeature*> nodes;
+    if (const ZORMainSweep* pSweep = m_Sweep())
+      for (const auto& srNode : ZORLayoutRoute::Nodes(*pSweep)) nodes.push_back(srNode.Get());
+    else if (const ZOREbmBranchFeature* pBranch = ZORLayoutRoute::FindBranch(this))
+      nodes.assign(pBranch->ControlPoints().begin(), pBranch->ControlPoints().end());
+    return nodes;
   }
 
   /// The node that a connection holds: the node itself, or the port of an end; 0 for anything else.
@@ -190,7 +207,14 @@ private:
     const ZORIPLMPort_var spPort(ipElement);
     const ZOROmxQIPtr<ZORIEngSweep> qiSweep(m_Sweep());
     ZORISpecObject_var spStart, spEnd;
-    if (!spPort || !qiSweep || FAILED(qiSweep->GetPorts(spStart, spEnd))) return 0;
+    // A branch of the newer model has its end ports on the axis systems of its ends.
+    if (const ZOREbmBranchFeature* pBranch = m_Branch()) {
+      spStart = pBranch->Axis(false);
+      spEnd = pBranch->Axis(true);
+    } else if (!qiSweep || FAILED(qiSweep->GetPorts(spStart, spEnd))) {
+      return 0;
+    }
+    if (!spPort) return 0;
     const int count = static_cast<int>(m_Nodes().size());
     if (ZORComCmp(ZORFindPortOfGeometry(spStart), spPort)) return count > 0 ? 1 : 0;
     if (ZORComCmp(ZORFindPortOfGeometry(spEnd), spPort)) return count;
@@ -200,7 +224,7 @@ private:
   ZORFeature* m_Node(int iIndex) const
   {
     const auto nodes = m_Nodes();
-    return iIndex >= 1 && iIndex <= static_cast<int>(nodes.size()) ? nodes[iIndex - 1].Get() : nullptr;
+    return iIndex >= 1 && iIndex <= static_cast<int>(nodes.size()) ? nodes[iIndex - 1] : nullptr;
   }
 
   /// The node positions in the context's frame; none when a node has no position.
@@ -208,8 +232,11 @@ private:
   {
     const ZORMathTransformation frame = FrameOf(ipContext);
     std::vector<ZORMathPoint> corners;
-    for (const auto& srNode : m_Nodes()) {
-      const auto place = srNode && !srNode->IsNull() ? ZORPointOf(srNode->Result()) : std::nullopt;
+    for (ZORFeature* pNode : m_Nodes()) {
+      const auto* pControlPoint = dynamic_cast<const ZOREbmControlPointFeature*>(pNode);
+      const auto place = pControlPoint               ? std::optional(pControlPoint->Position())
+                         : pNode && !pNode->IsNull() ? ZORPointOf(pNode->Result())
+                                                     : std::nullopt;
       if (!place) return std::nullopt;
       corners.push_back(frame * *place);
     }
@@ -246,7 +273,7 @@ private:
 /// Every product answers for its reference's shape, when that holds a route.
 int HasRoute(ZORBaseUnknown* ipObject, const IID&)
 {
-  return ZORLayoutRoute::FindSweep(ipObject) != nullptr;
+  return ZORLayoutRoute::FindSweep(ipObject) || ZORLayoutRoute::FindBranch(ipObject);
 }
 
 } // namespace
@@ -262,4 +289,16 @@ ZORMathTransformation ZORLayoutRoute::FrameOf(const ZORBaseUnknown* ipContext)
   if (const ZOROmxQIPtr<ZORIFluMovable> qiMovable = ipContext; qiMovable && ZORAnswers<ZORIPLMNavOccurrence>(ipContext))
     qiMovable->GetPosition(frame, true);
   return frame;
+}
+
+ZOREbmBranchFeature* ZORLayoutRoute::FindBranch(const ZORBaseUnknown* ipObject)
+{
+  const auto qiReference = ZORReference::Of(ipObject);
+  if (!qiReference) return nullptr;
+  for (const auto& srRepresentation : ZORRepresentation::ListOf(qiReference))
+    for (const auto& srChild : srRepresentation->GetContainer().Part().Children())
+      if (const auto* pSet = dynamic_cast<const ZOREbmBranchSetFeature*>(srChild.Get()))
+        for (ZOREbmBranchFeature* pBranch : pSet->Branches())
+          if (!pBranch->IsNull()) return pBranch;
+  return nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include "ZORMainSweep.h"
 
+class ZOREbmBranchFeature;
+
 // What the layout route's services share. A route is the main sweep in the shape of a reference; its nodes are the
 // points of the sweep's curve.
 
@@ -12,6 +14,10 @@ inline constexpr const char* BendRadius = "BendRadius";
 
 /// The route of the reference behind any product, or the sweep itself; null when there is none.
 ZORMainSweep* FindSweep(const ZORBaseUnknown* ipObject);
+
+/// The first branch of the newer model in the shape of the reference behind any product; null when there is none.
+/// Its control points are the route's nodes.
+ZOREbmBranchFeature* FindBranch(const ZORBaseUnknown* ipObject);
 
 /// A condition of the object modeler: whether a product's shape holds a route.
 int HoldsRoute(ZORBaseUnknown* ipObject, const IID& iIID);

@@ -153,8 +153,7 @@ class ZORESptSupportDefinitionOcc : public ZORISptSupportDefinitionOcc {
   }
 };
 
-ZOR_REGISTER_EXTENSION(ZORESptSupportDefinitionOcc, ZORISptSupportDefinitionOcc, "PCCMemQLMInstance",
-                       "QLMOccurrence");
+ZOR_REGISTER_EXTENSION(ZORESptSupportDefinitionOcc, ZORISptSupportDefinitionOcc, "PCCMemQLMInstance", "QLMOccurrence");
 ZOR_REGISTER_CONDITION("PCCMemQLMInstance", ZORISptSupportDefinitionOcc, IsSupport);
 ZOR_REGISTER_CONDITION("QLMOccurrence", ZORISptSupportDefinitionOcc, IsSupport);
 
@@ -229,6 +228,6 @@ HRESULT ZORGetSupportServices::GetSupportServices(ZOROmxSR<ZORISptSupportService
 void ZORSptDefineSupport(const ZORBaseUnknown* ipReference, const ZORList<ZORSptSection>& ilSections)
 {
   if (const auto qiReference = ZORReference::Of(ipReference))
-    static_cast<std::vector<ZORSptSection>&>(qiReference->Data<Sections>()).assign(ilSections.begin(),
-                                                                                  ilSections.end());
+    static_cast<std::vector<ZORSptSection>&>(qiReference->Data<Sections>())
+        .assign(ilSections.begin(), ilSections.end());
 }
