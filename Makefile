@@ -2,13 +2,18 @@
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
 
-.PHONY: run test sanitize client format check-format clean setup build-release build-sanitize
+.PHONY: run test bench sanitize client format check-format clean setup build-release build-sanitize
 
 run: build-release
 	build/release/examples/example
 
 test: build-release
 	ctest --test-dir build/release --output-on-failure --no-tests=error -j $(shell nproc)
+
+# Times the product on small and large models; ends with a line `ratio NAME VALUE` for each row.
+bench: build-release
+	cmake --build build/release --target bench
+	build/release/bench/bench
 
 sanitize: build-sanitize
 	ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j $(shell nproc)

@@ -11,9 +11,6 @@ public:
 
   const ZORMetaClass* GetMetaObject() const override { return m_pLateType; }
 
-protected:
-  void SetLateType(const ZORUnicodeString& iuLateType);
-
 private:
   const ZORMetaClass* m_pLateType;
 };

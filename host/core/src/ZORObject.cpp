@@ -5,11 +5,6 @@
 
 ZORObject::ZORObject(const ZORUnicodeString& iuLateType) : m_pLateType(ZORDictionary::Get().Find(iuLateType.Text())) {}
 
-void ZORObject::SetLateType(const ZORUnicodeString& iuLateType)
-{
-  m_pLateType = ZORDictionary::Get().Find(iuLateType.Text());
-}
-
 ZORBaseUnknown* ZORTypeObject(const ZORUnicodeString& iuLateType)
 {
   struct TypeObjects : std::unordered_map<ZORUnicodeString, ZOROmxSR<ZORObject>> {};

@@ -23,7 +23,6 @@ class ZOR_HOST_API ZORFeatureContainer : public ZORObject,
   static ZORFeatureContainer* Of(const ZORBaseUnknown* ipObject);
 
   ZORBaseUnknown_var GetOwner() const { return m_owner.GetComponent(); }
-  void SetOwner(const ZORBaseUnknown* ipOwner) { m_owner = ipOwner; }
   ZORFeature& Part() const { return *m_pPart; }
 
   /// A new, stale feature of class `T` below a father, which may be null.

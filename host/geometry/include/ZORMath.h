@@ -91,7 +91,6 @@ public:
     const double norm = Norm();
     return norm > 0.0 ? *this / norm : *this;
   }
-  void Normalize() { *this = Normalized(); }
   /// 0 to pi; 0 when either vector is zero.
   double GetAngleTo(const ZORMathVector& iOther) const { return std::atan2((*this ^ iOther).Norm(), *this * iOther); }
   /// What is left without the component along a unit vector.

@@ -9,7 +9,6 @@ class ZOR_HOST_API ZORIKpxParmFactory : public virtual ZORBaseUnknown {
   /// An unset parameter of that type; null without a type.
   virtual ZORIKpxParm_var CreateParm(const ZORIKpxType* ipType, const ZORUnicodeString& iuName) = 0;
 
-  ZORIKpxParm_var CreateBoolean(const ZORUnicodeString& iuName, bool ibValue);
   ZORIKpxParm_var CreateInteger(const ZORUnicodeString& iuName, int iValue);
   ZORIKpxParm_var CreateReal(const ZORUnicodeString& iuName, double idValue);
   ZORIKpxParm_var CreateLength(const ZORUnicodeString& iuName, double idMetres);

@@ -24,11 +24,6 @@ private:
 
 } // namespace
 
-ZORIKpxParm_var ZORIKpxParmFactory::CreateBoolean(const ZORUnicodeString& iuName, bool ibValue)
-{
-  return m_Create(ZORKnowledgeType::Find(ZORKpx::BooleanType), iuName, ibValue);
-}
-
 ZORIKpxParm_var ZORIKpxParmFactory::CreateInteger(const ZORUnicodeString& iuName, int iValue)
 {
   return m_Create(ZORKnowledgeType::Find(ZORKpx::IntegerType), iuName, iValue);

@@ -204,12 +204,11 @@ HRESULT ZORYraTechServices::GetPhysicalRoot(const ZORBaseUnknown* ipLogical, ZOR
   }
   // A schematic's root has no links of its own: the first of the items below it that has one tells.
   const ZORIPLMNavOccurrence_var spRoot(ipLogical);
-  if (!spRoot || ZORPLMNavHelpers::GetRootOccurrence(spRoot) != spRoot) return E_FAIL;
-  std::vector<ZOROmxSR<ZORIPLMNavOccurrence>> toVisit{spRoot};
+  const ZOROmxQIPtr<ZOROccurrence> qiRoot(spRoot);
+  if (!qiRoot || ZORPLMNavHelpers::GetRootOccurrence(spRoot) != spRoot) return E_FAIL;
+  std::vector<const ZOROccurrence*> toVisit{qiRoot};
   for (std::size_t next = 0; next < toVisit.size(); ++next) {
-    ZOROmxList<ZORIPLMNavOccurrence> lChildren;
-    toVisit[next]->ListChildren(lChildren);
-    for (const ZOROmxSR<ZORIPLMNavOccurrence>& srChild : lChildren) {
+    for (const ZOROmxSR<ZOROccurrence>& srChild : toVisit[next]->Children()) {
       for (const ZORImplementLinkObject* pLink : ZORImplementLinkStore::Get().To(srChild)) {
         ZORBaseUnknown_var spSource;
         pLink->GetSource(spSource);

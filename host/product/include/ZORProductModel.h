@@ -8,6 +8,7 @@
 #include "ZORMath.h"
 
 #include <list>
+#include <span>
 
 // The objects behind the product interfaces, for the host's own services. A reference owns its instances and ports,
 // an instance its reference, an occurrence its children; every link upwards is weak.
@@ -192,6 +193,8 @@ class ZOR_HOST_API ZOROccurrence : public ZORObject,
   HRESULT GetRelatedInstance(ZOROmxSR<ZORIPLMNavInstance>& osrInstance) const override;
   HRESULT GetFather(ZOROmxSR<ZORIPLMNavOccurrence>& osrFather) const override;
   HRESULT ListChildren(ZOROmxList<ZORIPLMNavOccurrence>& olChildren) const override;
+  /// The children as they stand, for a walk that may stop early without copying them all.
+  std::span<const ZOROmxSR<ZOROccurrence>> Children() const { return m_children; }
   ZORUnicodeString GetAlias() const override { return m_Named().GetAlias(); }
   void SetAlias(const ZORUnicodeString& iuAlias) override { m_Named().SetAlias(iuAlias); }
   ZORMathTransformation GetPosition() const override;
