@@ -262,6 +262,36 @@ TEST_F(PortDirectionalPointTest, ARoutingElementFromBeforeAReloadRemovesNoDirect
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(reloaded)), (std::vector<double>{1000, 1200}));
 }
 
+TEST_F(PortDirectionalPointTest, AnUndoPastAReloadTakesTheDirectionalPointFromTheLiveRoutingElement)
+{
+  Route();
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(offset)), length));
+  }
+  ZORSession::Reload();
+  branch = Branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+
+  // The memento belongs to the routing element that the reload dropped: the live one follows the stored curve.
+  struct Step {
+    bool (*replay)();
+    std::vector<double> abscissae;
+    std::vector<double> port;
+  };
+  for (const Step& step : {Step{ZORUndoJournal::Undo, {0, 1000, 1200}, {1000, 1200}},
+                           Step{ZORUndoJournal::Redo, {0, 900, 1000, 1200}, {900, 1000, 1200}}}) {
+    ASSERT_TRUE(step.replay());
+    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+    ASSERT_OK(branch->GetControlPoints(lControlPoints));
+    EXPECT_EQ(AbscissaeOf(lControlPoints), step.abscissae);
+    EXPECT_EQ(Abscissae(), step.abscissae);
+    EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), step.port);
+  }
+}
+
 TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
 {
   Route();

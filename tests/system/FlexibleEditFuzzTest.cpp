@@ -51,7 +51,6 @@ protected:
   void Reload()
   {
     ZORSession::Reload();
-    ++reloads;
     branch = Branch(curve);
     ASSERT_TRUE(SUCCEEDED(branch->InitializeLegacy())) << Traces();
     route = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(hose, ZORApplicationOf(hose));
@@ -146,15 +145,13 @@ protected:
     const bool bViaRoute = Draw(2);
     const int kind = Draw(13);
     if (kind == 10 || kind == 11) {
-      std::vector<int>& lFrom = kind == 10 ? done : undone;
-      std::vector<int>& lTo = kind == 10 ? undone : done;
-      EXPECT_EQ(kind == 10 ? ZORUndoJournal::Undo() : ZORUndoJournal::Redo(), !lFrom.empty());
-      if (lFrom.empty()) return "nothing to replay";
-      lTo.push_back(lFrom.back());
-      lFrom.pop_back();
-      // The mementos of an edit made before a reload belong to the emulation that the reload dropped; the stored
-      // curve they bring back is emulated anew.
-      if (lTo.back() != reloads) Reload();
+      // Across reloads too: the live emulation must follow what the replay brings back.
+      int& from = kind == 10 ? done : undone;
+      int& to = kind == 10 ? undone : done;
+      EXPECT_EQ(kind == 10 ? ZORUndoJournal::Undo() : ZORUndoJournal::Redo(), from > 0);
+      if (!from) return "nothing to replay";
+      --from;
+      ++to;
       return kind == 10 ? "undo" : "redo";
     }
     if (kind == 12) {
@@ -162,8 +159,8 @@ protected:
       return "reload";
     }
     const ZORUndoCommand command;
-    done.push_back(reloads);
-    undone.clear();
+    ++done;
+    undone = 0;
     RoutingElement srAdded;
     switch (kind) {
     case 0:
@@ -290,9 +287,8 @@ protected:
   RoutingElement stale;
   RoutingElement foreign;
   std::vector<std::string> first;
-  /// For each command on the journal's two stacks, the number of reloads before it was made.
-  std::vector<int> done, undone;
-  int reloads = 0;
+  /// The commands on the journal's two stacks.
+  int done = 0, undone = 0;
   HRESULT lastResult = S_OK;
   std::mt19937 random{static_cast<std::mt19937::result_type>(FromEnvironment("ZOR_FUZZ_SEED", 1))};
 };
