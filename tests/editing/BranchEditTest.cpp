@@ -9,12 +9,15 @@
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
+#include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
+#include "ZORIYraObject.h"
 
 #include "ZORImport.h"
 #include "ZORSession.h"
 #include "ZORUndo.h"
+#include "ZORYraPLMServices.h"
 #include <cmath>
 
 using namespace builder;
@@ -204,6 +207,36 @@ TEST_F(FivePointsTest, AReplacementTakesThePlaceOfTheOldRoutingElement)
   EXPECT_EQ(PositionOf(PointOf(curve, 1)).GetY(), 50);
   EXPECT_TRUE(ZORComCmp(RoutingElements().First(), srElement));
   EXPECT_TRUE(imports[0]->IsNull());
+}
+
+TEST_F(FivePointsTest, PointsRemovedByPositionThroughTheRouteLeaveTheirRoutingElements)
+{
+  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
+  ASSERT_TRUE(srRoute);
+  {
+    const ZORUndoCommand command;
+    // The second point of the second element, the middle one of the fourth.
+    ASSERT_OK(srRoute->RemovePoints({3, 6}));
+  }
+  struct Step {
+    bool (*replay)();
+    std::vector<double> abscissae;
+    int second, fourth;
+  };
+  for (const Step& step : {Step{nullptr, {100, 200, 400, 500, 700, 800}, 1, 2},
+                           Step{ZORUndoJournal::Undo, {100, 200, 300, 400, 500, 600, 700, 800}, 2, 3},
+                           Step{ZORUndoJournal::Redo, {100, 200, 400, 500, 700, 800}, 1, 2}}) {
+    if (step.replay) {
+      ASSERT_TRUE(step.replay());
+    }
+    EXPECT_EQ(Abscissae(), step.abscissae);
+    EXPECT_EQ(SizeOf(elements[1]), step.second);
+    EXPECT_EQ(SizeOf(elements[3]), step.fourth);
+    EXPECT_TRUE(RoutingElements() == ZOROmxList<ZORIEbmRoutingElement>(elements.begin(), elements.end()));
+    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+    ASSERT_OK(branch->GetControlPoints(lControlPoints));
+    EXPECT_EQ(lControlPoints.Size(), int(step.abscissae.size()));
+  }
 }
 
 TEST_F(FivePointsTest, AnUndoPastAReloadEmulatesThePointsThatItBringsBack)

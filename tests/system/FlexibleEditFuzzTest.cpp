@@ -10,6 +10,7 @@
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIEbmSegment.h"
 #include "ZORIFluFlexibleRouteReference.h"
+#include "ZORIFluRouteOcc.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dPort.h"
@@ -37,8 +38,8 @@ unsigned long FromEnvironment(const char* iName, unsigned long iDefault)
 }
 
 /// A legacy hose through x = 0, 500 and 1000, beside a tank whose nozzle stands at x = 1500, edited at random through
-/// the flexible route reference and the emulated branch. Bad indexes, null records and stale or foreign routing
-/// elements are mixed in. Set ZOR_FUZZ_SEED and ZOR_FUZZ_EDITS to replay or lengthen a run.
+/// the flexible route reference, the route occurrence and the emulated branch. Bad indexes, null records and stale or
+/// foreign routing elements are mixed in. Set ZOR_FUZZ_SEED and ZOR_FUZZ_EDITS to replay or lengthen a run.
 class FlexibleEditFuzzTest : public HostTest {
 protected:
   void SetUp() override
@@ -143,7 +144,7 @@ protected:
     lastResult = S_OK;
     const RoutingElement srElement = AnyElement();
     const bool bViaRoute = Draw(2);
-    const int kind = Draw(13);
+    const int kind = Draw(15);
     if (kind == 10 || kind == 11) {
       // Across reloads too: the live emulation must follow what the replay brings back.
       int& from = kind == 10 ? done : undone;
@@ -222,8 +223,21 @@ protected:
     case 8:
       if (srElement) lastResult = srElement->ReverseSense();
       return "reverse";
+    case 13: {
+      // By position, often out of range or repeated; the occurrence also deletes what nothing else uses.
+      ZORRawCollint lIndices;
+      for (int k = Draw(4); k > 0; --k) lIndices.Append(Draw(SplineSize() + 2));
+      lastResult = bViaRoute ? route->RemovePoints(lIndices) : occurrence->RemovePoints(lIndices);
+      return "remove points";
+    }
+    case 14: {
+      const ZORISpecObject_var spPoint = Draw(8) ? Point(container, {double(Draw(1000)), 50, 0}) : nullptr;
+      const int index = Draw(SplineSize() + 2);
+      lastResult = bViaRoute ? route->ReplacePoint(spPoint, index) : occurrence->ReplacePoint(spPoint, index, Draw(2));
+      return "replace point";
+    }
     default: {
-      // Reads by index, often out of range; the point list itself is only edited through routing elements.
+      // Reads by index, often out of range.
       ZORISpecObject_var spPoint;
       const int index = Draw(SplineSize() + 3) - 1;
       lastResult = route->GetPoint(spPoint, index);
@@ -284,6 +298,7 @@ protected:
   ZORISpecObject_var otherCurve = FlexCurve(container, {{0, 100, 0}, {1000, 100, 0}});
   Branch branch{curve};
   ZOROmxSR<ZORIFluFlexibleRouteReference> route;
+  ZOROmxQIPtr<ZORIFluRouteOcc> occurrence{pipe};
   RoutingElement stale;
   RoutingElement foreign;
   std::vector<std::string> first;
