@@ -60,6 +60,16 @@ protected:
     ASSERT_OK(branch->InitializeLegacy());
   }
 
+  /// The route, with a directional point added before its offset point as one command.
+  void RouteWithADirectionalPoint()
+  {
+    Route();
+    RoutingElement element;
+    ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+    const ZORUndoCommand command;
+    ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(offset)), length));
+  }
+
   /// True when a check with this condition failed in that method, reported from the source file of that class.
   static bool TracedFrom(std::string_view iCondition, std::string_view iMethod, std::string_view iClass)
   {
@@ -264,13 +274,7 @@ TEST_F(PortDirectionalPointTest, ARoutingElementFromBeforeAReloadRemovesNoDirect
 
 TEST_F(PortDirectionalPointTest, AnUndoPastAReloadTakesTheDirectionalPointFromTheLiveRoutingElement)
 {
-  Route();
-  RoutingElement element;
-  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
-  {
-    const ZORUndoCommand command;
-    ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(offset)), length));
-  }
+  ASSERT_NO_FATAL_FAILURE(RouteWithADirectionalPoint());
   ZORSession::Reload();
   branch = Branch(curve);
   ASSERT_OK(branch->InitializeLegacy());
@@ -294,13 +298,7 @@ TEST_F(PortDirectionalPointTest, AnUndoPastAReloadTakesTheDirectionalPointFromTh
 
 TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
 {
-  Route();
-  RoutingElement element;
-  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
-  {
-    const ZORUndoCommand command;
-    ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(offset)), length));
-  }
+  ASSERT_NO_FATAL_FAILURE(RouteWithADirectionalPoint());
   constexpr const char* restore = "ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint";
   ASSERT_TRUE(ZORUndoJournal::Undo());
   ZORFault::RefuseQuery<ZORIFluRoutePointInternal>();
