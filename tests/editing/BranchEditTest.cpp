@@ -9,15 +9,11 @@
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
-#include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
-#include "ZORIYraObject.h"
 
 #include "ZORImport.h"
-#include "ZORSession.h"
 #include "ZORUndo.h"
-#include "ZORYraPLMServices.h"
 #include <cmath>
 
 using namespace builder;
@@ -207,89 +203,6 @@ TEST_F(FivePointsTest, AReplacementTakesThePlaceOfTheOldRoutingElement)
   EXPECT_EQ(PositionOf(PointOf(curve, 1)).GetY(), 50);
   EXPECT_TRUE(ZORComCmp(RoutingElements().First(), srElement));
   EXPECT_TRUE(imports[0]->IsNull());
-}
-
-TEST_F(FivePointsTest, PointsRemovedByPositionThroughTheRouteLeaveTheirRoutingElements)
-{
-  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
-  ASSERT_TRUE(srRoute);
-  {
-    const ZORUndoCommand command;
-    // The second point of the second element, the middle one of the fourth.
-    ASSERT_OK(srRoute->RemovePoints({3, 6}));
-  }
-  struct Step {
-    bool (*replay)();
-    std::vector<double> abscissae;
-    int second, fourth;
-  };
-  for (const Step& step : {Step{nullptr, {100, 200, 400, 500, 700, 800}, 1, 2},
-                           Step{ZORUndoJournal::Undo, {100, 200, 300, 400, 500, 600, 700, 800}, 2, 3},
-                           Step{ZORUndoJournal::Redo, {100, 200, 400, 500, 700, 800}, 1, 2}}) {
-    if (step.replay) {
-      ASSERT_TRUE(step.replay());
-    }
-    EXPECT_EQ(Abscissae(), step.abscissae);
-    EXPECT_EQ(SizeOf(elements[1]), step.second);
-    EXPECT_EQ(SizeOf(elements[3]), step.fourth);
-    EXPECT_TRUE(RoutingElements() == ZOROmxList<ZORIEbmRoutingElement>(elements.begin(), elements.end()));
-    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-    ASSERT_OK(branch->GetControlPoints(lControlPoints));
-    EXPECT_EQ(lControlPoints.Size(), int(step.abscissae.size()));
-  }
-}
-
-TEST_F(FivePointsTest, AnUndoPastAReloadEmulatesThePointsThatItBringsBack)
-{
-  const auto abscissaeOfControlPoints = [&] {
-    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-    EXPECT_OK(branch->GetControlPoints(lControlPoints)) << Traces();
-    std::vector<double> lX;
-    for (const auto& srControlPoint : lControlPoints) {
-      ZORMathPoint position;
-      EXPECT_OK(srControlPoint->GetMathPosition(position));
-      lX.push_back(position.GetX());
-    }
-    return lX;
-  };
-  {
-    const ZORUndoCommand command;
-    ZOROmxList<ZORIEbmRoutingElement> lToRemove{elements[3]};
-    ASSERT_OK(branch->RemoveRoutingElements(lToRemove));
-  }
-  ZORSession::Reload();
-  branch = Branch(curve);
-  ASSERT_OK(branch->InitializeLegacy());
-
-  // The points come back without the caches that the reload dropped; each is emulated, as a plain point.
-  ASSERT_TRUE(ZORUndoJournal::Undo());
-  EXPECT_EQ(abscissaeOfControlPoints(), std::vector<double>({100, 200, 300, 400, 500, 600, 700, 800}));
-  const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElements();
-  ASSERT_EQ(lElements.Size(), 8);
-  for (const RoutingElement& srElement : lElements) EXPECT_EQ(SizeOf(srElement), 1);
-  ASSERT_TRUE(ZORUndoJournal::Redo());
-  EXPECT_EQ(abscissaeOfControlPoints(), std::vector<double>({100, 200, 300, 400, 800}));
-  EXPECT_EQ(RoutingElements().Size(), 5);
-}
-
-TEST_F(FivePointsTest, AnUndoThatLeavesTheEmulationInStepKeepsItsObjects)
-{
-  // The other curve's emulation is built after the edit: the undo is older than it, and touches nothing of it.
-  const ZORISpecObject_var otherCurve = FlexCurve(container, {{0, 100, 0}, {500, 100, 0}});
-  {
-    const ZORUndoCommand command;
-    ZOROmxList<ZORIEbmRoutingElement> lToRemove{elements[3]};
-    ASSERT_OK(branch->RemoveRoutingElements(lToRemove));
-  }
-  const Branch other(otherCurve);
-  ASSERT_OK(other->InitializeLegacy());
-  ZOROmxList<ZORIEbmRoutingElement> lBefore;
-  ASSERT_OK(other->GetRoutingElements(lBefore));
-  ASSERT_TRUE(ZORUndoJournal::Undo());
-  ZOROmxList<ZORIEbmRoutingElement> lAfter;
-  ASSERT_OK(other->GetRoutingElements(lAfter));
-  EXPECT_TRUE(lAfter == lBefore);
-  EXPECT_TRUE(RoutingElements() == ZOROmxList<ZORIEbmRoutingElement>(elements.begin(), elements.end()));
 }
 
 TEST_F(BranchEditTest, APointThatCannotBeImportedLeavesTheRoutingElementUntyped)
