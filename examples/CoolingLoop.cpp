@@ -28,12 +28,11 @@
 #include "ZORLogicalPhysicalMap.h"
 #include "ZORObject.h"
 #include "ZORSwitches.h"
+#include "ZORTrace.h"
 #include "ZORUndo.h"
 #include "ZORWire.h"
 #include "ZORYraPortServices.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -45,22 +44,6 @@ namespace {
 
 using builder::Check;
 using builder::Occurrence;
-
-/// Writes to a table's stream as printf would.
-[[gnu::format(printf, 2, 3)]] void Print(std::ostream& oTables, const char* iFormat, ...)
-{
-  std::va_list arguments;
-  va_start(arguments, iFormat);
-  const int length = std::vsnprintf(nullptr, 0, iFormat, arguments);
-  va_end(arguments);
-  if (length <= 0) return;
-
-  std::string text(length, '\0');
-  va_start(arguments, iFormat);
-  std::vsnprintf(text.data(), text.size() + 1, iFormat, arguments);
-  va_end(arguments);
-  oTables << text;
-}
 
 // ---- Questions asked of the library, one helper each ----
 
@@ -312,7 +295,7 @@ void GatherTheSpool(Loop& loop)
 
 void PrintProducts(const Loop& loop, std::ostream& oTables)
 {
-  Print(oTables, "Products\n%-8s %-22s %-12s %s\n", "Name", "Discipline", "Application", "Base type");
+  oTables << ZORFormat("Products\n%-8s %-22s %-12s %s\n", "Name", "Discipline", "Application", "Base type");
   for (const ZORBaseUnknown* pProduct : {loop.pump.Get(), loop.supply.Get(), loop.valve.Get(), loop.hose.Get(),
                                          loop.clamp.Get(), loop.duct.Get(), loop.tray.Get(), loop.spool.Get()}) {
     const ZORIYraObject_var spObject = Queried<ZORIYraObject>(pProduct, "the plug-in's object");
@@ -320,18 +303,19 @@ void PrintProducts(const Loop& loop, std::ostream& oTables)
     Check(spObject->GetDiscipline(uDiscipline), "the discipline");
     Check(spObject->GetApplication(uApplication), "the application");
     Check(spObject->GetBaseType(uBaseType), "the base type");
-    Print(oTables, "%-8s %-22s %-12s %s\n", NameOf(pProduct).c_str(), uDiscipline.ConvertToChar(),
-          uApplication.ConvertToChar(), uBaseType.ConvertToChar());
+    oTables << ZORFormat("%-8s %-22s %-12s %s\n", NameOf(pProduct).c_str(), uDiscipline.ConvertToChar(),
+                         uApplication.ConvertToChar(), uBaseType.ConvertToChar());
   }
 }
 
 void PrintBends(const Loop& loop, std::ostream& oTables)
 {
-  Print(oTables, "\nBends\n%-8s %-5s %11s %12s %10s\n", "Route", "Node", "Angle (deg)", "Radius (mm)", "Arc (mm)");
+  oTables << ZORFormat("\nBends\n%-8s %-5s %11s %12s %10s\n", "Route", "Node", "Angle (deg)", "Radius (mm)",
+                       "Arc (mm)");
   for (const ZORBaseUnknown* pRoute : {loop.supply.Get(), loop.ret.Get()})
     for (const Bend& bend : BendsOf(pRoute))
-      Print(oTables, "%-8s %-5d %11.1f %12.1f %10.1f\n", NameOf(pRoute).c_str(), bend.node, bend.angle * 180.0 / ZORPI,
-            bend.radius, bend.arc);
+      oTables << ZORFormat("%-8s %-5d %11.1f %12.1f %10.1f\n", NameOf(pRoute).c_str(), bend.node,
+                           bend.angle * 180.0 / ZORPI, bend.radius, bend.arc);
 }
 
 void EditTheHoseAndUndo(Loop& loop, std::ostream& oTables)
@@ -339,9 +323,9 @@ void EditTheHoseAndUndo(Loop& loop, std::ostream& oTables)
   ZOROmxSR<ZORIFluFlexibleRouteReference> srHose;
   Check(Queried<ZORIFluFlexibleRouteOcc>(loop.hose, "the hose")->GetFlexibleRouteReference(srHose),
         "the hose's reference");
-  Print(oTables, "\nHose through the clamp\n%-22s %12s\n", "State", "Length (mm)");
+  oTables << ZORFormat("\nHose through the clamp\n%-22s %12s\n", "State", "Length (mm)");
   const double routed = HoseLength(srHose);
-  Print(oTables, "%-22s %12.1f\n", "as routed", routed);
+  oTables << ZORFormat("%-22s %12.1f\n", "as routed", routed);
 
   ZOROmxList<ZORIEbmRoutingElement> lElements;
   Check(srHose->GetRoutingElements(lElements), "the hose's elements");
@@ -352,17 +336,17 @@ void EditTheHoseAndUndo(Loop& loop, std::ostream& oTables)
                                           srAdded),
           "a point on the hose");
   }
-  Print(oTables, "%-22s %12.1f\n", "through a new point", HoseLength(srHose));
+  oTables << ZORFormat("%-22s %12.1f\n", "through a new point", HoseLength(srHose));
   Check(ZORUndoJournal::Undo() ? S_OK : E_FAIL, "the undo");
   const double restored = HoseLength(srHose);
-  Print(oTables, "%-22s %12.1f\n", "after undo", restored);
+  oTables << ZORFormat("%-22s %12.1f\n", "after undo", restored);
   Check(restored == routed ? S_OK : E_FAIL, "the hose as it was routed");
 }
 
 void PrintMasses(const Loop& loop, std::ostream& oTables)
 {
-  Print(oTables, "\nMasses with the coolant\n%-8s %10s %10s %10s %10s\n", "Pipe", "Length (m)", "Steel (kg)",
-        "Fluid (kg)", "Total (kg)");
+  oTables << ZORFormat("\nMasses with the coolant\n%-8s %10s %10s %10s %10s\n", "Pipe", "Length (m)", "Steel (kg)",
+                       "Fluid (kg)", "Total (kg)");
   for (const ZORBaseUnknown* pPipe : {loop.supply.Get(), loop.ret.Get()}) {
     double steel = 0.0, fluid = 0.0, volume = 0.0, inertia[9];
     ZORMathPoint center;
@@ -370,8 +354,8 @@ void PrintMasses(const Loop& loop, std::ostream& oTables)
     Check(MeasureOf<ZORIInertiaFluidicContribution>(pPipe, "Inertia_Piping_Rigid_Pipe")
               ->GetFluidicContribution(&fluid, &volume, inertia, &center),
           "a pipe's coolant");
-    Print(oTables, "%-8s %10.3f %10.2f %10.2f %10.2f\n", NameOf(pPipe).c_str(), LengthOf(pPipe), steel, fluid,
-          steel + fluid);
+    oTables << ZORFormat("%-8s %10.3f %10.2f %10.2f %10.2f\n", NameOf(pPipe).c_str(), LengthOf(pPipe), steel, fluid,
+                         steel + fluid);
   }
 }
 
@@ -380,9 +364,9 @@ void PrintSpool(const Loop& loop, std::ostream& oTables)
   constexpr int byConnection = 2;
   ZORListValZORBaseUnknown_var lMembers;
   Check(Queried<ZORIYraSpool>(loop.spool, "the spool")->ListMembers(byConnection, lMembers), "the spool's members");
-  Print(oTables, "\n%s:", NameOf(loop.spool).c_str());
-  for (const ZORBaseUnknown_var& spMember : lMembers) Print(oTables, " %s", NameOf(spMember).c_str());
-  Print(oTables, "\n");
+  oTables << "\n" << NameOf(loop.spool) << ":";
+  for (const ZORBaseUnknown_var& spMember : lMembers) oTables << " " << NameOf(spMember);
+  oTables << "\n";
 }
 
 /// The latest status the mapping gave an object of the schematic or of the design.
@@ -409,12 +393,12 @@ void MapAndPrintStatuses(const Loop& loop, std::ostream& oTables)
   lLines.Append(loop.line.Get());
   Check(srMap->AddToComputedMap(lLines, loop.plant), "the mapping");
 
-  Print(oTables, "\nMapping of the schematic\n%-8s %-18s %s\n", "Object", "Status", "Message");
+  oTables << ZORFormat("\nMapping of the schematic\n%-8s %-18s %s\n", "Object", "Status", "Message");
   const auto print = [&](std::initializer_list<const ZORBaseUnknown*> iObjects, bool ibLogical) {
     for (const ZORBaseUnknown* pObject : iObjects) {
       const ZOROmxSR<ZORIYraLPMappingStatus> srStatus = StatusOf(srMap, pObject, ibLogical);
-      Print(oTables, "%-8s %-18s %s\n", NameOf(pObject).c_str(), srStatus->GetStatusName().ConvertToChar(),
-            srStatus->GetMessage().ConvertToChar());
+      oTables << ZORFormat("%-8s %-18s %s\n", NameOf(pObject).c_str(), srStatus->GetStatusName().ConvertToChar(),
+                           srStatus->GetMessage().ConvertToChar());
     }
   };
   print({loop.pumpItem, loop.supplyItem, loop.teeItem, loop.feedItem, loop.valveItem, loop.returnItem, loop.coolerItem,
