@@ -20,6 +20,7 @@ struct Walkthrough {
   std::unique_ptr<Loop> loop;
 };
 
+/// A step of the example, by the name a test gives it.
 struct Step {
   const char* name;
   void (*run)(Walkthrough& ioWalk);

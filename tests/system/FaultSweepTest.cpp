@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +28,6 @@ bool RunRefusing(std::size_t iStep, int iNth)
     cooling::Walkthrough walk(tables);
     for (std::size_t step = 0; step < iStep; ++step) steps[step].run(walk);
 
-    if (getenv("SWEEP_DEBUG")) fprintf(stderr, "run %zu %d\n", iStep, iNth);
     ZORFault::RefuseQueryOfLibrary(PlugInCode(), iNth);
     try {
       steps[iStep].run(walk);
