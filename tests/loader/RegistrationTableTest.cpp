@@ -231,19 +231,26 @@ TEST(PlugInFile, ExportsTheFunctionsOfItsPublicHeadersAndTheCreationFunctions)
   std::set<std::string> published;
   for (const auto& entry : std::filesystem::directory_iterator(ZOR_PUBLIC_HEADERS))
     published.insert(entry.path().stem().string());
-  const auto isPublished = [&](std::string_view iName) {
+  // The class of a member function, or a free function's name.
+  const auto ownerOf = [](std::string_view iName) {
     for (const std::string_view thunk : {"non-virtual thunk to ", "virtual thunk to "})
       if (iName.starts_with(thunk)) iName.remove_prefix(thunk.size());
-    const std::string_view owner = iName.substr(0, std::min(iName.find("::"), iName.find('(')));
-    return published.contains(std::string(owner)) || owner.starts_with("Create") ||
-           owner.starts_with("ZORKelvoPreCond") || owner.starts_with("ZORFluPreCond");
+    return std::string(iName.substr(0, std::min(iName.find("::"), iName.find('('))));
   };
-  std::size_t count = 0;
+
+  std::set<std::string> owners;
   for (const std::string& function : SharedObject(ZOR_PLUG_IN).ExportedFunctions()) {
-    EXPECT_TRUE(isPublished(function)) << function;
-    ++count;
+    const std::string owner = ownerOf(function);
+    EXPECT_TRUE(published.contains(owner) || owner.starts_with("Create") || owner.starts_with("ZORKelvoPreCond") ||
+                owner.starts_with("ZORFluPreCond"))
+        << function;
+    owners.insert(owner);
   }
-  EXPECT_GT(count, 100u);
+  // Each published class, interface or function is exported too, but for a template and a header of functions.
+  for (const std::string& name : published) {
+    if (name.starts_with("TIE") || name == "ZORKelvoPreConditions") continue;
+    EXPECT_TRUE(owners.contains(name)) << name;
+  }
 }
 
 } // namespace
