@@ -8,9 +8,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,8 +19,9 @@ class SharedObject {
 public:
   explicit SharedObject(const char* iPath)
   {
-    std::ifstream file(iPath, std::ios::binary);
-    m_bytes.assign(std::istreambuf_iterator<char>(file), {});
+    std::ifstream file(iPath, std::ios::binary | std::ios::ate);
+    m_bytes.resize(file ? std::size_t(file.tellg()) : 0);
+    file.seekg(0).read(m_bytes.data(), std::streamsize(m_bytes.size()));
     if (m_bytes.size() < sizeof(Elf64_Ehdr) || std::memcmp(m_bytes.data(), ELFMAG, SELFMAG) != 0 ||
         m_bytes[EI_CLASS] != ELFCLASS64)
       throw std::runtime_error(std::string("not a 64-bit shared library: ") + iPath);
@@ -50,14 +51,20 @@ public:
         const auto& relocation = At<Elf64_Rela>(at);
         if (ELF64_R_TYPE(relocation.r_info) == R_X86_64_RELATIVE) relocated[relocation.r_offset] = relocation.r_addend;
       }
-    const std::map<Elf64_Addr, std::string> functions = Functions();
-
-    std::vector<std::string> names;
+    std::vector<Elf64_Addr> targets;
     for (std::size_t i = 0; i < iTable.sh_size / sizeof(Elf64_Addr); ++i) {
-      const Elf64_Addr slot = iTable.sh_addr + i * sizeof(Elf64_Addr);
-      const auto found = relocated.find(slot);
-      const Elf64_Addr target = found != relocated.end() ? Elf64_Addr(found->second)
-                                                         : At<Elf64_Addr>(iTable.sh_offset + i * sizeof(Elf64_Addr));
+      const auto found = relocated.find(iTable.sh_addr + i * sizeof(Elf64_Addr));
+      targets.push_back(found != relocated.end() ? Elf64_Addr(found->second)
+                                                 : At<Elf64_Addr>(iTable.sh_offset + i * sizeof(Elf64_Addr)));
+    }
+
+    // Only the functions pointed at are named: a full symbol table is long.
+    const Elf64_Shdr* pSymbols = Section(".symtab");
+    if (!pSymbols) throw std::runtime_error("a library without its symbol table");
+    const std::set<Elf64_Addr> wanted(targets.begin(), targets.end());
+    const auto functions = FunctionsOf(*pSymbols, [&](Elf64_Addr iAddress) { return wanted.contains(iAddress); });
+    std::vector<std::string> names;
+    for (const Elf64_Addr target : targets) {
       const auto function = functions.find(target);
       names.push_back(target == 0 ? "" : function != functions.end() ? function->second : "?");
     }
@@ -70,7 +77,7 @@ public:
     const Elf64_Shdr* pSymbols = Section(".dynsym");
     if (!pSymbols) return {};
     std::vector<std::string> names;
-    for (const auto& [address, name] : FunctionsOf(*pSymbols)) names.push_back(name);
+    for (const auto& [address, name] : FunctionsOf(*pSymbols, [](Elf64_Addr) { return true; })) names.push_back(name);
     return names;
   }
 
@@ -99,24 +106,16 @@ private:
     return m_bytes.data() + iTexts.sh_offset + iOffset;
   }
 
-  /// The functions of the full symbol table, by address, demangled.
-  std::map<Elf64_Addr, std::string> Functions() const
-  {
-    const Elf64_Shdr* pSymbols = Section(".symtab");
-    if (!pSymbols) return {};
-    std::map<Elf64_Addr, std::string> functions;
-    for (auto& [address, name] : FunctionsOf(*pSymbols)) functions.emplace(address, std::move(name));
-    return functions;
-  }
-
-  /// The functions that a symbol table defines, by address, demangled; a function of several names has each.
-  std::multimap<Elf64_Addr, std::string> FunctionsOf(const Elf64_Shdr& iSymbols) const
+  /// The functions that a symbol table defines at the addresses kept, by address, demangled; a function of several
+  /// names has each.
+  template <class Keep> std::multimap<Elf64_Addr, std::string> FunctionsOf(const Elf64_Shdr& iSymbols, Keep iKeep) const
   {
     std::multimap<Elf64_Addr, std::string> functions;
     const Elf64_Shdr& texts = *m_sections.at(iSymbols.sh_link);
     for (std::size_t at = iSymbols.sh_offset; at < iSymbols.sh_offset + iSymbols.sh_size; at += sizeof(Elf64_Sym)) {
       const auto& symbol = At<Elf64_Sym>(at);
-      if (ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_shndx == SHN_UNDEF) continue;
+      if (ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_shndx == SHN_UNDEF || !iKeep(symbol.st_value))
+        continue;
       const std::string mangled = TextAt(texts, symbol.st_name);
       int status = 0;
       const std::unique_ptr<char, decltype(&std::free)> demangled(
