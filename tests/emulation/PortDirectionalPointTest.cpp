@@ -10,14 +10,17 @@
 #include "ZORIFlexCurveParameter.h"
 #include "ZORIFluContextManager.h"
 #include "ZORIFluCoreObject.h"
+#include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIPathAccess.h"
+#include "ZORIYraObject.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORSession.h"
 #include "ZORUndo.h"
+#include "ZORYraPLMServices.h"
 #include "ZORYraSpecServices.h"
 
 using namespace builder;
@@ -294,6 +297,33 @@ TEST_F(PortDirectionalPointTest, AnUndoPastAReloadTakesTheDirectionalPointFromTh
     EXPECT_EQ(Abscissae(), step.abscissae);
     EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), step.port);
   }
+}
+
+TEST_F(PortDirectionalPointTest, UndoingTheRemovalOfADirectionalPointLeftAloneStraightensNothing)
+{
+  ASSERT_NO_FATAL_FAILURE(RouteWithADirectionalPoint());
+  const ControlPoint directional = ControlPointsOf(ControlPointOf(offset)).First();
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(directional)->RemoveLocalInformation());
+  // The port's two points go by position: the directional point is all that its routing element keeps.
+  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(hose));
+  ASSERT_OK(srRoute->RemovePoints({3, 4}));
+  RoutingElement element;
+  ASSERT_OK(directional->GetRoutingElement(element));
+  ASSERT_EQ(AbscissaeOf(ControlPointsOf(directional)), (std::vector<double>{900}));
+  const ZORIContainer_var container(ContainerOf(hose));
+  const int iFeatures = container->ListMembers("ZORISpecObject").Size();
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(element->RemoveDirectionalPoint(directional));
+  }
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  const ControlPoint restored = ControlPointOf(PointOf(curve, 2));
+  ASSERT_TRUE(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(restored));
+  bool bIsLocal = true;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(restored)->IsLocalInformation(bIsLocal));
+  EXPECT_FALSE(bIsLocal);
+  EXPECT_EQ(container->ListMembers("ZORISpecObject").Size(), iFeatures);
 }
 
 TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
