@@ -9,6 +9,7 @@
 #include "ZORIEbmControlPointKinds.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIEbmSegment.h"
+#include "ZORIFlexCurveParameter.h"
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluRouteOcc.h"
 #include "ZORIFluRoutePointInternal.h"
@@ -19,6 +20,7 @@
 #include "ZORUndo.h"
 #include "ZORWire.h"
 #include "ZORYraPLMServices.h"
+#include "ZORYraSpecServices.h"
 
 #include <cstdlib>
 #include <random>
@@ -58,14 +60,23 @@ protected:
     ASSERT_TRUE(route);
   }
 
-  /// What is stored: the points' places and the members of the hose's container.
+  /// What is stored: the points' places and local information, and the members of the hose's container.
   std::vector<std::string> Stored() const
   {
     std::vector<std::string> lWords;
     for (int i = 1; i <= SplineSize(); ++i) {
-      const ZORMathPoint point = PositionOf(PointOf(curve, i));
+      const ZORISpecObject_var spPoint = PointOf(curve, i);
+      const ZORMathPoint point = PositionOf(spPoint);
       lWords.push_back(std::to_string(std::lround(point.GetX())) + "," + std::to_string(std::lround(point.GetY())) +
                        "," + std::to_string(std::lround(point.GetZ())));
+      ZORBaseUnknown_var spExtension;
+      if (FAILED(ZORYraSpecServices::GetApplExtension(spPoint, ZORFlexCurveNames::PointExtension, spExtension)))
+        continue;
+      ZORUnicodeString uType;
+      double dLength = 0.0;
+      ZORYraSpecServices::GetExtStringValue(spExtension, ZORFlexCurveNames::SegmentType, uType);
+      ZORYraSpecServices::GetExtDoubleValue(spExtension, ZORFlexCurveNames::SegmentLength, dLength);
+      lWords.back() += std::string(" ") + uType.ConvertToChar() + " " + std::to_string(dLength);
     }
     for (const ZORISpecObject_var& spMember : ZORFeatureContainer::Of(container)->ListMembers("ZORBaseUnknown"))
       lWords.push_back(spMember->GetName().ConvertToChar());
