@@ -12,7 +12,6 @@
 #include "ZORIYraObject.h"
 #include "ZORIYraPorts.h"
 #include "ZORKelvoServices.h"
-#include "ZORKelvoTool.h"
 #include "ZORL3dServicesFactory.h"
 #include "ZORYraProdLinkServices.h"
 #include "ZORYraProdServices.h"
