@@ -1,5 +1,4 @@
 #include "HostTest.h"
-
 #include "ZORBusinessRules.h"
 #include "ZORKnowledgeObject.h"
 #include "ZORKpxGlobalFunctions.h"

@@ -16,7 +16,6 @@
 #include "ZORIL3dPort.h"
 #include "ZORISptSupport.h"
 #include "ZORKpxGlobalFunctions.h"
-#include "ZORSwitches.h"
 #include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 

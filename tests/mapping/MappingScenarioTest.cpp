@@ -1,16 +1,14 @@
 #include "MappingFixture.h"
-
-#include "ZORIFluRigidRouteReference.h"
-#include "ZORIYraObject.h"
-#include "ZORKpxGlobalFunctions.h"
-
 #include "ZORBuilderLinks.h"
 #include "ZORConnectionStore.h"
 #include "ZORCurvePoints.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIFluNavigation.h"
+#include "ZORIFluRigidRouteReference.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIYraObject.h"
 #include "ZORImport.h"
+#include "ZORKpxGlobalFunctions.h"
 #include "ZORMainSweep.h"
 
 #include <set>
