@@ -1,6 +1,5 @@
 #include "ZORYraTechServices.h"
 
-#include "ZORIYraPhysFactory.h"
 #include "ZORProductModel.h"
 
 namespace {
