@@ -41,7 +41,7 @@ TEST_F(CoreGeometryTest, ReversedCurveGivesItsOwnTangent)
   EXPECT_DOUBLE_EQ(length, 35);
 }
 
-TEST_F(CoreGeometryTest, QuarterCircle)
+TEST_F(CoreGeometryTest, AQuarterArcMeasuresAndTurnsAsACircleDoes)
 {
   const ZOROmxSR<ZORBody> srArc = ZORBody::CreateWire({ZORSpan::Arc({100, 0, 0}, {0, 1, 0}, {0, 100, 0})});
   EXPECT_OK(geometry->GetWireBodyLength(srArc, length, 1));
@@ -67,7 +67,7 @@ TEST_F(CoreGeometryTest, EndModeWantsTheVeryVertexThatEndsAnEdge)
   EXPECT_EQ(parameter, 0);
 }
 
-TEST_F(CoreGeometryTest, BodiesThatCannotBeMeasured)
+TEST_F(CoreGeometryTest, WhatIsNoWireOrLiesOffItIsNotMeasured)
 {
   const ZOROmxSR<ZORBody> srPoint = ZORBody::CreatePoint({1, 2, 3});
   EXPECT_HR(geometry->GetWireBodyLength(nullptr, length, 1), E_INVALIDARG);

@@ -148,7 +148,7 @@ TEST_F(FlexCurveTest, PointDataIsWrittenOnce)
   EXPECT_EQ(length, 120);
 }
 
-TEST_F(FlexCurveTest, DirectionsAndBendRadius)
+TEST_F(FlexCurveTest, DirectionsAreReadOrRemovedAndOnlyABentCurveHasABendRadius)
 {
   ZORMathDirection direction;
   ASSERT_OK(services->GetAlignmentDirection(pipe, curve, 1, direction));

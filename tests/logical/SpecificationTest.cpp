@@ -92,7 +92,7 @@ TEST_F(Specifications, AnUnlinkedPartHasNone)
   EXPECT_EQ(Read(root, Main), "failed") << "no application";
 }
 
-TEST_F(Specifications, OnTheInstanceWhenTheSwitchIsOn)
+TEST_F(Specifications, AreWrittenOnTheInstanceWhenTheSwitchIsOn)
 {
   builder::Implement(valve, item);
   ZOREscVariablesManager::SetActive(ZORFluidicDomain, "LA_3DF_OutSpecOnInstance", true);

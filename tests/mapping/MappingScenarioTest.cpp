@@ -266,7 +266,7 @@ TEST_F(Branching, ABranchWithAFreeEndTakesItsRouteOnceTheOtherSidesAreMapped)
   EXPECT_EQ(Brief(PhysStatus(v3)), "LPShouldBeConnected/1") << "the design does not reach V3's valve";
 }
 
-// As Branching, but the main route F is flexible and Q's first end is a point on F's curve, 400 from its start.
+/// As Branching, but the main route F is flexible and Q's first end is a point on F's curve, 400 from its start.
 class CurveBranching : public Branching {
 public:
   CurveBranching()
