@@ -160,7 +160,7 @@ TEST_F(MappedEnds, ALongChainOfPartsIsFollowedToItsEnd)
 /// Three valves: v1 and v2 at the ends of main M, v3 at the end of Q, which leaves M at its "BranchPort1". Routes R1,
 /// R2 and R3 each join logical branch B to a valve linked to one of them.
 class Branching : public MappingFixture {
-public:
+protected:
   Branching()
   {
     ZORApplExtensionOf<ZORIFluRigidRouteReference>(M)->CreateBranchPort(pBranchPort, 1, Length(0.5), {0, 1, 0},
@@ -268,7 +268,7 @@ TEST_F(Branching, ABranchWithAFreeEndTakesItsRouteOnceTheOtherSidesAreMapped)
 
 /// As Branching, but the main route F is flexible and Q's first end is a point on F's curve, 400 from its start.
 class CurveBranching : public Branching {
-public:
+protected:
   CurveBranching()
   {
     builder::Check(ZORConnectionStore::Disconnect(M, v1), "M away from v1");
