@@ -24,8 +24,6 @@ protected:
   double length = -1;
 };
 
-} // namespace
-
 TEST_F(CoreGeometry, ReversedCurveGivesItsOwnTangent)
 {
   EXPECT_OK(geometry->GetWireBodyLength(corner, length, 1));
@@ -88,3 +86,5 @@ TEST_F(CoreGeometry, OperatorErrorsAreCaught)
   ASSERT_OK(TangentAt(corner, {30, 0, 0}));
   EXPECT_DOUBLE_EQ(parameter, 40) << "the search goes on with the second edge";
 }
+
+} // namespace

@@ -38,8 +38,6 @@ void ExpectSmoothThrough(const ZORWire& iWire, const Points& iPoints)
   }
 }
 
-} // namespace
-
 TEST_F(FlexCurveSolver, CollinearPointsAreStraightUntilThereIsLengthToSpare)
 {
   for (const ZORFlexCurve& taut :
@@ -148,3 +146,5 @@ TEST_F(FlexCurveSolver, ImpossibleRequestsGiveNoCurve)
     EXPECT_FALSE(curve.srBody);
   }
 }
+
+} // namespace

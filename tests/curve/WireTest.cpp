@@ -1,6 +1,8 @@
 #include "GeometryTest.h"
 #include "ZORYraMathServices.h"
 
+namespace {
+
 using Wires = HostTest;
 
 TEST_F(Wires, MotionsComposeRightToLeftAndInvert)
@@ -93,3 +95,5 @@ TEST_F(Wires, TurnMustFitUnlessItsCornerIsComputed)
   EXPECT_EQ(turn({50, 0, 0}, 0, true), ZORYraMathServices::TurnImpossible);
   EXPECT_EQ(turn({150, 0, 0}, 60), ZORYraMathServices::NoTurn);
 }
+
+} // namespace

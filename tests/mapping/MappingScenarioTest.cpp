@@ -63,8 +63,6 @@ TEST_F(MappingScenario, ARouteIsFoundAlongTheDesignAndItsSizesCompared)
   EXPECT_EQ(Physicals(R), "p2 elbow p1");
 }
 
-} // namespace
-
 /// Route R from valve V to equipment E, both linked; the design is built between the pump and the valve.
 class MappedEnds : public MappingFixture {
 protected:
@@ -352,3 +350,5 @@ TEST_F(MappedEnds, WithoutTheNavigationSwitchARouteMapsToAnEmptyPath)
   EXPECT_TRUE(Traced("lConnectedToRoute.Size() > 0", "ZOREFluLogicalPhysicalMap::_Recurse_NavigatePhysical"))
       << Traces();
 }
+
+} // namespace
