@@ -2,9 +2,6 @@
 #include "ZORIMf3DAxisSystem.h"
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
-#include <unordered_map>
 #include <unordered_set>
 
 ZORFeature::ZORFeature(const ZORUnicodeString& iuLateType) : ZORObject(iuLateType) {}
@@ -25,34 +22,10 @@ ZORFeature::~ZORFeature()
   m_DropLinks();
 }
 
-namespace {
-
-/// Where an object of a class holds its feature, in bytes from its root, or `noFeature`. A cast that fails walks the
-/// whole of a deep class, and conditions ask it of every occurrence at every query; yet its answer is the same for
-/// every object of one class. The root's virtual table tells classes apart, and bases while they are built.
-constexpr std::ptrdiff_t noFeature = std::numeric_limits<std::ptrdiff_t>::min();
-
-std::ptrdiff_t FeatureOffset(ZORBaseUnknown* ipRoot)
-{
-  thread_local std::unordered_map<const void*, std::ptrdiff_t> offsets;
-  const void* pLayout = nullptr;
-  std::memcpy(&pLayout, static_cast<const void*>(ipRoot), sizeof pLayout);
-  const auto [found, bNew] = offsets.try_emplace(pLayout, noFeature);
-  if (bNew)
-    if (const auto* pFeature = dynamic_cast<const ZORFeature*>(ipRoot))
-      found->second = reinterpret_cast<const char*>(pFeature) - reinterpret_cast<const char*>(ipRoot);
-  return found->second;
-}
-
-} // namespace
-
 ZORFeature* ZORFeature::Of(const ZORBaseUnknown* ipObject)
 {
-  ZORBaseUnknown* pRoot = ZORIdentity(ipObject);
-  const std::ptrdiff_t offset = pRoot ? FeatureOffset(pRoot) : noFeature;
-  if (offset == noFeature) return nullptr;
-  auto* pFeature = reinterpret_cast<ZORFeature*>(reinterpret_cast<char*>(pRoot) + offset);
-  return pFeature->m_bDeleted ? nullptr : pFeature;
+  auto* pFeature = ZORLayoutCast<ZORFeature>(ipObject);
+  return pFeature && !pFeature->m_bDeleted ? pFeature : nullptr;
 }
 
 ZORUnicodeString ZORFeature::GetName() const
