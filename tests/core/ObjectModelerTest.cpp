@@ -165,6 +165,26 @@ TEST_F(CoreServices, TextsCountCharactersAndCompareByLikeness)
   EXPECT_EQ(ZORMsgCatalog::BuildMessage("TestCatalog", "Key", {"a", "/p1"}), "/p1 and a");
 }
 
+TEST_F(CoreServices, ASetKeepsItsFirstOrderAndKnowsAnObjectThroughItsExtensionsAtAnySize)
+{
+  std::vector<ZOROmxSR<ZORObject>> objects;
+  for (int i = 0; i < 20; ++i) objects.push_back(ZORNew<ZORObject>("TestSquare"));
+
+  ZOROmxBaseSet set;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    ASSERT_TRUE(set.Add(objects[i]));
+    // Each object again, through its extension, and an earlier one: both are there already.
+    EXPECT_FALSE(set.Add(ZOROmxQIPtr<ICounter>(objects[i].Get())));
+    EXPECT_FALSE(set.Add(objects[i / 2]));
+  }
+  ASSERT_EQ(set.Size(), 20);
+  for (int i = 1; i <= 20; ++i) {
+    EXPECT_EQ(set.Locate(ZOROmxQIPtr<ICounter>(objects[i - 1].Get())), i);
+    EXPECT_TRUE(ZORComCmp(set.List()[i], objects[i - 1]));
+  }
+  EXPECT_FALSE(set.Contains(ZORNew<ZORObject>("TestSquare")));
+}
+
 TEST_F(CoreServices, CallbacksSurviveUnsubscriptionAndLostSubscribers)
 {
   const auto srSender = ZORNew<ZORObject>("TestA");
