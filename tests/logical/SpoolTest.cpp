@@ -1,4 +1,5 @@
 #include "LogicalFixture.h"
+#include "PlugInCode.h"
 #include "ZORFault.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
@@ -213,6 +214,28 @@ TEST_F(Spools, AMembershipThatCannotBeCompletedLeavesNoConnection)
   EXPECT_TRUE(lDangling.IsEmpty()) << "no half-made connection";
   EXPECT_OK(spSpool->AddMember(P1, nullptr));
   EXPECT_EQ(MembershipsOf(P1), 1);
+}
+
+TEST_F(Spools, AMemberWhoseContextCannotBeWalkedFailsTheListing)
+{
+  const ZORIYraSpool_var spSpool(S1);
+  const builder::Occurrence other = builder::Product(use1, "Piping_Part", "A");
+  ASSERT_OK(spSpool->AddMember(P1, nullptr));
+  ASSERT_OK(spSpool->AddMember(other, nullptr));
+  // Each refusal along the walk from a member's occurrences to the spool's father.
+  int n = 1;
+  for (;; ++n) {
+    ZORFault::RefuseQueryOfLibrary<ZORIPrdObject>(PlugInCode(), n);
+    ZORListValZORBaseUnknown_var lMembers;
+    const HRESULT hr = spSpool->ListMembers(2, lMembers);
+    if (!ZORFault::HasFired()) break;
+    if (SUCCEEDED(hr)) {
+      EXPECT_EQ(Names(lMembers), "AP") << "refusal " << n << " dropped a member";
+    }
+  }
+  ZORFault::Disarm();
+  EXPECT_GT(n, 1) << "the listing walks the members' contexts";
+  EXPECT_EQ(Members(S1, 2), "AP");
 }
 
 } // namespace

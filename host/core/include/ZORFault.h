@@ -9,8 +9,13 @@ class ZOR_HOST_API ZORFault {
 public:
   static void RefuseQuery(const ZORMetaClass* ipInterface, int iNth = 1);
   template <class Itf> static void RefuseQuery(int iNth = 1) { RefuseQuery(Itf::MetaObject(), iNth); }
-  /// Refuses the nth query, for any interface, made by the library that holds this code or data.
-  static void RefuseQueryOfLibrary(const void* ipAddressInLibrary, int iNth);
+  /// Refuses the nth query, of the interface or of any when none is given, made by the library that holds this code
+  /// or data.
+  static void RefuseQueryOfLibrary(const void* ipAddressInLibrary, int iNth, const ZORMetaClass* ipInterface = nullptr);
+  template <class Itf> static void RefuseQueryOfLibrary(const void* ipAddressInLibrary, int iNth)
+  {
+    RefuseQueryOfLibrary(ipAddressInLibrary, iNth, Itf::MetaObject());
+  }
   /// The service is named as in its ZOR_FAULT_POINT.
   static void FailCall(const char* iService, int iNth = 1, HRESULT iResult = E_FAIL);
   /// Throws a `ZORError` from the service.

@@ -35,6 +35,9 @@ public:
 /// Writes a diagnostic line to the session's output.
 [[gnu::format(printf, 1, 2)]] ZOR_HOST_API void ZORPrintf(const char* iFormat, ...);
 
+/// The text that printf would write.
+[[gnu::format(printf, 1, 2)]] ZOR_HOST_API std::string ZORFormat(const char* iFormat, ...);
+
 inline constexpr const char* zorTracedMethod = nullptr;
 
 /// Makes the checks of the enclosing block report under another method: for a step split off an operation.

@@ -39,7 +39,8 @@ const void* LibraryOf(const void* ipAddress)
 
 bool ZORIsQueryRefused(const ZORMetaClass* ipWanted, const void* ipCaller)
 {
-  const bool bCounts = fault.pInterface ? ipWanted == fault.pInterface : LibraryOf(ipCaller) == fault.pLibrary;
+  const bool bCounts =
+      (!fault.pInterface || ipWanted == fault.pInterface) && (!fault.pLibrary || LibraryOf(ipCaller) == fault.pLibrary);
   return bCounts && CountDown();
 }
 
@@ -51,10 +52,11 @@ void ZORFault::RefuseQuery(const ZORMetaClass* ipInterface, int iNth)
   zorQueryFaultArmed = iNth > 0;
 }
 
-void ZORFault::RefuseQueryOfLibrary(const void* ipAddressInLibrary, int iNth)
+void ZORFault::RefuseQueryOfLibrary(const void* ipAddressInLibrary, int iNth, const ZORMetaClass* ipInterface)
 {
-  RefuseQuery(nullptr, iNth);
+  RefuseQuery(ipInterface, iNth);
   fault.pLibrary = LibraryOf(ipAddressInLibrary);
+  if (!fault.pLibrary) Disarm();
 }
 
 void ZORFault::FailCall(const char* iService, int iNth, HRESULT iResult)

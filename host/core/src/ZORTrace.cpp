@@ -63,6 +63,23 @@ void ZORESCTraceServices::SetOutputSink(OutputSink iSink)
   ZORSession::Store<Sinks>().output = std::move(iSink);
 }
 
+namespace {
+
+std::string FormatList(const char* iFormat, std::va_list iArguments)
+{
+  std::va_list arguments;
+  va_copy(arguments, iArguments);
+  const int length = std::vsnprintf(nullptr, 0, iFormat, arguments);
+  va_end(arguments);
+  if (length <= 0) return {};
+
+  std::string text(length, '\0');
+  std::vsnprintf(text.data(), text.size() + 1, iFormat, iArguments);
+  return text;
+}
+
+} // namespace
+
 void ZORPrintf(const char* iFormat, ...)
 {
   const ZORESCTraceServices::OutputSink& sink = ZORSession::Store<Sinks>().output;
@@ -70,13 +87,16 @@ void ZORPrintf(const char* iFormat, ...)
 
   std::va_list arguments;
   va_start(arguments, iFormat);
-  const int length = std::vsnprintf(nullptr, 0, iFormat, arguments);
+  const std::string text = FormatList(iFormat, arguments);
   va_end(arguments);
-  if (length <= 0) return;
+  if (!text.empty()) sink(text);
+}
 
-  std::string text(length, '\0');
+std::string ZORFormat(const char* iFormat, ...)
+{
+  std::va_list arguments;
   va_start(arguments, iFormat);
-  std::vsnprintf(text.data(), text.size() + 1, iFormat, arguments);
+  std::string text = FormatList(iFormat, arguments);
   va_end(arguments);
-  sink(text);
+  return text;
 }

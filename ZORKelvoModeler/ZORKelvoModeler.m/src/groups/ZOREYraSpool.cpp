@@ -21,12 +21,17 @@ ZOR_ROW_BOA(ZOREYraSpool, ZORIYraSpool)
 
 namespace {
 
-/// Whether an occurrence lies at or below another.
-bool IsBelow(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipAncestor)
+/// S_OK when an occurrence lies at or below another, S_FALSE when it does not, E_FAIL when a step of its chain of
+/// fathers cannot be walked.
+HRESULT IsBelow(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipAncestor)
 {
-  for (ZORIPrdObject_var spStep(ipOccurrence); spStep; spStep = spStep->GetFather())
-    if (ZORComCmp(spStep, ipAncestor)) return true;
-  return false;
+  for (ZORBaseUnknown_var spStep(ipOccurrence); spStep;) {
+    if (ZORComCmp(spStep, ipAncestor)) return S_OK;
+    const ZORIPrdObject_var spProduct(spStep);
+    if (!spProduct) return E_FAIL;
+    spStep = spProduct->GetFather();
+  }
+  return S_FALSE;
 }
 
 ZORUnicodeString ApplicationOf(const ZORBaseUnknown* ipObject, HRESULT& ohr)
@@ -174,11 +179,13 @@ HRESULT ZOREYraSpool::ListMembersByConnection(ZORListPtrZORBaseUnknown& olMember
       else if (const ZORIPLMNavInstance_var spInstance = spMember)
         hr = spInstance->ListOccurrences(spRootFather, lOccurrences);
       if (FAILED(hr) || lOccurrences.IsEmpty()) return E_FAIL;
-      for (const auto& srCandidate : lOccurrences)
-        if (IsBelow(srCandidate, srFather)) {
-          ZORAppendRef(olMembers, srCandidate);
-          break;
-        }
+      for (const auto& srCandidate : lOccurrences) {
+        const HRESULT hrBelow = IsBelow(srCandidate, srFather);
+        if (FAILED(hrBelow)) return E_FAIL;
+        if (hrBelow == S_FALSE) continue;
+        ZORAppendRef(olMembers, srCandidate);
+        break;
+      }
     }
   } else if (SUCCEEDED(ZORYraTechServices::ListCnxByRole(spSpool, ZORGrouping::GroupRole, lConnections))) {
     for (const ZORBaseUnknown* pConnection : lConnections) {
