@@ -296,7 +296,7 @@ ZOREbmBranchFeature* ZORLayoutRoute::FindBranch(const ZORBaseUnknown* ipObject)
 {
   const auto qiReference = ZORReference::Of(ipObject);
   if (!qiReference) return nullptr;
-  for (const auto& srRepresentation : ZORRepresentation::ListOf(qiReference))
+  for (const auto& srRepresentation : ZORRepresentation::ListOf(*qiReference))
     for (const auto& srChild : srRepresentation->GetContainer().Part().Children())
       if (const auto* pSet = ZORLayoutCast<const ZOREbmBranchSetFeature>(srChild.Get()))
         for (ZOREbmBranchFeature* pBranch : pSet->Branches())
