@@ -41,11 +41,11 @@
 
 namespace {
 
-/// Sends the current session's traces and output nowhere.
+/// Sends the current session's traces and output nowhere: empty sinks, so that they are not even written out.
 void DiscardTraces()
 {
-  ZORESCTraceServices::SetTraceSink([](const ZORTraceRecord&) {});
-  ZORESCTraceServices::SetOutputSink([](std::string_view) {});
+  ZORESCTraceServices::SetTraceSink(nullptr);
+  ZORESCTraceServices::SetOutputSink(nullptr);
 }
 
 /// The time of one iteration of each benchmark run, nanoseconds, by name.
