@@ -2,6 +2,7 @@
 #include "ZORCallbackManager.h"
 #include "ZORError.h"
 #include "ZORFault.h"
+#include "ZORLayoutCast.h"
 #include "ZORMsgCatalog.h"
 #include "ZORObject.h"
 #include "ZORRegistration.h"
@@ -119,6 +120,39 @@ TEST_F(ObjectModeler, RacingThreadsGetOneMetaclass)
   }
   EXPECT_EQ(std::ranges::count(found, vqy::internal::fct_FindMetaObject("Raced")), 8);
   EXPECT_EQ(found[0]->GetExtendedTypes().size(), 2U);
+}
+
+// Two classes that hold a base at different places from their root, and one that lacks it.
+struct Sought : virtual ZORBaseUnknown {
+  int mark = 7;
+};
+struct Filler : virtual ZORBaseUnknown {
+  double padding[3] = {};
+};
+struct SoughtFirst : Sought, Filler {};
+struct SoughtLast : Filler, Sought {};
+
+TEST_F(ObjectModeler, AKnownCastFindsTheBaseOfEachClassAndOfAnObjectBeingBuilt)
+{
+  const auto srFirst = ZORNew<SoughtFirst>();
+  const auto srLast = ZORNew<SoughtLast>();
+  const auto srNone = ZORNew<Filler>();
+  for (int pass = 0; pass < 2; ++pass) { // the second pass reads what the first one learnt of each class
+    EXPECT_EQ(ZORLayoutCast<Sought>(srFirst.Get()), static_cast<Sought*>(srFirst.Get()));
+    EXPECT_EQ(ZORLayoutCast<Sought>(srLast.Get()), static_cast<Sought*>(srLast.Get()));
+    EXPECT_EQ(ZORLayoutCast<Sought>(srNone.Get()), nullptr);
+    EXPECT_EQ(ZORLayoutCast<Sought>(nullptr), nullptr);
+  }
+
+  // While a base is built, the object is only what is built so far.
+  struct Probe : Filler {
+    Probe() { bSoughtWhileBuilt = ZORLayoutCast<Sought>(this) != nullptr; }
+    bool bSoughtWhileBuilt = true;
+  };
+  struct Probed : Probe, Sought {};
+  const auto srProbed = ZORNew<Probed>();
+  EXPECT_FALSE(srProbed->bSoughtWhileBuilt);
+  EXPECT_EQ(ZORLayoutCast<Sought>(srProbed.Get())->mark, 7);
 }
 
 TEST_F(ObjectModeler, AFaultFiresOnceAtTheNthQuery)
