@@ -25,6 +25,9 @@ function(zor_library target)
   zor_sources(${target} ${target} *.cpp)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
   target_link_libraries(${target} PUBLIC ${ARGN})
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  # It registers its classes when it is loaded: a program that links it keeps it, whether or not it calls it.
+  target_link_options(${target} INTERFACE LINKER:--no-as-needed)
 endfunction()
 
 # Installs a library with the headers of the given folders into one folder of headers.
