@@ -88,8 +88,6 @@ private:
   static ZORISpecObject_var m_PortOf(const ZORISpecObject* ipPoint);
   /// The positions at which the features stand in the route, for those that stand at exactly one.
   ZORRawCollint m_PositionsOf(const ZORListValZORISpecObject_var& ilFeatures) const;
-  /// Gives the routing elements of points that left the route the points of theirs that stay in it.
-  static void m_ForgetInRoutingElements(const ZORListValZORISpecObject_var& ilGone);
 
   unsigned char m_bIsFlex = 0;
 };

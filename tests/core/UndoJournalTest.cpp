@@ -21,4 +21,36 @@ TEST_F(UndoJournal, AReplayGoesOnPastAStepThatThrowsAnything)
   EXPECT_EQ(value, 1);
 }
 
+TEST_F(UndoJournal, AMarkTellsOnceOfEachReplayOfACommandOlderThanIt)
+{
+  const auto edit = [] {
+    const ZORUndoCommand command;
+    ZORUndoJournal::Record([] {}, [] {});
+  };
+  edit();
+  ZORUndoMark mark;
+  EXPECT_FALSE(mark.HasReplayedOlder());
+
+  // A command made after the mark, back and forth, says nothing; the older one under it does.
+  edit();
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_FALSE(mark.HasReplayedOlder());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(mark.HasReplayedOlder());
+  EXPECT_FALSE(mark.HasReplayedOlder());
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_TRUE(mark.HasReplayedOlder());
+
+  // A mark placed while a command is open counts that command as older.
+  {
+    const ZORUndoCommand command;
+    mark = ZORUndoMark();
+    ZORUndoJournal::Record([] {}, [] {});
+  }
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(mark.HasReplayedOlder());
+}
+
 } // namespace

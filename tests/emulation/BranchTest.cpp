@@ -9,6 +9,7 @@
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIEbmSegment.h"
+#include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3dPort.h"
@@ -16,11 +17,13 @@
 #include "ZORIL3gGeometricServices.h"
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORISptSupport.h"
+#include "ZORIYraObject.h"
 #include "ZORImport.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMainSweep.h"
 #include "ZORObject.h"
 #include "ZORSession.h"
+#include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
@@ -82,6 +85,14 @@ protected:
     ZOROmxList<ZORIEbmControlPoint> lControlPoints;
     EXPECT_OK(ipBranch->GetControlPoints(lControlPoints));
     return lControlPoints;
+  }
+
+  /// The abscissae of the branch's control points, in order.
+  static std::vector<double> AbscissaeOf(const ZORIEbmBranch* ipBranch)
+  {
+    std::vector<double> lX;
+    for (const auto& srControlPoint : ControlPointsOf(ipBranch)) lX.push_back(XOf(srControlPoint));
+    return lX;
   }
 
   /// The abscissa of a control point, from its point feature.
@@ -159,6 +170,86 @@ TEST_F(BranchTest, AfterAReloadAMathPointIsAPlainPoint)
   ZORSession::Reload();
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   EXPECT_EQ(TypeOf(RoutingElementsOf(Branch(curve))[2].Get()), REType::Point);
+}
+
+TEST_F(BranchTest, AnUndoPastAReloadEmulatesThePointsThatItBringsBack)
+{
+  const ZORISpecObject_var curve = CurveThrough({100, 200, 300, 400});
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  {
+    const ZORUndoCommand command;
+    const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElementsOf(Branch(curve));
+    ZOROmxList<ZORIEbmRoutingElement> lToRemove{lElements[2], lElements[3]};
+    ASSERT_OK(Branch(curve)->RemoveRoutingElements(lToRemove));
+  }
+  ZORSession::Reload();
+  const Branch branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+
+  // The points come back without the caches that the reload dropped, and are emulated.
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(AbscissaeOf(branch), (std::vector<double>{100, 200, 300, 400}));
+  EXPECT_EQ(RoutingElementsOf(branch).Size(), 4);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(AbscissaeOf(branch), (std::vector<double>{100, 400}));
+  EXPECT_EQ(RoutingElementsOf(branch).Size(), 2);
+}
+
+TEST_F(BranchTest, AnUndoThatLeavesAnEmulationInStepKeepsItsObjects)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const Branch branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  {
+    const ZORUndoCommand command;
+    ZOROmxSR<ZORIEbmRoutingElement> srElement = RoutingElementsOf(branch)[2];
+    ASSERT_OK(branch->RemoveRoutingElement(srElement));
+  }
+  // The other curve is emulated after the edit: the undo is older than its emulation, and touches nothing of it.
+  const Branch other(CurveThrough({0, 100, 500}));
+  ASSERT_OK(other->InitializeLegacy());
+  const ZOROmxList<ZORIEbmRoutingElement> lBefore = RoutingElementsOf(other);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(RoutingElementsOf(other) == lBefore);
+}
+
+TEST_F(BranchTest, PointsRemovedOrReplacedByPositionThroughTheRouteLeaveTheirRoutingElements)
+{
+  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
+  Group(curve, {2, 3, 4}, CPType::PassingPoint);
+  const Branch branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  const ZOROmxSR<ZORIEbmRoutingElement> srGroup = RoutingElementsOf(branch)[2];
+  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
+  ASSERT_TRUE(srRoute);
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(srRoute->RemovePoints({3, 5}));
+  }
+  struct Step {
+    bool (*replay)();
+    std::vector<double> abscissae;
+    int group;
+  };
+  for (const Step& step : {Step{nullptr, {0, 250, 750}, 2}, Step{ZORUndoJournal::Undo, {0, 250, 500, 750, 1000}, 3},
+                           Step{ZORUndoJournal::Redo, {0, 250, 750}, 2}}) {
+    if (step.replay) {
+      ASSERT_TRUE(step.replay());
+    }
+    EXPECT_EQ(AbscissaeOf(branch), step.abscissae);
+    ZOROmxList<ZORIEbmControlPoint> lGroup;
+    ASSERT_OK(srGroup->GetControlPoints(lGroup));
+    EXPECT_EQ(lGroup.Size(), step.group);
+    EXPECT_EQ(RoutingElementsOf(branch).Size(), int(step.abscissae.size()) - step.group + 1);
+  }
+
+  // A point put in the place of one is emulated on its own.
+  ASSERT_OK(srRoute->ReplacePoint(Point(container, {500, 50, 0}), 2));
+  EXPECT_EQ(AbscissaeOf(branch), (std::vector<double>{0, 500, 750}));
+  ZOROmxList<ZORIEbmControlPoint> lGroup;
+  ASSERT_OK(srGroup->GetControlPoints(lGroup));
+  EXPECT_EQ(lGroup.Size(), 1);
+  EXPECT_EQ(RoutingElementsOf(branch).Size(), 3);
 }
 
 TEST_F(BranchTest, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)

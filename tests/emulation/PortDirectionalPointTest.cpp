@@ -10,14 +10,17 @@
 #include "ZORIFlexCurveParameter.h"
 #include "ZORIFluContextManager.h"
 #include "ZORIFluCoreObject.h"
+#include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIPathAccess.h"
+#include "ZORIYraObject.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORSession.h"
 #include "ZORUndo.h"
+#include "ZORYraPLMServices.h"
 #include "ZORYraSpecServices.h"
 
 using namespace builder;
@@ -58,6 +61,16 @@ protected:
     ASSERT_OK(spline->Add(port));
     for (const double x : iAfter) ASSERT_OK(spline->Add(Point(curve->GetFather(), {x, 0, 0})));
     ASSERT_OK(branch->InitializeLegacy());
+  }
+
+  /// The route, with a directional point added before its offset point as one command.
+  void RouteWithADirectionalPoint()
+  {
+    Route();
+    RoutingElement element;
+    ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+    const ZORUndoCommand command;
+    ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(offset)), length));
   }
 
   /// True when a check with this condition failed in that method, reported from the source file of that class.
@@ -262,15 +275,60 @@ TEST_F(PortDirectionalPointTest, ARoutingElementFromBeforeAReloadRemovesNoDirect
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(reloaded)), (std::vector<double>{1000, 1200}));
 }
 
-TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
+TEST_F(PortDirectionalPointTest, AnUndoPastAReloadTakesTheDirectionalPointFromTheLiveRoutingElement)
 {
-  Route();
+  ASSERT_NO_FATAL_FAILURE(RouteWithADirectionalPoint());
+  ZORSession::Reload();
+  branch = Branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+
+  // The memento belongs to the routing element that the reload dropped: the live one follows the stored curve.
+  struct Step {
+    bool (*replay)();
+    std::vector<double> abscissae;
+    std::vector<double> port;
+  };
+  for (const Step& step : {Step{ZORUndoJournal::Undo, {0, 1000, 1200}, {1000, 1200}},
+                           Step{ZORUndoJournal::Redo, {0, 900, 1000, 1200}, {900, 1000, 1200}}}) {
+    ASSERT_TRUE(step.replay());
+    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+    ASSERT_OK(branch->GetControlPoints(lControlPoints));
+    EXPECT_EQ(AbscissaeOf(lControlPoints), step.abscissae);
+    EXPECT_EQ(Abscissae(), step.abscissae);
+    EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), step.port);
+  }
+}
+
+TEST_F(PortDirectionalPointTest, UndoingTheRemovalOfADirectionalPointLeftAloneStraightensNothing)
+{
+  ASSERT_NO_FATAL_FAILURE(RouteWithADirectionalPoint());
+  const ControlPoint directional = ControlPointsOf(ControlPointOf(offset)).First();
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(directional)->RemoveLocalInformation());
+  // The port's two points go by position: the directional point is all that its routing element keeps.
+  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(hose));
+  ASSERT_OK(srRoute->RemovePoints({3, 4}));
   RoutingElement element;
-  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  ASSERT_OK(directional->GetRoutingElement(element));
+  ASSERT_EQ(AbscissaeOf(ControlPointsOf(directional)), (std::vector<double>{900}));
+  const ZORIContainer_var container(ContainerOf(hose));
+  const int iFeatures = container->ListMembers("ZORISpecObject").Size();
   {
     const ZORUndoCommand command;
-    ASSERT_OK(element->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ControlPointOf(offset)), length));
+    ASSERT_OK(element->RemoveDirectionalPoint(directional));
   }
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  const ControlPoint restored = ControlPointOf(PointOf(curve, 2));
+  ASSERT_TRUE(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(restored));
+  bool bIsLocal = true;
+  ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(restored)->IsLocalInformation(bIsLocal));
+  EXPECT_FALSE(bIsLocal);
+  EXPECT_EQ(container->ListMembers("ZORISpecObject").Size(), iFeatures);
+}
+
+TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
+{
+  ASSERT_NO_FATAL_FAILURE(RouteWithADirectionalPoint());
   constexpr const char* restore = "ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint";
   ASSERT_TRUE(ZORUndoJournal::Undo());
   ZORFault::RefuseQuery<ZORIFluRoutePointInternal>();

@@ -8,14 +8,18 @@
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIFluFlexibleRouteIntegration.h"
 #include "ZORIFluFlexibleRouteOcc.h"
+#include "ZORIFluFlexibleRouteReferenceHelper.h"
 #include "ZORIFluGeomAttributesAccess.h"
+#include "ZORIFluRouteOcc.h"
 #include "ZORIFluRouteSegment.h"
 #include "ZORIGSMSpline.h"
+#include "ZORIRepresentation.h"
 #include "ZORIYraObject.h"
 #include "ZORInsulations.h"
 #include "ZORIsFlexibleRouteOcc.h"
 #include "ZORMaterials.h"
 
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -159,6 +163,44 @@ TEST_F(FlexibleRouteOccTest, OnlyFlexiblePipesAndDuctsAreFlexibleRoutes)
   ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
   ASSERT_OK(qiRoute->GetFlexibleRouteReference(srReference));
   EXPECT_HR(qiRoute->GetFlexibleRouteReference(srReference), E_INVALIDARG);
+}
+
+TEST_F(FlexibleRouteOccTest, AShapeThatCannotBePutInEditModeIsReportedByTheOperationThatAsks)
+{
+  struct Asker {
+    const char* method;
+    const char* source;
+    std::function<void()> ask;
+    bool bReload = false;
+  };
+  const Asker askers[] = {
+      {"ZOREFluFlexibleRouteOcc::GetFlexibleRouteReference", "ZOREFluFlexibleRouteOcc",
+       [&] {
+         ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
+         EXPECT_HR(qiRoute->GetFlexibleRouteReference(srReference), E_FAIL);
+       }},
+      {"ZOREFluRouteOcc::GetFlexibleRouteReference", "ZOREFluRouteOcc",
+       [&] {
+         ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
+         EXPECT_HR(ZOROmxQIPtr<ZORIFluRouteOcc>(spOccurrence)->GetFlexibleRouteReference(srReference), E_FAIL);
+       }},
+      // The helper loads the shape when it is made: after a reload, at the next query.
+      {"ZOREFluFlexibleRouteReferenceHelper::m_EnsureRouteIsLoaded", "ZOREFluFlexibleRouteReferenceHelper",
+       [&] { EXPECT_TRUE(OfApplication<ZORIFluFlexibleRouteReferenceHelper>(spHose)); }, true},
+  };
+  for (const Asker& asker : askers) {
+    SCOPED_TRACE(asker.method);
+    if (asker.bReload) ZORSession::Reload();
+    traces.clear();
+    ZORFault::RefuseQuery<PLMIRepresentationLoadMode>();
+    asker.ask();
+    EXPECT_TRUE(ZORFault::HasFired());
+    const std::string source = "ZORKelvoModeler\\ZORFluRouteModeler.m\\src\\" + std::string(asker.source);
+    EXPECT_TRUE(std::ranges::any_of(traces, [&](const ZORTraceRecord& iRecord) {
+      return iRecord.condition == "!qiPLMRepLoadMode" && iRecord.method == asker.method && iRecord.source == source;
+    })) << Traces();
+    ZORFault::Disarm();
+  }
 }
 
 TEST_F(FlexibleRouteOccTest, ASliceKnowsItsElementItsLengthAndWhetherItCanBeStraight)

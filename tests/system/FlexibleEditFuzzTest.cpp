@@ -9,7 +9,9 @@
 #include "ZORIEbmControlPointKinds.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIEbmSegment.h"
+#include "ZORIFlexCurveParameter.h"
 #include "ZORIFluFlexibleRouteReference.h"
+#include "ZORIFluRouteOcc.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dPort.h"
@@ -18,6 +20,7 @@
 #include "ZORUndo.h"
 #include "ZORWire.h"
 #include "ZORYraPLMServices.h"
+#include "ZORYraSpecServices.h"
 
 #include <cstdlib>
 #include <random>
@@ -37,8 +40,8 @@ unsigned long FromEnvironment(const char* iName, unsigned long iDefault)
 }
 
 /// A legacy hose through x = 0, 500 and 1000, beside a tank whose nozzle stands at x = 1500, edited at random through
-/// the flexible route reference and the emulated branch. Bad indexes, null records and stale or foreign routing
-/// elements are mixed in. Set ZOR_FUZZ_SEED and ZOR_FUZZ_EDITS to replay or lengthen a run.
+/// the flexible route reference, the route occurrence and the emulated branch. Bad indexes, null records and stale or
+/// foreign routing elements are mixed in. Set ZOR_FUZZ_SEED and ZOR_FUZZ_EDITS to replay or lengthen a run.
 class FlexibleEditFuzzTest : public HostTest {
 protected:
   void SetUp() override
@@ -51,21 +54,29 @@ protected:
   void Reload()
   {
     ZORSession::Reload();
-    ++reloads;
     branch = Branch(curve);
     ASSERT_TRUE(SUCCEEDED(branch->InitializeLegacy())) << Traces();
     route = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(hose, ZORApplicationOf(hose));
     ASSERT_TRUE(route);
   }
 
-  /// What is stored: the points' places and the members of the hose's container.
+  /// What is stored: the points' places and local information, and the members of the hose's container.
   std::vector<std::string> Stored() const
   {
     std::vector<std::string> lWords;
     for (int i = 1; i <= SplineSize(); ++i) {
-      const ZORMathPoint point = PositionOf(PointOf(curve, i));
+      const ZORISpecObject_var spPoint = PointOf(curve, i);
+      const ZORMathPoint point = PositionOf(spPoint);
       lWords.push_back(std::to_string(std::lround(point.GetX())) + "," + std::to_string(std::lround(point.GetY())) +
                        "," + std::to_string(std::lround(point.GetZ())));
+      ZORBaseUnknown_var spExtension;
+      if (FAILED(ZORYraSpecServices::GetApplExtension(spPoint, ZORFlexCurveNames::PointExtension, spExtension)))
+        continue;
+      ZORUnicodeString uType;
+      double dLength = 0.0;
+      ZORYraSpecServices::GetExtStringValue(spExtension, ZORFlexCurveNames::SegmentType, uType);
+      ZORYraSpecServices::GetExtDoubleValue(spExtension, ZORFlexCurveNames::SegmentLength, dLength);
+      lWords.back() += std::string(" ") + uType.ConvertToChar() + " " + std::to_string(dLength);
     }
     for (const ZORISpecObject_var& spMember : ZORFeatureContainer::Of(container)->ListMembers("ZORBaseUnknown"))
       lWords.push_back(spMember->GetName().ConvertToChar());
@@ -144,17 +155,15 @@ protected:
     lastResult = S_OK;
     const RoutingElement srElement = AnyElement();
     const bool bViaRoute = Draw(2);
-    const int kind = Draw(13);
+    const int kind = Draw(15);
     if (kind == 10 || kind == 11) {
-      std::vector<int>& lFrom = kind == 10 ? done : undone;
-      std::vector<int>& lTo = kind == 10 ? undone : done;
-      EXPECT_EQ(kind == 10 ? ZORUndoJournal::Undo() : ZORUndoJournal::Redo(), !lFrom.empty());
-      if (lFrom.empty()) return "nothing to replay";
-      lTo.push_back(lFrom.back());
-      lFrom.pop_back();
-      // The mementos of an edit made before a reload belong to the emulation that the reload dropped; the stored
-      // curve they bring back is emulated anew.
-      if (lTo.back() != reloads) Reload();
+      // Across reloads too: the live emulation must follow what the replay brings back.
+      int& from = kind == 10 ? done : undone;
+      int& to = kind == 10 ? undone : done;
+      EXPECT_EQ(kind == 10 ? ZORUndoJournal::Undo() : ZORUndoJournal::Redo(), from > 0);
+      if (!from) return "nothing to replay";
+      --from;
+      ++to;
       return kind == 10 ? "undo" : "redo";
     }
     if (kind == 12) {
@@ -162,8 +171,8 @@ protected:
       return "reload";
     }
     const ZORUndoCommand command;
-    done.push_back(reloads);
-    undone.clear();
+    ++done;
+    undone = 0;
     RoutingElement srAdded;
     switch (kind) {
     case 0:
@@ -225,8 +234,21 @@ protected:
     case 8:
       if (srElement) lastResult = srElement->ReverseSense();
       return "reverse";
+    case 13: {
+      // By position, often out of range or repeated; the occurrence also deletes what nothing else uses.
+      ZORRawCollint lIndices;
+      for (int k = Draw(4); k > 0; --k) lIndices.Append(Draw(SplineSize() + 2));
+      lastResult = bViaRoute ? route->RemovePoints(lIndices) : occurrence->RemovePoints(lIndices);
+      return "remove points";
+    }
+    case 14: {
+      const ZORISpecObject_var spPoint = Draw(8) ? Point(container, {double(Draw(1000)), 50, 0}) : nullptr;
+      const int index = Draw(SplineSize() + 2);
+      lastResult = bViaRoute ? route->ReplacePoint(spPoint, index) : occurrence->ReplacePoint(spPoint, index, Draw(2));
+      return "replace point";
+    }
     default: {
-      // Reads by index, often out of range; the point list itself is only edited through routing elements.
+      // Reads by index, often out of range.
       ZORISpecObject_var spPoint;
       const int index = Draw(SplineSize() + 3) - 1;
       lastResult = route->GetPoint(spPoint, index);
@@ -287,12 +309,12 @@ protected:
   ZORISpecObject_var otherCurve = FlexCurve(container, {{0, 100, 0}, {1000, 100, 0}});
   Branch branch{curve};
   ZOROmxSR<ZORIFluFlexibleRouteReference> route;
+  ZOROmxQIPtr<ZORIFluRouteOcc> occurrence{pipe};
   RoutingElement stale;
   RoutingElement foreign;
   std::vector<std::string> first;
-  /// For each command on the journal's two stacks, the number of reloads before it was made.
-  std::vector<int> done, undone;
-  int reloads = 0;
+  /// The commands on the journal's two stacks.
+  int done = 0, undone = 0;
   HRESULT lastResult = S_OK;
   std::mt19937 random{static_cast<std::mt19937::result_type>(FromEnvironment("ZOR_FUZZ_SEED", 1))};
 };

@@ -2,6 +2,7 @@
 
 #include "ZORHandle.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -48,6 +49,22 @@ public:
   ~ZORUndoCommand();
   ZORUndoCommand(const ZORUndoCommand&) = delete;
   ZORUndoCommand& operator=(const ZORUndoCommand&) = delete;
+};
+
+/// A place in the history, for what a client keeps in memory beside the stored data. Replaying a command recorded
+/// after the mark replays that memory's own mementos with it; replaying one recorded before it can change the stored
+/// data under that memory, which then has to be read again.
+class ZOR_HOST_API ZORUndoMark {
+public:
+  /// After every command opened so far, the one still open included.
+  ZORUndoMark();
+
+  /// True when an undo or a redo has replayed a command older than the mark since it was placed or last asked.
+  bool HasReplayedOlder();
+
+private:
+  std::uint64_t m_firstNewer;
+  std::size_t m_replaysSeen;
 };
 
 /// A client's own step in the history, for what it keeps in memory beside the stored data.

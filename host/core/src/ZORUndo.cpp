@@ -3,19 +3,27 @@
 #include "ZORError.h"
 #include "ZORSession.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Change {
   ZORUndoJournal::Step undo;
   ZORUndoJournal::Step redo;
 };
-using Command = std::vector<Change>;
+struct Command {
+  std::uint64_t serial = 0;
+  std::vector<Change> changes;
+};
 
 struct History {
   std::vector<Command> done;
   std::vector<Command> undone;
   int openCommands = 0;
   bool bReplaying = false;
+  /// The serial of the next command to be opened, and those of the commands replayed, in the order of the replays.
+  std::uint64_t nextSerial = 0;
+  std::vector<std::uint64_t> replayed;
 };
 
 History& Current()
@@ -30,11 +38,13 @@ bool Replay(std::vector<Command>& ioFrom, std::vector<Command>& ioTo, bool ibBac
   if (ioFrom.empty() || history.openCommands || history.bReplaying) return false;
   const Command& command = ioTo.emplace_back(std::move(ioFrom.back()));
   ioFrom.pop_back();
+  history.replayed.push_back(command.serial);
 
   history.bReplaying = true;
-  for (std::size_t i = 0; i < command.size(); ++i) {
+  const std::vector<Change>& changes = command.changes;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
     try {
-      ibBackwards ? command[command.size() - 1 - i].undo() : command[i].redo();
+      ibBackwards ? changes[changes.size() - 1 - i].undo() : changes[i].redo();
     } catch (const ZORError& error) {
       ZORError::GetReturn(ZORError::Failure, &error);
     } catch (const std::exception& exception) {
@@ -61,7 +71,7 @@ bool ZORUndoJournal::IsReplaying()
 
 void ZORUndoJournal::Record(Step iUndo, Step iRedo)
 {
-  if (IsRecording()) Current().done.back().push_back({std::move(iUndo), std::move(iRedo)});
+  if (IsRecording()) Current().done.back().changes.push_back({std::move(iUndo), std::move(iRedo)});
 }
 
 bool ZORUndoJournal::Undo()
@@ -79,7 +89,7 @@ ZORUndoCommand::ZORUndoCommand()
   History& history = Current();
   if (!history.openCommands && !history.bReplaying) {
     history.undone.clear();
-    history.done.emplace_back();
+    history.done.push_back({history.nextSerial++, {}});
   }
   ++history.openCommands;
 }
@@ -87,6 +97,18 @@ ZORUndoCommand::ZORUndoCommand()
 ZORUndoCommand::~ZORUndoCommand()
 {
   --Current().openCommands;
+}
+
+ZORUndoMark::ZORUndoMark() : m_firstNewer(Current().nextSerial), m_replaysSeen(Current().replayed.size()) {}
+
+bool ZORUndoMark::HasReplayedOlder()
+{
+  const std::vector<std::uint64_t>& lReplayed = Current().replayed;
+  const auto unseen = lReplayed.begin() + static_cast<std::ptrdiff_t>(std::min(m_replaysSeen, lReplayed.size()));
+  const bool bOlder =
+      std::any_of(unseen, lReplayed.end(), [&](std::uint64_t iSerial) { return iSerial < m_firstNewer; });
+  m_replaysSeen = lReplayed.size();
+  return bOlder;
 }
 
 HRESULT ZOROmbSessionRecorder::RecordMemento(const ZOROmbUndoRedoMementoFactory& iFactory) const

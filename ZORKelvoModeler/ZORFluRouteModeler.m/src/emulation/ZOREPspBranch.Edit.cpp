@@ -3,42 +3,48 @@
 
 // Each edit is carried out by a branch edit made for the call alone: it keeps nothing between calls.
 
+ZORPspBranchEdit ZOREPspBranch::m_Edit()
+{
+  m_KeepInStep();
+  return ZORPspBranchEdit(this);
+}
+
 HRESULT ZOREPspBranch::AddRoutingElementBefore(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
                                                ZOROmxSR<ZORIEbmRoutingElement>& osrAdded)
 {
-  return ZORPspBranchEdit(this).AddRoutingElement(ipInfo, ipReference, false, osrAdded);
+  return m_Edit().AddRoutingElement(ipInfo, ipReference, false, osrAdded);
 }
 
 HRESULT ZOREPspBranch::AddRoutingElementAfter(ZOREbmProxyRECommon* ipInfo, ZORIEbmRoutingElement* ipReference,
                                               ZOROmxSR<ZORIEbmRoutingElement>& osrAdded)
 {
-  return ZORPspBranchEdit(this).AddRoutingElement(ipInfo, ipReference, true, osrAdded);
+  return m_Edit().AddRoutingElement(ipInfo, ipReference, true, osrAdded);
 }
 
 HRESULT ZOREPspBranch::AddConnection(ZOREbmProxyCNXCommon* ipInfo, ZOROmxSR<ZORIEbmRoutingElement>& osrAdded)
 {
-  return ZORPspBranchEdit(this).AddConnection(ipInfo, osrAdded);
+  return m_Edit().AddConnection(ipInfo, osrAdded);
 }
 
 HRESULT ZOREPspBranch::ReplaceRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement,
                                              ZOREbmProxyCommon* ipInfo)
 {
-  return ZORPspBranchEdit(this).ReplaceRoutingElement(iosrRoutingElement, ipInfo);
+  return m_Edit().ReplaceRoutingElement(iosrRoutingElement, ipInfo);
 }
 
 HRESULT ZOREPspBranch::IsolateRoutingElement(ZORIEbmRoutingElement* ipRoutingElement,
                                              ZOROmxIter<ZORIEbmRoutingElement>& oNewRoutingElements)
 {
-  return ZORPspBranchEdit(this).IsolateRoutingElement(ipRoutingElement, oNewRoutingElements);
+  return m_Edit().IsolateRoutingElement(ipRoutingElement, oNewRoutingElements);
 }
 
 HRESULT ZOREPspBranch::RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements)
 {
-  return ZORPspBranchEdit(this).RemoveRoutingElements(ilRoutingElements);
+  return m_Edit().RemoveRoutingElements(ilRoutingElements);
 }
 
 HRESULT ZOREPspBranch::RemoveRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& isrRoutingElement)
 {
   ZOROmxList<ZORIEbmRoutingElement> lRoutingElements{isrRoutingElement};
-  return ZORPspBranchEdit(this).RemoveRoutingElements(lRoutingElements);
+  return m_Edit().RemoveRoutingElements(lRoutingElements);
 }

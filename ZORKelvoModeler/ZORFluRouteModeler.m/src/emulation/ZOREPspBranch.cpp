@@ -110,6 +110,7 @@ HRESULT ZOREPspBranch::GetBranchSet(ZOROmxSR<ZORIEbmBranchSet>& osrBranchSet) co
 HRESULT ZOREPspBranch::GetControlPoints(ZOROmxList<ZORIEbmControlPoint>& olControlPoints) const
 {
   ZOR_RETURN_IF(!olControlPoints.IsEmpty(), E_INVALIDARG);
+  m_KeepInStep();
   const ZOROmxQIPtr<ZORIGSMSpline> qiGSMSpline(this);
   ZOR_RETURN_IF(!qiGSMSpline, E_FAIL);
   return ForEachRoutePoint(
@@ -126,6 +127,7 @@ HRESULT ZOREPspBranch::GetControlPoints(ZOROmxList<ZORIEbmControlPoint>& olContr
 HRESULT ZOREPspBranch::GetRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& olRoutingElements) const
 {
   if (!olRoutingElements.IsEmpty()) return E_INVALIDARG;
+  m_KeepInStep();
   const ZOROmxQIPtr<ZORIGSMSpline> qiGSMSpline(this);
   ZOR_RETURN_IF(!qiGSMSpline, E_FAIL);
   ZOROmxBaseSet setRoutingElements;
@@ -250,11 +252,25 @@ HRESULT ZOREPspBranch::InitializeLegacy()
     ZOR_RETURN_IF(!srFatherFeat, E_FAIL);
     m_pBranchSetWR = srFatherFeat;
   }
+  m_KeepInStep();
 
   ZORPspBranchInit init(this);
   const HRESULT hr = init.InitEbmEmulation();
   ZOR_RETURN_IF(FAILED(hr), hr);
   return hr;
+}
+
+/// An undo or a redo of a command older than the emulation can bring back points whose caches went with a reload, or
+/// take points from under routing elements whose mementos went with it. When the caches and the spline no longer
+/// agree, the curve is emulated anew, as if it were read from storage.
+void ZOREPspBranch::m_KeepInStep() const
+{
+  if (!m_pBranchSetWR || ZORUndoJournal::IsReplaying() || !m_BuiltMark.HasReplayedOlder()) return;
+  ZORPspBranchInit init(const_cast<ZOREPspBranch*>(this));
+  if (init.IsInStep()) return;
+  const HRESULT hr = init.RebuildEbmEmulation();
+  if (ZOR_TRACE_IF(FAILED(hr))) return;
+  m_BuiltMark = ZORUndoMark();
 }
 
 HRESULT ZOREPspBranch::MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor* ipVODTarget,

@@ -2,6 +2,9 @@
 
 #include "ZORAEbmBranchAdapters.h"
 #include "ZOROmxMlkTracker.h"
+#include "ZORUndo.h"
+
+class ZORPspBranchEdit;
 
 /// A legacy flexible curve as a branch. Its control points and routing elements are found through the caches of the
 /// spline's points, and its extremities are the ports of the sweep above it. Each structural edit goes to a branch edit
@@ -63,6 +66,11 @@ private:
                             bool& obBefore) const;
   HRESULT m_CheckBetweenTwoRE(ZORIEbmRoutingElement* ipLower, ZORIEbmRoutingElement* ipUpper, Search& ioSearch) const;
   HRESULT m_SearchInsideRE(ZORIEbmRoutingElement* ipRoutingElement, Search& ioSearch) const;
+  void m_KeepInStep() const;
+  /// A branch edit for one call, on an emulation in step with the curve.
+  ZORPspBranchEdit m_Edit();
 
   ZORSysWeakRef m_pBranchSetWR;
+  /// Placed when the emulation was built: what was recorded before it was not made through these caches.
+  mutable ZORUndoMark m_BuiltMark;
 };

@@ -92,10 +92,13 @@ HRESULT ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint()
   lPoints.InsertAt(std::clamp(m_iPositionInRE, 1, lPoints.Size() + 1), qiPointUnkn.Get());
   qiREEmul->SetData(IID_ZORIFluRoutePointInternal, lPoints);
 
-  // The slice between the directional point and the point it belongs to is straight.
+  // The slice between the directional point and the point it belongs to is straight. A directional point that its
+  // routing element holds alone (its point was taken out by position) has no such slice: the replay, which records
+  // nothing, must not give it local information that it did not have.
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
   hr = qiRoutingElement->GetControlPoints(lAllCPs);
   ZOR_RETURN_IF(FAILED(hr) || !lAllCPs.Size(), E_FAIL);
+  if (lAllCPs.Size() == 1) return S_OK;
   const int iToMark = m_iPositionInRE == 1 ? 1 : std::max(1, lAllCPs.Size() - 1);
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocal(lAllCPs[iToMark]);
   ZOR_RETURN_IF(!qiLocal, E_FAIL);

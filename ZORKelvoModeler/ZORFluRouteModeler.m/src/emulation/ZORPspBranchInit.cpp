@@ -16,6 +16,7 @@
 #include "ZORL3gMdlServices.h"
 #include "ZORObject.h"
 #include "ZORPspBranchEdit.h"
+#include "ZORPspEmulation.h"
 #include "ZORTrace.h"
 #include "ZORYraProdServices.h"
 
@@ -112,10 +113,12 @@ HRESULT ZORPspBranchInit::InitEbmEmulation()
     ZOR_RETURN_IF(!qiFluPointInt, E_FAIL);
 
     ZOROmxSR<ZORIEbmRoutingElement> srRoutingElement = qiFluPointInt->GetRoutingElement();
+    if (m_oBuilt && !m_oBuilt->Contains(srRoutingElement)) srRoutingElement = nullptr;
     if (!srRoutingElement) {
       const ZOROmxQIPtr<ZORIEbmRoutingElement> qiRoutingElement(ZORNew<ZORObject>("ZORPspRoutingElement"));
       ZOR_RETURN_IF(!qiRoutingElement, E_FAIL);
       srRoutingElement = qiRoutingElement;
+      if (m_oBuilt) m_oBuilt->Add(srRoutingElement);
       const HRESULT hr = m_ComputeRoutingElementData(i, srRoutingElement);
       ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     }
@@ -131,6 +134,37 @@ HRESULT ZORPspBranchInit::InitEbmEmulation()
     i = std::max(i + 1, m_LastPositionOf(*srRoutingElement) + 1);
   }
   return S_OK;
+}
+
+HRESULT ZORPspBranchInit::RebuildEbmEmulation()
+{
+  m_oBuilt.emplace();
+  const HRESULT hr = InitEbmEmulation();
+  m_oBuilt.reset();
+  return hr;
+}
+
+bool ZORPspBranchInit::IsInStep() const
+{
+  int iNbPoints = 0;
+  if (!m_srSpline || FAILED(m_srSpline->GetSize(iNbPoints))) return false;
+  ZOROmxBaseSet setRoutingElements;
+  for (int i = 1; i <= iNbPoints;) {
+    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPoint(m_PointAt(i));
+    const ZOROmxSR<ZORIEbmRoutingElement> srRoutingElement =
+        qiFluPoint ? qiFluPoint->GetRoutingElement() : ZOROmxSR<ZORIEbmRoutingElement>();
+    if (!srRoutingElement || !setRoutingElements.Add(srRoutingElement)) return false;
+    // Its control points fail when one of its points is gone.
+    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+    if (FAILED(srRoutingElement->GetControlPoints(lControlPoints)) || lControlPoints.IsEmpty()) return false;
+    for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : lControlPoints) {
+      const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiHeld(m_PointAt(i++));
+      if (!qiHeld || !IsSame(ZORRoutePointOf(srControlPoint), qiHeld) ||
+          !IsSame(qiHeld->GetRoutingElement(), srRoutingElement) || !IsSame(qiHeld->GetControlPoint(), srControlPoint))
+        return false;
+    }
+  }
+  return true;
 }
 
 HRESULT ZORPspBranchInit::m_ComputeRoutingElementData(int iPos, ZOROmxSR<ZORIEbmRoutingElement>& iosrRoutingElement)

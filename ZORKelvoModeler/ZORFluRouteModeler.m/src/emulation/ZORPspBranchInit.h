@@ -2,6 +2,7 @@
 
 #include "ZOREbmFwd.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
 
   /// S_FALSE for a curve without points. A failure stops the walk; what was built before it stays.
   HRESULT InitEbmEmulation();
+  /// Emulates every point anew, as on a curve just read from storage, whatever its cache holds.
+  HRESULT RebuildEbmEmulation();
+
+  /// True when each point's cache names a control point that stands for it and a routing element whose points are
+  /// the very run of spline points whose caches name it, in spline order.
+  bool IsInStep() const;
 
 private:
   /// Spline positions and their control-point types, in the order of insertion, which is the spline's.
@@ -41,4 +48,6 @@ private:
   int m_LastPositionOf(const ZORIEbmRoutingElement& iRoutingElement) const;
 
   ZOROmxSR<ZORIGSMSpline> m_srSpline;
+  /// While rebuilding, the routing elements of this run: a point counts as covered only by one of them.
+  std::optional<ZOROmxBaseSet> m_oBuilt;
 };

@@ -8,9 +8,9 @@
 #include "ZORIFluRouteOcc.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
-#include "ZORIRepresentation.h"
 #include "ZORIYraObject.h"
 #include "ZORKelvoModule.h"
+#include "ZORRouteRepresentation.h"
 #include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"
 #include "ZORYraMathServices.h"
@@ -79,25 +79,12 @@ HRESULT ZOREFluFlexibleRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexi
   ZOROmxSR<ZORIPLMNavReference> srReference;
   if (!qiOccurrence || FAILED(qiOccurrence->GetRelatedReference(srReference)) || !srReference) return E_FAIL;
 
-  ZORListValZORBaseUnknown_var lNavEntities;
-  HRESULT hr = srReference->ListChildren(lNavEntities, ZORPLMCoreType::RepInstance);
-  ZOR_RETURN_IF((S_OK != hr) || (1 != lNavEntities.Size()), E_FAIL);
-  const ZOROmxQIPtr<ZORIPLMNavRepInstance> qiRepInst(lNavEntities.First());
-  ZOR_RETURN_IF(!qiRepInst, E_FAIL);
-  ZOROmxSR<ZORIPLMNavRepReference> srNavRepReference;
-  hr = qiRepInst->GetRepReferenceInstanceOf(srNavRepReference);
-  ZOR_RETURN_IF((S_OK != hr) || !srNavRepReference, E_FAIL);
-
-  const ZOROmxQIPtr<PLMIRepresentationLoadMode> qiPLMRepLoadMode(srNavRepReference);
-  ZOR_RETURN_IF(!qiPLMRepLoadMode, E_FAIL);
-  int mode = 0;
-  ZOR_TRY(qiPLMRepLoadMode->GetLoadMode(mode));
-  if (mode != ZORLoadMode::Edit) ZOR_TRY(qiPLMRepLoadMode->SetLoadMode(ZORLoadMode::Edit));
+  ZOR_TRY(ZORLoadShapeForEdit(*srReference, "ZOREFluFlexibleRouteOcc::GetFlexibleRouteReference"));
 
   ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexibleRouteRef =
       ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(srReference, ZORApplicationOf(srReference));
   if (!srFlexibleRouteRef) return E_FAIL;
-  hr = srFlexibleRouteRef->InitializeLegacy();
+  const HRESULT hr = srFlexibleRouteRef->InitializeLegacy();
   osrReference = std::move(srFlexibleRouteRef);
   return hr;
 }

@@ -14,6 +14,7 @@
 #include "ZORKelvoModule.h"
 #include "ZORPspEbmCredentials.h"
 #include "ZORRouteRepresentation.h"
+#include "ZORRoutingElementPoints.h"
 #include "ZORSwitches.h"
 #include "ZORTrace.h"
 #include "ZORYraExtServices.h"
@@ -405,16 +406,30 @@ HRESULT ZOREFluFlexibleRouteReference::GetPoint(ZORISpecObject_var& oPoint, cons
   return srIntegration ? srIntegration->GetPoint(oPoint, iIndex) : E_FAIL;
 }
 
+// The integration edits the spline by position, beside the emulation of a legacy curve: its routing elements let go
+// of the points that leave, also those that a removal failing midway took, and a new point is emulated.
+
 HRESULT ZOREFluFlexibleRouteReference::RemovePoints(const ZORRawCollint& iIndices)
 {
   const ZOROmxSR<ZORIFluFlexibleRouteIntegration> srIntegration = m_GetIntegration();
-  return srIntegration ? srIntegration->RemovePoints(iIndices) : E_FAIL;
+  if (!srIntegration) return E_FAIL;
+  const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
+  const ZORListValZORISpecObject_var lFormer = ZORLegacySplinePoints(srBranch);
+  const HRESULT hr = srIntegration->RemovePoints(iIndices);
+  ZORForgetPointsOffTheSpline(srBranch, lFormer);
+  return hr;
 }
 
 HRESULT ZOREFluFlexibleRouteReference::ReplacePoint(ZORISpecObject_var iPoint, int iIndex)
 {
   const ZOROmxSR<ZORIFluFlexibleRouteIntegration> srIntegration = m_GetIntegration();
-  return srIntegration ? srIntegration->ReplacePoint(iPoint, iIndex) : E_FAIL;
+  if (!srIntegration) return E_FAIL;
+  const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
+  const ZORListValZORISpecObject_var lFormer = ZORLegacySplinePoints(srBranch);
+  const HRESULT hr = srIntegration->ReplacePoint(iPoint, iIndex);
+  ZORForgetPointsOffTheSpline(srBranch, lFormer);
+  if (SUCCEEDED(hr) && !lFormer.IsEmpty()) srBranch->InitializeLegacy();
+  return hr;
 }
 
 HRESULT ZOREFluFlexibleRouteReference::GetNumberOfPoints(int& oCount)

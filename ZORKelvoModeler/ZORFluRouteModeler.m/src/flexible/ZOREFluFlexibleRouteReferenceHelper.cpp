@@ -4,9 +4,9 @@
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIPLMNavigation.h"
-#include "ZORIRepresentation.h"
 #include "ZORKelvoModule.h"
 #include "ZORMath.h"
+#include "ZORRouteRepresentation.h"
 #include "ZORTrace.h"
 #include "ZORYraExtServices.h"
 
@@ -14,12 +14,6 @@ ZOR_IMPLEMENT_EXTENSION(ZOREFluFlexibleRouteReferenceHelper, ZORIFluFlexibleRout
                         "PCCMemPipFlexiblePipe", "PCCMemPiping_Flexible_Pipe", "PCCMemHVAC_Flexible_Duct",
                         "PCCMemHVACFlexibleDuct")
 ZOR_ROW_BOA(ZOREFluFlexibleRouteReferenceHelper, ZORIFluFlexibleRouteReferenceHelper)
-
-namespace {
-
-constexpr int editMode = 3;
-
-} // namespace
 
 ZOREFluFlexibleRouteReferenceHelper::ZOREFluFlexibleRouteReferenceHelper()
 {
@@ -39,20 +33,7 @@ HRESULT ZOREFluFlexibleRouteReferenceHelper::m_EnsureRouteIsLoaded() const
   ZOROmxSR<ZORIPLMNavReference> srNavRef;
   ZORYraExtServices::QueryBaseObject(GetImpl(), ZORIPLMNavReference::ClassId(), srNavRef.VoidOut());
   ZOR_RETURN_IF(!srNavRef, E_FAIL);
-  ZORListValZORBaseUnknown_var lNavEntities;
-  HRESULT hr = srNavRef->ListChildren(lNavEntities, ZORPLMCoreType::RepInstance);
-  ZOR_RETURN_IF((S_OK != hr) || (1 != lNavEntities.Size()), E_FAIL);
-  const ZOROmxQIPtr<ZORIPLMNavRepInstance> qiRepInst(lNavEntities.First());
-  ZOR_RETURN_IF(!qiRepInst, E_FAIL);
-  ZOROmxSR<ZORIPLMNavRepReference> srNavRepReference;
-  hr = qiRepInst->GetRepReferenceInstanceOf(srNavRepReference);
-  ZOR_RETURN_IF((S_OK != hr) || !srNavRepReference, E_FAIL);
-  const ZOROmxQIPtr<PLMIRepresentationLoadMode> qiPLMRepLoadMode(srNavRepReference);
-  ZOR_RETURN_IF(!qiPLMRepLoadMode, E_FAIL);
-  int mode = 0;
-  ZOR_TRY(qiPLMRepLoadMode->GetLoadMode(mode));
-  if (mode != editMode) ZOR_TRY(qiPLMRepLoadMode->SetLoadMode(editMode));
-  return S_OK;
+  return ZORLoadShapeForEdit(*srNavRef, "ZOREFluFlexibleRouteReferenceHelper::m_EnsureRouteIsLoaded");
 }
 
 int ZOREFluFlexibleRouteReferenceHelper::SizeControlPoints()

@@ -3,8 +3,6 @@
 #include "ZORError.h"
 #include "ZORFluImportSource.h"
 #include "ZORFluPortServices.h"
-#include "ZORIFluPspEmulateEbm.h"
-#include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
@@ -71,22 +69,6 @@ ZORISpecObject_var ZOREFluRouteOcc::m_PortOf(const ZORISpecObject* ipPoint)
   return srPort.Get();
 }
 
-void ZOREFluRouteOcc::m_ForgetInRoutingElements(const ZORListValZORISpecObject_var& ilGone)
-{
-  for (const ZORISpecObject_var& spGone : ilGone) {
-    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(spGone);
-    const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement(qiPoint ? qiPoint->GetRoutingElement().Get() : nullptr);
-    if (!qiElement) continue;
-    const ZOROmxIter<ZORBaseUnknown> lListed = qiElement->GetData(IID_ZORIFluRoutePointInternal);
-    ZOROmxIter<ZORBaseUnknown> lKept;
-    for (const ZOROmxSR<ZORBaseUnknown>& srListed : lListed)
-      if (!Contains(ilGone, srListed.Get())) lKept.Append(srListed);
-    // An element left with no point is reached from no point of the route; a removed point that others keep, and
-    // that comes back, finds it as it was.
-    if (!lKept.IsEmpty() && lKept.Size() != lListed.Size()) qiElement->SetData(IID_ZORIFluRoutePointInternal, lKept);
-  }
-}
-
 ZORRawCollint ZOREFluRouteOcc::m_PositionsOf(const ZORListValZORISpecObject_var& ilFeatures) const
 {
   ZORRawCollint lPositions;
@@ -136,7 +118,6 @@ HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndexes)
   if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
   const HRESULT hr = srReference->RemovePoints(lIndices);
   if (FAILED(hr)) return hr;
-  m_ForgetInRoutingElements(lRemoved);
   // The clean-up is best effort: the route has changed whatever it gives.
   _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
   return RemoveIsolatedExtRefNodeIfEmpty();
@@ -174,7 +155,6 @@ HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, 
   if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
   HRESULT hr = srReference->ReplacePoint(spNewPoint, iIndex);
   if (FAILED(hr)) return hr;
-  m_ForgetInRoutingElements(lRemoved);
   if (!lRemoved.IsEmpty()) _ManageLinksifPointBeingReplacedIsMasterPtWithLinks(lRemoved, iIndex);
   _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
   hr = RemoveIsolatedExtRefNodeIfEmpty();

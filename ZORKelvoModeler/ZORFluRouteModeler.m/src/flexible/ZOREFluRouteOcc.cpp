@@ -6,9 +6,9 @@
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIPLMNavigation.h"
-#include "ZORIRepresentation.h"
 #include "ZORIYraObject.h"
 #include "ZORKelvoModule.h"
+#include "ZORRouteRepresentation.h"
 #include "ZORTrace.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZOREFluRouteOcc, ZORIFluRouteOcc, DataExtension, "QLMOccurrence", "Piping_Pipe_Occurrence",
@@ -40,19 +40,7 @@ HRESULT ZOREFluRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexibleRoute
   ZOROmxSR<ZORIPLMNavReference> srReference;
   if (FAILED(qiOccurrence->GetRelatedReference(srReference)) || !srReference) return E_FAIL;
 
-  ZORListValZORBaseUnknown_var lNavEntities;
-  HRESULT hr = srReference->ListChildren(lNavEntities, ZORPLMCoreType::RepInstance);
-  ZOR_RETURN_IF((S_OK != hr) || (1 != lNavEntities.Size()), E_FAIL);
-  const ZOROmxQIPtr<ZORIPLMNavRepInstance> qiRepInst(lNavEntities.First());
-  ZOR_RETURN_IF(!qiRepInst, E_FAIL);
-  ZOROmxSR<ZORIPLMNavRepReference> srNavRepReference;
-  hr = qiRepInst->GetRepReferenceInstanceOf(srNavRepReference);
-  ZOR_RETURN_IF((S_OK != hr) || !srNavRepReference, E_FAIL);
-  const ZOROmxQIPtr<PLMIRepresentationLoadMode> qiPLMRepLoadMode(srNavRepReference);
-  ZOR_RETURN_IF(!qiPLMRepLoadMode, E_FAIL);
-  int mode = 0;
-  ZOR_TRY(qiPLMRepLoadMode->GetLoadMode(mode));
-  if (mode != ZORLoadMode::Edit) ZOR_TRY(qiPLMRepLoadMode->SetLoadMode(ZORLoadMode::Edit));
+  ZOR_TRY(ZORLoadShapeForEdit(*srReference, "ZOREFluRouteOcc::GetFlexibleRouteReference"));
 
   const ZORIYraObject_var qiObject(srReference);
   if (!qiObject) return E_FAIL;
@@ -62,7 +50,7 @@ HRESULT ZOREFluRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexibleRoute
   ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexible;
   qiObject->QueryApplExtension(uApplication, ZORIFluFlexibleRouteReference::ClassId(), srFlexible.VoidOut());
   if (!srFlexible) return E_FAIL;
-  hr = srFlexible->InitializeLegacy();
+  const HRESULT hr = srFlexible->InitializeLegacy();
   oRef = std::move(srFlexible);
   return hr;
 }

@@ -1,0 +1,108 @@
+#include "ZORRoutingElementPoints.h"
+
+#include "ZORIEbmBranch.h"
+#include "ZORIFluPspEmulateEbm.h"
+#include "ZORIFluRoutePointInternal.h"
+#include "ZORIGSMSpline.h"
+#include "ZORUndo.h"
+
+#include <vector>
+
+namespace {
+
+using PointList = std::vector<ZORSysWeakRef>;
+
+PointList WeakListOf(const ZOROmxIter<ZORBaseUnknown>& ilPoints)
+{
+  return PointList(ilPoints.begin(), ilPoints.end());
+}
+
+/// Gives a routing element its list of points from before the change, or again the one from after it. The spline
+/// comes back with the stored data.
+class PointListMemento : public ZOROmbUndoRedoMemento {
+public:
+  PointListMemento(unsigned char iFlags, ZORSysWeakRef iRoutingElement, PointList iBefore, PointList iAfter)
+      : ZOROmbUndoRedoMemento(iFlags), m_pRoutingElementWR(std::move(iRoutingElement)), m_lBefore(std::move(iBefore)),
+        m_lAfter(std::move(iAfter))
+  {}
+
+  HRESULT Redo() override { return m_Give(m_lAfter); }
+  HRESULT Undo() override { return m_Give(m_lBefore); }
+
+private:
+  HRESULT m_Give(const PointList& ilPoints) const
+  {
+    const auto qiElement = m_pRoutingElementWR.As<ZORIFluPspEmulateEbm>();
+    if (!qiElement) return E_FAIL;
+    ZOROmxIter<ZORBaseUnknown> lPoints;
+    for (const ZORSysWeakRef& pointWR : ilPoints)
+      if (const ZORBaseUnknown_var spPoint = pointWR.GetComponent(); spPoint) lPoints.Append(spPoint);
+    return qiElement->SetData(IID_ZORIFluRoutePointInternal, lPoints);
+  }
+
+  ZORSysWeakRef m_pRoutingElementWR;
+  PointList m_lBefore;
+  PointList m_lAfter;
+};
+
+class PointListMementoFactory : public ZOROmbUndoRedoMementoFactory {
+public:
+  PointListMementoFactory(const ZORBaseUnknown* ipRoutingElement, PointList iBefore, PointList iAfter)
+      : ZOROmbUndoRedoMementoFactory(1), m_pRoutingElementWR(ipRoutingElement ? ipRoutingElement->GetImpl() : nullptr),
+        m_lBefore(std::move(iBefore)), m_lAfter(std::move(iAfter))
+  {}
+
+  const char* GetName() const override { return "ZORFluRoutePointListMementoFactory"; }
+  HRESULT BuildMemento(std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const override
+  {
+    const ZORBaseUnknown_var spRoutingElement = m_pRoutingElementWR.GetComponent();
+    if (!spRoutingElement) return E_FAIL;
+    opMemento = std::make_unique<PointListMemento>(GetAllFlags(), ZORSysWeakRef(spRoutingElement), m_lBefore, m_lAfter);
+    return S_OK;
+  }
+
+private:
+  ZORSysWeakRef m_pRoutingElementWR;
+  PointList m_lBefore;
+  PointList m_lAfter;
+};
+
+} // namespace
+
+ZORListValZORISpecObject_var ZORLegacySplinePoints(const ZORIEbmBranch* ipBranch)
+{
+  ZORListValZORISpecObject_var lPoints;
+  const ZOROmxQIPtr<ZORIGSMSpline> qiSpline(ipBranch);
+  int iNbPoints = 0;
+  if (!qiSpline || FAILED(qiSpline->GetSize(iNbPoints))) return lPoints;
+  for (int i = 1; i <= iNbPoints; ++i) {
+    ZORISpecObject_var spPoint;
+    if (SUCCEEDED(qiSpline->GetPoint(i, spPoint)) && spPoint) lPoints.Append(spPoint);
+  }
+  return lPoints;
+}
+
+void ZORForgetPointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer)
+{
+  const ZOROmxBaseSet setOnSpline(ZORLegacySplinePoints(ipBranch));
+  ZOROmxBaseSet setGone;
+  for (const ZORISpecObject_var& spFormer : ilFormer)
+    if (!setOnSpline.Contains(spFormer)) setGone.Add(spFormer);
+  const ZORISpecObject_var spCurve(ipBranch);
+  if (setGone.IsEmpty() || !spCurve) return;
+
+  ZOROmxBaseSet setElements;
+  for (const ZORBaseUnknown_var& spGone : setGone) {
+    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(spGone);
+    const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement(qiPoint ? qiPoint->GetRoutingElement().Get() : nullptr);
+    if (!qiElement || !setElements.Add(qiElement)) continue;
+    const ZOROmxIter<ZORBaseUnknown> lListed = qiElement->GetData(IID_ZORIFluRoutePointInternal);
+    ZOROmxIter<ZORBaseUnknown> lKept;
+    for (const ZOROmxSR<ZORBaseUnknown>& srListed : lListed)
+      if (!setGone.Contains(srListed)) lKept.Append(srListed);
+    if (lKept.IsEmpty() || lKept.Size() == lListed.Size()) continue;
+    if (FAILED(qiElement->SetData(IID_ZORIFluRoutePointInternal, lKept))) continue;
+    ZOROmbSessionRecorder(spCurve->GetFeatContainer())
+        .RecordMemento(PointListMementoFactory(qiElement, WeakListOf(lListed), WeakListOf(lKept)));
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ZORISpecObject.h"
+
+class ZORIEbmBranch;
+
+// Point edits made on a legacy curve's spline by position, beside its emulation: its routing elements must follow.
+
+/// The points of a legacy curve's spline, to tell afterwards which of them left it. Empty for a branch of the newer
+/// model, which stands on no spline.
+ZORListValZORISpecObject_var ZORLegacySplinePoints(const ZORIEbmBranch* ipBranch);
+
+/// Takes those of the former points that are no longer on the curve's spline out of the lists of their routing
+/// elements, each change recorded for undo. An element left with no point keeps its list: no point of the spline
+/// leads to it, and points that come back find it whole.
+void ZORForgetPointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer);
