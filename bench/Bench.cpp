@@ -41,6 +41,13 @@
 
 namespace {
 
+/// Sends the current session's traces and output nowhere: empty sinks, so that they are not even written out.
+void DiscardTraces()
+{
+  ZORESCTraceServices::SetTraceSink(nullptr);
+  ZORESCTraceServices::SetOutputSink(nullptr);
+}
+
 /// The time of one iteration of each benchmark run, nanoseconds, by name.
 std::map<std::string, double> timings;
 
@@ -358,6 +365,10 @@ void CheckAllMapped(ZORIYraLogicalPhysicalMap* ipMap)
 void Mapping(benchmark::State& ioState)
 {
   plants.clear(); // the rows before are done with them; their memory goes back, so that the peak is this plant's
+  // The plant's implement links are stored in the session, and keep the whole plant: a session of the run's own
+  // frees it at the end, so that no plant of an earlier run stays beside this one.
+  const ZORSession session;
+  DiscardTraces();
   malloc_trim(0);
   const double before = ResidentMebibytes();
   const MappedPlant plant(static_cast<int>(ioState.range(0)));
@@ -394,8 +405,7 @@ double PeakMebibytes()
 int main(int iArgc, char** iArgv)
 {
   const ZORSession session;
-  ZORESCTraceServices::SetTraceSink([](const ZORTraceRecord&) {});
-  ZORESCTraceServices::SetOutputSink([](std::string_view) {});
+  DiscardTraces();
 
   // Slices reload the session at each iteration, so they run while it holds little.
   Repeated(benchmark::RegisterBenchmark("query", Query));
@@ -404,7 +414,10 @@ int main(int iArgc, char** iArgv)
   Repeated(benchmark::RegisterBenchmark("edit", Edit)->Arg(100)->Arg(1000))->Unit(benchmark::kMicrosecond);
   Repeated(benchmark::RegisterBenchmark("connections", Connections)->Arg(1000)->Arg(100000));
   Repeated(benchmark::RegisterBenchmark("spool", Spool)->Arg(1000)->Arg(100000));
-  benchmark::RegisterBenchmark("mapping", Mapping)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+  // One mapping of the small plant takes about a second, which a busy machine disturbs as it does the quick rows; the
+  // large plant's takes ten, and five of them would take most of the run's time.
+  Repeated(benchmark::RegisterBenchmark("mapping", Mapping)->Arg(10000))->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("mapping", Mapping)->Arg(100000)->Unit(benchmark::kMillisecond);
   const std::vector<Row> rows = {
       {"query", "query", "cross_cast", 2}, // a query of an existing extension, over a cross cast
       {"connections", "connections/100000", "connections/1000", 2}, // one pipe's, among 100,000 items over 1,000

@@ -16,13 +16,19 @@ public:
   ZORAFluRouteIntegration();
   ~ZORAFluRouteIntegration() override;
 
+  // The route's points, by position from 1.
+  /// Adds a point after a position, or at the end.
   virtual HRESULT AddPoint(ZORISpecObject_var iPoint, int iIndex) = 0;
+  /// Adds points after a position, in the order of the list.
   virtual HRESULT AddPoints(const ZORListValZORISpecObject_var& iPoints, int iIndex) = 0;
   virtual HRESULT GetPoint(ZORISpecObject_var& oPoint, const int& iIndex) = 0;
   virtual HRESULT RemovePoint(const int& iIndex) = 0;
+  /// Removes the points at several positions, each counted before any removal.
   virtual HRESULT RemovePoints(const ZORRawCollint& iIndices) = 0;
   virtual HRESULT GetNumberOfPoints(int& oCount) = 0;
+  /// Every point, in order.
   virtual HRESULT GetAllPoints(ZORListValZORISpecObject_var& olPoints) = 0;
+  /// The route's direction at the point; at an end it points out of the route.
   virtual HRESULT GetAlignmentDirection(ZORMathDirection& oDirection, const int& iIndex) = 0;
 
   /// Updates the route feature and the route's insulations. A platform error becomes the user-level error

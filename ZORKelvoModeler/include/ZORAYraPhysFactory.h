@@ -53,6 +53,7 @@ public:
   /// The port type and the names of the two ports of a flexible part.
   virtual HRESULT GetFlexiblePortInfo(ZORUnicodeString& ouPortType, ZORUnicodeString& ouPort1Id,
                                       ZORUnicodeString& ouPort2Id) = 0;
+  // The types of the references that the route, insulation and miscellaneous creations make.
   virtual HRESULT GetRouteTypeName(const unsigned char& iRouteFlag, ZORUnicodeString& ouTypeName) = 0;
   virtual HRESULT GetInsulationTypeName(ZORUnicodeString& ouTypeName) = 0;
   virtual HRESULT GetMiscellaneousPartTypeName(ZORUnicodeString& ouTypeName) = 0;

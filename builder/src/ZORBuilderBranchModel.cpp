@@ -1,4 +1,5 @@
 #include "ZORBuilderBranchModel.h"
+
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"

@@ -1,4 +1,5 @@
 #include "ZORBuilderObstacles.h"
+
 #include "ZORFeature.h"
 #include "ZORHandle.h"
 #include "ZORIL3gSections.h"

@@ -1,5 +1,4 @@
 #include "HostTest.h"
-
 #include "ZORBusinessRules.h"
 #include "ZORKnowledgeObject.h"
 #include "ZORKpxGlobalFunctions.h"
@@ -25,8 +24,8 @@ struct Item : ZORKnowledgeObject {
   Item* pBase = nullptr;
 };
 
-struct KnowledgeTest : HostTest {
-  KnowledgeTest()
+struct Knowledge : HostTest {
+  Knowledge()
   {
     hose->srExtension = ZORNew<Item>("TestCoating");
     hose->srExtension->pBase = hose;
@@ -36,7 +35,7 @@ struct KnowledgeTest : HostTest {
   ZOROmxSR<Item> hose = ZORNew<Item>("TestHose");
 };
 
-TEST_F(KnowledgeTest, ParametersConvertValuesOrRefuseThem)
+TEST_F(Knowledge, ParametersConvertValuesOrRefuseThem)
 {
   const ZORIKpxParm_var count = factory->CreateInteger("Count", 2);
   const ZORIKpxInst_var before = count->Value();
@@ -60,7 +59,7 @@ TEST_F(KnowledgeTest, ParametersConvertValuesOrRefuseThem)
   EXPECT_FALSE(factory->CreateEnumere(modes, "", 3));
 }
 
-TEST_F(KnowledgeTest, SubscribersHearOnlyRealChangesWhileNotificationIsOn)
+TEST_F(Knowledge, SubscribersHearOnlyRealChangesWhileNotificationIsOn)
 {
   const ZORIKpxParm_var length = factory->CreateLength("Length", 1.0);
   const ZORIParmEvents_var events = length;
@@ -76,7 +75,7 @@ TEST_F(KnowledgeTest, SubscribersHearOnlyRealChangesWhileNotificationIsOn)
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(KnowledgeTest, ObjectsShowInheritedAndExtensionAttributesAsCopies)
+TEST_F(Knowledge, ObjectsShowInheritedAndExtensionAttributesAsCopies)
 {
   ZORListValZORUnicodeString names;
   for (const ZORAttributeInfos& attribute : hose->ListAttributes()) names.Append(attribute.Name());
@@ -97,7 +96,7 @@ TEST_F(KnowledgeTest, ObjectsShowInheritedAndExtensionAttributesAsCopies)
   EXPECT_FALSE(hose->GetValue("Bore"));
 }
 
-TEST_F(KnowledgeTest, RelationsPropagateAreUndoneAndCanBeRemoved)
+TEST_F(Knowledge, RelationsPropagateAreUndoneAndCanBeRemoved)
 {
   const auto wall = ZORKpxParameter::Create(ZORKpxParameter::Stored, ZORKpx::LengthType, "Wall", 0.001);
   wall->AddOwner(hose, [](ZORBaseUnknown* ipOwner, auto&) { ++ipOwner->Data<int>(); });
@@ -126,7 +125,7 @@ TEST_F(KnowledgeTest, RelationsPropagateAreUndoneAndCanBeRemoved)
   EXPECT_EQ(copy->AsReal(), 0.004);
 }
 
-TEST_F(KnowledgeTest, TheRuleOfTheNearestTypeRuns)
+TEST_F(Knowledge, TheRuleOfTheNearestTypeRuns)
 {
   const auto answer = [](const char* iText) {
     return [=](ZORBaseUnknown*, ZORBRContext& ioContext) {

@@ -2,6 +2,7 @@
 #include "ZORCallbackManager.h"
 #include "ZORError.h"
 #include "ZORFault.h"
+#include "ZORLayoutCast.h"
 #include "ZORMsgCatalog.h"
 #include "ZORObject.h"
 #include "ZORRegistration.h"
@@ -121,6 +122,39 @@ TEST_F(ObjectModeler, RacingThreadsGetOneMetaclass)
   EXPECT_EQ(found[0]->GetExtendedTypes().size(), 2U);
 }
 
+// Two classes that hold a base at different places from their root, and one that lacks it.
+struct Sought : virtual ZORBaseUnknown {
+  int mark = 7;
+};
+struct Filler : virtual ZORBaseUnknown {
+  double padding[3] = {};
+};
+struct SoughtFirst : Sought, Filler {};
+struct SoughtLast : Filler, Sought {};
+
+TEST_F(ObjectModeler, AKnownCastFindsTheBaseOfEachClassAndOfAnObjectBeingBuilt)
+{
+  const auto srFirst = ZORNew<SoughtFirst>();
+  const auto srLast = ZORNew<SoughtLast>();
+  const auto srNone = ZORNew<Filler>();
+  for (int pass = 0; pass < 2; ++pass) { // the second pass reads what the first one learnt of each class
+    EXPECT_EQ(ZORLayoutCast<Sought>(srFirst.Get()), static_cast<Sought*>(srFirst.Get()));
+    EXPECT_EQ(ZORLayoutCast<Sought>(srLast.Get()), static_cast<Sought*>(srLast.Get()));
+    EXPECT_EQ(ZORLayoutCast<Sought>(srNone.Get()), nullptr);
+    EXPECT_EQ(ZORLayoutCast<Sought>(nullptr), nullptr);
+  }
+
+  // While a base is built, the object is only what is built so far.
+  struct Probe : Filler {
+    Probe() { bSoughtWhileBuilt = ZORLayoutCast<Sought>(this) != nullptr; }
+    bool bSoughtWhileBuilt = true;
+  };
+  struct Probed : Probe, Sought {};
+  const auto srProbed = ZORNew<Probed>();
+  EXPECT_FALSE(srProbed->bSoughtWhileBuilt);
+  EXPECT_EQ(ZORLayoutCast<Sought>(srProbed.Get())->mark, 7);
+}
+
 TEST_F(ObjectModeler, AFaultFiresOnceAtTheNthQuery)
 {
   const auto srShape = ZORNew<ZORObject>("TestShape");
@@ -163,6 +197,26 @@ TEST_F(CoreServices, TextsCountCharactersAndCompareByLikeness)
 
   ZORMsgCatalog::Register("TestCatalog", {{"Key", "/p2 and /p1"}});
   EXPECT_EQ(ZORMsgCatalog::BuildMessage("TestCatalog", "Key", {"a", "/p1"}), "/p1 and a");
+}
+
+TEST_F(CoreServices, ASetKeepsItsFirstOrderAndKnowsAnObjectThroughItsExtensionsAtAnySize)
+{
+  std::vector<ZOROmxSR<ZORObject>> objects;
+  for (int i = 0; i < 20; ++i) objects.push_back(ZORNew<ZORObject>("TestSquare"));
+
+  ZOROmxBaseSet set;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    ASSERT_TRUE(set.Add(objects[i]));
+    // Each object again, through its extension, and an earlier one: both are there already.
+    EXPECT_FALSE(set.Add(ZOROmxQIPtr<ICounter>(objects[i].Get())));
+    EXPECT_FALSE(set.Add(objects[i / 2]));
+  }
+  ASSERT_EQ(set.Size(), 20);
+  for (int i = 1; i <= 20; ++i) {
+    EXPECT_EQ(set.Locate(ZOROmxQIPtr<ICounter>(objects[i - 1].Get())), i);
+    EXPECT_TRUE(ZORComCmp(set.List()[i], objects[i - 1]));
+  }
+  EXPECT_FALSE(set.Contains(ZORNew<ZORObject>("TestSquare")));
 }
 
 TEST_F(CoreServices, CallbacksSurviveUnsubscriptionAndLostSubscribers)

@@ -6,7 +6,7 @@
 
 namespace {
 
-class CoreGeometryTest : public HostTest {
+class CoreGeometry : public HostTest {
 protected:
   HRESULT TangentAt(ZORBody* ipWire, const ZORMathPoint& iPoint, int iMode = ZORIFluCoreGeometry::LiesOnCurve)
   {
@@ -24,9 +24,7 @@ protected:
   double length = -1;
 };
 
-} // namespace
-
-TEST_F(CoreGeometryTest, ReversedCurveGivesItsOwnTangent)
+TEST_F(CoreGeometry, ReversedCurveGivesItsOwnTangent)
 {
   EXPECT_OK(geometry->GetWireBodyLength(corner, length, 1));
   EXPECT_DOUBLE_EQ(length, 70);
@@ -41,7 +39,7 @@ TEST_F(CoreGeometryTest, ReversedCurveGivesItsOwnTangent)
   EXPECT_DOUBLE_EQ(length, 35);
 }
 
-TEST_F(CoreGeometryTest, QuarterCircle)
+TEST_F(CoreGeometry, AQuarterArcMeasuresAndTurnsAsACircleDoes)
 {
   const ZOROmxSR<ZORBody> srArc = ZORBody::CreateWire({ZORSpan::Arc({100, 0, 0}, {0, 1, 0}, {0, 100, 0})});
   EXPECT_OK(geometry->GetWireBodyLength(srArc, length, 1));
@@ -53,7 +51,7 @@ TEST_F(CoreGeometryTest, QuarterCircle)
   EXPECT_TRUE(IsNear(second, {-0.7071, -0.7071, 0}, 1e-4));
 }
 
-TEST_F(CoreGeometryTest, EndModeWantsTheVeryVertexThatEndsAnEdge)
+TEST_F(CoreGeometry, EndModeWantsTheVeryVertexThatEndsAnEdge)
 {
   const auto atVertex = [&](ZORVertex* ipVertex) {
     return geometry->GetTangentAtPointOnWire(corner, ipVertex, ZORIFluCoreGeometry::EndsEdge, tangent, second,
@@ -67,7 +65,7 @@ TEST_F(CoreGeometryTest, EndModeWantsTheVeryVertexThatEndsAnEdge)
   EXPECT_EQ(parameter, 0);
 }
 
-TEST_F(CoreGeometryTest, BodiesThatCannotBeMeasured)
+TEST_F(CoreGeometry, WhatIsNoWireOrLiesOffItIsNotMeasured)
 {
   const ZOROmxSR<ZORBody> srPoint = ZORBody::CreatePoint({1, 2, 3});
   EXPECT_HR(geometry->GetWireBodyLength(nullptr, length, 1), E_INVALIDARG);
@@ -79,7 +77,7 @@ TEST_F(CoreGeometryTest, BodiesThatCannotBeMeasured)
   EXPECT_HR(TangentAt(corner, {10, 0.01, 0}), E_FAIL);
 }
 
-TEST_F(CoreGeometryTest, OperatorErrorsAreCaught)
+TEST_F(CoreGeometry, OperatorErrorsAreCaught)
 {
   ZORFault::ThrowAtCall("ZORPGMTopOperator::Run");
   EXPECT_HR(TangentAt(corner, {30, 0, 0}), E_FAIL);
@@ -88,3 +86,5 @@ TEST_F(CoreGeometryTest, OperatorErrorsAreCaught)
   ASSERT_OK(TangentAt(corner, {30, 0, 0}));
   EXPECT_DOUBLE_EQ(parameter, 40) << "the search goes on with the second edge";
 }
+
+} // namespace

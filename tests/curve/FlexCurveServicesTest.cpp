@@ -16,11 +16,11 @@ using namespace ZORFlexCurveNames;
 
 namespace {
 
-class FlexCurveTest : public HostTest {
+class FlexCurveServices : public HostTest {
 protected:
   using LegacyData = std::tuple<int, int, double, double>;
 
-  FlexCurveTest() { Check(ZORInstantiateComponent("ZOREFluFlexCurveServices", services), "services"); }
+  FlexCurveServices() { Check(ZORInstantiateComponent("ZOREFluFlexCurveServices", services), "services"); }
 
   LegacyData LegacyDataOf(const ZORISpecObject_var& ispCurve) const
   {
@@ -41,7 +41,7 @@ protected:
   ZOROmxSR<ZORIFluFlexCurveServices> services;
 };
 
-TEST_F(FlexCurveTest, AnOldCurveTakesItsDataFromTheMaterialUntilTheSecondAlgorithmGivesItAnAccuracy)
+TEST_F(FlexCurveServices, AnOldCurveTakesItsDataFromTheMaterialUntilTheSecondAlgorithmGivesItAnAccuracy)
 {
   ZORFeature::Of(curve)->AddParameter(FlexIndex, ZORKpx::IntegerType, 4);
   SetAttribute(pipe, "V_MaterialName", "VQ_FLEX_Index5");
@@ -60,14 +60,14 @@ TEST_F(FlexCurveTest, AnOldCurveTakesItsDataFromTheMaterialUntilTheSecondAlgorit
   EXPECT_EQ(added->AsInteger(), 3);
 }
 
-TEST_F(FlexCurveTest, TemperatureAndPressureAreKeptOnTheProduct)
+TEST_F(FlexCurveServices, TemperatureAndPressureAreKeptOnTheProduct)
 {
   ASSERT_OK(services->SetQ9FLEXCurveData(curve, 5, 2, 300, 1.5));
   EXPECT_EQ(LegacyDataOf(curve), LegacyData(5, 3, 300, 1.5));
   EXPECT_EQ(AttributeText(pipe, "V_OperatingTemperature"), "300");
 }
 
-TEST_F(FlexCurveTest, AFailedAccuracyWriteOrTangentIsReported)
+TEST_F(FlexCurveServices, AFailedAccuracyWriteOrTangentIsReported)
 {
   ZORFault::FailCall("ZORYraSpecServices::SetSpecAttr", 1, E_ACCESSDENIED);
   EXPECT_HR(services->SetQ9FLEXCurveData(curve, 5, 2, 300, 1), E_ACCESSDENIED);
@@ -76,14 +76,14 @@ TEST_F(FlexCurveTest, AFailedAccuracyWriteOrTangentIsReported)
   EXPECT_HR(services->GetAlignmentDirection(nullptr, curve, 1, direction), E_FAIL);
 }
 
-TEST_F(FlexCurveTest, AMissingFlexIndexIsNotCreatedButMarksTheCurve)
+TEST_F(FlexCurveServices, AMissingFlexIndexIsNotCreatedButMarksTheCurve)
 {
   EXPECT_HR(access->SetValue(values->CreateInteger("", 5), FlexIndex), E_FAIL);
   EXPECT_FALSE(ParameterOf(curve, FlexIndex));
   EXPECT_HR(ZOROmxQIPtr<ZORIFluCoreObject>(curve)->IsUpToDate(), S_FALSE);
 }
 
-TEST_F(FlexCurveTest, ReadingLoadsTheRepresentationForEditing)
+TEST_F(FlexCurveServices, ReadingLoadsTheRepresentationForEditing)
 {
   ASSERT_OK(ZOROmxQIPtr<PLMIRepresentationLoadMode>(ZORFeatureContainer::Of(container)->GetOwner())
                 ->SetLoadMode(ZORLoadMode::Browse));
@@ -94,7 +94,7 @@ TEST_F(FlexCurveTest, ReadingLoadsTheRepresentationForEditing)
   EXPECT_EQ(access->GetNlsNameOfAttribute("Other"), "Other");
 }
 
-TEST_F(FlexCurveTest, ANewCurveJoinsARoute)
+TEST_F(FlexCurveServices, ANewCurveJoinsARoute)
 {
   ZOROmxSR<ZORISpecObject> made;
   ASSERT_OK(services->CreateFlexCurve(ZORIPrtPart_var(ZORIPrtContainer_var(container)->GetPart()), made.Out()));
@@ -109,7 +109,7 @@ TEST_F(FlexCurveTest, ANewCurveJoinsARoute)
   EXPECT_EQ(made->GetFather(), route);
 }
 
-TEST_F(FlexCurveTest, ACopyKeepsTheShapeButNeitherAlgorithmNorLocalInformation)
+TEST_F(FlexCurveServices, ACopyKeepsTheShapeButNeitherAlgorithmNorLocalInformation)
 {
   const ZORIGSMSpline_var spline = curve;
   spline->SetDirection(2, Direction(container, {-4, -3, 0}));
@@ -134,7 +134,7 @@ TEST_F(FlexCurveTest, ACopyKeepsTheShapeButNeitherAlgorithmNorLocalInformation)
   EXPECT_EQ(length, 0);
 }
 
-TEST_F(FlexCurveTest, PointDataIsWrittenOnce)
+TEST_F(FlexCurveServices, PointDataIsWrittenOnce)
 {
   const ZORISpecObject_var point = PointOf(curve, 1);
   double length = 0;
@@ -148,7 +148,7 @@ TEST_F(FlexCurveTest, PointDataIsWrittenOnce)
   EXPECT_EQ(length, 120);
 }
 
-TEST_F(FlexCurveTest, DirectionsAndBendRadius)
+TEST_F(FlexCurveServices, DirectionsAreReadOrRemovedAndOnlyABentCurveHasABendRadius)
 {
   ZORMathDirection direction;
   ASSERT_OK(services->GetAlignmentDirection(pipe, curve, 1, direction));
@@ -170,7 +170,7 @@ TEST_F(FlexCurveTest, DirectionsAndBendRadius)
   EXPECT_TRUE(IsNear(direction, ZORMathVector(0, 1, 0)));
 }
 
-TEST_F(FlexCurveTest, TheBuildStatusTellsAnErrorFromAWarning)
+TEST_F(FlexCurveServices, TheBuildStatusTellsAnErrorFromAWarning)
 {
   const ZOROmxQIPtr<ZORIFluCoreObject> object(curve);
   unsigned char succeeded = 1;
@@ -186,7 +186,7 @@ TEST_F(FlexCurveTest, TheBuildStatusTellsAnErrorFromAWarning)
   EXPECT_EQ(std::pair(int{succeeded}, int{error}), std::pair(1, 101));
 }
 
-TEST_F(FlexCurveTest, AnExternalListKeepsItsOrderAndStopsAtAnEmptyValue)
+TEST_F(FlexCurveServices, AnExternalListKeepsItsOrderAndStopsAtAnEmptyValue)
 {
   const auto target = [&](int iPoint) {
     return PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, PointOf(curve, iPoint));
@@ -209,7 +209,7 @@ TEST_F(FlexCurveTest, AnExternalListKeepsItsOrderAndStopsAtAnEmptyValue)
   EXPECT_TRUE(Traced("ZORFmAttributeAndValueKind::ZORFmKind_external != TypeOfAttribute"));
 }
 
-TEST_F(FlexCurveTest, AResetDependsOnTheAttribute)
+TEST_F(FlexCurveServices, AResetDependsOnTheAttribute)
 {
   ZORFeature::Of(curve)->Declare("Guide", ZORFmKind_external);
   ASSERT_OK(attributes->SetExternalFeature("Guide", PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe)));
@@ -227,7 +227,7 @@ TEST_F(FlexCurveTest, AResetDependsOnTheAttribute)
   EXPECT_EQ(copy->AsString(), SlackMethod);
 }
 
-TEST_F(FlexCurveTest, DeletionStopsAtTheFirstFailure)
+TEST_F(FlexCurveServices, DeletionStopsAtTheFirstFailure)
 {
   ZOROmxIter<ZORBaseUnknown> points;
   const ZOROmxQIPtr<ZORIFluCoreObject> sweep(curve->GetFather());

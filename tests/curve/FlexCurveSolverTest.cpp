@@ -5,7 +5,7 @@
 
 namespace {
 
-using FlexCurveSolverTest = HostTest;
+using FlexCurveSolver = HostTest;
 using Points = std::vector<ZORFlexPoint>;
 using enum ZORFlexTarget;
 using enum ZORSliceMode;
@@ -38,9 +38,7 @@ void ExpectSmoothThrough(const ZORWire& iWire, const Points& iPoints)
   }
 }
 
-} // namespace
-
-TEST_F(FlexCurveSolverTest, CollinearPointsAreStraightUntilThereIsLengthToSpare)
+TEST_F(FlexCurveSolver, CollinearPointsAreStraightUntilThereIsLengthToSpare)
 {
   for (const ZORFlexCurve& taut :
        {ZORSolveFlexCurve(Collinear(), Slack, 0), ZORSolveFlexCurve(Collinear(), Length, 1000)}) {
@@ -58,7 +56,7 @@ TEST_F(FlexCurveSolverTest, CollinearPointsAreStraightUntilThereIsLengthToSpare)
   }
 }
 
-TEST_F(FlexCurveSolverTest, TautCurveFollowsACircleAndAHelix)
+TEST_F(FlexCurveSolver, TautCurveFollowsACircleAndAHelix)
 {
   for (const double rise : {0.0, 30.0}) {
     Points points;
@@ -71,7 +69,7 @@ TEST_F(FlexCurveSolverTest, TautCurveFollowsACircleAndAHelix)
   }
 }
 
-TEST_F(FlexCurveSolverTest, SlicesKeepTheirOwnLengths)
+TEST_F(FlexCurveSolver, SlicesKeepTheirOwnLengths)
 {
   const std::tuple<ZORSliceMode, double, double> cases[] = {{IgnoreSlack, 0, 250},
                                                             {LocalLength, 250, 250},
@@ -86,7 +84,7 @@ TEST_F(FlexCurveSolverTest, SlicesKeepTheirOwnLengths)
   }
 }
 
-TEST_F(FlexCurveSolverTest, StraightSlicesAreMetSmoothlyOrMakeAPolyline)
+TEST_F(FlexCurveSolver, StraightSlicesAreMetSmoothlyOrMakeAPolyline)
 {
   Points points{{{0, 0, 0}, {}, IgnoreSlack}, {{300, 0, 0}}, {{300, 400, 0}}};
   const ZORFlexCurve smooth = ZORSolveFlexCurve(points, Slack, 10);
@@ -98,7 +96,7 @@ TEST_F(FlexCurveSolverTest, StraightSlicesAreMetSmoothlyOrMakeAPolyline)
   EXPECT_EQ(ZORSolveFlexCurve(points, Length, 800).status, ZORFlexStatus::LengthUnreachable);
 }
 
-TEST_F(FlexCurveSolverTest, TangentThatPointsBackGivesALoopNotACusp)
+TEST_F(FlexCurveSolver, TangentThatPointsBackGivesALoopNotACusp)
 {
   const Points points{{{0, 0, 0}, ZORMathDirection(-1, 0, 0)}, {{500, 0, 0}}};
   const ZORFlexCurve curve = ZORSolveFlexCurve(points, Slack, 0);
@@ -108,7 +106,7 @@ TEST_F(FlexCurveSolverTest, TangentThatPointsBackGivesALoopNotACusp)
   for (int at = 0; at < wire.GetLength(); ++at) ASSERT_GT(wire.TangentAt(at) * wire.TangentAt(at + 1), 0.9);
 }
 
-TEST_F(FlexCurveSolverTest, AnyLengthAboveThePolylineIsReached)
+TEST_F(FlexCurveSolver, AnyLengthAboveThePolylineIsReached)
 {
   std::mt19937 random(1);
   const auto vector = [&] {
@@ -132,7 +130,7 @@ TEST_F(FlexCurveSolverTest, AnyLengthAboveThePolylineIsReached)
   }
 }
 
-TEST_F(FlexCurveSolverTest, ImpossibleRequestsGiveNoCurve)
+TEST_F(FlexCurveSolver, ImpossibleRequestsGiveNoCurve)
 {
   using enum ZORFlexStatus;
   const std::tuple<Points, double, ZORFlexStatus> cases[] = {
@@ -148,3 +146,5 @@ TEST_F(FlexCurveSolverTest, ImpossibleRequestsGiveNoCurve)
     EXPECT_FALSE(curve.srBody);
   }
 }
+
+} // namespace

@@ -1,9 +1,11 @@
 #include "GeometryTest.h"
 #include "ZORYraMathServices.h"
 
-using WireTest = HostTest;
+namespace {
 
-TEST_F(WireTest, MotionsComposeRightToLeftAndInvert)
+using Wires = HostTest;
+
+TEST_F(Wires, MotionsComposeRightToLeftAndInvert)
 {
   const ZORMathTransformation turn(ZORPI / 2, ZORMathLine({10, 0, 0}, ZORMathVector(0, 0, 1)));
   const ZORMathTransformation motion = turn * ZORMathTransformation(ZORMathVector(100, 0, 5));
@@ -13,7 +15,7 @@ TEST_F(WireTest, MotionsComposeRightToLeftAndInvert)
   EXPECT_TRUE(IsNear(ZORMathDirection(0, 0, 0), {1, 0, 0}));
 }
 
-TEST_F(WireTest, PolylineRunsForwardsOverAReversedCurve)
+TEST_F(Wires, PolylineRunsForwardsOverAReversedCurve)
 {
   const ZOROmxSR<ZORBody> srBody = CornerWire();
   const ZORWire& wire = *srBody->GetWire();
@@ -29,7 +31,7 @@ TEST_F(WireTest, PolylineRunsForwardsOverAReversedCurve)
   EXPECT_TRUE(IsNear(srMoved->GetWire()->PointAt(40), {30, 10, 7}));
 }
 
-TEST_F(WireTest, ArcBeyondAHalfTurnIsACircle)
+TEST_F(Wires, ArcBeyondAHalfTurnIsACircle)
 {
   const ZOROmxSR<ZORBody> srBody = ZORBody::CreateWire({ZORSpan::Arc({100, 0, 0}, {0, 1, 0}, {0, -100, 0})});
   const ZORWire& wire = *srBody->GetWire();
@@ -45,7 +47,7 @@ TEST_F(WireTest, ArcBeyondAHalfTurnIsACircle)
   EXPECT_DOUBLE_EQ(wire.RatioOf({10, -90, 0}), 1);
 }
 
-TEST_F(WireTest, CubicMeasuresAsAParabola)
+TEST_F(Wires, CubicMeasuresAsAParabola)
 {
   // y = x^2 / 100 from x = -30 to x = 100.
   const auto lengthTo = [](double iX) { return iX / 2 * std::hypot(1, iX / 50) + 25 * std::asinh(iX / 50); };
@@ -62,7 +64,7 @@ TEST_F(WireTest, CubicMeasuresAsAParabola)
   EXPECT_EQ(srCurve->GetMaxCurvature({}), 0);
 }
 
-TEST_F(WireTest, AJointIsOnePlaceAndACrossingTwo)
+TEST_F(Wires, AJointIsOnePlaceAndACrossingTwo)
 {
   const ZOROmxSR<ZORCurve> srCurve =
       ZORNew<ZORCurve>(std::vector{ZORSpan::Line({0, 0, 0}, {40, 0, 0}), ZORSpan::Line({40, 0, 0}, {10, 40, 0}),
@@ -73,7 +75,7 @@ TEST_F(WireTest, AJointIsOnePlaceAndACrossingTwo)
   EXPECT_TRUE(srCurve->Locate({20, 0.01, 0}, ZORResolution).empty());
 }
 
-TEST_F(WireTest, TurnMustFitUnlessItsCornerIsComputed)
+TEST_F(Wires, TurnMustFitUnlessItsCornerIsComputed)
 {
   const ZORMathLine incoming(ZORMathPoint(0, 0, 0), ZORMathPoint(100, 0, 0));
   ZORMathPoint start;
@@ -93,3 +95,5 @@ TEST_F(WireTest, TurnMustFitUnlessItsCornerIsComputed)
   EXPECT_EQ(turn({50, 0, 0}, 0, true), ZORYraMathServices::TurnImpossible);
   EXPECT_EQ(turn({150, 0, 0}, 60), ZORYraMathServices::NoTurn);
 }
+
+} // namespace

@@ -3,10 +3,10 @@
 
 namespace {
 
-using ActionRecordTest = HostTest;
+using ActionRecords = HostTest;
 
 // A branch picks its builder by name, so a record that answered for another kind would be built wrongly.
-TEST_F(ActionRecordTest, EachRecordIsOfItsOwnKindAndFamilyOnly)
+TEST_F(ActionRecords, EachRecordIsOfItsOwnKindAndFamilyOnly)
 {
   struct Case {
     ZOROmxSR<ZOREbmProxyCommon> record;
@@ -32,7 +32,7 @@ TEST_F(ActionRecordTest, EachRecordIsOfItsOwnKindAndFamilyOnly)
   }
 }
 
-TEST_F(ActionRecordTest, GivesItsFieldsOnlyOnceInitialised)
+TEST_F(ActionRecords, GivesItsFieldsOnlyOnceInitialised)
 {
   const auto srRecord = ZORNew<ZOREbmProxyREMathPoint>();
   ZORMathPoint point(7, 7, 7);
@@ -47,7 +47,7 @@ TEST_F(ActionRecordTest, GivesItsFieldsOnlyOnceInitialised)
   EXPECT_EQ(point.DistanceTo({0, 0, 0}), 0);
 }
 
-TEST_F(ActionRecordTest, AnEmptyConnectionNamesNoExtremity)
+TEST_F(ActionRecords, AnEmptyConnectionNamesNoExtremity)
 {
   const ZOROmxSR<ZOREbmProxyCNXCommon> srConnection = ZORNew<ZOREbmProxyCNXTwoPointsPort>();
   ZOREbmProxyCommon::Descriptor srExtremity;

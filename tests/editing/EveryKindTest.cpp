@@ -16,7 +16,6 @@
 #include "ZORIL3dPort.h"
 #include "ZORISptSupport.h"
 #include "ZORKpxGlobalFunctions.h"
-#include "ZORSwitches.h"
 #include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 
@@ -30,7 +29,7 @@ namespace {
 using Make = Descriptor (*)(const ZORBaseUnknown*, const ZORBaseUnknown*);
 
 /// A hose through free points at x = 0 and x = 1000, a tank whose ports stand at x = 500 and a clamp there too.
-class EveryKindTest : public HostTest {
+class EveryKind : public HostTest {
 public:
   void SetUp() override { Reload(); }
 
@@ -142,11 +141,11 @@ public:
   int clamps = 0;
 };
 
-TEST_F(EveryKindTest, EachKindIsStoredRemovedAndUndoneWhole)
+TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
 {
   struct Case {
     const char* name;
-    std::function<HRESULT(EveryKindTest&, RoutingElement&)> add;
+    std::function<HRESULT(EveryKind&, RoutingElement&)> add;
     /// The type that the emulation of the stored curve gives it, when it differs.
     const char* reloaded;
     /// Its place among the three routing elements.
@@ -155,57 +154,56 @@ TEST_F(EveryKindTest, EachKindIsStoredRemovedAndUndoneWhole)
     std::vector<std::string> left{};
   };
   const auto after = [](auto iRecord) {
-    return [iRecord](EveryKindTest& t, RoutingElement& o) {
-      return t.branch->AddRoutingElementAfter(iRecord(t), t.first, o);
-    };
+    return
+        [iRecord](EveryKind& t, RoutingElement& o) { return t.branch->AddRoutingElementAfter(iRecord(t), t.first, o); };
   };
   const auto connect = [](auto iRecord) {
-    return [iRecord](EveryKindTest& t, RoutingElement& o) { return t.branch->AddConnection(iRecord(t), o); };
+    return [iRecord](EveryKind& t, RoutingElement& o) { return t.branch->AddConnection(iRecord(t), o); };
   };
   const Case cases[] = {
-      {"Point", after([](EveryKindTest& t) {
+      {"Point", after([](EveryKind& t) {
          ZOREbmFields::Point fields{In(t.pipe, t.curve)};
          fields.points.Append(In(t.tank, t.tankOffset));
          return ZOREbmNewProxy<ZOREbmProxyREPoint>(fields);
        }),
        nullptr},
-      {"MathPoint", after([](EveryKindTest&) {
+      {"MathPoint", after([](EveryKind&) {
          return ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 20, 0});
        }),
        REType::Point},
-      {"SurfacePoint", after([](EveryKindTest&) {
+      {"SurfacePoint", after([](EveryKind&) {
          return ZOREbmNewProxy<ZOREbmProxyRESurfacePoint>({nullptr, {500, 20, 0}, {500, 20, 0}});
        }),
        REType::Point},
-      {"HolePort", after([](EveryKindTest& t) {
+      {"HolePort", after([](EveryKind& t) {
          ZOREbmFields::HolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::Hole), true};
          fields.length = Length(0.1);
          return ZOREbmNewProxy<ZOREbmProxyREHolePort>(fields);
        }),
        nullptr},
-      {"TwoPointsHolePort", after([](EveryKindTest& t) {
+      {"TwoPointsHolePort", after([](EveryKind& t) {
          ZOREbmFields::TwoPointsHolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::TwoPointHole),
                                                 In(t.tank, t.offset)};
          return ZOREbmNewProxy<ZOREbmProxyRETwoPointsHolePort>(fields);
        }),
        nullptr},
       {"Support",
-       after([](EveryKindTest& t) { return ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(false)); }),
+       after([](EveryKind& t) { return ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(false)); }),
        nullptr,
        2,
        {"L3gPortPoint"}},
       {"Retainer",
-       after([](EveryKindTest& t) { return ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(true)); }),
+       after([](EveryKind& t) { return ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(true)); }),
        nullptr,
        2,
        {"ImportedPoint"}},
-      {"Port", connect([](EveryKindTest& t) {
+      {"Port", connect([](EveryKind& t) {
          ZOREbmFields::Port fields{t.Extremity(true), t.TankPort(ZORL3dPortKind::Port), true};
          fields.length = Length(0.1);
          return ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields);
        }),
        nullptr, 3},
-      {"TwoPointsPort", connect([](EveryKindTest& t) {
+      {"TwoPointsPort", connect([](EveryKind& t) {
          ZOREbmFields::TwoPointsPort fields{t.TankPort(ZORL3dPortKind::TwoPointPort), In(t.tank, t.offset),
                                             t.Extremity(false)};
          return ZOREbmNewProxy<ZOREbmProxyCNXTwoPointsPort>(fields);
@@ -285,7 +283,7 @@ std::string Kinds(const ZORISpecObject* ipCurve)
   return kinds;
 }
 
-TEST_F(EveryKindTest, ATwoPointPortLiesAtEitherEndInTheOrderItAsks)
+TEST_F(EveryKind, ATwoPointPortLiesAtEitherEndInTheOrderItAsks)
 {
   // P the port point, O the offset point, D the directional point, M a plain point; ~ starts a slice that ignores
   // slack.
@@ -317,7 +315,7 @@ TEST_F(EveryKindTest, ATwoPointPortLiesAtEitherEndInTheOrderItAsks)
   }
 }
 
-TEST_F(EveryKindTest, ASupportTurnsWithTheSideAndOrderOfItsRecord)
+TEST_F(EveryKind, ASupportTurnsWithTheSideAndOrderOfItsRecord)
 {
   struct Case {
     bool after;
@@ -347,7 +345,7 @@ TEST_F(EveryKindTest, ASupportTurnsWithTheSideAndOrderOfItsRecord)
   }
 }
 
-TEST_F(EveryKindTest, ASupportWithDirectionalPointsIgnoresSlackInside)
+TEST_F(EveryKind, ASupportWithDirectionalPointsIgnoresSlackInside)
 {
   RoutingElement srAdded;
   ASSERT_OK(branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(Clamp(false)), first, srAdded));
@@ -357,7 +355,7 @@ TEST_F(EveryKindTest, ASupportWithDirectionalPointsIgnoresSlackInside)
   EXPECT_EQ(PositionOf(PointOf(curve, 5)).GetX(), 640);
 }
 
-TEST_F(EveryKindTest, ASupportRecordThatCannotBeCarriedThroughMakesNothing)
+TEST_F(EveryKind, ASupportRecordThatCannotBeCarriedThroughMakesNothing)
 {
   const std::vector<std::string> members = Members();
   ZOREbmFields::Support noContext = Clamp(false);
@@ -371,28 +369,28 @@ TEST_F(EveryKindTest, ASupportRecordThatCannotBeCarriedThroughMakesNothing)
   }
 }
 
-TEST_F(EveryKindTest, ARefusedInsertionIsTheBuildersFailure)
+TEST_F(EveryKind, ARefusedInsertionIsTheBuildersFailure)
 {
   struct Case {
     const char* name;
-    std::function<HRESULT(EveryKindTest&, RoutingElement&)> add;
+    std::function<HRESULT(EveryKind&, RoutingElement&)> add;
   };
   const Case cases[] = {
       {"MathPoint",
-       [](EveryKindTest& t, RoutingElement& o) {
+       [](EveryKind& t, RoutingElement& o) {
          return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 20, 0}), t.first, o);
        }},
       {"HolePort",
-       [](EveryKindTest& t, RoutingElement& o) {
+       [](EveryKind& t, RoutingElement& o) {
          ZOREbmFields::HolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::Hole)};
          return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREHolePort>(fields), t.first, o);
        }},
       {"Support",
-       [](EveryKindTest& t, RoutingElement& o) {
+       [](EveryKind& t, RoutingElement& o) {
          return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRESupport>(t.Clamp(false)), t.first, o);
        }},
       {"Port",
-       [](EveryKindTest& t, RoutingElement& o) {
+       [](EveryKind& t, RoutingElement& o) {
          ZOREbmFields::Port fields{t.Extremity(true), t.TankPort(ZORL3dPortKind::Port)};
          return t.branch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), o);
        }},
@@ -407,23 +405,23 @@ TEST_F(EveryKindTest, ARefusedInsertionIsTheBuildersFailure)
   }
 }
 
-TEST_F(EveryKindTest, ARefusedTangentIsTheBuildersFailure)
+TEST_F(EveryKind, ARefusedTangentIsTheBuildersFailure)
 {
-  const std::function<HRESULT(EveryKindTest&, RoutingElement&)> cases[] = {
-      [](EveryKindTest& t, RoutingElement& o) {
+  const std::function<HRESULT(EveryKind&, RoutingElement&)> cases[] = {
+      [](EveryKind& t, RoutingElement& o) {
         ZOREbmFields::HolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::Hole)};
         return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREHolePort>(fields), t.first, o);
       },
-      [](EveryKindTest& t, RoutingElement& o) {
+      [](EveryKind& t, RoutingElement& o) {
         ZOREbmFields::TwoPointsHolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::TwoPointHole),
                                                In(t.tank, t.offset)};
         return t.branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRETwoPointsHolePort>(fields), t.first, o);
       },
-      [](EveryKindTest& t, RoutingElement& o) {
+      [](EveryKind& t, RoutingElement& o) {
         ZOREbmFields::Port fields{t.Extremity(true), t.TankPort(ZORL3dPortKind::Port)};
         return t.branch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), o);
       },
-      [](EveryKindTest& t, RoutingElement& o) {
+      [](EveryKind& t, RoutingElement& o) {
         ZOREbmFields::TwoPointsPort fields{t.TankPort(ZORL3dPortKind::TwoPointPort), In(t.tank, t.offset),
                                            t.Extremity(false)};
         return t.branch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXTwoPointsPort>(fields), o);

@@ -21,7 +21,7 @@ namespace {
 namespace LocalMode = ZOREbm::Enumere::LocalInfoModeEnum;
 
 /// A hose whose curve runs along x, and a tank at x = 500 with a port there whose axis points along x.
-class PortEditTest : public HostTest {
+class PortEdits : public HostTest {
 protected:
   void SetUp() override
   {
@@ -111,7 +111,7 @@ protected:
   ZOROmxSR<ZORIEbmSegmentExtremity> srEnd;
 };
 
-TEST_F(PortEditTest, AHolePortWithItsDirectionalPointGoesAfterItsReference)
+TEST_F(PortEdits, AHolePortWithItsDirectionalPointGoesAfterItsReference)
 {
   const RoutingElement srFirst = AddMath(0, nullptr);
   AddMath(1000, srFirst);
@@ -135,7 +135,7 @@ TEST_F(PortEditTest, AHolePortWithItsDirectionalPointGoesAfterItsReference)
   for (const int position : {1, 3, 4}) EXPECT_TRUE(LocalModeAt(position).IsEmpty()) << position;
 }
 
-TEST_F(PortEditTest, APortWhoseGeometryIsNotPublishedIsNotConnected)
+TEST_F(PortEdits, APortWhoseGeometryIsNotPublishedIsNotConnected)
 {
   ZOREbmFields::Port fields;
   fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, srStart);
@@ -147,7 +147,7 @@ TEST_F(PortEditTest, APortWhoseGeometryIsNotPublishedIsNotConnected)
   EXPECT_EQ(Size(), 0);
 }
 
-TEST_F(PortEditTest, AConnectionToAnotherBranchIsUnexpected)
+TEST_F(PortEdits, AConnectionToAnotherBranchIsUnexpected)
 {
   const ZORISpecObject_var otherCurve = FlexCurve(container, {{0, 0, 0}, {10, 0, 0}});
   const Branch other(otherCurve);
@@ -162,7 +162,7 @@ TEST_F(PortEditTest, AConnectionToAnotherBranchIsUnexpected)
   EXPECT_EQ(Size(), 0);
 }
 
-TEST_F(PortEditTest, AnIsolatedPortAtTheStartKeepsItsPlacesButNotItsLink)
+TEST_F(PortEdits, AnIsolatedPortAtTheStartKeepsItsPlacesButNotItsLink)
 {
   AddMath(1000, nullptr);
   const RoutingElement srPort = Connect(srStart);
@@ -193,7 +193,7 @@ TEST_F(PortEditTest, AnIsolatedPortAtTheStartKeepsItsPlacesButNotItsLink)
   EXPECT_EQ(PositionOf(PointOf(curve, 1)).GetY(), 0);
 }
 
-TEST_F(PortEditTest, AnIsolatedPortAtTheEndKeepsTheSenseOfTheCurve)
+TEST_F(PortEdits, AnIsolatedPortAtTheEndKeepsTheSenseOfTheCurve)
 {
   AddMath(0, nullptr);
   Connect(srEnd);
@@ -212,7 +212,7 @@ TEST_F(PortEditTest, AnIsolatedPortAtTheEndKeepsTheSenseOfTheCurve)
   EXPECT_EQ(LocalModeAt(2), LocalMode::IgnoreSlack);
 }
 
-TEST_F(PortEditTest, OnlyAPointOfAnotherPartOrAPortCanBeIsolated)
+TEST_F(PortEdits, OnlyAPointOfAnotherPartOrAPortCanBeIsolated)
 {
   const RoutingElement srFirst = AddMath(0, nullptr);
   ZOROmxIter<ZORIEbmRoutingElement> lNew;

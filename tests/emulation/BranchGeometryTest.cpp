@@ -7,7 +7,7 @@
 
 namespace {
 
-class BranchGeometryTest : public HostTest {
+class BranchGeometry : public HostTest {
 protected:
   template <class Geometry> void ExpectRefusalWithoutAlgorithm(const char* iMethod)
   {
@@ -22,7 +22,7 @@ protected:
   }
 };
 
-TEST_F(BranchGeometryTest, SimulationNeedsTheAlgorithmOfTheCurve)
+TEST_F(BranchGeometry, SimulationNeedsTheAlgorithmOfTheCurve)
 {
   ExpectRefusalWithoutAlgorithm<ZORIEbmBranchGeoFlexibleSTD>("ZOREPspBranchGeoFlexibleSTD::CreateSimulatedCurveBody");
   ExpectRefusalWithoutAlgorithm<ZORIEbmBranchGeoFlexibleBNX>("ZOREPspBranchGeoFlexibleBNX::CreateSimulatedCurveBody");

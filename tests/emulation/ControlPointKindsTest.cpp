@@ -35,37 +35,8 @@ ZORIKpxParm_var TypeParameter(const char* iType)
   return ZORKpxGlobalFunctions::GetVolatileFactory()->CreateString("", iType);
 }
 
-TEST(ControlPointKinds, TheTypeDecidesWhichKindsAnswer)
-{
-  const ZORSession session;
-  struct Case {
-    const char* type;
-    bool port, hole, offset, passing, directional, exit, manager;
-  };
-  const Case cases[] = {
-      {CPType::PortPoint, true, false, false, false, false, false, true},
-      {CPType::HolePortPoint, false, true, false, false, false, false, true},
-      {CPType::OffsetPoint, false, false, true, false, false, false, true},
-      {CPType::PassingPoint, false, false, false, true, false, false, false},
-      {CPType::FlexDirectionalPoint, false, false, false, false, true, false, false},
-      {CPType::SupportExitPoint, false, false, false, false, false, true, true},
-  };
-  for (const Case& test : cases) {
-    const ControlPoint controlPoint(ZORNew<ZORObject>("ZORPspControlPoint"));
-    ASSERT_HR(Links(controlPoint)->SetType(TypeParameter(test.type)), S_OK);
-    EXPECT_EQ(ZORAnswers<ZORIEbmCPPortPoint>(controlPoint), test.port) << test.type;
-    EXPECT_EQ(ZORAnswers<ZORIEbmCPHolePortPoint>(controlPoint), test.hole) << test.type;
-    EXPECT_EQ(ZORAnswers<ZORIEbmCPOffsetPoint>(controlPoint), test.offset) << test.type;
-    EXPECT_EQ(ZORAnswers<ZORIEbmCPPassingPoint>(controlPoint), test.passing) << test.type;
-    EXPECT_EQ(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(controlPoint), test.directional) << test.type;
-    EXPECT_EQ(ZORAnswers<ZORIEbmCPSupportExitPoint>(controlPoint), test.exit) << test.type;
-    EXPECT_EQ(ZORAnswers<ZORIEbmCPManagerOfDP>(controlPoint), test.manager) << test.type;
-    EXPECT_TRUE(ZORAnswers<ZORIEbmCPLocalInfoFlexible>(controlPoint)) << test.type;
-  }
-}
-
 /// A straight legacy curve along x, with routing elements made by hand where the stored features cannot tell them.
-class ControlPointKindsTest : public HostTest {
+class ControlPointKinds : public HostTest {
 protected:
   ZORISpecObject_var CurveThrough(std::initializer_list<double> iAbscissae)
   {
@@ -136,7 +107,35 @@ protected:
   ZORBaseUnknown_var container = ContainerOf(pipe);
 };
 
-TEST_F(ControlPointKindsTest, APassingPointImposesTheSplineTangent)
+TEST_F(ControlPointKinds, TheTypeDecidesWhichKindsAnswer)
+{
+  struct Case {
+    const char* type;
+    bool port, hole, offset, passing, directional, exit, manager;
+  };
+  const Case cases[] = {
+      {CPType::PortPoint, true, false, false, false, false, false, true},
+      {CPType::HolePortPoint, false, true, false, false, false, false, true},
+      {CPType::OffsetPoint, false, false, true, false, false, false, true},
+      {CPType::PassingPoint, false, false, false, true, false, false, false},
+      {CPType::FlexDirectionalPoint, false, false, false, false, true, false, false},
+      {CPType::SupportExitPoint, false, false, false, false, false, true, true},
+  };
+  for (const Case& test : cases) {
+    const ControlPoint controlPoint(ZORNew<ZORObject>("ZORPspControlPoint"));
+    ASSERT_HR(Links(controlPoint)->SetType(TypeParameter(test.type)), S_OK);
+    EXPECT_EQ(ZORAnswers<ZORIEbmCPPortPoint>(controlPoint), test.port) << test.type;
+    EXPECT_EQ(ZORAnswers<ZORIEbmCPHolePortPoint>(controlPoint), test.hole) << test.type;
+    EXPECT_EQ(ZORAnswers<ZORIEbmCPOffsetPoint>(controlPoint), test.offset) << test.type;
+    EXPECT_EQ(ZORAnswers<ZORIEbmCPPassingPoint>(controlPoint), test.passing) << test.type;
+    EXPECT_EQ(ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(controlPoint), test.directional) << test.type;
+    EXPECT_EQ(ZORAnswers<ZORIEbmCPSupportExitPoint>(controlPoint), test.exit) << test.type;
+    EXPECT_EQ(ZORAnswers<ZORIEbmCPManagerOfDP>(controlPoint), test.manager) << test.type;
+    EXPECT_TRUE(ZORAnswers<ZORIEbmCPLocalInfoFlexible>(controlPoint)) << test.type;
+  }
+}
+
+TEST_F(ControlPointKinds, APassingPointImposesTheSplineTangent)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
@@ -189,7 +188,7 @@ TEST_F(ControlPointKindsTest, APassingPointImposesTheSplineTangent)
   EXPECT_HR(qiPassing->SetRelativePosition({1, 0, 0}), E_FAIL);
 }
 
-TEST_F(ControlPointKindsTest, ADirectionalPointShowsAndMovesItsLength)
+TEST_F(ControlPointKinds, ADirectionalPointShowsAndMovesItsLength)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
@@ -233,7 +232,7 @@ TEST_F(ControlPointKindsTest, ADirectionalPointShowsAndMovesItsLength)
   EXPECT_DOUBLE_EQ(dLength, 300);
 }
 
-TEST_F(ControlPointKindsTest, AControlPointThatIsNoDirectionalPointHasNoLength)
+TEST_F(ControlPointKinds, AControlPointThatIsNoDirectionalPointHasNoLength)
 {
   const ControlPoint controlPoint(ZORNew<ZORObject>("ZORPspControlPoint"));
   ASSERT_OK(Links(controlPoint)->SetType(TypeParameter(CPType::FlexDirectionalPoint)));
@@ -246,7 +245,7 @@ TEST_F(ControlPointKindsTest, AControlPointThatIsNoDirectionalPointHasNoLength)
   EXPECT_TRUE(Traced("!qiDirPoint"));
 }
 
-TEST_F(ControlPointKindsTest, ReversingTurnsThePointsRoundAndKeepsStraightPlaces)
+TEST_F(ControlPointKinds, ReversingTurnsThePointsRoundAndKeepsStraightPlaces)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
   const RoutingElement element =
@@ -289,7 +288,7 @@ TEST_F(ControlPointKindsTest, ReversingTurnsThePointsRoundAndKeepsStraightPlaces
   EXPECT_FALSE(first);
 }
 
-TEST_F(ControlPointKindsTest, AReplacedRoutingElementDoesNotReverse)
+TEST_F(ControlPointKinds, AReplacedRoutingElementDoesNotReverse)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
   const RoutingElement element =
@@ -302,7 +301,7 @@ TEST_F(ControlPointKindsTest, AReplacedRoutingElementDoesNotReverse)
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(XOf(PointOf(curve, i)), 250.0 * (i - 1));
 }
 
-TEST_F(ControlPointKindsTest, ReversingOnePointTurnsItsTangent)
+TEST_F(ControlPointKinds, ReversingOnePointTurnsItsTangent)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
@@ -316,7 +315,7 @@ TEST_F(ControlPointKindsTest, ReversingOnePointTurnsItsTangent)
   EXPECT_EQ(iSense, -1);
 }
 
-TEST_F(ControlPointKindsTest, ADirectionalPointGoesOnlyBesideAnEndOfTheCurve)
+TEST_F(ControlPointKinds, ADirectionalPointGoesOnlyBesideAnEndOfTheCurve)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
   const RoutingElement port = Group(curve, REType::Port, {{2, CPType::PortPoint}});
@@ -336,7 +335,7 @@ TEST_F(ControlPointKindsTest, ADirectionalPointGoesOnlyBesideAnEndOfTheCurve)
   EXPECT_HR(point->AddDirectionalPoint(qiPortPoint, length), E_FAIL);
 }
 
-TEST_F(ControlPointKindsTest, RemovingADirectionalPointWithoutAMementoLeavesTheSpline)
+TEST_F(ControlPointKinds, RemovingADirectionalPointWithoutAMementoLeavesTheSpline)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
@@ -354,7 +353,7 @@ TEST_F(ControlPointKindsTest, RemovingADirectionalPointWithoutAMementoLeavesTheS
   EXPECT_HR(port->RemoveDirectionalPoint(portPoint), E_FAIL);
 }
 
-TEST_F(ControlPointKindsTest, RemovingADirectionalPointIsUndoneAndRedone)
+TEST_F(ControlPointKinds, RemovingADirectionalPointIsUndoneAndRedone)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
@@ -385,7 +384,7 @@ TEST_F(ControlPointKindsTest, RemovingADirectionalPointIsUndoneAndRedone)
   EXPECT_EQ(ControlPointsOf(port).Size(), 1);
 }
 
-TEST_F(ControlPointKindsTest, ASupportTakesItsDirectionalPointsOnOneHiddenLine)
+TEST_F(ControlPointKinds, ASupportTakesItsDirectionalPointsOnOneHiddenLine)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 1000});
   const RoutingElement support =
@@ -443,7 +442,7 @@ TEST_F(ControlPointKindsTest, ASupportTakesItsDirectionalPointsOnOneHiddenLine)
   EXPECT_TRUE(Links(lPoints[1])->GetData(IID_ZORIFluRoutePointInternal).Next() == first);
 }
 
-TEST_F(ControlPointKindsTest, ARoutingElementNamesThePartThatItsPointIsImportedFrom)
+TEST_F(ControlPointKinds, ARoutingElementNamesThePartThatItsPointIsImportedFrom)
 {
   const Occurrence pump = Product(root, "Piping_Part", "Pump", ZORMathTransformation(ZORMathVector(1000, 0, 0)));
   const ZORISpecObject_var source = Point(ContainerOf(pump), {100, 0, 0});

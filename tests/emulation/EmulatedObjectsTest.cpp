@@ -17,7 +17,7 @@ using Cache = ZOROmxQIPtr<ZORIFluRoutePointInternal>;
 using ControlPoint = ZOROmxQIPtr<ZORIEbmControlPoint>;
 
 /// One routing element, linked by hand to bare point objects.
-class EmulatedObjectsTest : public HostTest {
+class EmulatedObjects : public HostTest {
 protected:
   ControlPoint Add(const char* iType)
   {
@@ -36,7 +36,7 @@ protected:
   ZOROmxList<ZORBaseUnknown> points;
 };
 
-TEST_F(EmulatedObjectsTest, ControlPointsKnowTheirNeighbours)
+TEST_F(EmulatedObjects, ControlPointsKnowTheirNeighbours)
 {
   const ZORList<ControlPoint> row{nullptr, Add(CPType::PassingPoint), Add(CPType::PassingPoint),
                                   Add(CPType::PassingPoint), nullptr};
@@ -49,7 +49,7 @@ TEST_F(EmulatedObjectsTest, ControlPointsKnowTheirNeighbours)
   }
 }
 
-TEST_F(EmulatedObjectsTest, FailingOnTheNextNeighbourGivesBackThePrevious)
+TEST_F(EmulatedObjects, FailingOnTheNextNeighbourGivesBackThePrevious)
 {
   Add(CPType::SupportEntryPoint);
   const ControlPoint middle = Add(CPType::PassingPoint);
@@ -62,7 +62,7 @@ TEST_F(EmulatedObjectsTest, FailingOnTheNextNeighbourGivesBackThePrevious)
   EXPECT_TRUE(Traced("(((HRESULT)(hr)) < 0) || !(*oppControlPointNext)", "ZOREPspControlPoint::GetPreviousNextCP"));
 }
 
-TEST_F(EmulatedObjectsTest, TheTypeDecidesWhichKindsAnswer)
+TEST_F(EmulatedObjects, TheTypeDecidesWhichKindsAnswer)
 {
   const ControlPoint entry = Add(CPType::SupportEntryPoint);
   const ControlPoint passing = Add(CPType::PassingPoint);
@@ -82,7 +82,7 @@ TEST_F(EmulatedObjectsTest, TheTypeDecidesWhichKindsAnswer)
   EXPECT_FALSE(bHasOne);
 }
 
-TEST_F(EmulatedObjectsTest, NothingKeepsAPointAlive)
+TEST_F(EmulatedObjects, NothingKeepsAPointAlive)
 {
   const ControlPoint controlPoint = Add(CPType::PassingPoint);
   points.RemoveAll();
@@ -94,7 +94,7 @@ TEST_F(EmulatedObjectsTest, NothingKeepsAPointAlive)
   EXPECT_TRUE(Links(element)->GetData(IID_ZORIFluRoutePointInternal).IsEmpty());
 }
 
-TEST_F(EmulatedObjectsTest, RefusedLinksLeaveTheOldOnes)
+TEST_F(EmulatedObjects, RefusedLinksLeaveTheOldOnes)
 {
   const ControlPoint controlPoint = Add(CPType::PassingPoint);
   EXPECT_HR(Links(controlPoint)->SetData(ZORIEbmBranch::ClassId(), {element}), E_INVALIDARG);
@@ -111,7 +111,7 @@ TEST_F(EmulatedObjectsTest, RefusedLinksLeaveTheOldOnes)
   EXPECT_HR(element->GetBranch(ZORIEbmBranch::ClassId(), srBranch.VoidOut()), E_UNEXPECTED);
 }
 
-TEST_F(EmulatedObjectsTest, MissingOutputsAndStateAreRefused)
+TEST_F(EmulatedObjects, MissingOutputsAndStateAreRefused)
 {
   const ControlPoint controlPoint = Add(CPType::PortPoint);
   EXPECT_HR(controlPoint->GetBranch(ZORIEbmBranch::ClassId(), nullptr), E_INVALIDARG);
@@ -131,7 +131,7 @@ TEST_F(EmulatedObjectsTest, MissingOutputsAndStateAreRefused)
   EXPECT_TRUE(Traced("!bIsHolePort && !bIsTwoPointsHolePort && !bIsPort && !bIsSupport && !bIsTwoPointsPort"));
 }
 
-TEST_F(EmulatedObjectsTest, AnExtremityShowsTheControlPointOfItsLinkedPoint)
+TEST_F(EmulatedObjects, AnExtremityShowsTheControlPointOfItsLinkedPoint)
 {
   const ControlPoint controlPoint = Add(CPType::PassingPoint);
   const ZOROmxQIPtr<ZORIEbmSegmentExtremity> qiExtremity(ZORNew<ZORObject>("EngPort"));
@@ -149,7 +149,7 @@ TEST_F(EmulatedObjectsTest, AnExtremityShowsTheControlPointOfItsLinkedPoint)
   EXPECT_HR(qiExtremity->GetRepresentation(srShown), E_FAIL);
 }
 
-TEST_F(EmulatedObjectsTest, LegacyCredentialsShareTheSweepButNotTheCurve)
+TEST_F(EmulatedObjects, LegacyCredentialsShareTheSweepButNotTheCurve)
 {
   const ZOREbmCredentials& flexible = ZORPspEbmCredentials::GetCredentials();
   const ZOREbmCredentials& rigid = ZORFluRigidLegacyEbmCredentials::GetCredentials();

@@ -30,7 +30,7 @@ void PrintTo(const Stored& iStored, std::ostream* opStream)
 }
 
 /// A straight legacy curve with points at x = 0, 600 and 1200, emulated.
-class LocalInformationTest : public HostTest {
+class LocalInformation : public HostTest {
 protected:
   void SetUp() override { ASSERT_OK(branch->InitializeLegacy()); }
 
@@ -83,7 +83,7 @@ protected:
   Branch branch{curve};
 };
 
-TEST_F(LocalInformationTest, ModesFollowOneAnotherAsTheSliceLengthSays)
+TEST_F(LocalInformation, ModesFollowOneAnotherAsTheSliceLengthSays)
 {
   const LocalInfo facet = FacetAt(1);
   bool bIsLocal = true;
@@ -122,7 +122,7 @@ TEST_F(LocalInformationTest, ModesFollowOneAnotherAsTheSliceLengthSays)
   EXPECT_HR(facet->RemoveLocalInformation(), S_FALSE);
 }
 
-TEST_F(LocalInformationTest, RemovedLocalInformationForgetsTheAdditionalLengthItKept)
+TEST_F(LocalInformation, RemovedLocalInformationForgetsTheAdditionalLengthItKept)
 {
   const LocalInfo facet = FacetAt(1);
   ASSERT_OK(facet->AddLocalInformation());
@@ -140,7 +140,7 @@ TEST_F(LocalInformationTest, RemovedLocalInformationForgetsTheAdditionalLengthIt
   EXPECT_NEAR(stored.length, 0, 1e-9);
 }
 
-TEST_F(LocalInformationTest, TheLastControlPointMeasuresNoSlice)
+TEST_F(LocalInformation, TheLastControlPointMeasuresNoSlice)
 {
   const LocalInfo facet = FacetAt(3);
   ASSERT_OK(facet->AddLocalInformation());
@@ -149,7 +149,7 @@ TEST_F(LocalInformationTest, TheLastControlPointMeasuresNoSlice)
   EXPECT_TRUE(Traced("(0 >= nlocate) || ((nlocate + 1) > lControlPoints.Size())"));
 }
 
-TEST_F(LocalInformationTest, StoredValuesReadAsModes)
+TEST_F(LocalInformation, StoredValuesReadAsModes)
 {
   struct Case {
     Stored stored;
@@ -172,7 +172,7 @@ TEST_F(LocalInformationTest, StoredValuesReadAsModes)
   }
 }
 
-TEST_F(LocalInformationTest, AnUndoneChangeShowsAndLaterWritesStay)
+TEST_F(LocalInformation, AnUndoneChangeShowsAndLaterWritesStay)
 {
   const LocalInfo facet = FacetAt(1);
   ASSERT_OK(facet->AddLocalInformation());
@@ -189,7 +189,7 @@ TEST_F(LocalInformationTest, AnUndoneChangeShowsAndLaterWritesStay)
   EXPECT_EQ(StoredAt(1), (Stored{"IgnoreSlack", 0}));
 }
 
-TEST_F(LocalInformationTest, AMementoSwapsTheValuesAtEachUndoAndRedo)
+TEST_F(LocalInformation, AMementoSwapsTheValuesAtEachUndoAndRedo)
 {
   const ZOROmxSR<ZORIFluPspEmulateEbmUndoRedo> srService = ZORIFluPspEmulateEbmUndoRedo::Get();
   ASSERT_TRUE(srService);
@@ -214,7 +214,7 @@ TEST_F(LocalInformationTest, AMementoSwapsTheValuesAtEachUndoAndRedo)
   EXPECT_EQ(ModeOf(facet)->AsString(), Mode::LocalLength);
 }
 
-TEST_F(LocalInformationTest, LocalInformationAddedForAChangeGoesOnUndoAndComesBackOnRedo)
+TEST_F(LocalInformation, LocalInformationAddedForAChangeGoesOnUndoAndComesBackOnRedo)
 {
   const ZOROmxSR<ZORIFluPspEmulateEbmUndoRedo> srService = ZORIFluPspEmulateEbmUndoRedo::Get();
   const LocalInfo facet = FacetAt(2);

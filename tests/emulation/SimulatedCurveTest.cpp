@@ -20,7 +20,7 @@ namespace BuildMode = ZOREbm::Enumere::FlexBuildModeEnum;
 using Parameter = ZOROmxSR<ZORIKpxParm>;
 
 /// A, B, C at x = 0, 250 and 1000; the slice that starts at B is straight.
-class SimulatedCurveTest : public HostTest {
+class SimulatedCurve : public HostTest {
 protected:
   void SetUp() override
   {
@@ -80,7 +80,7 @@ protected:
   mutable bool topDataMade = false;
 };
 
-TEST_F(SimulatedCurveTest, AStraightSliceKeepsItsChordInTheLengthAsked)
+TEST_F(SimulatedCurve, AStraightSliceKeepsItsChordInTheLengthAsked)
 {
   ZOROmxSR<ZORBody> srBody;
   ASSERT_OK(Simulate(Text(BranchType::FlexCurveSTD), Text(BuildMode::BMLength), Real(1.5), srBody));
@@ -93,7 +93,7 @@ TEST_F(SimulatedCurveTest, AStraightSliceKeepsItsChordInTheLengthAsked)
   EXPECT_NEAR(srTaut->GetWire()->GetLength(), 1000, 0.5);
 }
 
-TEST_F(SimulatedCurveTest, AMovedOrSkippedControlPointChangesOnlyTheSimulation)
+TEST_F(SimulatedCurve, AMovedOrSkippedControlPointChangesOnlyTheSimulation)
 {
   const ZOROmxSR<ZORBody> srCurveBody = ZOROmxQIPtr<ZORIGeometricalElement>(curve)->ResultBody();
   ZOROmxSR<ZORBody> srBody;
@@ -106,7 +106,7 @@ TEST_F(SimulatedCurveTest, AMovedOrSkippedControlPointChangesOnlyTheSimulation)
   EXPECT_EQ(ZOROmxQIPtr<ZORIGeometricalElement>(curve)->ResultBody(), srCurveBody);
 }
 
-TEST_F(SimulatedCurveTest, AFreePassingPointTakesNoTangentEvenWhenOneIsGiven)
+TEST_F(SimulatedCurve, AFreePassingPointTakesNoTangentEvenWhenOneIsGiven)
 {
   ZOROmxSR<ZORBody> srFree;
   ASSERT_OK(SimulateMoved({}, {}, {}, {}, srFree));
@@ -115,7 +115,7 @@ TEST_F(SimulatedCurveTest, AFreePassingPointTakesNoTangentEvenWhenOneIsGiven)
   EXPECT_LT(ZORMathVector(srGiven->GetWire()->TangentAt(0) - srFree->GetWire()->TangentAt(0)).Norm(), 1e-9);
 }
 
-TEST_F(SimulatedCurveTest, RefusedInputsAreReportedAndOwnNothing)
+TEST_F(SimulatedCurve, RefusedInputsAreReportedAndOwnNothing)
 {
   ZOROmxSR<ZORBody> srBody;
   EXPECT_HR(Simulate(Text(BranchType::FlexCurveSTD), Text(BuildMode::BMLength), nullptr, srBody), E_INVALIDARG);
@@ -141,7 +141,7 @@ TEST_F(SimulatedCurveTest, RefusedInputsAreReportedAndOwnNothing)
   EXPECT_TRUE(Traced("!qiGeomOpFact", "ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBody"));
 }
 
-TEST_F(SimulatedCurveTest, AnErrorOfTheOperatorGivesNoBody)
+TEST_F(SimulatedCurve, AnErrorOfTheOperatorGivesNoBody)
 {
   ZOROmxSR<ZORBody> srBody;
   ZORFault::ThrowAtCall("ZORISgoGeomRepFlexibleCurveOperator::Run");
@@ -155,9 +155,9 @@ TEST_F(SimulatedCurveTest, AnErrorOfTheOperatorGivesNoBody)
   EXPECT_TRUE(Traced("!osrCurveBody", "ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBodyNew"));
 }
 
-class EmptyCurveTest : public HostTest {};
+class EmptyCurve : public HostTest {};
 
-TEST_F(EmptyCurveTest, AnEmptyBranchIsRefusedBeforeAnythingIsMade)
+TEST_F(EmptyCurve, AnEmptyBranchIsRefusedBeforeAnythingIsMade)
 {
   const Occurrence root = Root();
   const ZORISpecObject_var curve = FlexCurve(ContainerOf(Product(root, "Piping_Flexible_Pipe", "Hose")), {});

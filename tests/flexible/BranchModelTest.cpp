@@ -34,7 +34,7 @@ double Real(const ZORIKpxParm* ipParm)
   return ipParm ? ipParm->AsReal() : -1.0;
 }
 
-class BranchModelTest : public HostTest {
+class BranchModel : public HostTest {
 protected:
   ZOROmxSR<ZORIEbmBranch> NewBranch(const ZORListValZORMathPoint& ilPoints)
   {
@@ -50,7 +50,7 @@ protected:
   ZORIPLMNavReference_var hose;
 };
 
-TEST_F(BranchModelTest, ANewBranchHasItsSetProfileEndsAndCurve)
+TEST_F(BranchModel, ANewBranchHasItsSetProfileEndsAndCurve)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {0, 2000, 0}});
 
@@ -92,7 +92,7 @@ TEST_F(BranchModelTest, ANewBranchHasItsSetProfileEndsAndCurve)
   EXPECT_EQ(srMode->AsString(), ProfileThicknessModeEnum::OutwardThickness);
 }
 
-TEST_F(BranchModelTest, TheBranchTypeChoosesTheGeometryThatAnswers)
+TEST_F(BranchModel, TheBranchTypeChoosesTheGeometryThatAnswers)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
   EXPECT_TRUE(ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleSTD>(srBranch));
@@ -112,7 +112,7 @@ TEST_F(BranchModelTest, TheBranchTypeChoosesTheGeometryThatAnswers)
   EXPECT_HR(srBranch->SetTypeValue(spCable), E_INVALIDARG);
 }
 
-TEST_F(BranchModelTest, AnEmptyBranchHasEndsButNoCurve)
+TEST_F(BranchModel, AnEmptyBranchHasEndsButNoCurve)
 {
   const auto srBranch = NewBranch({});
   ZOROmxList<ZORIEbmRoutingElement> lElements;
@@ -133,7 +133,7 @@ TEST_F(BranchModelTest, AnEmptyBranchHasEndsButNoCurve)
   EXPECT_OK(srBranch->Update());
 }
 
-TEST_F(BranchModelTest, EditsFollowTheOrderOfTheBranchAndUndo)
+TEST_F(BranchModel, EditsFollowTheOrderOfTheBranchAndUndo)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
   ZOROmxList<ZORIEbmRoutingElement> lElements;
@@ -169,7 +169,7 @@ TEST_F(BranchModelTest, EditsFollowTheOrderOfTheBranchAndUndo)
   EXPECT_LT(PositionOf(builder::ControlPointsOf(srBranch).Last()).DistanceTo({0, 800, 0}), 1e-9);
 }
 
-TEST_F(BranchModelTest, TheClosestControlPointsBracketThePoint)
+TEST_F(BranchModel, TheClosestControlPointsBracketThePoint)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {250, 0, 0}, {1000, 0, 0}});
   const auto lPoints = builder::ControlPointsOf(srBranch);
@@ -190,7 +190,7 @@ TEST_F(BranchModelTest, TheClosestControlPointsBracketThePoint)
   }
 }
 
-TEST_F(BranchModelTest, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
+TEST_F(BranchModel, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {2000, 0, 0}});
   auto lPoints = builder::ControlPointsOf(srBranch);
@@ -238,7 +238,7 @@ TEST_F(BranchModelTest, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
   EXPECT_NEAR(Real(srValue), 2.5, 1e-12);
 }
 
-TEST_F(BranchModelTest, UndoBringsADirectionalPointBackWithItsSlice)
+TEST_F(BranchModel, UndoBringsADirectionalPointBackWithItsSlice)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {2000, 0, 0}});
   const auto lPoints = builder::ControlPointsOf(srBranch);
@@ -281,7 +281,7 @@ TEST_F(BranchModelTest, UndoBringsADirectionalPointBackWithItsSlice)
   EXPECT_OK(srBranch->Update());
 }
 
-TEST_F(BranchModelTest, AConnectionEndsTheBranchOnAPortOfTheAssembly)
+TEST_F(BranchModel, AConnectionEndsTheBranchOnAPortOfTheAssembly)
 {
   const builder::Occurrence root = builder::Root();
   const builder::Occurrence pump = builder::Assembly(root, "Pump", ZORMathTransformation(ZORMathVector(-100, 0, 0)));
@@ -332,7 +332,7 @@ TEST_F(BranchModelTest, AConnectionEndsTheBranchOnAPortOfTheAssembly)
   EXPECT_HR(srBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srRefused), E_INVALIDARG);
 }
 
-TEST_F(BranchModelTest, ASupportGivesAnEntryAndAnExitInOneElement)
+TEST_F(BranchModel, ASupportGivesAnEntryAndAnExitInOneElement)
 {
   const builder::Occurrence root = builder::Root();
   const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
@@ -387,7 +387,7 @@ TEST_F(BranchModelTest, ASupportGivesAnEntryAndAnExitInOneElement)
             E_INVALIDARG);
 }
 
-TEST_F(BranchModelTest, TheCurveIsImportedIntoAnotherPartAsItLiesThere)
+TEST_F(BranchModel, TheCurveIsImportedIntoAnotherPartAsItLiesThere)
 {
   const builder::Occurrence root = builder::Root();
   const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
@@ -404,7 +404,7 @@ TEST_F(BranchModelTest, TheCurveIsImportedIntoAnotherPartAsItLiesThere)
   EXPECT_HR(srBranch->MechanicalImportOfCurve(nullptr, nullptr, srImport), E_INVALIDARG);
 }
 
-TEST_F(BranchModelTest, ASimulatedCurveLeavesTheBranchAsItIs)
+TEST_F(BranchModel, ASimulatedCurveLeavesTheBranchAsItIs)
 {
   const auto srBranch = NewBranch({{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
   const auto lPoints = builder::ControlPointsOf(srBranch);

@@ -4,9 +4,9 @@
 
 namespace {
 
-using FlexibleRouteKindTest = HostTest;
+using FlexibleRouteKind = HostTest;
 
-TEST_F(FlexibleRouteKindTest, OnlyOccurrencesOfFlexiblePipesAndDuctsAreFlexibleRoutes)
+TEST_F(FlexibleRouteKind, OnlyOccurrencesOfFlexiblePipesAndDuctsAreFlexibleRoutes)
 {
   const builder::Occurrence root = builder::Root();
   const auto hose = builder::Reference("Piping_Flexible_Pipe", "Hose");

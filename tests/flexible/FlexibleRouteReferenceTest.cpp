@@ -50,7 +50,7 @@ ZORIKpxParm_var Length(double idMetres)
 }
 
 /// A legacy hose A, B, C at x = 0, 250 and 1000.
-class FlexibleRouteReferenceTest : public HostTest {
+class FlexibleRouteReference : public HostTest {
 protected:
   void SetUp() override
   {
@@ -78,7 +78,7 @@ protected:
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
 };
 
-TEST_F(FlexibleRouteReferenceTest, ALegacyHoseListsTheControlPointsOfItsCurve)
+TEST_F(FlexibleRouteReference, ALegacyHoseListsTheControlPointsOfItsCurve)
 {
   EXPECT_FALSE(srRoute->IsEbmData());
   EXPECT_EQ(srHelper->SizeControlPoints(), 3);
@@ -100,7 +100,7 @@ TEST_F(FlexibleRouteReferenceTest, ALegacyHoseListsTheControlPointsOfItsCurve)
   EXPECT_EQ(lPositions.Size(), 4);
 }
 
-TEST_F(FlexibleRouteReferenceTest, TheClosestControlPointIsWeighedAlongTheCurve)
+TEST_F(FlexibleRouteReference, TheClosestControlPointIsWeighedAlongTheCurve)
 {
   struct Case {
     double x;
@@ -115,7 +115,7 @@ TEST_F(FlexibleRouteReferenceTest, TheClosestControlPointIsWeighedAlongTheCurve)
   EXPECT_HR(srRoute->GetClosestControlPoint({10, 0, 0}, srSet), E_INVALIDARG);
 }
 
-TEST_F(FlexibleRouteReferenceTest, LegacyParametersComeFromTheCurve)
+TEST_F(FlexibleRouteReference, LegacyParametersComeFromTheCurve)
 {
   ZOROmxSR<ZORIKpxParm> srSlack;
   ASSERT_OK(srRoute->GetInputGlobalSlack(srSlack));
@@ -146,7 +146,7 @@ TEST_F(FlexibleRouteReferenceTest, LegacyParametersComeFromTheCurve)
   EXPECT_OK(srRoute->IsUpToDate());
 }
 
-TEST_F(FlexibleRouteReferenceTest, ACurveThatCannotBeSimulatedMakesNoBody)
+TEST_F(FlexibleRouteReference, ACurveThatCannotBeSimulatedMakesNoBody)
 {
   ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(3));
   ZOROmxSR<ZORBody> srBody;
@@ -160,7 +160,7 @@ TEST_F(FlexibleRouteReferenceTest, ACurveThatCannotBeSimulatedMakesNoBody)
   EXPECT_FALSE(srBody);
 }
 
-TEST_F(FlexibleRouteReferenceTest, AnUpdateThatTheModelerRefusesFails)
+TEST_F(FlexibleRouteReference, AnUpdateThatTheModelerRefusesFails)
 {
   // Shorter than the straight line between its ends: the curve cannot be built.
   ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Length")));
@@ -170,7 +170,7 @@ TEST_F(FlexibleRouteReferenceTest, AnUpdateThatTheModelerRefusesFails)
   EXPECT_OK(srRoute->Update());
 }
 
-TEST_F(FlexibleRouteReferenceTest, AnExternalCurveIsShownAsTheBuildAlgorithm)
+TEST_F(FlexibleRouteReference, AnExternalCurveIsShownAsTheBuildAlgorithm)
 {
   const auto srAccess = ZOROmxQIPtr<ZORIFluGeomAttributesAccess>(spHose);
   ASSERT_TRUE(srAccess);
@@ -193,7 +193,7 @@ TEST_F(FlexibleRouteReferenceTest, AnExternalCurveIsShownAsTheBuildAlgorithm)
   EXPECT_FALSE(bUsed);
 }
 
-TEST_F(FlexibleRouteReferenceTest, NoMinimumBendRadiusBelowThePartsOwnIsWritten)
+TEST_F(FlexibleRouteReference, NoMinimumBendRadiusBelowThePartsOwnIsWritten)
 {
   const auto srAccess = ZOROmxQIPtr<ZORIFluGeomAttributesAccess>(spHose);
   ASSERT_TRUE(srAccess);
@@ -210,7 +210,7 @@ TEST_F(FlexibleRouteReferenceTest, NoMinimumBendRadiusBelowThePartsOwnIsWritten)
   }
 }
 
-TEST_F(FlexibleRouteReferenceTest, TheNavigationFindsTheSweepAndItsCurve)
+TEST_F(FlexibleRouteReference, TheNavigationFindsTheSweepAndItsCurve)
 {
   const auto srNavigation = OfApplication<ZORIFluNavFromRefToChildren>(spHose);
   ASSERT_TRUE(srNavigation);
@@ -224,7 +224,7 @@ TEST_F(FlexibleRouteReferenceTest, TheNavigationFindsTheSweepAndItsCurve)
   EXPECT_TRUE(ZORComCmp(spSweep, spCurve->GetFather()));
 }
 
-TEST_F(FlexibleRouteReferenceTest, AHoseWithoutSweepHasNoGeometry)
+TEST_F(FlexibleRouteReference, AHoseWithoutSweepHasNoGeometry)
 {
   const ZORIPLMNavReference_var spBare = Reference("Piping_Flexible_Pipe", "Bare");
   const auto srNavigation = OfApplication<ZORIFluNavFromRefToChildren>(spBare);
@@ -246,7 +246,7 @@ TEST_F(FlexibleRouteReferenceTest, AHoseWithoutSweepHasNoGeometry)
   EXPECT_HR(srBareRoute->UpdateGuideCurve(), E_UNEXPECTED);
 }
 
-TEST_F(FlexibleRouteReferenceTest, ARigidOccurrenceHasNoFlexibleControlPoints)
+TEST_F(FlexibleRouteReference, ARigidOccurrenceHasNoFlexibleControlPoints)
 {
   const Occurrence pipe = Product(Root(), "Piping_Rigid_Pipe", "Pipe");
   const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(pipe);
@@ -261,7 +261,7 @@ TEST_F(FlexibleRouteReferenceTest, ARigidOccurrenceHasNoFlexibleControlPoints)
   EXPECT_FALSE(bConnected);
 }
 
-TEST_F(FlexibleRouteReferenceTest, AnOccurrenceGivesItsControlPointsInTheRootsFrame)
+TEST_F(FlexibleRouteReference, AnOccurrenceGivesItsControlPointsInTheRootsFrame)
 {
   // Turned a quarter about Z, its origin at x = 10.
   const ZORMathTransformation turned(ZORMathAxis({10, 0, 0}, ZORMathVector(0, 1, 0), ZORMathVector(-1, 0, 0)));
@@ -287,7 +287,7 @@ TEST_F(FlexibleRouteReferenceTest, AnOccurrenceGivesItsControlPointsInTheRootsFr
   EXPECT_TRUE(ZORYraNewFlexMigration::GetVariableStatus());
 }
 
-TEST_F(FlexibleRouteReferenceTest, ThePointOperationsGoThroughTheIntegration)
+TEST_F(FlexibleRouteReference, ThePointOperationsGoThroughTheIntegration)
 {
   int count = 0;
   EXPECT_OK(srRoute->GetNumberOfPoints(count));

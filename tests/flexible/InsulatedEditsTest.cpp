@@ -21,7 +21,7 @@ using namespace builder;
 
 /// A hose of the newer model through x = 0, 500 and 1000, each point its own routing element, with an insulation
 /// over each slice.
-class InsulatedEditsTest : public HostTest {
+class InsulatedEdits : public HostTest {
 protected:
   void SetUp() override
   {
@@ -71,7 +71,7 @@ protected:
   ZOROmxSR<ZORIL3dInsulationRoute> srBefore, srAfter;
 };
 
-TEST_F(InsulatedEditsTest, AnInsulationEndWaitsForItsDeletedPointUntilItIsReconnected)
+TEST_F(InsulatedEdits, AnInsulationEndWaitsForItsDeletedPointUntilItIsReconnected)
 {
   const ZOROmxQIPtr<ZORIL3dInsulatedRoute> qiInsulated(spOccurrence);
   ASSERT_TRUE(qiInsulated);
@@ -87,7 +87,7 @@ TEST_F(InsulatedEditsTest, AnInsulationEndWaitsForItsDeletedPointUntilItIsReconn
   EXPECT_FALSE(SUCCEEDED(qiInsulated->UpdateInsulations()));
 }
 
-TEST_F(InsulatedEditsTest, ASupportInPlaceOfAnInnerPointTakesEachInsulationOnItsOwnSide)
+TEST_F(InsulatedEdits, ASupportInPlaceOfAnInnerPointTakesEachInsulationOnItsOwnSide)
 {
   const Occurrence spSupport = Support(spRoot, "Clamp", 40, ZORMathTransformation(ZORMathVector(480, 0, 0)));
   ZOREbmFields::Support fields;
@@ -104,7 +104,7 @@ TEST_F(InsulatedEditsTest, ASupportInPlaceOfAnInnerPointTakesEachInsulationOnIts
   EXPECT_EQ(Ends(srAfter), std::make_pair(2, 4));
 }
 
-TEST_F(InsulatedEditsTest, ReplacingASupportKeepsTheInsulationsOfBothItsPoints)
+TEST_F(InsulatedEdits, ReplacingASupportKeepsTheInsulationsOfBothItsPoints)
 {
   const Occurrence spSupport = Support(spRoot, "Clamp", 40, ZORMathTransformation(ZORMathVector(700, 0, 0)));
   ASSERT_TRUE(AddSupport(srBranch, ElementAt(2), spOccurrence, spSupport));
@@ -120,7 +120,7 @@ TEST_F(InsulatedEditsTest, ReplacingASupportKeepsTheInsulationsOfBothItsPoints)
   EXPECT_EQ(Ends(srFromExit), std::make_pair(3, 4));
 }
 
-TEST_F(InsulatedEditsTest, IsolatingKeepsEachEndAtItsPlace)
+TEST_F(InsulatedEdits, IsolatingKeepsEachEndAtItsPlace)
 {
   ASSERT_OK(qiRoute->IsolateRoutingElements());
   EXPECT_EQ(Ends(srBefore), std::make_pair(1, 2));
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Generations, SlicesOnBothGenerations,
                          testing::Values(SliceHose{"Legacy", false}, SliceHose{"BranchModel", true}),
                          [](const testing::TestParamInfo<SliceHose>& iInfo) { return iInfo.param.name; });
 
-TEST_F(InsulatedEditsTest, ASliceBetweenASupportsEntryAndExitBelongsToTheSupport)
+TEST_F(InsulatedEdits, ASliceBetweenASupportsEntryAndExitBelongsToTheSupport)
 {
   const Occurrence spSupport = Support(spRoot, "Clamp", 40, ZORMathTransformation(ZORMathVector(700, 0, 0)));
   AddSupport(srBranch, ElementAt(2), spOccurrence, spSupport);
@@ -208,7 +208,7 @@ TEST_F(InsulatedEditsTest, ASliceBetweenASupportsEntryAndExitBelongsToTheSupport
 
 namespace {
 
-TEST_F(InsulatedEditsTest, AConnectionAtAnEndTakesTheInsulationsOfThatEnd)
+TEST_F(InsulatedEdits, AConnectionAtAnEndTakesTheInsulationsOfThatEnd)
 {
   const Occurrence spPump = Assembly(spRoot, "Pump", ZORMathTransformation(ZORMathVector(-100, 0, 0)));
   const ZORBaseUnknown_var spPort =

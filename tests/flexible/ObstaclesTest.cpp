@@ -14,9 +14,9 @@ using Triple = ZORIFluBNXObstacles::Triple;
 const ZORMathTransformation turnedAboutZ(ZORPI / 2, ZORMathLine(ZORMathPoint(), ZORMathVector(0, 0, 1)));
 
 /// A hose whose curve runs along X at the given height, and boxes to avoid.
-class ObstaclesTest : public HostTest {
+class Obstacles : public HostTest {
 protected:
-  ObstaclesTest()
+  Obstacles()
   {
     const builder::Occurrence hose =
         builder::Product(root, "Piping_Flexible_Pipe", "Hose", ZORMathTransformation(ZORMathVector(0, 0, 50)));
@@ -45,7 +45,7 @@ protected:
   ZOROmxQIPtr<ZORIFluBNXObstacles> obstacles;
 };
 
-TEST_F(ObstaclesTest, CollisionDataPlaceAnObstacleOfARotatedSubAssemblyRelativeToThePipe)
+TEST_F(Obstacles, CollisionDataPlaceAnObstacleOfARotatedSubAssemblyRelativeToThePipe)
 {
   ASSERT_TRUE(obstacles);
   ZOROmxList<PLMIOmbVirtualObjectDescriptor> lObstacles;
@@ -71,7 +71,7 @@ TEST_F(ObstaclesTest, CollisionDataPlaceAnObstacleOfARotatedSubAssemblyRelativeT
   EXPECT_TRUE(std::ranges::find(tessellation.nodes, 0.0005) != tessellation.nodes.end());
 }
 
-TEST_F(ObstaclesTest, NestedPlacementsComposeFromTheRootDown)
+TEST_F(Obstacles, NestedPlacementsComposeFromTheRootDown)
 {
   // A box at the origin of a turned assembly inside one moved along X: it stands at x = 100, not at y = 100.
   const builder::Occurrence outer = builder::Assembly(root, "Outer", ZORMathTransformation(ZORMathVector(100, 0, 0)));
@@ -95,7 +95,7 @@ TEST_F(ObstaclesTest, NestedPlacementsComposeFromTheRootDown)
   delete pPlace;
 }
 
-TEST_F(ObstaclesTest, ANestedHoseIsPlacedFromTheRootDown)
+TEST_F(Obstacles, ANestedHoseIsPlacedFromTheRootDown)
 {
   // A hose at the origin of a turned assembly inside one moved along X; a box at the root's origin lies, seen from
   // the hose, 100 along its Y, not 100 back along its X.
@@ -124,7 +124,7 @@ TEST_F(ObstaclesTest, ANestedHoseIsPlacedFromTheRootDown)
   delete pPlace;
 }
 
-TEST_F(ObstaclesTest, ARefusedListLeavesTheStoredObstacles)
+TEST_F(Obstacles, ARefusedListLeavesTheStoredObstacles)
 {
   ZOROmxList<PLMIOmbVirtualObjectDescriptor> lObstacles;
   for (const double x : {100.0, 200.0, 300.0})
@@ -151,7 +151,7 @@ TEST_F(ObstaclesTest, ARefusedListLeavesTheStoredObstacles)
   EXPECT_EQ(pData, nullptr);
 }
 
-TEST_F(ObstaclesTest, FailedCollisionDataHandNothingOut)
+TEST_F(Obstacles, FailedCollisionDataHandNothingOut)
 {
   ZOROmxList<PLMIOmbVirtualObjectDescriptor> lObstacles;
   lObstacles.Append(Box({}, {}, {0, 0, 0}, {1, 1, 1}));
@@ -163,7 +163,7 @@ TEST_F(ObstaclesTest, FailedCollisionDataHandNothingOut)
   EXPECT_TRUE(Traced("!srRep", "ZOREFluBNXObstacles::m_AddLocalisationAndTesselationData"));
 }
 
-TEST_F(ObstaclesTest, APlannedPathClearsTheObstacles)
+TEST_F(Obstacles, APlannedPathClearsTheObstacles)
 {
   ZOROmxList<PLMIOmbVirtualObjectDescriptor> lObstacles;
   lObstacles.Append(Box(turnedAboutZ, ZORMathTransformation(ZORMathVector(0, -500, 0)), {-50, -50, -50}, {50, 50, 50}));
@@ -195,7 +195,7 @@ TEST_F(ObstaclesTest, APlannedPathClearsTheObstacles)
   }
 }
 
-TEST_F(ObstaclesTest, TheSectionRadiusIsHalfTheRouteDiameter)
+TEST_F(Obstacles, TheSectionRadiusIsHalfTheRouteDiameter)
 {
   double radius = 0.0;
   EXPECT_HR(obstacles->GetSectionRadius(radius), E_FAIL);
@@ -232,7 +232,7 @@ struct Nodes {
   ZOROmxArray<ZORMathVector> first, second;
 };
 
-TEST_F(ObstaclesTest, StoredNodesFollowTheWireThroughTheRoutePoints)
+TEST_F(Obstacles, StoredNodesFollowTheWireThroughTheRoutePoints)
 {
   const struct {
     ZOROmxArray<ZORMathPoint> route;
@@ -263,7 +263,7 @@ TEST_F(ObstaclesTest, StoredNodesFollowTheWireThroughTheRoutePoints)
   }
 }
 
-TEST_F(ObstaclesTest, RoutePointsBecomeConstrainedNodes)
+TEST_F(Obstacles, RoutePointsBecomeConstrainedNodes)
 {
   const Nodes nodes({0, 10, 20, 29}, {1, 0, 1, 1});
   ASSERT_OK(nodes.Store(obstacles, {{0, 0, 0}, {15, 0, 0}, {25, 0, 0}, {30, 0, 0}}));
@@ -284,7 +284,7 @@ TEST_F(ObstaclesTest, RoutePointsBecomeConstrainedNodes)
             (std::vector<unsigned char>{0, 0, 0, 1, 1, 1}));
 }
 
-TEST_F(ObstaclesTest, DivisionsAreSharedOutByLength)
+TEST_F(Obstacles, DivisionsAreSharedOutByLength)
 {
   int* pDivisions = nullptr;
   int total = -1;

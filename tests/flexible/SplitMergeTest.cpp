@@ -44,9 +44,9 @@ void ExpectInfo(ZORIEbmControlPoint* ipPoint, const Info& iInfo)
 }
 
 /// Runs on each generation of route data.
-class SplitMergeTest : public HostTest, public testing::WithParamInterface<SliceGeneration> {
+class SplitMerge : public HostTest, public testing::WithParamInterface<SliceGeneration> {
 protected:
-  ~SplitMergeTest() override
+  ~SplitMerge() override
   {
     manager = nullptr;
     route.reset();
@@ -80,7 +80,7 @@ protected:
   ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> manager;
 };
 
-TEST_P(SplitMergeTest, AnAddedElementSharesOutTheLocalInformation)
+TEST_P(SplitMerge, AnAddedElementSharesOutTheLocalInformation)
 {
   const struct {
     Info old;
@@ -117,7 +117,7 @@ TEST_P(SplitMergeTest, AnAddedElementSharesOutTheLocalInformation)
   }
 }
 
-TEST_P(SplitMergeTest, ARemovedElementLeavesTheStrongerMode)
+TEST_P(SplitMerge, ARemovedElementLeavesTheStrongerMode)
 {
   // The imposed lengths are those of the straight slices, so that the curve stays straight.
   const struct {
@@ -151,7 +151,7 @@ TEST_P(SplitMergeTest, ARemovedElementLeavesTheStrongerMode)
   }
 }
 
-TEST_P(SplitMergeTest, ADirectionalPointTakesItsLengthFromTheSliceAndGivesItBack)
+TEST_P(SplitMerge, ADirectionalPointTakesItsLengthFromTheSliceAndGivesItBack)
 {
   if (!GetParam().bDirectionalAtPoints) GTEST_SKIP() << "no directional point at a plain point of this generation";
   NewRoute(2000.0);
@@ -166,7 +166,7 @@ TEST_P(SplitMergeTest, ADirectionalPointTakesItsLengthFromTheSliceAndGivesItBack
   ExpectInfo(route->FirstPoint(1), {LocalLength, 2.6});
 }
 
-TEST_P(SplitMergeTest, ADirectionalPointLongerThanTheImposedLengthCancelsIt)
+TEST_P(SplitMerge, ADirectionalPointLongerThanTheImposedLengthCancelsIt)
 {
   if (!GetParam().bDirectionalAtPoints) GTEST_SKIP() << "no directional point at a plain point of this generation";
   NewRoute();
@@ -181,7 +181,7 @@ TEST_P(SplitMergeTest, ADirectionalPointLongerThanTheImposedLengthCancelsIt)
   ExpectInfo(route->FirstPoint(1), {LocalLength, 1.0});
 }
 
-TEST_P(SplitMergeTest, OnlyOneActionThatAffectsASliceIsHeld)
+TEST_P(SplitMerge, OnlyOneActionThatAffectsASliceIsHeld)
 {
   NewRoute();
   unsigned char toUpdate = 1;
@@ -206,7 +206,7 @@ TEST_P(SplitMergeTest, OnlyOneActionThatAffectsASliceIsHeld)
   EXPECT_HR(manager->PostProcess(), E_FAIL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, SplitMergeTest, testing::ValuesIn(sliceGenerations),
+INSTANTIATE_TEST_SUITE_P(Generations, SplitMerge, testing::ValuesIn(sliceGenerations),
                          [](const testing::TestParamInfo<SliceGeneration>& iInfo) { return iInfo.param.name; });
 
 } // namespace
@@ -214,9 +214,9 @@ INSTANTIATE_TEST_SUITE_P(Generations, SplitMergeTest, testing::ValuesIn(sliceGen
 namespace {
 
 /// On a branch of the newer model, or on the emulated branch of a legacy curve.
-class SupportSplitTest : public HostTest, public testing::WithParamInterface<bool> {};
+class SupportSplit : public HostTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
+TEST_P(SupportSplit, ASplitAtASupportIsUndoneAndRedone)
 {
   BranchSliceRoute route(1000.0, GetParam());
   Store(route.FirstPoint(1), {LocalLength, 1.5});
@@ -254,6 +254,6 @@ TEST_P(SupportSplitTest, ASplitAtASupportIsUndoneAndRedone)
   qiManager = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Legacy, SupportSplitTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Legacy, SupportSplit, testing::Bool());
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "LogicalFixture.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORItemLibrary.h"
-#include "ZORYraProdServices.h"
 
 namespace {
 

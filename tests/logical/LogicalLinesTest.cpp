@@ -27,7 +27,7 @@ protected:
   builder::Occurrence other = builder::Product(schematic, "Piping_Logical_Part", "W");
 };
 
-TEST_F(LogicalLines, ThroughTheItemsThatAPartImplements)
+TEST_F(LogicalLines, APartIsOnTheLinesOfTheItemsThatItImplements)
 {
   builder::AddToLine(line, item);
   builder::AddToLine(line, other);

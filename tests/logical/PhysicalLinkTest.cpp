@@ -32,7 +32,7 @@ protected:
   builder::Occurrence otherLine = builder::Product(schematic, "Piping_Logical_Line", "M");
 };
 
-TEST_F(PhysicalLink, ALineThenAnItemThatJoinsIt)
+TEST_F(PhysicalLink, ALinkToALineGivesWayToAnItemThatJoinsTheLine)
 {
   ASSERT_OK(physical->SetLogicalObject(line));
   EXPECT_EQ(LogicalOf(valve), nullptr);
@@ -99,7 +99,7 @@ TEST_F(PhysicalLink, AReplacementThatCannotUnlinkFailsAndKeepsTheLink)
   EXPECT_TRUE(ZORComCmp(LogicalOf(valve), item));
 }
 
-TEST_F(PhysicalLink, TheLogicalRootOfAnyObject)
+TEST_F(PhysicalLink, AnImplementedObjectsLogicalRootIsItsSchematic)
 {
   ZORBaseUnknown* pRoot = nullptr;
   EXPECT_HR(physical->GetLogicalRoot(nullptr, pRoot), E_INVALIDARG);
@@ -110,7 +110,7 @@ TEST_F(PhysicalLink, TheLogicalRootOfAnyObject)
   EXPECT_TRUE(ZORComCmp(ZORAdopt(pRoot), schematic));
 }
 
-TEST_F(PhysicalLink, IsLinkedToLogical)
+TEST_F(PhysicalLink, APhysicalIsLinkedOnceItImplementsALogicalObject)
 {
   ZORBoolean bLinked = true;
   EXPECT_OK(physical->IsLinkedToLogical(bLinked));

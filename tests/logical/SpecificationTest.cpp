@@ -70,7 +70,7 @@ TEST_F(Specifications, TheLogicalSideGivesItsOwnElseItsLines)
   EXPECT_EQ(specification.GetSpecName(), "") << "unset, yet read";
 }
 
-TEST_F(Specifications, StoredOnTheLinkAndComparedWithTheLogicalSide)
+TEST_F(Specifications, AreStoredOnTheLinkAndComparedWithTheLogicalSide)
 {
   builder::Implement(valve, item);
   EXPECT_EQ(Read(valve, Main), "1 CS150");
@@ -92,7 +92,7 @@ TEST_F(Specifications, AnUnlinkedPartHasNone)
   EXPECT_EQ(Read(root, Main), "failed") << "no application";
 }
 
-TEST_F(Specifications, OnTheInstanceWhenTheSwitchIsOn)
+TEST_F(Specifications, AreWrittenOnTheInstanceWhenTheSwitchIsOn)
 {
   builder::Implement(valve, item);
   ZOREscVariablesManager::SetActive(ZORFluidicDomain, "LA_3DF_OutSpecOnInstance", true);
@@ -142,7 +142,7 @@ protected:
   builder::Occurrence tray = builder::RigidRoute(root, "Raceway_Tray", "T", {{0, 0, 0}, {1000, 0, 0}});
 };
 
-TEST_F(RacewaySpecifications, KeptOnTheInstanceAndClearedByTheReservedName)
+TEST_F(RacewaySpecifications, AreKeptOnTheInstanceAndClearedByTheReservedName)
 {
   EXPECT_EQ(Read(), "4 ");
   EXPECT_EQ(Write("RW1"), "1");

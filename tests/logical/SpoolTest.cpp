@@ -53,7 +53,7 @@ protected:
   ZORBaseUnknown_var S1, S2, P1, S1b, S2b, P2;
 };
 
-TEST_F(Spools, TransfersInASubAssemblyUsedTwice)
+TEST_F(Spools, APartMovesBetweenTheSpoolsOfASubAssemblyUsedTwice)
 {
   const ZORIYraGroupable_var spPart(P1);
   EXPECT_EQ(GroupOf(P1), nullptr);

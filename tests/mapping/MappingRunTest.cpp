@@ -53,8 +53,6 @@ TEST_F(MappingRun, AnItemLinkedTwiceNamesBothAndEachNamesIt)
   EXPECT_EQ(LogHistory(V), "LPMapped/0") << "a second run leaves a mapped item alone";
 }
 
-} // namespace
-
 TEST_F(MappingRun, InItemModeTheFacetsOfItemsAreTheirPhysicals)
 {
   ZOROmxSR<ZORIEscItmPreference> srPreference;
@@ -83,3 +81,5 @@ TEST_F(MappingRun, InItemModeTheFacetsOfItemsAreTheirPhysicals)
   EXPECT_TRUE(Printed("There 2 logical items and 0 physical items\n"))
       << "a line stands for no item: its physicals are none";
 }
+
+} // namespace

@@ -1,16 +1,14 @@
 #include "MappingFixture.h"
-
-#include "ZORIFluRigidRouteReference.h"
-#include "ZORIYraObject.h"
-#include "ZORKpxGlobalFunctions.h"
-
 #include "ZORBuilderLinks.h"
 #include "ZORConnectionStore.h"
 #include "ZORCurvePoints.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIFluNavigation.h"
+#include "ZORIFluRigidRouteReference.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIYraObject.h"
 #include "ZORImport.h"
+#include "ZORKpxGlobalFunctions.h"
 #include "ZORMainSweep.h"
 
 #include <set>
@@ -64,8 +62,6 @@ TEST_F(MappingScenario, ARouteIsFoundAlongTheDesignAndItsSizesCompared)
   EXPECT_EQ(LogHistory(R), history) << "a second run adds nothing to R";
   EXPECT_EQ(Physicals(R), "p2 elbow p1");
 }
-
-} // namespace
 
 /// Route R from valve V to equipment E, both linked; the design is built between the pump and the valve.
 class MappedEnds : public MappingFixture {
@@ -162,7 +158,7 @@ TEST_F(MappedEnds, ALongChainOfPartsIsFollowedToItsEnd)
 /// Three valves: v1 and v2 at the ends of main M, v3 at the end of Q, which leaves M at its "BranchPort1". Routes R1,
 /// R2 and R3 each join logical branch B to a valve linked to one of them.
 class Branching : public MappingFixture {
-public:
+protected:
   Branching()
   {
     ZORApplExtensionOf<ZORIFluRigidRouteReference>(M)->CreateBranchPort(pBranchPort, 1, Length(0.5), {0, 1, 0},
@@ -268,9 +264,9 @@ TEST_F(Branching, ABranchWithAFreeEndTakesItsRouteOnceTheOtherSidesAreMapped)
   EXPECT_EQ(Brief(PhysStatus(v3)), "LPShouldBeConnected/1") << "the design does not reach V3's valve";
 }
 
-// As Branching, but the main route F is flexible and Q's first end is a point on F's curve, 400 from its start.
+/// As Branching, but the main route F is flexible and Q's first end is a point on F's curve, 400 from its start.
 class CurveBranching : public Branching {
-public:
+protected:
   CurveBranching()
   {
     builder::Check(ZORConnectionStore::Disconnect(M, v1), "M away from v1");
@@ -354,3 +350,5 @@ TEST_F(MappedEnds, WithoutTheNavigationSwitchARouteMapsToAnEmptyPath)
   EXPECT_TRUE(Traced("lConnectedToRoute.Size() > 0", "ZOREFluLogicalPhysicalMap::_Recurse_NavigatePhysical"))
       << Traces();
 }
+
+} // namespace

@@ -4,7 +4,6 @@
 #include "ZORIYraTypeManager.h"
 #include "ZORKelvoPreConditions.h"
 #include "ZORKnowledgeType.h"
-#include "ZORObject.h"
 #include "ZORRegistration.h"
 #include "ZORYraPLMServices.h"
 

@@ -2,6 +2,7 @@
 
 #include "ZORIFluCoreAttribute.h"
 
+/// The named attributes of a flexible curve, read and written through the library's feature access.
 class ZOREFluCoreAttribute : public ZORIFluCoreAttribute {
   ZOR_DECLARE_CLASS(ZOREFluCoreAttribute);
 

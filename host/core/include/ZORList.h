@@ -135,14 +135,25 @@ public:
   /// False when the object was there already.
   bool Add(const ZORBaseUnknown* ipObject)
   {
-    if (!m_positions.emplace(ZORIdentity(ipObject), Size() + 1).second) return false;
+    if (Locate(ipObject)) return false;
     m_objects.Append(ipObject);
+    if (!m_positions.empty()) {
+      m_positions.emplace(ZORIdentity(ipObject), Size());
+    } else if (Size() > searchedUpTo) {
+      for (int i = 1; i <= Size(); ++i) m_positions.emplace(ZORIdentity(m_objects[i]), i);
+    }
     return true;
   }
   /// The object's position, or 0.
   int Locate(const ZORBaseUnknown* ipObject) const
   {
-    const auto found = m_positions.find(ZORIdentity(ipObject));
+    const ZORBaseUnknown* pIdentity = ZORIdentity(ipObject);
+    if (m_positions.empty()) {
+      for (int i = 1; i <= Size(); ++i)
+        if (ZORIdentity(m_objects[i]) == pIdentity) return i;
+      return 0;
+    }
+    const auto found = m_positions.find(pIdentity);
     return found == m_positions.end() ? 0 : found->second;
   }
   bool Contains(const ZORBaseUnknown* ipObject) const { return Locate(ipObject) != 0; }
@@ -153,6 +164,9 @@ public:
   auto end() const { return m_objects.end(); }
 
 private:
+  /// Most sets hold a few objects, which are searched faster than indexed, and without the index's memory.
+  static constexpr int searchedUpTo = 8;
+
   ZORListValZORBaseUnknown_var m_objects;
-  std::unordered_map<const ZORBaseUnknown*, int> m_positions;
+  std::unordered_map<const ZORBaseUnknown*, int> m_positions; ///< empty while the set is searched
 };

@@ -31,6 +31,7 @@ public:
 class ZOROMModule;
 using ZORRegistrationFunction = ZOROMModule* (*)();
 
+/// A plug-in's table: its registration functions, from the first to one past the last.
 struct ZOROMModuleInfo {
   const ZORRegistrationFunction* pFirst;
   const ZORRegistrationFunction* pEnd;
@@ -57,6 +58,7 @@ ZOR_HOST_API IUnknown* ToCreateBOA(ZORBaseUnknown* ipObject, ZORBaseUnknown* ipO
 ZOR_HOST_API IUnknown* Tie_Construct(ZORBaseUnknown* ipObject, const ZORMetaClass* ipTie, ZORCreationHook iTieHook,
                                      const ZORMetaClass* ipClass, ZORCreationHook iClassHook);
 
+/// What every forwarding object holds, whatever its interface: the extension that it forwards to.
 class ZOR_HOST_API ZORTieBase : public virtual ZORBaseUnknown {
 public:
   ~ZORTieBase() override;

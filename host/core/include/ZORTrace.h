@@ -15,6 +15,7 @@ struct ZORTraceRecord {
   std::string source; ///< "Library\Module\src\Class"
 };
 
+/// Reports failed checks, and says where reports and printed output go.
 class ZOR_HOST_API ZORESCTraceServices {
 public:
   using TraceSink = std::function<void(const ZORTraceRecord&)>;

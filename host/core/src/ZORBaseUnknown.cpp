@@ -1,5 +1,4 @@
 #include "ZORDictionary.h"
-#include "ZORSession.h"
 
 #include <cstring>
 #include <typeindex>

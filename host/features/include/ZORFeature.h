@@ -6,6 +6,7 @@
 #include "ZORIKpxRelation.h"
 #include "ZORIPrtPart.h"
 #include "ZORISpecAttrAccess.h"
+#include "ZORLayoutCast.h"
 #include "ZORMfErrUpdate.h"
 #include "ZORObject.h"
 #include "ZORShape.h"
@@ -66,7 +67,10 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
 
   /// The live feature behind any object, or null. It adds no reference, and no fault refuses it.
   static ZORFeature* Of(const ZORBaseUnknown* ipObject);
-  template <class T> static T* As(const ZORBaseUnknown* ipObject) { return dynamic_cast<T*>(Of(ipObject)); }
+  template <class T> static T* As(const ZORBaseUnknown* ipObject)
+  {
+    return Of(ipObject) ? ZORLayoutCast<T>(ipObject) : nullptr;
+  }
 
   // Its place in the part.
 

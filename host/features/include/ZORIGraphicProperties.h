@@ -4,6 +4,7 @@
 
 enum ZORShowAttribut { ZORNoShowAttr = 0, ZORShowAttr = 1 };
 
+/// Whether an object is shown.
 class ZOR_HOST_API ZORIGraphicProperties : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIGraphicProperties);
 

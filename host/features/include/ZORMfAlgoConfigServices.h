@@ -12,6 +12,7 @@ class ZOR_HOST_API ZORIAlgorithmConfiguration : public virtual ZORBaseUnknown {
   virtual void StoreCurrentConfiguration() = 0;
 };
 
+/// The algorithm levels that features are made with.
 class ZOR_HOST_API ZORMfAlgoConfigServices {
 public:
   /// The configuration that a flexible curve was made with; E_FAIL for any other feature.

@@ -24,7 +24,7 @@ ZORFeature::~ZORFeature()
 
 ZORFeature* ZORFeature::Of(const ZORBaseUnknown* ipObject)
 {
-  auto* pFeature = dynamic_cast<ZORFeature*>(ZORIdentity(ipObject));
+  auto* pFeature = ZORLayoutCast<ZORFeature>(ipObject);
   return pFeature && !pFeature->m_bDeleted ? pFeature : nullptr;
 }
 
@@ -102,10 +102,18 @@ void ZORFeature::m_AppendChildren(const ZORString& iType, bool ibDeep, ZORListVa
 
 ZORFeatures ZORFeature::Dependents() const
 {
+  // Most features have a few users, whose list is searched faster than a set is built.
+  constexpr std::size_t searchedUpTo = 16;
+  const bool bSearch = m_dependents.size() <= searchedUpTo;
   ZORFeatures dependents;
   std::unordered_set<const ZORFeature*> seen;
-  for (ZORFeature* pDependent : m_dependents)
-    if (!pDependent->m_bDeleted && seen.insert(pDependent).second) dependents.emplace_back(pDependent);
+  for (ZORFeature* pDependent : m_dependents) {
+    if (pDependent->m_bDeleted) continue;
+    const bool bNew = bSearch
+                          ? std::ranges::find(dependents, pDependent, &ZOROmxSR<ZORFeature>::Get) == dependents.end()
+                          : seen.insert(pDependent).second;
+    if (bNew) dependents.emplace_back(pDependent);
+  }
   return dependents;
 }
 

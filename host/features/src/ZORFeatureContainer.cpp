@@ -63,8 +63,8 @@ ZORFeatureContainer::~ZORFeatureContainer()
 
 ZORFeatureContainer* ZORFeatureContainer::Of(const ZORBaseUnknown* ipObject)
 {
-  if (const auto* pFeature = dynamic_cast<ZORFeature*>(ZORIdentity(ipObject))) return pFeature->Container();
-  return dynamic_cast<ZORFeatureContainer*>(ZORIdentity(ipObject));
+  if (const auto* pFeature = ZORLayoutCast<ZORFeature>(ipObject)) return pFeature->Container();
+  return ZORLayoutCast<ZORFeatureContainer>(ipObject);
 }
 
 void ZORFeatureContainer::m_Adopt(ZORFeature& ioFeature, ZORFeature* ipFather)

@@ -44,16 +44,17 @@ std::vector<std::pair<ZORString, ZOROsmSUHandler::ObjectStartupMaker>>& ObjectCa
   return catalogs;
 }
 
-/// "`startup`@`catalog`" as its two names; the text as the startup when it has no such form.
-std::pair<ZORString, ZORString> SplitStartupPath(const std::string& iPath)
+/// "`startup`@`catalog`" as its two names; the text as the startup when it has no such form. The names are views of
+/// the path.
+std::pair<std::string_view, std::string_view> SplitStartupPath(std::string_view iPath)
 {
   const auto unquote = [](std::string_view iName) {
     if (iName.size() >= 2 && iName.front() == '`' && iName.back() == '`') iName = iName.substr(1, iName.size() - 2);
-    return ZORString(std::string(iName));
+    return iName;
   };
   const std::size_t at = iPath.find("`@`");
-  if (at == std::string::npos) return {unquote(iPath), {}};
-  return {unquote(std::string_view(iPath).substr(0, at + 1)), unquote(std::string_view(iPath).substr(at + 2))};
+  if (at == std::string_view::npos) return {unquote(iPath), {}};
+  return {unquote(iPath.substr(0, at + 1)), unquote(iPath.substr(at + 2))};
 }
 
 class CatalogManager : public ZORICatalogManager {
@@ -85,10 +86,10 @@ HRESULT ZOROsmSUHandler::Instanciate(ZORBaseUnknown_var& ospFeature, const ZORBa
 HRESULT ZOROsmSUHandler::RetrieveSU(ZORBaseUnknown_var& ospStartup) const
 {
   ospStartup = nullptr;
-  auto [startup, catalog] = SplitStartupPath(m_startup.ConvertToChar());
-  if (!m_catalog.IsEmpty()) catalog = m_catalog;
+  auto [startup, catalog] = SplitStartupPath(m_startup.Text());
+  if (!m_catalog.IsEmpty()) catalog = m_catalog.Text();
   for (const auto& [name, make] : ObjectCatalogs())
-    if (name == catalog) ospStartup = make(startup);
+    if (name.Text() == catalog) ospStartup = make(ZORString(startup));
   return ospStartup ? S_OK : E_FAIL;
 }
 

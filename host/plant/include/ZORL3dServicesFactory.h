@@ -3,6 +3,7 @@
 #include "ZORIL3dConnection.h"
 #include "ZORMath.h"
 
+/// The layout service that makes the ports of parts.
 class ZOR_HOST_API ZORIL3dPortServ : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3dPortServ);
 
@@ -31,6 +32,7 @@ class ZOR_HOST_API ZORIL3dProductServ : public virtual ZORBaseUnknown {
                                         ZORRawColldouble& olPositions) const = 0;
 };
 
+/// The layout service that reads the attributes of products.
 class ZOR_HOST_API ZORIL3dAttributeServ : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3dAttributeServ);
 
@@ -38,6 +40,7 @@ class ZOR_HOST_API ZORIL3dAttributeServ : public virtual ZORBaseUnknown {
   virtual HRESULT GetSubType(const ZORBaseUnknown* ipProduct, ZORUnicodeString& ouSubType) const = 0;
 };
 
+/// Hands out the layout services: a new object at each call.
 class ZOR_HOST_API ZORL3dServicesFactory {
 public:
   static HRESULT GetL3dConnection(ZOROmxSR<ZORIL3dConnection>& osrService);

@@ -1,4 +1,5 @@
 #include "ZORFluPortServices.h"
+
 #include "ZORIL3dPort.h"
 #include "ZORYraProdServices.h"
 

@@ -1,9 +1,9 @@
+#include "ZORLogicalCatalogue.h"
+
 #include "ZORIYraCatalogue.h"
 #include "ZORIYraLogical.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
-
-#include "ZORLogicalCatalogue.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ZORMaterials.h"
 
-#include "ZORKnowledgeType.h"
-
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORKnowledgeType.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORRegistration.h"
 #include "ZORYraPLMServices.h"
+
 #include <algorithm>
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ZORYraAsmServices.h"
+
 #include "ZORFeature.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIKpxRelation.h"

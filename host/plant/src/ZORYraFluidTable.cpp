@@ -1,6 +1,5 @@
 #include "ZORIYraFluidTable.h"
 
-#include "ZORIYraObject.h"
 #include "ZORKpxParameter.h"
 #include "ZORObject.h"
 #include "ZORSession.h"

@@ -1,4 +1,5 @@
 #include "ZORYraPLMServices.h"
+
 #include "ZORKpxParameter.h"
 #include "ZORProductModel.h"
 

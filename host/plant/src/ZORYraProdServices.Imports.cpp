@@ -1,6 +1,6 @@
 #include "ZORYraProdServices.h"
+
 #include "ZORBasicFeatures.h"
-#include "ZORIMmiImport.h"
 #include "ZORImport.h"
 #include "ZORRepresentation.h"
 #include "ZORYraPartServices.h"

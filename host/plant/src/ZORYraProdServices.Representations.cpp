@@ -1,4 +1,5 @@
 #include "ZORYraProdServices.h"
+
 #include "ZORFeatureContainer.h"
 #include "ZORRepresentation.h"
 #include "ZORYraPLMObjServices.h"

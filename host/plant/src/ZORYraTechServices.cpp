@@ -1,4 +1,5 @@
-#include "ZORIYraPhysFactory.h"
+#include "ZORYraTechServices.h"
+
 #include "ZORProductModel.h"
 
 namespace {

@@ -21,6 +21,8 @@ class ZOR_HOST_API ZORRepresentation : public ZORKnowledgeObject,
   static ZORRepresentation& Add(const ZORReference& iOwner, ZORKnowledgeType* ipType);
   /// The representations of a product's reference, in order of creation.
   static List ListOf(const ZORBaseUnknown* ipProduct);
+  /// The same, as the reference holds them, for a caller that only reads them while it holds the reference.
+  static const List& ListOf(const ZORReference& iReference);
   /// The representation that an object is, instantiates or lies in; else null.
   static ZOROmxQIPtr<ZORRepresentation> Of(const ZORBaseUnknown* ipObject);
 

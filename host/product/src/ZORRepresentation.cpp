@@ -88,8 +88,14 @@ ZORRepresentation& ZORRepresentation::Add(const ZORReference& iOwner, ZORKnowled
 ZORRepresentation::List ZORRepresentation::ListOf(const ZORBaseUnknown* ipProduct)
 {
   const auto qiReference = ZORReference::Of(ipProduct);
-  const List* pList = qiReference ? qiReference->FindData<Representations>() : nullptr;
-  return pList ? *pList : List();
+  return qiReference ? ListOf(*qiReference) : List();
+}
+
+const ZORRepresentation::List& ZORRepresentation::ListOf(const ZORReference& iReference)
+{
+  static const List none;
+  const List* pList = iReference.FindData<Representations>();
+  return pList ? *pList : none;
 }
 
 ZOROmxQIPtr<ZORRepresentation> ZORRepresentation::Of(const ZORBaseUnknown* ipObject)

@@ -1,4 +1,5 @@
 #include "ZORVisualization.h"
+
 #include "ZORIPrdObject.h"
 #include "ZORRegistration.h"
 #include "ZORRepresentation.h"

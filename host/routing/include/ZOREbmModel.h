@@ -1,12 +1,12 @@
 #pragma once
 
-// The host's own branch model: the one that native credentials reach.
-//
-// A shape representation answers `ZORIEbm3DShapeBranch`. The branch sets that it creates are features of its part,
-// with their branches below them; a branch keeps its routing elements, and each of those its control points, as
-// features too, so that edits are undone, copied and stored like any other. A branch is computed by the flexible-curve
-// solver and answers the branch-geometry interface of its algorithm. Non-native credentials find the branch set
-// that the modeler emulates: a feature of the credentials' branch-set type that answers `ZORIEbmBranchSet`.
+/// The host's own branch model: the one that native credentials reach.
+///
+/// A shape representation answers `ZORIEbm3DShapeBranch`. The branch sets that it creates are features of its part,
+/// with their branches below them; a branch keeps its routing elements, and each of those its control points, as
+/// features too, so that edits are undone, copied and stored like any other. A branch is computed by the flexible-curve
+/// solver and answers the branch-geometry interface of its algorithm. Non-native credentials find the branch set
+/// that the modeler emulates: a feature of the credentials' branch-set type that answers `ZORIEbmBranchSet`.
 namespace ZOREbmModel {
 
 /// The late types that those of the credentials are declared kinds of.

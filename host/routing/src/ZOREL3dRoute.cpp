@@ -7,6 +7,7 @@
 #include "ZORIPLMPort.h"
 #include "ZORIPrdObject.h"
 #include "ZORL3dPortData.h"
+#include "ZORLayoutCast.h"
 #include "ZORLayoutRoute.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
@@ -295,9 +296,9 @@ ZOREbmBranchFeature* ZORLayoutRoute::FindBranch(const ZORBaseUnknown* ipObject)
 {
   const auto qiReference = ZORReference::Of(ipObject);
   if (!qiReference) return nullptr;
-  for (const auto& srRepresentation : ZORRepresentation::ListOf(qiReference))
+  for (const auto& srRepresentation : ZORRepresentation::ListOf(*qiReference))
     for (const auto& srChild : srRepresentation->GetContainer().Part().Children())
-      if (const auto* pSet = dynamic_cast<const ZOREbmBranchSetFeature*>(srChild.Get()))
+      if (const auto* pSet = ZORLayoutCast<const ZOREbmBranchSetFeature>(srChild.Get()))
         for (ZOREbmBranchFeature* pBranch : pSet->Branches())
           if (!pBranch->IsNull()) return pBranch;
   return nullptr;

@@ -118,7 +118,7 @@ ZORMainSweep* ZORLayoutRoute::FindSweep(const ZORBaseUnknown* ipObject)
   if (auto* pSweep = ZORFeature::As<ZORMainSweep>(ipObject)) return pSweep;
   const auto qiReference = ZORReference::Of(ipObject);
   if (!qiReference) return nullptr;
-  const ZORRepresentation::List lRepresentations = ZORRepresentation::ListOf(qiReference);
+  const ZORRepresentation::List& lRepresentations = ZORRepresentation::ListOf(*qiReference);
   if (const KnownSweep* pKnown = qiReference->FindData<KnownSweep>())
     if (ZORMainSweep* pSweep = StandingSweep(pKnown->sweep.GetComponent(), lRepresentations)) return pSweep;
   for (const auto& srRepresentation : lRepresentations)

@@ -1,7 +1,6 @@
 #include "ZOREbmObjects.h"
 #include "ZORIPrdObject.h"
 #include "ZORISptSupport.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORRegistration.h"
 
 namespace {

@@ -2,6 +2,9 @@
 #include "ZORIKpxParmFactory.h"
 #include "ZOROsmSUHandler.h"
 #include "ZORRegistration.h"
+#include "ZORSession.h"
+
+#include <unordered_map>
 
 // The branch model's catalog of parameters: its enumerations, as startups.
 
@@ -37,11 +40,16 @@ const std::vector<EnumerationStartup>& Enumerations()
   return enumerations;
 }
 
+/// A startup is one object of its catalog: each enumeration is made once per session, and every parameter of that
+/// type shares it.
 ZORBaseUnknown_var MakeEnumeration(const ZORString& iStartup)
 {
+  struct Made : std::unordered_map<ZORString, ZORIEnumere_var> {};
+  Made& made = ZORSession::Store<Made>();
+  if (const auto found = made.find(iStartup); found != made.end()) return found->second;
   for (const EnumerationStartup& enumeration : Enumerations())
     if (iStartup == enumeration.name)
-      return ZORIKpxParmFactory::CreateEnumereType(enumeration.name, enumeration.members);
+      return made[iStartup] = ZORIKpxParmFactory::CreateEnumereType(enumeration.name, enumeration.members);
   return nullptr;
 }
 

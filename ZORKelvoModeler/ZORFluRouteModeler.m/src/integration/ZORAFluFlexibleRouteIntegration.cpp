@@ -57,6 +57,37 @@ template <class Call> HRESULT DroppingErrors(Call iCall)
   return hr;
 }
 
+/// The simulation contents of the material's domains that hold isotropic elasticity, in domain order.
+ZORList<ZORIMaterialDomainContent_var> ListIsotropicContents(const ZORIMaterialReference& iMaterial)
+{
+  ZORList<ZORIMaterialDomainContent_var> lContents;
+  ZOROmxSR<ZORIType> srDomainType;
+  ZORYraPLMServices::RetrieveKnowledgeType("MaterialDomain", srDomainType);
+  ZORListValZORBaseUnknown_var lDomains;
+  ZORList<ZORIType_var> lTypes;
+  iMaterial.ListDomains(lDomains, lTypes);
+  for (const ZORBaseUnknown_var& spDomain : lDomains) {
+    const ZORIMaterialDomain_var qiDomain(spDomain);
+    if (!qiDomain || !srDomainType || !qiDomain->IsOfType(srDomainType)) continue;
+    ZORBaseUnknown_var spContent;
+    qiDomain->GetContent("TVWMaterialDomain", spContent);
+    const ZOROmxQIPtr<TVWIMatMaterialDomain> qiSimulation(spContent);
+    ZORListValZORBaseUnknown_var lItems;
+    if (!qiSimulation || FAILED(qiSimulation->ListItems(lItems))) continue;
+    if (std::any_of(lItems.begin(), lItems.end(), ZORAnswers<TVWIIsotropicElasticityAccess>))
+      lContents.Append(ZORIMaterialDomainContent_var(spContent));
+  }
+  return lContents;
+}
+
+/// Writes the parameter's value when the item has it; true when it did.
+bool Read(const ZORIKpxParm* ipParameter, double& odValue)
+{
+  if (!ipParameter) return false;
+  odValue = ipParameter->AsReal();
+  return true;
+}
+
 } // namespace
 
 ZORAFluFlexibleRouteIntegration::ZORAFluFlexibleRouteIntegration() = default;
@@ -265,41 +296,6 @@ HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialRef(ZORBaseUnknown_var& ohMa
   if (SUCCEEDED(hr)) ohMaterial = spMaterial;
   return hr;
 }
-
-namespace {
-
-/// The simulation contents of the material's domains that hold isotropic elasticity, in domain order.
-ZORList<ZORIMaterialDomainContent_var> ListIsotropicContents(const ZORIMaterialReference& iMaterial)
-{
-  ZORList<ZORIMaterialDomainContent_var> lContents;
-  ZOROmxSR<ZORIType> srDomainType;
-  ZORYraPLMServices::RetrieveKnowledgeType("MaterialDomain", srDomainType);
-  ZORListValZORBaseUnknown_var lDomains;
-  ZORList<ZORIType_var> lTypes;
-  iMaterial.ListDomains(lDomains, lTypes);
-  for (const ZORBaseUnknown_var& spDomain : lDomains) {
-    const ZORIMaterialDomain_var qiDomain(spDomain);
-    if (!qiDomain || !srDomainType || !qiDomain->IsOfType(srDomainType)) continue;
-    ZORBaseUnknown_var spContent;
-    qiDomain->GetContent("TVWMaterialDomain", spContent);
-    const ZOROmxQIPtr<TVWIMatMaterialDomain> qiSimulation(spContent);
-    ZORListValZORBaseUnknown_var lItems;
-    if (!qiSimulation || FAILED(qiSimulation->ListItems(lItems))) continue;
-    if (std::any_of(lItems.begin(), lItems.end(), ZORAnswers<TVWIIsotropicElasticityAccess>))
-      lContents.Append(ZORIMaterialDomainContent_var(spContent));
-  }
-  return lContents;
-}
-
-/// Writes the parameter's value when the item has it; true when it did.
-bool Read(const ZORIKpxParm* ipParameter, double& odValue)
-{
-  if (!ipParameter) return false;
-  odValue = ipParameter->AsReal();
-  return true;
-}
-
-} // namespace
 
 unsigned char ZORAFluFlexibleRouteIntegration::_IsMaterialIsotropic(ZORIMaterialDomainContent_var& ohDomainContent,
                                                                     ZORIMaterialReference_var& ihMaterial)

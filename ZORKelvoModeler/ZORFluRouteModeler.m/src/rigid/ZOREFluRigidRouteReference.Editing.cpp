@@ -1,4 +1,5 @@
 #include "ZOREFluRigidRouteReference.h"
+
 #include "ZORBranchPlacement.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIKpxParm.h"

@@ -1,4 +1,5 @@
 #include "ZORInstanceServices.h"
+
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraPhysical.h"

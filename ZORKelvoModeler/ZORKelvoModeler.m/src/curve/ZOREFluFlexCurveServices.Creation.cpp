@@ -1,4 +1,5 @@
 #include "ZOREFluFlexCurveServices.h"
+
 #include "ZORIGSMSpline.h"
 #include "ZORIKpxParmFactory.h"
 #include "ZORMfAlgoConfigServices.h"

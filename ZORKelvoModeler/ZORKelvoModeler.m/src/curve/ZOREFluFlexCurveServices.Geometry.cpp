@@ -1,4 +1,5 @@
 #include "ZOREFluFlexCurveServices.h"
+
 #include "ZORError.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIMf3DAxisSystem.h"

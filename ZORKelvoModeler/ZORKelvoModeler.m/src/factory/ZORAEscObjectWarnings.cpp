@@ -5,9 +5,6 @@
 #include "ZORRepresentation.h"
 #include "ZORYraPLMObjServices.h"
 
-ZORAEscObjectWarnings::ZORAEscObjectWarnings() = default;
-ZORAEscObjectWarnings::~ZORAEscObjectWarnings() = default;
-
 namespace {
 
 /// The descriptor of a route occurrence: its path of components, its shape and its geometric route.
@@ -32,7 +29,29 @@ ZOROmxSR<PLMIOmbVirtualObjectDescriptor> DescribeRoute(const ZORIPLMOccurrenceSe
   return srDescriptor;
 }
 
+/// Appends the leaves below the children that are not known yet. A leaf seen twice is kept once and does not stop
+/// the walk.
+HRESULT CollectLeaves(const ZORListPtrZORIPLMNavOccurrence& ilChildren, ZOROmxList<ZORIPLMNavOccurrence>& iolLeaves,
+                      ZOROmxBaseSet& ioKnown)
+{
+  if (ilChildren.IsEmpty()) return E_INVALIDARG;
+  for (ZORIPLMNavOccurrence* pChild : ilChildren) {
+    if (!pChild) continue;
+    ZOROmxList<ZORIPLMNavOccurrence> lGrandChildren;
+    if (FAILED(pChild->ListChildren(lGrandChildren))) return E_FAIL;
+    if (lGrandChildren.IsEmpty()) {
+      if (ioKnown.Add(pChild)) iolLeaves.Append(pChild);
+      continue;
+    }
+    if (FAILED(CollectLeaves(lGrandChildren, iolLeaves, ioKnown))) return E_FAIL;
+  }
+  return S_OK;
+}
+
 } // namespace
+
+ZORAEscObjectWarnings::ZORAEscObjectWarnings() = default;
+ZORAEscObjectWarnings::~ZORAEscObjectWarnings() = default;
 
 HRESULT ZORAEscObjectWarnings::GetObjectsList(ZOROmxList<ZORPathElement>& ilPaths,
                                               ZOROmxList<PLMIOmbVirtualObjectDescriptor>& olDescriptors)
@@ -72,29 +91,6 @@ HRESULT ZORAEscObjectWarnings::ComputeListLeafOcc(ZOROmxSR<ZORIPLMNavOccurrence>
   iolLeaves.Append(ispOccurrence);
   return hr;
 }
-
-namespace {
-
-/// Appends the leaves below the children that are not known yet. A leaf seen twice is kept once and does not stop
-/// the walk.
-HRESULT CollectLeaves(const ZORListPtrZORIPLMNavOccurrence& ilChildren, ZOROmxList<ZORIPLMNavOccurrence>& iolLeaves,
-                      ZOROmxBaseSet& ioKnown)
-{
-  if (ilChildren.IsEmpty()) return E_INVALIDARG;
-  for (ZORIPLMNavOccurrence* pChild : ilChildren) {
-    if (!pChild) continue;
-    ZOROmxList<ZORIPLMNavOccurrence> lGrandChildren;
-    if (FAILED(pChild->ListChildren(lGrandChildren))) return E_FAIL;
-    if (lGrandChildren.IsEmpty()) {
-      if (ioKnown.Add(pChild)) iolLeaves.Append(pChild);
-      continue;
-    }
-    if (FAILED(CollectLeaves(lGrandChildren, iolLeaves, ioKnown))) return E_FAIL;
-  }
-  return S_OK;
-}
-
-} // namespace
 
 HRESULT ZORAEscObjectWarnings::GetChildrenOccurrences(ZORListPtrZORIPLMNavOccurrence& ilChildren,
                                                       ZOROmxList<ZORIPLMNavOccurrence>& iolLeaves)

@@ -1,4 +1,5 @@
 #include "ZORAYraPhysFactory.h"
+
 #include "ZORError.h"
 #include "ZORIAlias.h"
 #include "ZORIFluRaw.h"

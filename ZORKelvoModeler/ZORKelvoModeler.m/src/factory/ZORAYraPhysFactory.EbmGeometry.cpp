@@ -1,4 +1,5 @@
 #include "ZORAYraPhysFactory.h"
+
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmProxy.h"

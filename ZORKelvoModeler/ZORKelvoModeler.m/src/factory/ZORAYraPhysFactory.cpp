@@ -56,6 +56,18 @@ bool IsFlexibleBranchPart(const ZORUnicodeString& iuPartTypeName)
          iuPartTypeName.SearchSubString(ZORFactoryNames::Flexible, 0) > 0;
 }
 
+/// What insulations and miscellaneous parts share: a new reference of the type, below the owner.
+HRESULT AddNewBelow(const unsigned char& iFlag, const ZORUnicodeString& iuName, const ZORBaseUnknown* ipContext,
+                    const ZORUnicodeString& iuType, bool ibAlwaysItsReference, ZORIKpxObject_var& ospObject)
+{
+  if (iuType.IsEmpty()) return E_FAIL;
+  const ZORBaseUnknown_var spOwner = OwnerOf(ipContext, ibAlwaysItsReference);
+  if (!spOwner) return E_FAIL;
+  if (FAILED(ZORYraTechServices::AddNew(iFlag, iuType, iuName, spOwner, ospObject, nullptr)) || !ospObject)
+    return E_FAIL;
+  return S_OK;
+}
+
 } // namespace
 
 ZORAYraPhysFactory::ZORAYraPhysFactory() = default;
@@ -222,22 +234,6 @@ HRESULT ZORAYraPhysFactory::CreateRouteReference(const unsigned char& iFlag, con
                                              ZORFactoryNames::NewFrom);
   return S_OK;
 }
-
-namespace {
-
-/// What insulations and miscellaneous parts share: a new reference of the type, below the owner.
-HRESULT AddNewBelow(const unsigned char& iFlag, const ZORUnicodeString& iuName, const ZORBaseUnknown* ipContext,
-                    const ZORUnicodeString& iuType, bool ibAlwaysItsReference, ZORIKpxObject_var& ospObject)
-{
-  if (iuType.IsEmpty()) return E_FAIL;
-  const ZORBaseUnknown_var spOwner = OwnerOf(ipContext, ibAlwaysItsReference);
-  if (!spOwner) return E_FAIL;
-  if (FAILED(ZORYraTechServices::AddNew(iFlag, iuType, iuName, spOwner, ospObject, nullptr)) || !ospObject)
-    return E_FAIL;
-  return S_OK;
-}
-
-} // namespace
 
 HRESULT ZORAYraPhysFactory::CreateInsulationReference(const unsigned char& iFlag, const ZORUnicodeString& iuName,
                                                       const ZORBaseUnknown_var& ispContext,

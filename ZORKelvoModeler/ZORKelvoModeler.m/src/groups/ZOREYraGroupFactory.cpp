@@ -60,7 +60,7 @@ HRESULT ZOREYraGroupFactory::CreateGroup(const ZORUnicodeString& iuApplication, 
     if (!lSpoolTypes.IsEmpty() && !lSpoolTypes.Locate(iuGroupType)) return E_INVALIDARG;
   }
 
-  // Mended here and below: no group made is a failure, not the neutral return.
+  // From here on, a group that cannot be made is a failure, not the neutral return.
   const ZORIPrdObject_var spProduct(this);
   if (!spProduct) return E_FAIL;
   const ZORIPLMProducts_var spReference = ReferenceOf(spProduct);
@@ -84,7 +84,7 @@ HRESULT ZOREYraGroupFactory::DeleteGroup(ZORBaseUnknown* ipGroup)
   ZOROmxSR<ZORIYraLogicalLine> srLine;
   ZORYraPLMServices::GetRelatedInstance(ipGroup, ZORIYraLogicalLine::ClassId(), srLine.VoidOut());
   if (srLine) {
-    // Mended: a factory that hands the line back here is refused, not called again and again.
+    // A factory that hands the line back to this deletion is refused: it would be called again and again.
     if (!Deleting().insert(ZORIdentity(srLine)).second) return E_FAIL;
     struct Done {
       const ZORBaseUnknown* pLine;
@@ -133,7 +133,7 @@ HRESULT ZOREYraGroupFactory::ListGroups(const ZORUnicodeString& iuDiscipline, ZO
     for (int i = 1; i <= lGroups.Size(); ++i) {
       if (!lGroups[i] || !groups.Add(lGroups[i])) continue;
       ZORAppendRef(olGroups, lGroups[i]);
-      // Mended: an instance that is missing keeps its place, so that both lists stay parallel.
+      // A missing instance keeps its place, so that both lists stay parallel.
       ZORAppendRef(olInstances, lInstances.HasPosition(i) ? lInstances[i] : nullptr);
     }
   }

@@ -96,7 +96,7 @@ HRESULT ZOREYraGroupable::GetGroup(ZORIYraSpool*& opGroup)
     if (FAILED(hr)) return E_FAIL;
     if (!ZORAnswers<ZORIPLMNavOccurrence>(spGroupObject)) {
       if (lOccurrences.IsEmpty()) return E_FAIL;
-      // Mended: in a sub-assembly used more than once, the group is the one beside the part, not the first.
+      // In a sub-assembly used more than once, the group is the one beside the part, not the first.
       spGroup = lOccurrences.First();
       for (const auto& srOccurrence : lOccurrences)
         if (const ZORIPrdObject_var spFather = ZORIPrdObject_var(srOccurrence)->GetFather();
@@ -183,7 +183,7 @@ HRESULT ZOREYraGroupable::TransferTo(ZORBaseUnknown* ipTarget)
   if (!spPart || !bAllowed) return E_FAIL;
   const ZORIYraPhysical_var spPhysical(spPart);
   const bool bThroughItems = bItemMode && spPhysical;
-  // Mended: moving an accessory would delete it from the design before adding it anew.
+  // Moving an accessory would delete it from the design before adding it anew.
   if (bThroughItems && IsAccessory(spPhysical)) return E_FAIL;
 
   if (const ZORIYraLogicalLine_var spTarget = ipTarget) {
@@ -202,7 +202,7 @@ HRESULT ZOREYraGroupable::TransferTo(ZORBaseUnknown* ipTarget)
       if (SUCCEEDED(hr)) hr = moveTo();
       if (FAILED(hr)) hrFailed = hr;
     }
-    // Mended: a line that failed earlier is not hidden by a later one that went well.
+    // A line that failed earlier is not hidden by a later one that went well.
     return FAILED(hrFailed) ? hrFailed : hr;
   }
 
@@ -260,7 +260,7 @@ HRESULT ZOREYraGroupable::ListLogicalLines(ZORListPtrZORBaseUnknown& iolLines, L
       for (const ZORBaseUnknown* pLine : lItemLines) ZORAppendRef(lFound, pLine);
     }
   }
-  // Mended: duplicates are released, not dropped with their reference.
+  // Duplicates are released, not dropped with their reference.
   ZOROmxBaseSet lines(ZORListValZORBaseUnknown_var(iolLines.begin(), iolLines.end()));
   for (const ZORBaseUnknown* pLine : lFound)
     if (lines.Add(pLine)) ZORAppendRef(iolLines, pLine);
@@ -299,7 +299,7 @@ HRESULT ZOREYraGroupable::ListImplementedLogicalLines(ZORListPtrZORBaseUnknown& 
   HRESULT hr = ZORYraTechServices::ListCnxByRole(spPart, ZORImplementLink::SourceRole, lConnections);
   if (FAILED(hr)) return hr;
 
-  // Mended: a link that leads nowhere is skipped without turning a good answer into a failure.
+  // A link that leads nowhere is skipped without turning a good answer into a failure.
   for (const ZORBaseUnknown* pConnection : lConnections) {
     ZORBaseUnknown_var spTarget;
     ZORYraCnxServices::GetApplCnxObj(pConnection, ZORImplementLink::TargetAttribute, spTarget, {});
@@ -309,7 +309,7 @@ HRESULT ZOREYraGroupable::ListImplementedLogicalLines(ZORListPtrZORBaseUnknown& 
       break;
     }
     if (const auto srGroupable = RelatedInstance<ZORIYraGroupable>(spTarget)) {
-      // Mended: the item lists into a list of its own, so that it cannot empty this one.
+      // The item lists into a list of its own, so that it cannot empty this one.
       ZORListPtrZORBaseUnknown lItemLines;
       hr = srGroupable->ListLogicalLines(lItemLines, NoLineID);
       olLines.AppendAll(lItemLines);

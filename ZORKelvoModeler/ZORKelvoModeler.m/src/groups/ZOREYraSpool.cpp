@@ -1,6 +1,5 @@
 #include "ZOREYraSpool.h"
 
-#include "ZORIAlias.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
 #include "ZORISptSupport.h"
@@ -8,7 +7,6 @@
 #include "ZORIYraObject.h"
 #include "ZORImplementLinks.h"
 #include "ZORKelvoModule.h"
-#include "ZORKelvoTool.h"
 #include "ZORTrace.h"
 #include "ZORYraCnxServices.h"
 #include "ZORYraPLMServices.h"
@@ -96,7 +94,7 @@ HRESULT ZOREYraSpool::AddMember(ZORBaseUnknown* ipPart, bool* opReplaced)
     return E_FAIL;
   if (FAILED(ZORYraCnxServices::LinkApplCnxObj(spConnection, ZORGrouping::GroupAttribute, spSpool)) ||
       FAILED(ZORYraCnxServices::LinkApplCnxObj(spConnection, ZORGrouping::MemberAttribute, ipPart))) {
-    // Mended: a connection that could not be completed is not left behind.
+    // A connection that could not be completed is not left behind.
     ZORYraCnxServices::DeleteApplCnx(srAggregating, spConnection);
     return E_FAIL;
   }
@@ -123,7 +121,7 @@ HRESULT ZOREYraSpool::RemoveMember(ZORBaseUnknown* ipPart)
   ZORBaseUnknown_var spConnection, spGroup;
   if (FAILED(ZORYraTechServices::GetCnxByRole(ipPart, ZORGrouping::MemberRole, spConnection)) || !spConnection)
     return E_FAIL;
-  // Mended: only this spool's own member is taken out.
+  // Only this spool's own member is taken out.
   ZORYraCnxServices::GetApplCnxObj(spConnection, ZORGrouping::GroupAttribute, spGroup, {});
   ZOROmxSR<ZORIPLMNavInstance> srOwnInstance;
   ZORYraPLMServices::GetRelatedInstance(this, ZORIPLMNavInstance::ClassId(), srOwnInstance.VoidOut());
@@ -206,7 +204,7 @@ HRESULT ZOREYraSpool::RemoveAllMembers()
 {
   ZOROwningList<> lMembers, lDangling;
   ZOR_TRY(ListMembersByConnection(lMembers, &lDangling));
-  // Mended here and below: every connection is tried, and one that stays is reported.
+  // Every connection is tried, dangling or not, and one that stays is reported.
   HRESULT hrDangling = S_OK, hrMembers = S_OK;
   if (!lDangling.IsEmpty()) hrDangling = RemoveMemberConnections(lDangling);
   if (!lMembers.IsEmpty()) hrMembers = RemoveMembers(lMembers);

@@ -165,7 +165,7 @@ HRESULT ZOREYraPhysical::m_SetUnlinkedSpecification(const ZORYraPRMSpecification
                                                     const ZORYraPRMSpecification& iEmpty, int& oStatus)
 {
   if (!IsRoute(this)) return E_FAIL;
-  // Mended: a parametric status that cannot be written fails the operation.
+  // A parametric status that cannot be written fails the operation.
   if (iSpecification.GetSpecName().IsEmpty()) {
     oStatus = ZORSpecStatus::ExplicitlyNone;
     return _SetRouteParametricStatus(true);
@@ -246,7 +246,7 @@ HRESULT ZOREYraPhysical::m_SetItemSpecification(const ZORYraPRMSpecification& iS
   ZORBaseUnknown_var spExtension;
   if (FAILED(ZORYraExtServices::GetApplExtensionFromType(sriNavInst, {}, uExtensionType, spExtension)) || !spExtension)
     ZORYraExtServices::AddApplExtensionFromType(sriNavInst, {}, uExtensionType, spExtension);
-  // Mended: a value that could not be written is reported.
+  // A value that could not be written is reported.
   return ZORYraExtServices::SetExtAttrStringValue(spExtension, uAttribute, uValue);
 }
 

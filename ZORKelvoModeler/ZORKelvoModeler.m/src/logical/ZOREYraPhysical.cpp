@@ -244,7 +244,7 @@ HRESULT ZOREYraPhysical::ReplaceLogicalObject(ZORBaseUnknown* ipOld, ZORBaseUnkn
   const auto srOldGroupable = RelatedInstance<ZORIYraGroupable>(ipOld);
   const auto srNewGroupable = RelatedInstance<ZORIYraGroupable>(ipNew);
   if (srOldLine && srNewGroupable) {
-    // Mended here and below: a failure is reported as such, not as the neutral return.
+    // Here and below, a failure is reported as such, not as the neutral return.
     if (const HRESULT hr = srOldLine->RemoveMember(spPhysical, true, nullptr); FAILED(hr)) return hr;
     srOldLine->AddMember(srNewGroupable, nullptr);
     return SetLogicalObject(ipNew);

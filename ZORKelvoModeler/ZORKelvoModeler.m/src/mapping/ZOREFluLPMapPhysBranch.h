@@ -10,9 +10,11 @@ class ZOREFluLPMapPhysBranch : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZOREFluLPMapPhysBranch);
 
 public:
+  /// Whether the object is such a stand-in, not the point itself.
   static bool IsPhysicalBranch(const ZORBaseUnknown_var& ispObject);
   /// The branching route's identifier followed by the point name; empty, and traced, without proxy or engine.
   ZORUnicodeString s_GetBranchKey(const ZOREFluLogicalPhysicalMap* ipMap) const;
+  /// The same for a stand-in held by a handle; empty, and traced, for anything else or without the engine.
   static ZORUnicodeString s_GetBranchKey(const ZORBaseUnknown_var& ispBranch, const ZOREFluLogicalPhysicalMap* ipMap);
   /// "RigidBranch" and the port's name, or "FlexBranch" and the point's name.
   ZORUnicodeString m_GetPointName() const;

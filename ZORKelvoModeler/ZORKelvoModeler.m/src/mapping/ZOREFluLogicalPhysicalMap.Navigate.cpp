@@ -1,4 +1,5 @@
 #include "ZOREFluLogicalPhysicalMap.h"
+
 #include "ZOREFluLPMapPhysBranch.h"
 #include "ZORISptSupport.h"
 #include "ZORIYraPorts.h"

@@ -1,4 +1,5 @@
 #include "ZOREFluLogicalPhysicalMap.h"
+
 #include "ZOREFluLPMapPhysBranch.h"
 #include "ZORIYraPhysical.h"
 #include "ZORTrace.h"

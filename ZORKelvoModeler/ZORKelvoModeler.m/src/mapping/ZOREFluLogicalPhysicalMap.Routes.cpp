@@ -1,10 +1,10 @@
 #include "ZOREFluLogicalPhysicalMap.h"
+
 #include "ZOREFluLPMapPhysBranch.h"
 #include "ZORIAlias.h"
 #include "ZORIYraPorts.h"
 #include "ZORKelvoTool.h"
 #include "ZORTrace.h"
-#include "ZORYraPLMServices.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "ZOREFluLogicalPhysicalMap.h"
+
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREFluLPMapPhysBranch.h"
 #include "ZORIAlias.h"
@@ -12,7 +13,6 @@
 #include "ZORItemLibrary.h"
 #include "ZORKelvoTool.h"
 #include "ZORKpxObjectServices.h"
-#include "ZORLogicalCatalogue.h"
 #include "ZORObject.h"
 #include "ZORSwitches.h"
 #include "ZORTrace.h"

@@ -2,7 +2,6 @@
 
 #include "ZOREFluLPMapPhysBranch.h"
 #include "ZORIFluNavigation.h"
-#include "ZORIL3dRoute.h"
 #include "ZORKelvoModule.h"
 #include "ZORMsgCatalog.h"
 #include "ZORSwitches.h"

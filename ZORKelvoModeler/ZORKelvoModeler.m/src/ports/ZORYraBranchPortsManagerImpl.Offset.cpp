@@ -1,4 +1,5 @@
 #include "ZORYraBranchPortsManagerImpl.h"
+
 #include "ZORBranchOffset.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIKpxParm.h"
@@ -6,12 +7,10 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIL3gGeometricServices.h"
-#include "ZORIPLMPort.h"
 #include "ZORIYraAttribute.h"
 #include "ZORIYraObject.h"
 #include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"
-#include "ZORYraPortServices.h"
 
 namespace {
 

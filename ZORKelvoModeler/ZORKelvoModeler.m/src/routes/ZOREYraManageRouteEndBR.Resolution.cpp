@@ -202,8 +202,7 @@ HRESULT ZOREYraManageRouteEndBR::m_GetTheConnected(const ZORBaseUnknown* ipPoint
     return S_OK;
   };
   ZOR_TRY(Find(ipPoint1, m_qiModifiedRoutePort1, m_qiConnectedObject1, m_qiConnectedPort1));
-  // Mended: with both ends modified the second is always looked up, where it used to be skipped when its point and
-  // port were both known.
+  // With both ends modified the second is always looked up, even when its point and port are both known.
   if (m_eActionOnNode == Both)
     ZOR_TRY(Find(ipPoint2, m_qiModifiedRoutePort2, m_qiConnectedObject2, m_qiConnectedPort2));
   return S_OK;
@@ -250,7 +249,7 @@ HRESULT ZOREYraManageRouteEndBR::m_GetConnectPortOrPart(const ZORBaseUnknown* is
   if (!ZORAnswers<ZORISpecObject>(pTheirs)) {
     osrConnPort = pTheirs;
   } else {
-    // Mended: the other route's feature is turned into a port by that route, where this one's was asked.
+    // The other route's feature is turned into a port by that route, not by this one.
     hr = PortAtNode(osrConnObj, pTheirs, osrConnPort);
     ZOR_RETURN_IF(FAILED(hr) || !osrConnPort, E_FAIL);
   }

@@ -12,7 +12,6 @@
 #include "ZORIYraObject.h"
 #include "ZORIYraPorts.h"
 #include "ZORKelvoServices.h"
-#include "ZORKelvoTool.h"
 #include "ZORL3dServicesFactory.h"
 #include "ZORYraProdLinkServices.h"
 #include "ZORYraProdServices.h"
@@ -269,8 +268,8 @@ HRESULT ZOREYraRoute::ListEndConnectedRoutes(ZORListPtrZORBaseUnknown& olOwnElem
     if (!ZORAnswers<ZORISpecObject>(pEndPoint)) return E_FAIL;
     if (ZORAnswers<ZORIGSMPointOnCurve>(pEndPoint)) continue;
     int k = connections.FirstRowOf(pEndPoint);
-    // Mended: an end that is not listed itself is looked up through its own port, the start through the first
-    // extremity port and the end through the second, where both ends used to take the first one found.
+    // An end that is not listed itself is looked up through its own port: the start through the first extremity
+    // port and the end through the second, not both through the first one found.
     if (!k && lEndPorts.Size() == 2) k = connections.FirstRowOf(lEndPorts[end]);
     if (!k) continue;
     ZORBaseUnknown* pOwn = connections.lOwn[k];

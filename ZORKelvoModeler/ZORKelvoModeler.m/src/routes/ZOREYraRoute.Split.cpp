@@ -96,7 +96,7 @@ void ShareSpecification(ZORIYraPhysical& iRoute, const ZORBaseUnknown* ipPiece, 
   ZORYraPRMSpecification specification(uType, {}, &iResource);
   int status = 0;
   if (FAILED(iRoute.GetSpecification(uType, specification, status))) return;
-  // Mended: a route without specification gives none, where writing its status would mark "explicitly none".
+  // A route without specification gives none: writing its status would mark "explicitly none".
   if (status == ZORSpecStatus::None) return;
   if (status < ZORSpecStatus::Own && iuApplication != ZORApplication::Raceway) return;
   if (const ZORIYraPhysical_var spPiece{ipPiece}) spPiece->SetPhysicalSpecification(specification, status);
@@ -135,7 +135,7 @@ HRESULT ZOREYraRoute::SplitRoute(ZORBaseUnknown*, int iFirst, int iSecond, ZORIY
   const auto srNewReference = ZORAdopt(pNewReference);
   if (FAILED(hr) || !srNewReference || !ZORAnswers<ZORIKpxObject>(srNewReference)) return E_FAIL;
 
-  // Mended: without a new piece, or when the cut fails, the split fails, where it used to succeed with nothing.
+  // Without a new piece, or when the cut fails, the split fails rather than succeed with nothing.
   ZOROmxSR<ZORIPrdObject> srInstance;
   if (FAILED(place.spFather->AddProduct(srNewReference, srInstance)) || !srInstance) return E_FAIL;
   ZOROmxSR<ZORIYraExtAttribute> srExtension;

@@ -101,8 +101,7 @@ HRESULT ZOREYraRoute::GetEndStyles(ZORUnicodeString& ouStyle1, ZORUnicodeString&
   if (!spPorts) return E_FAIL;
 
   ZORListValZORBaseUnknown_var lPorts;
-  // Mended: a route with three end ports or more reads the route's own value instead of leaving the outputs as
-  // they were.
+  // A route with three end ports or more reads the route's own value rather than leave the outputs as they were.
   if (SUCCEEDED(spPorts->ListPortsByKind(uApplication, extremityPorts, lPorts)) && lPorts.Size() == 2) {
     ZOROmxSR<ZORIKpxParm> srStyles[2];
     for (int i = 0; i < 2; ++i) {
@@ -155,7 +154,7 @@ HRESULT ZOREYraRoute::SetEndStyles(const ZORUnicodeString& iuStyle1, const ZORUn
   const ZORUnicodeString* styles[] = {&iuStyle1, &iuStyle2};
   for (int i = 1; i <= lPorts.Size(); ++i) {
     const ZORIYraAttribute_var spPortAttributes = PortAttributes(lPorts[i]);
-    // Mended: a port that refuses its style fails the call, which used to succeed all the same.
+    // A port that refuses its style fails the call.
     if (!spPortAttributes || FAILED(srParameter->Valuate(*styles[i - 1])) ||
         FAILED(spPortAttributes->SetAttrValue(endStyle, srParameter)))
       return E_FAIL;

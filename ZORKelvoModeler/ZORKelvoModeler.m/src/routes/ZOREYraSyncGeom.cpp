@@ -1,5 +1,4 @@
 #include "ZORIFluFlexibleRouteReference.h"
-#include "ZORIKpxRelation.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIL3gSections.h"
