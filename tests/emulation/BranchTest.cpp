@@ -87,6 +87,26 @@ protected:
     return lControlPoints;
   }
 
+  struct GroupedCurve {
+    ZORISpecObject_var curve;
+    Branch branch;
+    ZOROmxSR<ZORIEbmRoutingElement> group;
+    ZOROmxSR<ZORIFluFlexibleRouteReference> route;
+  };
+
+  /// A curve through 0, 250, 500, 750 and 1000 whose three inner points are one routing element, emulated, with the
+  /// route that edits it by position.
+  GroupedCurve CurveWithAGroupOfThree()
+  {
+    GroupedCurve grouped{CurveThrough({0, 250, 500, 750, 1000})};
+    Group(grouped.curve, {2, 3, 4}, CPType::PassingPoint);
+    grouped.branch = grouped.curve;
+    EXPECT_OK(grouped.branch->InitializeLegacy());
+    grouped.group = RoutingElementsOf(grouped.branch)[2];
+    grouped.route = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
+    return grouped;
+  }
+
   /// The abscissae of the branch's control points, in order.
   static std::vector<double> AbscissaeOf(const ZORIEbmBranch* ipBranch)
   {
@@ -236,13 +256,8 @@ TEST_F(BranchTest, AnUndoThatLeavesAnEmulationInStepKeepsItsObjects)
 
 TEST_F(BranchTest, PointsRemovedOrReplacedByPositionThroughTheRouteLeaveTheirRoutingElements)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
-  Group(curve, {2, 3, 4}, CPType::PassingPoint);
-  const Branch branch(curve);
-  ASSERT_OK(branch->InitializeLegacy());
-  const ZOROmxSR<ZORIEbmRoutingElement> srGroup = RoutingElementsOf(branch)[2];
-  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
-  ASSERT_TRUE(srRoute);
+  const auto [curve, branch, srGroup, srRoute] = CurveWithAGroupOfThree();
+  ASSERT_TRUE(srGroup && srRoute);
   {
     const ZORUndoCommand command;
     ASSERT_OK(srRoute->RemovePoints({3, 5}));
@@ -275,12 +290,8 @@ TEST_F(BranchTest, PointsRemovedOrReplacedByPositionThroughTheRouteLeaveTheirRou
 
 TEST_F(BranchTest, APointPutInThePlaceOfOneInsideItsRoutingElementTakesThatPlace)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
-  Group(curve, {2, 3, 4}, CPType::PassingPoint);
-  const Branch branch(curve);
-  ASSERT_OK(branch->InitializeLegacy());
-  const ZOROmxSR<ZORIEbmRoutingElement> srGroup = RoutingElementsOf(branch)[2];
-  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
+  const auto [curve, branch, srGroup, srRoute] = CurveWithAGroupOfThree();
+  ASSERT_TRUE(srGroup && srRoute);
   const ZORISpecObject_var spReplaced = PointOf(curve, 3);
   const ZORISpecObject_var spNewcomer = Point(container, {500, 50, 0});
   {
