@@ -320,6 +320,64 @@ TEST_F(BranchTest, APointPutInThePlaceOfOneInsideItsRoutingElementTakesThatPlace
   EXPECT_EQ(TypeOf(Cache(spNewcomer)->GetControlPoint().Get()), CPType::PassingPoint);
 }
 
+/// A point taken out of a routing element that holds others must not lead back to it when it returns to the spline.
+TEST_F(BranchTest, APointRemovedByPositionFromItsRoutingElementAndPutBackIsEmulatedWhereItStands)
+{
+  struct Case {
+    ZORRawCollint removed;
+    int place;
+    std::vector<double> abscissae;
+  };
+  // The group's middle point comes back before it, or in the place of its last point; or the whole group goes and
+  // one of its points comes back.
+  // Each edit starts from the state that the undo of the one before gave back.
+  const auto [curve, branch, srGroup, srRoute] = CurveWithAGroupOfThree();
+  ASSERT_TRUE(srGroup && srRoute);
+  const ZORISpecObject_var spMiddle = PointOf(curve, 3);
+  for (const Case& edit :
+       {Case{{3}, 1, {500, 250, 750, 1000}}, Case{{3}, 3, {0, 250, 500, 1000}}, Case{{2, 3, 4}, 1, {500, 1000}}}) {
+    SCOPED_TRACE(edit.abscissae.size());
+    {
+      const ZORUndoCommand command;
+      ASSERT_OK(srRoute->RemovePoints(edit.removed));
+    }
+    {
+      const ZORUndoCommand command;
+      ASSERT_OK(srRoute->ReplacePoint(spMiddle, edit.place));
+    }
+    struct Step {
+      bool (*replay)();
+      std::vector<double> abscissae;
+    };
+    for (const Step& step : {Step{nullptr, edit.abscissae}, Step{ZORUndoJournal::Undo, {}},
+                             Step{ZORUndoJournal::Undo, {0, 250, 500, 750, 1000}}, Step{ZORUndoJournal::Redo, {}},
+                             Step{ZORUndoJournal::Redo, edit.abscissae}}) {
+      if (step.replay) {
+        ASSERT_TRUE(step.replay());
+      }
+      if (step.abscissae.empty()) continue;
+      ASSERT_OK(branch->InitializeLegacy());
+      // The control points are the spline's, and those that the routing elements hold between them, in order.
+      const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(branch);
+      EXPECT_EQ(AbscissaeOf(branch), step.abscissae);
+      const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElementsOf(branch);
+      ZOROmxList<ZORIEbmControlPoint> lHeld;
+      for (const auto& srElement : lElements) ASSERT_OK(srElement->GetControlPoints(lHeld));
+      EXPECT_TRUE(lHeld == lControlPoints);
+      for (int i = 1; i <= lControlPoints.Size(); ++i) {
+        const Cache qiCache(PointOf(curve, i));
+        EXPECT_TRUE(ZORComCmp(Links(lControlPoints[i])->GetData(IID_ZORIFluRoutePointInternal).Next(), qiCache));
+        EXPECT_GT(lElements.Locate(qiCache->GetRoutingElement()), 0) << "point " << i;
+      }
+    }
+    ASSERT_TRUE(ZORUndoJournal::Undo() && ZORUndoJournal::Undo());
+    ZOROmxList<ZORIEbmControlPoint> lGroup;
+    ASSERT_OK(srGroup->GetControlPoints(lGroup));
+    EXPECT_EQ(lGroup.Size(), 3);
+    EXPECT_EQ(AbscissaeOf(branch), (std::vector<double>{0, 250, 500, 750, 1000}));
+  }
+}
+
 TEST_F(BranchTest, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 1000});

@@ -42,3 +42,10 @@ HRESULT ZOREFluRoutePointInternal::SetControlPoint(ZORIEbmControlPoint* ipContro
   m_srControlPoint = ipControlPoint;
   return S_OK;
 }
+
+void ZOREFluRoutePointInternal::Forget()
+{
+  m_srRoutingElement = nullptr;
+  m_srControlPoint = nullptr;
+  m_pBranchWR = {};
+}

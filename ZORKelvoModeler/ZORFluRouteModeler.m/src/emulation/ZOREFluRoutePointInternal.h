@@ -13,6 +13,10 @@ class ZOREFluRoutePointInternal : public ZORIFluRoutePointInternal {
   ZOROmxSR<ZORIEbmControlPoint> GetControlPoint() const override;
   HRESULT SetControlPoint(ZORIEbmControlPoint* ipControlPoint) override;
 
+  /// Empties the cache of a point that left its routing element: the initialisation emulates it anew when it comes
+  /// back. The interface's setters refuse a null value.
+  void Forget();
+
 private:
   ZOROmxSR<ZORIEbmRoutingElement> m_srRoutingElement;
   ZOROmxSR<ZORIEbmControlPoint> m_srControlPoint;

@@ -428,9 +428,9 @@ HRESULT ZOREFluFlexibleRouteReference::ReplacePoint(ZORISpecObject_var iPoint, i
   const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
   const ZORListValZORISpecObject_var lFormer = ZORLegacySplinePoints(srBranch);
   const HRESULT hr = srIntegration->ReplacePoint(iPoint, iIndex);
-  ZORHandOverThePlaceOnTheSpline(srBranch, lFormer, SUCCEEDED(hr) ? iPoint.Get() : nullptr,
-                                 "ZOREFluFlexibleRouteReference::ReplacePoint");
-  if (SUCCEEDED(hr) && !lFormer.IsEmpty()) srBranch->InitializeLegacy();
+  if (!lFormer.IsEmpty())
+    ZORHandOverThePlaceOnTheSpline(srBranch, lFormer, SUCCEEDED(hr) ? iPoint.Get() : nullptr,
+                                   "ZOREFluFlexibleRouteReference::ReplacePoint");
   return hr;
 }
 

@@ -12,13 +12,15 @@ ZORListValZORISpecObject_var ZORLegacySplinePoints(const ZORIEbmBranch* ipBranch
 
 /// Takes those of the former points that are no longer on the curve's spline out of the lists of their routing
 /// elements, each change recorded for undo. An element left with no point keeps its list: no point of the spline
-/// leads to it, and points that come back find it whole.
+/// leads to it, and points that an undo brings back find it whole. A point that leaves an element holding other points
+/// too loses its route-point cache, also recorded for undo: it is emulated anew if it is put back by position.
 void ZORForgetPointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer);
 
 /// The same after a point took the place of a former one. When the one that left stood between two points of its
 /// routing element, the newcomer takes its place in that element as a passing point, so that the element's points stay
-/// a run of the spline; otherwise the newcomer is left to the initialisation. A failure to emulate it is traced under
-/// the given method, from the caller's file.
+/// a run of the spline; otherwise the newcomer is left to the initialisation, which then runs. The newcomer's new cache
+/// is recorded for undo: a point that comes back from an earlier life on the spline had lost the old one. A failure to
+/// emulate it is traced under the given method, from the caller's file.
 void ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer,
                                     const ZORISpecObject* ipNewcomer, const char* iMethod,
                                     const char* iFile = __builtin_FILE(), int iLine = __builtin_LINE());
