@@ -356,7 +356,6 @@ TEST_F(BranchTest, APointRemovedByPositionFromItsRoutingElementAndPutBackIsEmula
         ASSERT_TRUE(step.replay());
       }
       if (step.abscissae.empty()) continue;
-      ASSERT_OK(branch->InitializeLegacy());
       // The control points are the spline's, and those that the routing elements hold between them, in order.
       const ZOROmxList<ZORIEbmControlPoint> lControlPoints = ControlPointsOf(branch);
       EXPECT_EQ(AbscissaeOf(branch), step.abscissae);
