@@ -22,55 +22,60 @@ PointList WeakListOf(const ZOROmxIter<ZORBaseUnknown>& ilPoints)
   return PointList(ilPoints.begin(), ilPoints.end());
 }
 
-/// Gives a routing element its list of points from before the change, or again the one from after it. The spline
-/// comes back with the stored data.
-class PointListMemento : public ZOROmbUndoRedoMemento {
+/// Gives an emulated object what it held before the change, or again what it holds after it. The spline comes back
+/// with the stored data.
+template <class State> class StateMemento : public ZOROmbUndoRedoMemento {
 public:
-  PointListMemento(unsigned char iFlags, ZORSysWeakRef iRoutingElement, PointList iBefore, PointList iAfter)
-      : ZOROmbUndoRedoMemento(iFlags), m_pRoutingElementWR(std::move(iRoutingElement)), m_lBefore(std::move(iBefore)),
-        m_lAfter(std::move(iAfter))
+  using Giver = HRESULT (*)(const ZORSysWeakRef& iTarget, const State& iState);
+
+  StateMemento(unsigned char iFlags, ZORSysWeakRef iTarget, State iBefore, State iAfter, Giver iGive)
+      : ZOROmbUndoRedoMemento(iFlags), m_pTargetWR(std::move(iTarget)), m_before(std::move(iBefore)),
+        m_after(std::move(iAfter)), m_give(iGive)
   {}
 
-  HRESULT Redo() override { return m_Give(m_lAfter); }
-  HRESULT Undo() override { return m_Give(m_lBefore); }
+  HRESULT Redo() override { return m_give(m_pTargetWR, m_after); }
+  HRESULT Undo() override { return m_give(m_pTargetWR, m_before); }
 
 private:
-  HRESULT m_Give(const PointList& ilPoints) const
-  {
-    const auto qiElement = m_pRoutingElementWR.As<ZORIFluPspEmulateEbm>();
-    if (!qiElement) return E_FAIL;
-    ZOROmxIter<ZORBaseUnknown> lPoints;
-    for (const ZORSysWeakRef& pointWR : ilPoints)
-      if (const ZORBaseUnknown_var spPoint = pointWR.GetComponent(); spPoint) lPoints.Append(spPoint);
-    return qiElement->SetData(IID_ZORIFluRoutePointInternal, lPoints);
-  }
-
-  ZORSysWeakRef m_pRoutingElementWR;
-  PointList m_lBefore;
-  PointList m_lAfter;
+  ZORSysWeakRef m_pTargetWR;
+  State m_before;
+  State m_after;
+  Giver m_give;
 };
 
-class PointListMementoFactory : public ZOROmbUndoRedoMementoFactory {
+template <class State> class StateMementoFactory : public ZOROmbUndoRedoMementoFactory {
 public:
-  PointListMementoFactory(const ZORBaseUnknown* ipRoutingElement, PointList iBefore, PointList iAfter)
-      : ZOROmbUndoRedoMementoFactory(1), m_pRoutingElementWR(ipRoutingElement ? ipRoutingElement->GetImpl() : nullptr),
-        m_lBefore(std::move(iBefore)), m_lAfter(std::move(iAfter))
+  StateMementoFactory(const char* iName, ZORSysWeakRef iTarget, State iBefore, State iAfter,
+                      typename StateMemento<State>::Giver iGive)
+      : ZOROmbUndoRedoMementoFactory(1), m_name(iName), m_pTargetWR(std::move(iTarget)), m_before(std::move(iBefore)),
+        m_after(std::move(iAfter)), m_give(iGive)
   {}
 
-  const char* GetName() const override { return "ZORFluRoutePointListMementoFactory"; }
+  const char* GetName() const override { return m_name; }
   HRESULT BuildMemento(std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const override
   {
-    const ZORBaseUnknown_var spRoutingElement = m_pRoutingElementWR.GetComponent();
-    if (!spRoutingElement) return E_FAIL;
-    opMemento = std::make_unique<PointListMemento>(GetAllFlags(), ZORSysWeakRef(spRoutingElement), m_lBefore, m_lAfter);
+    if (!m_pTargetWR.GetComponent()) return E_FAIL;
+    opMemento = std::make_unique<StateMemento<State>>(GetAllFlags(), m_pTargetWR, m_before, m_after, m_give);
     return S_OK;
   }
 
 private:
-  ZORSysWeakRef m_pRoutingElementWR;
-  PointList m_lBefore;
-  PointList m_lAfter;
+  const char* m_name;
+  ZORSysWeakRef m_pTargetWR;
+  State m_before;
+  State m_after;
+  typename StateMemento<State>::Giver m_give;
 };
+
+HRESULT GivePointList(const ZORSysWeakRef& iRoutingElement, const PointList& ilPoints)
+{
+  const auto qiElement = iRoutingElement.As<ZORIFluPspEmulateEbm>();
+  if (!qiElement) return E_FAIL;
+  ZOROmxIter<ZORBaseUnknown> lPoints;
+  for (const ZORSysWeakRef& pointWR : ilPoints)
+    if (const ZORBaseUnknown_var spPoint = pointWR.GetComponent(); spPoint) lPoints.Append(spPoint);
+  return qiElement->SetData(IID_ZORIFluRoutePointInternal, lPoints);
+}
 
 /// What a point's route-point cache names. No routing element: an empty cache.
 struct CacheState {
@@ -99,49 +104,12 @@ HRESULT Give(ZORIFluRoutePointInternal& ioCache, const CacheState& iState)
   return hr;
 }
 
-/// Gives a point's cache what it named before the change, or again what it names after it. The memento keeps the
-/// emulated objects alive while it can bring them back.
-class CacheMemento : public ZOROmbUndoRedoMemento {
-public:
-  CacheMemento(unsigned char iFlags, ZORSysWeakRef iPoint, CacheState iBefore, CacheState iAfter)
-      : ZOROmbUndoRedoMemento(iFlags), m_pPointWR(std::move(iPoint)), m_before(std::move(iBefore)),
-        m_after(std::move(iAfter))
-  {}
-
-  HRESULT Redo() override { return m_Give(m_after); }
-  HRESULT Undo() override { return m_Give(m_before); }
-
-private:
-  HRESULT m_Give(const CacheState& iState) const
-  {
-    const auto qiCache = m_pPointWR.As<ZORIFluRoutePointInternal>();
-    return qiCache ? Give(*qiCache, iState) : E_FAIL;
-  }
-
-  ZORSysWeakRef m_pPointWR;
-  CacheState m_before;
-  CacheState m_after;
-};
-
-class CacheMementoFactory : public ZOROmbUndoRedoMementoFactory {
-public:
-  CacheMementoFactory(const ZORIFluRoutePointInternal& iCache, CacheState iBefore)
-      : ZOROmbUndoRedoMementoFactory(1), m_pPointWR(&iCache), m_before(std::move(iBefore)), m_after(StateOf(iCache))
-  {}
-
-  const char* GetName() const override { return "ZORFluRoutePointCacheMementoFactory"; }
-  HRESULT BuildMemento(std::unique_ptr<ZOROmbUndoRedoMemento>& opMemento) const override
-  {
-    if (!m_pPointWR) return E_FAIL;
-    opMemento = std::make_unique<CacheMemento>(GetAllFlags(), m_pPointWR, m_before, m_after);
-    return S_OK;
-  }
-
-private:
-  ZORSysWeakRef m_pPointWR;
-  CacheState m_before;
-  CacheState m_after;
-};
+/// A memento of a cache keeps the emulated objects alive while it can bring them back.
+HRESULT GiveCache(const ZORSysWeakRef& iPoint, const CacheState& iState)
+{
+  const auto qiCache = iPoint.As<ZORIFluRoutePointInternal>();
+  return qiCache ? Give(*qiCache, iState) : E_FAIL;
+}
 
 /// Records for undo the change of a point's cache since it named the given state.
 void RecordCacheChange(const ZORIEbmBranch* ipBranch, const ZORIFluRoutePointInternal& iCache,
@@ -152,7 +120,10 @@ void RecordCacheChange(const ZORIEbmBranch* ipBranch, const ZORIFluRoutePointInt
       ZORComCmp(after.branch.GetComponent(), iBefore.branch.GetComponent()))
     return;
   const ZORISpecObject_var spCurve(ipBranch);
-  if (spCurve) ZOROmbSessionRecorder(spCurve->GetFeatContainer()).RecordMemento(CacheMementoFactory(iCache, iBefore));
+  if (spCurve)
+    ZOROmbSessionRecorder(spCurve->GetFeatContainer())
+        .RecordMemento(StateMementoFactory<CacheState>("ZORFluRoutePointCacheMementoFactory", ZORSysWeakRef(&iCache),
+                                                       iBefore, after, GiveCache));
 }
 
 /// Empties the caches of the points that left a routing element holding other points too: put back on the spline,
@@ -192,7 +163,9 @@ void GivePoints(const ZORIEbmBranch* ipBranch, ZORIFluPspEmulateEbm& iElement,
   const ZORISpecObject_var spCurve(ipBranch);
   if (!spCurve || FAILED(iElement.SetData(IID_ZORIFluRoutePointInternal, ilAfter))) return;
   ZOROmbSessionRecorder(spCurve->GetFeatContainer())
-      .RecordMemento(PointListMementoFactory(&iElement, WeakListOf(ilBefore), WeakListOf(ilAfter)));
+      .RecordMemento(StateMementoFactory<PointList>("ZORFluRoutePointListMementoFactory",
+                                                    ZORSysWeakRef(iElement.GetImpl()), WeakListOf(ilBefore),
+                                                    WeakListOf(ilAfter), GivePointList));
 }
 
 void ForgetPoints(const ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone)
