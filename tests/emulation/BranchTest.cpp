@@ -328,12 +328,11 @@ TEST_F(BranchTest, APointRemovedByPositionFromItsRoutingElementAndPutBackIsEmula
     int place;
     std::vector<double> abscissae;
   };
-  // The group's middle point comes back before it, or in the place of its last point; or the whole group goes and
-  // one of its points comes back.
-  // Each edit starts from the state that the undo of the one before gave back.
   const auto [curve, branch, srGroup, srRoute] = CurveWithAGroupOfThree();
   ASSERT_TRUE(srGroup && srRoute);
   const ZORISpecObject_var spMiddle = PointOf(curve, 3);
+  // The group's middle point comes back before it, or in the place of its last point; or the whole group goes and
+  // one of its points comes back. Each edit starts from the state that the undo of the one before gave back.
   for (const Case& edit :
        {Case{{3}, 1, {500, 250, 750, 1000}}, Case{{3}, 3, {0, 250, 500, 1000}}, Case{{2, 3, 4}, 1, {500, 1000}}}) {
     SCOPED_TRACE(edit.abscissae.size());
