@@ -87,6 +87,26 @@ protected:
     return lControlPoints;
   }
 
+  struct GroupedCurve {
+    ZORISpecObject_var curve;
+    Branch branch;
+    ZOROmxSR<ZORIEbmRoutingElement> group;
+    ZOROmxSR<ZORIFluFlexibleRouteReference> route;
+  };
+
+  /// A curve through 0, 250, 500, 750 and 1000 whose three inner points are one routing element, emulated, with the
+  /// route that edits it by position.
+  GroupedCurve CurveWithAGroupOfThree()
+  {
+    GroupedCurve grouped{CurveThrough({0, 250, 500, 750, 1000})};
+    Group(grouped.curve, {2, 3, 4}, CPType::PassingPoint);
+    grouped.branch = grouped.curve;
+    EXPECT_OK(grouped.branch->InitializeLegacy());
+    grouped.group = RoutingElementsOf(grouped.branch)[2];
+    grouped.route = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
+    return grouped;
+  }
+
   /// The abscissae of the branch's control points, in order.
   static std::vector<double> AbscissaeOf(const ZORIEbmBranch* ipBranch)
   {
@@ -195,6 +215,27 @@ TEST_F(BranchTest, AnUndoPastAReloadEmulatesThePointsThatItBringsBack)
   EXPECT_EQ(RoutingElementsOf(branch).Size(), 2);
 }
 
+TEST_F(BranchTest, TheRouteExtremitiesFollowAnUndoPastAReload)
+{
+  const ZORISpecObject_var curve = CurveThrough({100, 200, 300});
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  {
+    const ZORUndoCommand command;
+    ZOROmxSR<ZORIEbmRoutingElement> srFirst = RoutingElementsOf(Branch(curve)).First();
+    ASSERT_OK(Branch(curve)->RemoveRoutingElement(srFirst));
+  }
+  ZORSession::Reload();
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+
+  // The first point comes back without a cache: the extremity is asked before anything else is.
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
+  ZOROmxSR<ZORIEbmControlPoint> srStart, srEnd;
+  ASSERT_OK(srRoute->GetRouteExtremitiesCP(srStart, srEnd));
+  EXPECT_EQ(XOf(srStart), 100);
+  EXPECT_EQ(XOf(srEnd), 300);
+}
+
 TEST_F(BranchTest, AnUndoThatLeavesAnEmulationInStepKeepsItsObjects)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
@@ -215,13 +256,8 @@ TEST_F(BranchTest, AnUndoThatLeavesAnEmulationInStepKeepsItsObjects)
 
 TEST_F(BranchTest, PointsRemovedOrReplacedByPositionThroughTheRouteLeaveTheirRoutingElements)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
-  Group(curve, {2, 3, 4}, CPType::PassingPoint);
-  const Branch branch(curve);
-  ASSERT_OK(branch->InitializeLegacy());
-  const ZOROmxSR<ZORIEbmRoutingElement> srGroup = RoutingElementsOf(branch)[2];
-  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
-  ASSERT_TRUE(srRoute);
+  const auto [curve, branch, srGroup, srRoute] = CurveWithAGroupOfThree();
+  ASSERT_TRUE(srGroup && srRoute);
   {
     const ZORUndoCommand command;
     ASSERT_OK(srRoute->RemovePoints({3, 5}));
@@ -250,6 +286,38 @@ TEST_F(BranchTest, PointsRemovedOrReplacedByPositionThroughTheRouteLeaveTheirRou
   ASSERT_OK(srGroup->GetControlPoints(lGroup));
   EXPECT_EQ(lGroup.Size(), 1);
   EXPECT_EQ(RoutingElementsOf(branch).Size(), 3);
+}
+
+TEST_F(BranchTest, APointPutInThePlaceOfOneInsideItsRoutingElementTakesThatPlace)
+{
+  const auto [curve, branch, srGroup, srRoute] = CurveWithAGroupOfThree();
+  ASSERT_TRUE(srGroup && srRoute);
+  const ZORISpecObject_var spReplaced = PointOf(curve, 3);
+  const ZORISpecObject_var spNewcomer = Point(container, {500, 50, 0});
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(srRoute->ReplacePoint(spNewcomer, 3));
+  }
+  struct Step {
+    bool (*replay)();
+    const ZORBaseUnknown* middle;
+  };
+  for (const Step& step :
+       {Step{nullptr, spNewcomer}, Step{ZORUndoJournal::Undo, spReplaced}, Step{ZORUndoJournal::Redo, spNewcomer}}) {
+    if (step.replay) {
+      ASSERT_TRUE(step.replay());
+    }
+    EXPECT_EQ(RoutingElementsOf(branch).Size(), 3);
+    ZOROmxList<ZORIEbmControlPoint> lGroup;
+    ASSERT_OK(srGroup->GetControlPoints(lGroup));
+    ASSERT_EQ(lGroup.Size(), 3);
+    EXPECT_TRUE(ZORComCmp(Links(lGroup[2])->GetData(IID_ZORIFluRoutePointInternal).Next(), step.middle));
+    // The branch's control points are those of its routing elements, in order.
+    ZOROmxList<ZORIEbmControlPoint> lHeld;
+    for (const auto& srElement : RoutingElementsOf(branch)) ASSERT_OK(srElement->GetControlPoints(lHeld));
+    EXPECT_TRUE(lHeld == ControlPointsOf(branch));
+  }
+  EXPECT_EQ(TypeOf(Cache(spNewcomer)->GetControlPoint().Get()), CPType::PassingPoint);
 }
 
 TEST_F(BranchTest, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)

@@ -18,6 +18,7 @@
 #include "ZORInsulations.h"
 #include "ZORIsFlexibleRouteOcc.h"
 #include "ZORMaterials.h"
+#include "ZORYraPLMServices.h"
 
 #include <functional>
 #include <numbers>
@@ -188,6 +189,13 @@ TEST_F(FlexibleRouteOccTest, AShapeThatCannotBePutInEditModeIsReportedByTheOpera
       {"ZOREFluFlexibleRouteReferenceHelper::m_EnsureRouteIsLoaded", "ZOREFluFlexibleRouteReferenceHelper",
        [&] { EXPECT_TRUE(OfApplication<ZORIFluFlexibleRouteReferenceHelper>(spHose)); }, true},
   };
+  // Each asker reports the failed step as its own, with the condition written out.
+  const auto reported = [&](const Asker& iAsker, std::string_view iCondition) {
+    const std::string source = "ZORKelvoModeler\\ZORFluRouteModeler.m\\src\\" + std::string(iAsker.source);
+    return std::ranges::any_of(traces, [&](const ZORTraceRecord& iRecord) {
+      return iRecord.condition == iCondition && iRecord.method == iAsker.method && iRecord.source == source;
+    });
+  };
   for (const Asker& asker : askers) {
     SCOPED_TRACE(asker.method);
     if (asker.bReload) ZORSession::Reload();
@@ -195,11 +203,22 @@ TEST_F(FlexibleRouteOccTest, AShapeThatCannotBePutInEditModeIsReportedByTheOpera
     ZORFault::RefuseQuery<PLMIRepresentationLoadMode>();
     asker.ask();
     EXPECT_TRUE(ZORFault::HasFired());
-    const std::string source = "ZORKelvoModeler\\ZORFluRouteModeler.m\\src\\" + std::string(asker.source);
-    EXPECT_TRUE(std::ranges::any_of(traces, [&](const ZORTraceRecord& iRecord) {
-      return iRecord.condition == "!qiPLMRepLoadMode" && iRecord.method == asker.method && iRecord.source == source;
-    })) << Traces();
+    EXPECT_TRUE(reported(asker, "!qiPLMRepLoadMode")) << Traces();
     ZORFault::Disarm();
+  }
+
+  // A second representation: the shape is no longer the reference's only one.
+  ZOROmxSR<ZORIType> srShapeType;
+  ASSERT_OK(ZORYraPLMServices::RetrieveKnowledgeType("3DShape", srShapeType));
+  ZOROmxSR<ZORIPrdRepInstance> srSecond;
+  ASSERT_OK(
+      ZOROmxQIPtr<PLMIAggregatedRepresentations>(spHose)->AddRepresentation(srShapeType, {}, "ZORPart", srSecond));
+  for (const Asker& asker : askers) {
+    SCOPED_TRACE(asker.method);
+    if (asker.bReload) ZORSession::Reload();
+    traces.clear();
+    asker.ask();
+    EXPECT_TRUE(reported(asker, "(((HRESULT)0L) != hr) || (1 != lNavEntities.Size())")) << Traces();
   }
 }
 

@@ -151,6 +151,8 @@ HRESULT ZOREPspBranch::GetListofSegmentExtremities(ZOROmxList<ZORIEbmSegmentExtr
 {
   ZOR_RETURN_IF(!m_pBranchSetWR, E_UNEXPECTED);
   ZOR_RETURN_IF(olAllSegmentExtremities.Size(), E_INVALIDARG);
+  // The extremities answer with the control points of the first and the last point.
+  m_KeepInStep();
   const auto qiEngSweep = m_pBranchSetWR.As<ZORIEngSweep>();
   ZOR_RETURN_IF(!qiEngSweep, E_FAIL);
 

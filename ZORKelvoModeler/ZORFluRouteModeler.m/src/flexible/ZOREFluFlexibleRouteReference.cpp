@@ -407,7 +407,8 @@ HRESULT ZOREFluFlexibleRouteReference::GetPoint(ZORISpecObject_var& oPoint, cons
 }
 
 // The integration edits the spline by position, beside the emulation of a legacy curve: its routing elements let go
-// of the points that leave, also those that a removal failing midway took, and a new point is emulated.
+// of the points that leave, also those that a removal failing midway took, and a new point is emulated, in the place
+// of the one it replaces when that stood inside its routing element.
 
 HRESULT ZOREFluFlexibleRouteReference::RemovePoints(const ZORRawCollint& iIndices)
 {
@@ -427,7 +428,8 @@ HRESULT ZOREFluFlexibleRouteReference::ReplacePoint(ZORISpecObject_var iPoint, i
   const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
   const ZORListValZORISpecObject_var lFormer = ZORLegacySplinePoints(srBranch);
   const HRESULT hr = srIntegration->ReplacePoint(iPoint, iIndex);
-  ZORForgetPointsOffTheSpline(srBranch, lFormer);
+  ZORHandOverThePlaceOnTheSpline(srBranch, lFormer, SUCCEEDED(hr) ? iPoint.Get() : nullptr,
+                                 "ZOREFluFlexibleRouteReference::ReplacePoint");
   if (SUCCEEDED(hr) && !lFormer.IsEmpty()) srBranch->InitializeLegacy();
   return hr;
 }

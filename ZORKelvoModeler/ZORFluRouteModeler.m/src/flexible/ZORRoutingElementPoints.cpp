@@ -1,9 +1,13 @@
 #include "ZORRoutingElementPoints.h"
 
+#include "ZOREbmConstants.h"
 #include "ZORIEbmBranch.h"
+#include "ZORIEbmBranchSet.h"
+#include "ZORIEbmRoutingElement.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
+#include "ZORPspEmulation.h"
 #include "ZORUndo.h"
 
 #include <vector>
@@ -67,6 +71,48 @@ private:
   PointList m_lAfter;
 };
 
+/// The former points that are no longer on the curve's spline.
+ZOROmxBaseSet PointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer)
+{
+  const ZOROmxBaseSet setOnSpline(ZORLegacySplinePoints(ipBranch));
+  ZOROmxBaseSet setGone;
+  for (const ZORISpecObject_var& spFormer : ilFormer)
+    if (!setOnSpline.Contains(spFormer)) setGone.Add(spFormer);
+  return setGone;
+}
+
+/// The link store of the routing element that a point's cache names.
+ZOROmxQIPtr<ZORIFluPspEmulateEbm> ElementOf(const ZORBaseUnknown* ipPoint)
+{
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(ipPoint);
+  return ZOROmxQIPtr<ZORIFluPspEmulateEbm>(qiPoint ? qiPoint->GetRoutingElement().Get() : nullptr);
+}
+
+/// Gives a routing element its new list of points, the change recorded for undo in the curve's container.
+void GivePoints(const ZORIEbmBranch* ipBranch, ZORIFluPspEmulateEbm& iElement,
+                const ZOROmxIter<ZORBaseUnknown>& ilBefore, const ZOROmxIter<ZORBaseUnknown>& ilAfter)
+{
+  const ZORISpecObject_var spCurve(ipBranch);
+  if (!spCurve || FAILED(iElement.SetData(IID_ZORIFluRoutePointInternal, ilAfter))) return;
+  ZOROmbSessionRecorder(spCurve->GetFeatContainer())
+      .RecordMemento(PointListMementoFactory(&iElement, WeakListOf(ilBefore), WeakListOf(ilAfter)));
+}
+
+void ForgetPoints(const ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone)
+{
+  ZOROmxBaseSet setElements;
+  for (const ZORBaseUnknown_var& spGone : iGone) {
+    const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement = ElementOf(spGone);
+    if (!qiElement || !setElements.Add(qiElement)) continue;
+    const ZOROmxIter<ZORBaseUnknown> lListed = qiElement->GetData(IID_ZORIFluRoutePointInternal);
+    ZOROmxIter<ZORBaseUnknown> lKept;
+    for (const ZOROmxSR<ZORBaseUnknown>& srListed : lListed)
+      if (!iGone.Contains(srListed)) lKept.Append(srListed);
+    if (lKept.IsEmpty() || lKept.Size() == lListed.Size()) continue;
+    GivePoints(ipBranch, *qiElement, lListed, lKept);
+  }
+}
+
 } // namespace
 
 ZORListValZORISpecObject_var ZORLegacySplinePoints(const ZORIEbmBranch* ipBranch)
@@ -84,25 +130,31 @@ ZORListValZORISpecObject_var ZORLegacySplinePoints(const ZORIEbmBranch* ipBranch
 
 void ZORForgetPointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer)
 {
-  const ZOROmxBaseSet setOnSpline(ZORLegacySplinePoints(ipBranch));
-  ZOROmxBaseSet setGone;
-  for (const ZORISpecObject_var& spFormer : ilFormer)
-    if (!setOnSpline.Contains(spFormer)) setGone.Add(spFormer);
-  const ZORISpecObject_var spCurve(ipBranch);
-  if (setGone.IsEmpty() || !spCurve) return;
+  ForgetPoints(ipBranch, PointsOffTheSpline(ipBranch, ilFormer));
+}
 
-  ZOROmxBaseSet setElements;
-  for (const ZORBaseUnknown_var& spGone : setGone) {
-    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(spGone);
-    const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement(qiPoint ? qiPoint->GetRoutingElement().Get() : nullptr);
-    if (!qiElement || !setElements.Add(qiElement)) continue;
-    const ZOROmxIter<ZORBaseUnknown> lListed = qiElement->GetData(IID_ZORIFluRoutePointInternal);
-    ZOROmxIter<ZORBaseUnknown> lKept;
-    for (const ZOROmxSR<ZORBaseUnknown>& srListed : lListed)
-      if (!setGone.Contains(srListed)) lKept.Append(srListed);
-    if (lKept.IsEmpty() || lKept.Size() == lListed.Size()) continue;
-    if (FAILED(qiElement->SetData(IID_ZORIFluRoutePointInternal, lKept))) continue;
-    ZOROmbSessionRecorder(spCurve->GetFeatContainer())
-        .RecordMemento(PointListMementoFactory(qiElement, WeakListOf(lListed), WeakListOf(lKept)));
-  }
+void ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer,
+                                    const ZORISpecObject* ipNewcomer, const char* iMethod, const char* iFile, int iLine)
+{
+  const ZOROmxBaseSet setGone = PointsOffTheSpline(ipBranch, ilFormer);
+  const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiNewcomer(ipNewcomer);
+  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement = setGone.Size() == 1 ? ElementOf(setGone.List().First()) : nullptr;
+  const ZOROmxQIPtr<ZORIEbmRoutingElement> qiRoutingElement(qiElement);
+  if (!qiNewcomer || !qiRoutingElement) return ForgetPoints(ipBranch, setGone);
+
+  // Only a point with points of its element on both sides leaves a gap in it.
+  const ZOROmxIter<ZORBaseUnknown> lListed = qiElement->GetData(IID_ZORIFluRoutePointInternal);
+  int iPlace = 0;
+  for (int i = 2; i < lListed.Size() && !iPlace; ++i)
+    if (setGone.Contains(lListed[i])) iPlace = i;
+  ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
+  if (!iPlace || FAILED(ipBranch->GetBranchSet(srBranchSet)) || !srBranchSet) return ForgetPoints(ipBranch, setGone);
+  if (FAILED(ZORMakeControlPoint(qiNewcomer, qiRoutingElement, ipBranch, *srBranchSet,
+                                 ZOREbm::Enumere::ControlPointTypeEnum::PassingPoint, iMethod, "!srControlPointType",
+                                 iFile, iLine)))
+    return ForgetPoints(ipBranch, setGone);
+
+  ZOROmxIter<ZORBaseUnknown> lHandedOver = lListed;
+  lHandedOver[iPlace] = qiNewcomer.Get();
+  GivePoints(ipBranch, *qiElement, lListed, lHandedOver);
 }

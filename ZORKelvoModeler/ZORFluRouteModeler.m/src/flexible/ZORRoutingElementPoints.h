@@ -14,3 +14,11 @@ ZORListValZORISpecObject_var ZORLegacySplinePoints(const ZORIEbmBranch* ipBranch
 /// elements, each change recorded for undo. An element left with no point keeps its list: no point of the spline
 /// leads to it, and points that come back find it whole.
 void ZORForgetPointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer);
+
+/// The same after a point took the place of a former one. When the one that left stood between two points of its
+/// routing element, the newcomer takes its place in that element as a passing point, so that the element's points stay
+/// a run of the spline; otherwise the newcomer is left to the initialisation. A failure to emulate it is traced under
+/// the given method, from the caller's file.
+void ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer,
+                                    const ZORISpecObject* ipNewcomer, const char* iMethod,
+                                    const char* iFile = __builtin_FILE(), int iLine = __builtin_LINE());
