@@ -673,6 +673,17 @@ TEST_F(BranchTest, TheSweepHandsOutItsBranchAndTheTypesOfEmulatedObjects)
   EXPECT_HR(qiBranchSet->GetVolatilEnumParm("ZOREbm_NoSuchType", srOther), E_UNEXPECTED);
   EXPECT_FALSE(srOther);
   EXPECT_HR(qiBranchSet->GetVolatilEnumParm(ZOREbm::Enumere::Type::RoutingElementTypeEnum, srType), E_INVALIDARG);
+
+  // Parameters of one enumeration share its type, before and after a reload, yet each keeps its own value.
+  ZOROmxSR<ZORIKpxParm> srSecond;
+  ZORSession::Reload();
+  const ZOROmxQIPtr<ZORIEbmBranchSet> qiReloaded(curve->GetFather());
+  ASSERT_TRUE(qiReloaded);
+  ASSERT_OK(qiReloaded->GetVolatilEnumParm(ZOREbm::Enumere::Type::RoutingElementTypeEnum, srSecond));
+  EXPECT_OK(srSecond->Valuate(ZORUnicodeString(REType::HolePort)));
+  EXPECT_EQ(srType->AsString(), REType::TwoPointsPort);
+  EXPECT_EQ(srSecond->AsString(), REType::HolePort);
+  EXPECT_TRUE(ZORComCmp(srSecond->Type(), srType->Type()));
 }
 
 /// Straight curve from 0 to 1024; routing elements A{0}, B{256,384,512}, C{768}, E{1024}.
