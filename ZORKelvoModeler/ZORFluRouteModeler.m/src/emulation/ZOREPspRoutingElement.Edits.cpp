@@ -1,4 +1,5 @@
 #include "ZOREPspRoutingElement.h"
+
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
 #include "ZORFluPspEmulateEbmUndoRedo.h"

@@ -1,4 +1,5 @@
 #include "ZORPspBranchEdit.h"
+
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
 #include "ZORIEbmBranch.h"
