@@ -11,9 +11,9 @@
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
-
 #include "ZORImport.h"
 #include "ZORUndo.h"
+
 #include <cmath>
 
 using namespace builder;
@@ -28,7 +28,7 @@ int SizeOf(const ZORIEbmRoutingElement* ipRoutingElement)
 }
 
 /// A hose in an assembly beside a tank whose points it passes through. Its curve starts without points.
-class BranchEditTest : public HostTest {
+class BranchEdit : public HostTest {
 protected:
   void SetUp() override { ASSERT_HR(branch->InitializeLegacy(), S_FALSE); }
 
@@ -80,11 +80,11 @@ protected:
 };
 
 /// Five routing elements of imported points: 1, 2, 1, 3 and 1 points, at the abscissae 100 to 800.
-class FivePointsTest : public BranchEditTest {
+class FivePoints : public BranchEdit {
 protected:
   void SetUp() override
   {
-    BranchEditTest::SetUp();
+    BranchEdit::SetUp();
     int x = 100;
     ZORIEbmRoutingElement* pReference = nullptr;
     for (const int size : {1, 2, 1, 3, 1}) {
@@ -104,7 +104,7 @@ protected:
   std::vector<ZORISpecObject_var> imports;
 };
 
-TEST_F(FivePointsTest, RoutingElementsOfPointsFollowOneAnotherAlongTheSpline)
+TEST_F(FivePoints, RoutingElementsOfPointsFollowOneAnotherAlongTheSpline)
 {
   EXPECT_EQ(Abscissae(), std::vector<double>({100, 200, 300, 400, 500, 600, 700, 800}));
   const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElements();
@@ -116,7 +116,7 @@ TEST_F(FivePointsTest, RoutingElementsOfPointsFollowOneAnotherAlongTheSpline)
   for (const ZORISpecObject_var& spImport : imports) EXPECT_TRUE(ZORImportContextOf(spImport));
 }
 
-TEST_F(FivePointsTest, AFreePointGoesBeforeOrAfterItsReference)
+TEST_F(FivePoints, AFreePointGoesBeforeOrAfterItsReference)
 {
   struct Case {
     bool after;
@@ -140,7 +140,7 @@ TEST_F(FivePointsTest, AFreePointGoesBeforeOrAfterItsReference)
   }
 }
 
-TEST_F(FivePointsTest, RemovalTakesTheirPointsOffAndDeletesTheirImports)
+TEST_F(FivePoints, RemovalTakesTheirPointsOffAndDeletesTheirImports)
 {
   ZOROmxList<ZORIEbmRoutingElement> lToRemove{elements[3], elements[1]};
   ASSERT_OK(branch->RemoveRoutingElements(lToRemove));
@@ -155,7 +155,7 @@ TEST_F(FivePointsTest, RemovalTakesTheirPointsOffAndDeletesTheirImports)
   EXPECT_EQ(RoutingElements().Size(), 3);
 }
 
-TEST_F(FivePointsTest, AForeignOrRepeatedRoutingElementIsRefusedBeforeAnyChange)
+TEST_F(FivePoints, AForeignOrRepeatedRoutingElementIsRefusedBeforeAnyChange)
 {
   const ZORISpecObject_var otherCurve = FlexCurve(container, {{0, 0, 0}, {10, 0, 0}});
   const Branch other(otherCurve);
@@ -172,7 +172,7 @@ TEST_F(FivePointsTest, AForeignOrRepeatedRoutingElementIsRefusedBeforeAnyChange)
   for (const ZORISpecObject_var& spImport : imports) EXPECT_FALSE(spImport->IsNull());
 }
 
-TEST_F(FivePointsTest, AReferenceMustBeOnTheBranch)
+TEST_F(FivePoints, AReferenceMustBeOnTheBranch)
 {
   const auto srMath = ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 50, 0});
   RoutingElement srAdded;
@@ -183,7 +183,7 @@ TEST_F(FivePointsTest, AReferenceMustBeOnTheBranch)
   EXPECT_EQ(Abscissae().size(), 8u);
 }
 
-TEST_F(FivePointsTest, AReplacementWithARecordThatDescribesNothingRemovesNothing)
+TEST_F(FivePoints, AReplacementWithARecordThatDescribesNothingRemovesNothing)
 {
   for (const ZOROmxSR<ZOREbmProxyCommon>& srRecord : {ZOROmxSR<ZOREbmProxyCommon>(ZORNew<ZOREbmProxyREMathPoint>()),
                                                       ZOROmxSR<ZOREbmProxyCommon>(ZORNew<ZOREbmProxyCommon>())}) {
@@ -195,7 +195,7 @@ TEST_F(FivePointsTest, AReplacementWithARecordThatDescribesNothingRemovesNothing
   }
 }
 
-TEST_F(FivePointsTest, AReplacementTakesThePlaceOfTheOldRoutingElement)
+TEST_F(FivePoints, AReplacementTakesThePlaceOfTheOldRoutingElement)
 {
   RoutingElement srElement = elements[0];
   ASSERT_OK(branch->ReplaceRoutingElement(srElement, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 50, 0})));
@@ -205,7 +205,7 @@ TEST_F(FivePointsTest, AReplacementTakesThePlaceOfTheOldRoutingElement)
   EXPECT_TRUE(imports[0]->IsNull());
 }
 
-TEST_F(BranchEditTest, APointThatCannotBeImportedLeavesTheRoutingElementUntyped)
+TEST_F(BranchEdit, APointThatCannotBeImportedLeavesTheRoutingElementUntyped)
 {
   // Callers of the point builder have always been told that the routing element got no type.
   ZOREbmFields::Point fields{Context()};
@@ -216,7 +216,7 @@ TEST_F(BranchEditTest, APointThatCannotBeImportedLeavesTheRoutingElementUntyped)
   EXPECT_TRUE(Abscissae().empty());
 }
 
-TEST_F(BranchEditTest, TwoHolePortsAreNotBuilt)
+TEST_F(BranchEdit, TwoHolePortsAreNotBuilt)
 {
   RoutingElement srAdded;
   EXPECT_HR(branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyRETwoHolePorts>({}), nullptr, srAdded),
@@ -229,7 +229,7 @@ TEST_F(BranchEditTest, TwoHolePortsAreNotBuilt)
 
 namespace {
 
-TEST_F(BranchEditTest, ARecordWithoutPointsGivesAnEmptyRoutingElementOfPoints)
+TEST_F(BranchEdit, ARecordWithoutPointsGivesAnEmptyRoutingElementOfPoints)
 {
   RoutingElement srAdded;
   ASSERT_OK(branch->AddRoutingElementAfter(PointsRecord({}), nullptr, srAdded));
@@ -243,11 +243,11 @@ TEST_F(BranchEditTest, ARecordWithoutPointsGivesAnEmptyRoutingElementOfPoints)
 namespace {
 
 /// A duct of radius 50 beside the hose, along the abscissae 0 to 1000 at the ordinate 300.
-class SurfacePointTest : public BranchEditTest {
+class SurfacePoint : public BranchEdit {
 protected:
   void SetUp() override
   {
-    BranchEditTest::SetUp();
+    BranchEdit::SetUp();
     SetSectionDiameter(ductCurve, 0.1);
   }
 
@@ -263,7 +263,7 @@ protected:
   ZORISpecObject_var ductCurve = FlexCurve(ContainerOf(duct), {{0, 300, 0}, {1000, 300, 0}});
 };
 
-TEST_F(SurfacePointTest, APointIsMadeWhereTheLineFirstMeetsTheSurface)
+TEST_F(SurfacePoint, APointIsMadeWhereTheLineFirstMeetsTheSurface)
 {
   RoutingElement srAdded;
   ASSERT_OK(branch->AddRoutingElementAfter(Record(Surface(), {500, 20, 0}, {500, 400, 0}), nullptr, srAdded));
@@ -280,7 +280,7 @@ TEST_F(SurfacePointTest, APointIsMadeWhereTheLineFirstMeetsTheSurface)
   EXPECT_TRUE(PositionOf(PointOf(curve, 2)).DistanceTo({200, 290, std::sqrt(50.0 * 50.0 - 10.0 * 10.0)}) < 1e-6);
 }
 
-TEST_F(SurfacePointTest, ASurfacePointIsStoredRemovedAndUndone)
+TEST_F(SurfacePoint, ASurfacePointIsStoredRemovedAndUndone)
 {
   RoutingElement srAdded;
   {
@@ -310,7 +310,7 @@ TEST_F(SurfacePointTest, ASurfacePointIsStoredRemovedAndUndone)
   EXPECT_TRUE(spPoint->IsNull());
 }
 
-TEST_F(SurfacePointTest, ALineThatMissesOrASurfaceThatIsNoFlexibleRouteMakesNoPoint)
+TEST_F(SurfacePoint, ALineThatMissesOrASurfaceThatIsNoFlexibleRouteMakesNoPoint)
 {
   const struct {
     Descriptor surface;

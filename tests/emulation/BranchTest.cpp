@@ -45,7 +45,7 @@ template <class Emulated> ZORUnicodeString TypeOf(const Emulated* ipEmulated)
 }
 
 /// A legacy flexible curve along x, through points at the given abscissae.
-class BranchTest : public HostTest {
+class EmulatedBranch : public HostTest {
 protected:
   ZORISpecObject_var CurveThrough(std::initializer_list<double> iAbscissae)
   {
@@ -127,7 +127,7 @@ protected:
   ZORBaseUnknown_var container = ContainerOf(pipe);
 };
 
-TEST_F(BranchTest, PlainPointsBecomeOneRoutingElementEachOnce)
+TEST_F(EmulatedBranch, PlainPointsBecomeOneRoutingElementEachOnce)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
   const Branch branch(curve);
@@ -165,7 +165,7 @@ TEST_F(BranchTest, PlainPointsBecomeOneRoutingElementEachOnce)
   EXPECT_TRUE(ZORComCmp(qiFirst->GetRoutingElement(), lElements[1]));
 }
 
-TEST_F(BranchTest, ARoutingElementIsListedOnceAndInitialisationGoesOnAfterIt)
+TEST_F(EmulatedBranch, ARoutingElementIsListedOnceAndInitialisationGoesOnAfterIt)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
   const Branch branch(curve);
@@ -178,7 +178,7 @@ TEST_F(BranchTest, ARoutingElementIsListedOnceAndInitialisationGoesOnAfterIt)
   EXPECT_EQ(ControlPointsOf(branch).Size(), 5);
 }
 
-TEST_F(BranchTest, AfterAReloadAMathPointIsAPlainPoint)
+TEST_F(EmulatedBranch, AfterAReloadAMathPointIsAPlainPoint)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
   Group(curve, {2}, CPType::PassingPoint);
@@ -192,7 +192,7 @@ TEST_F(BranchTest, AfterAReloadAMathPointIsAPlainPoint)
   EXPECT_EQ(TypeOf(RoutingElementsOf(Branch(curve))[2].Get()), REType::Point);
 }
 
-TEST_F(BranchTest, AnUndoPastAReloadEmulatesThePointsThatItBringsBack)
+TEST_F(EmulatedBranch, AnUndoPastAReloadEmulatesThePointsThatItBringsBack)
 {
   const ZORISpecObject_var curve = CurveThrough({100, 200, 300, 400});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
@@ -215,7 +215,7 @@ TEST_F(BranchTest, AnUndoPastAReloadEmulatesThePointsThatItBringsBack)
   EXPECT_EQ(RoutingElementsOf(branch).Size(), 2);
 }
 
-TEST_F(BranchTest, TheRouteExtremitiesFollowAnUndoPastAReload)
+TEST_F(EmulatedBranch, TheRouteExtremitiesFollowAnUndoPastAReload)
 {
   const ZORISpecObject_var curve = CurveThrough({100, 200, 300});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
@@ -236,7 +236,7 @@ TEST_F(BranchTest, TheRouteExtremitiesFollowAnUndoPastAReload)
   EXPECT_EQ(XOf(srEnd), 300);
 }
 
-TEST_F(BranchTest, AnUndoThatLeavesAnEmulationInStepKeepsItsObjects)
+TEST_F(EmulatedBranch, AnUndoThatLeavesAnEmulationInStepKeepsItsObjects)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
   const Branch branch(curve);
@@ -254,7 +254,7 @@ TEST_F(BranchTest, AnUndoThatLeavesAnEmulationInStepKeepsItsObjects)
   EXPECT_TRUE(RoutingElementsOf(other) == lBefore);
 }
 
-TEST_F(BranchTest, PointsRemovedOrReplacedByPositionThroughTheRouteLeaveTheirRoutingElements)
+TEST_F(EmulatedBranch, PointsRemovedOrReplacedByPositionThroughTheRouteLeaveTheirRoutingElements)
 {
   const auto [curve, branch, srGroup, srRoute] = CurveWithAGroupOfThree();
   ASSERT_TRUE(srGroup && srRoute);
@@ -288,7 +288,7 @@ TEST_F(BranchTest, PointsRemovedOrReplacedByPositionThroughTheRouteLeaveTheirRou
   EXPECT_EQ(RoutingElementsOf(branch).Size(), 3);
 }
 
-TEST_F(BranchTest, APointPutInThePlaceOfOneInsideItsRoutingElementTakesThatPlace)
+TEST_F(EmulatedBranch, APointPutInThePlaceOfOneInsideItsRoutingElementTakesThatPlace)
 {
   const auto [curve, branch, srGroup, srRoute] = CurveWithAGroupOfThree();
   ASSERT_TRUE(srGroup && srRoute);
@@ -321,7 +321,7 @@ TEST_F(BranchTest, APointPutInThePlaceOfOneInsideItsRoutingElementTakesThatPlace
 }
 
 /// A point taken out of a routing element that holds others must not lead back to it when it returns to the spline.
-TEST_F(BranchTest, APointRemovedByPositionFromItsRoutingElementAndPutBackIsEmulatedWhereItStands)
+TEST_F(EmulatedBranch, APointRemovedByPositionFromItsRoutingElementAndPutBackIsEmulatedWhereItStands)
 {
   struct Case {
     ZORRawCollint removed;
@@ -376,7 +376,7 @@ TEST_F(BranchTest, APointRemovedByPositionFromItsRoutingElementAndPutBackIsEmula
   }
 }
 
-TEST_F(BranchTest, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)
+TEST_F(EmulatedBranch, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const Branch branch(curve);
@@ -389,7 +389,7 @@ TEST_F(BranchTest, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)
   EXPECT_FALSE(srElement);
 }
 
-TEST_F(BranchTest, AnUpdateThatCannotBeDoneIsAFailure)
+TEST_F(EmulatedBranch, AnUpdateThatCannotBeDoneIsAFailure)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const Branch branch(curve);
@@ -405,7 +405,7 @@ TEST_F(BranchTest, AnUpdateThatCannotBeDoneIsAFailure)
   EXPECT_HR(branch->IsUpToDate(), S_FALSE);
 }
 
-TEST_F(BranchTest, ACanonicCurveThroughPointsIsARigidBranchOfItsSweep)
+TEST_F(EmulatedBranch, ACanonicCurveThroughPointsIsARigidBranchOfItsSweep)
 {
   ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
   EXPECT_FALSE(Branch(ZORCreateCanonicCurve(features)));
@@ -426,7 +426,7 @@ TEST_F(BranchTest, ACanonicCurveThroughPointsIsARigidBranchOfItsSweep)
   EXPECT_HR(branch->GetControlPoints(lControlPoints), E_NOTIMPL);
 }
 
-TEST_F(BranchTest, AnEmptySweepHasNoFirstBranch)
+TEST_F(EmulatedBranch, AnEmptySweepHasNoFirstBranch)
 {
   ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
   const auto srSweep = features.Create<ZORMainSweep>(&features.Part());
@@ -437,7 +437,7 @@ TEST_F(BranchTest, AnEmptySweepHasNoFirstBranch)
 
 /// A hose from x = 0 to 1000 that passes through a hole port at x = 500 of a tank, with a directional point of that
 /// port 100 before it: M1, D, the hole port, M2.
-class PortInitialisationTest : public BranchTest {
+class PortInitialisation : public EmulatedBranch {
 protected:
   void SetUp() override
   {
@@ -473,7 +473,7 @@ protected:
   Branch branch{curve};
 };
 
-TEST_F(PortInitialisationTest, APortOfAnUnknownKindLeavesPlainPoints)
+TEST_F(PortInitialisation, APortOfAnUnknownKindLeavesPlainPoints)
 {
   ASSERT_OK(ZORL3dDefinePort(spTankAxis, 1));
   ASSERT_OK(branch->InitializeLegacy());
@@ -483,7 +483,7 @@ TEST_F(PortInitialisationTest, APortOfAnUnknownKindLeavesPlainPoints)
   for (const auto& srElement : lElements) EXPECT_EQ(TypeOf(srElement.Get()), REType::Point);
 }
 
-TEST_F(PortInitialisationTest, ADirectionalPointAheadOfAHolePortJoinsItsRoutingElement)
+TEST_F(PortInitialisation, ADirectionalPointAheadOfAHolePortJoinsItsRoutingElement)
 {
   ASSERT_OK(branch->InitializeLegacy());
   const ZOROmxList<ZORIEbmRoutingElement> lElements = RoutingElementsOf(branch);
@@ -502,7 +502,7 @@ TEST_F(PortInitialisationTest, ADirectionalPointAheadOfAHolePortJoinsItsRoutingE
 }
 
 /// A two-point port of a tank at x = 500, whose offset point lies 50 further along its axis.
-class TwoPointPortTest : public BranchTest {
+class TwoPointPort : public EmulatedBranch {
 protected:
   void SetUp() override
   {
@@ -550,7 +550,7 @@ protected:
   ZORBaseUnknown_var spOffset;
 };
 
-TEST_F(TwoPointPortTest, ThePortAndItsOffsetPointAreOneRoutingElementOnEitherSide)
+TEST_F(TwoPointPort, ThePortAndItsOffsetPointAreOneRoutingElementOnEitherSide)
 {
   using V = std::vector<ZORUnicodeString>;
   EXPECT_EQ(TypesOf(CurveOf({"P", "O", "1000"})),
@@ -559,7 +559,7 @@ TEST_F(TwoPointPortTest, ThePortAndItsOffsetPointAreOneRoutingElementOnEitherSid
             V({REType::Point, REType::TwoPointsPort, CPType::PassingPoint, CPType::PortPoint, CPType::OffsetPoint}));
 }
 
-TEST_F(BranchTest, ThePointsOfAPassageThroughASupportAreOneRoutingElement)
+TEST_F(EmulatedBranch, ThePointsOfAPassageThroughASupportAreOneRoutingElement)
 {
   const Occurrence support = Product(root, "Piping_Part", "Clamp", ZORMathTransformation({500, 0, 0}));
   const ZORISpecObject_var spSectionAxis =
@@ -594,7 +594,7 @@ TEST_F(BranchTest, ThePointsOfAPassageThroughASupportAreOneRoutingElement)
   EXPECT_EQ(TypeOf(lControlPoints[3].Get()), CPType::SupportExitPoint);
 }
 
-TEST_F(BranchTest, ACurveIsImportedIntoAnotherPartThroughItsSweep)
+TEST_F(EmulatedBranch, ACurveIsImportedIntoAnotherPartThroughItsSweep)
 {
   const Occurrence other = Product(root, "Piping_Flexible_Pipe", "Other", ZORMathTransformation({0, 500, 0}));
   const ZORISpecObject_var otherCurve = FlexCurve(ContainerOf(other), {{0, 0, 0}, {100, 0, 0}});
@@ -620,7 +620,7 @@ TEST_F(BranchTest, ACurveIsImportedIntoAnotherPartThroughItsSweep)
   EXPECT_TRUE(ZORComCmp(link->pointingProduct, other));
 }
 
-TEST_F(BranchTest, AnEmptyCurveHasNothingToSearchButItsExtremities)
+TEST_F(EmulatedBranch, AnEmptyCurveHasNothingToSearchButItsExtremities)
 {
   const ZORISpecObject_var curve = CurveThrough({});
   const Branch branch(curve);
@@ -641,7 +641,7 @@ TEST_F(BranchTest, AnEmptyCurveHasNothingToSearchButItsExtremities)
   EXPECT_HR(branch->GetClosestControlPoint({100, 0, 0}, srPrevious, srNext, dRatio, srElement), S_FALSE);
 }
 
-TEST_F(BranchTest, TheSweepPortsStandAtTheFirstAndTheLastPoint)
+TEST_F(EmulatedBranch, TheSweepPortsStandAtTheFirstAndTheLastPoint)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
   const Branch branch(curve);
@@ -656,7 +656,7 @@ TEST_F(BranchTest, TheSweepPortsStandAtTheFirstAndTheLastPoint)
   EXPECT_HR(branch->GetBranchExtremities(srFirst, srLast), E_INVALIDARG);
 }
 
-TEST_F(BranchTest, TheSweepHandsOutItsBranchAndTheTypesOfEmulatedObjects)
+TEST_F(EmulatedBranch, TheSweepHandsOutItsBranchAndTheTypesOfEmulatedObjects)
 {
   const ZORISpecObject_var curve = CurveThrough({0, 1000});
   const ZOROmxQIPtr<ZORIEbmBranchSet> qiBranchSet(curve->GetFather());
@@ -687,7 +687,7 @@ TEST_F(BranchTest, TheSweepHandsOutItsBranchAndTheTypesOfEmulatedObjects)
 }
 
 /// Straight curve from 0 to 1024; routing elements A{0}, B{256,384,512}, C{768}, E{1024}.
-class ClosestSearchTest : public BranchTest {
+class ClosestSearch : public EmulatedBranch {
 protected:
   void SetUp() override
   {
@@ -727,7 +727,7 @@ protected:
   ZOROmxList<ZORIEbmRoutingElement> lElements;
 };
 
-TEST_F(ClosestSearchTest, BetweenTwoControlPointsOfOneRoutingElement)
+TEST_F(ClosestSearch, APointBetweenTwoControlPointsOfARoutingElementFindsThemAndTheElement)
 {
   const Found found = ClosestTo(320);
   EXPECT_EQ(found.previous, 256);
@@ -736,7 +736,7 @@ TEST_F(ClosestSearchTest, BetweenTwoControlPointsOfOneRoutingElement)
   EXPECT_TRUE(ZORComCmp(found.element, lElements[2]));
 }
 
-TEST_F(ClosestSearchTest, AGapGoesToTheNearerRoutingElement)
+TEST_F(ClosestSearch, AGapGoesToTheNearerRoutingElement)
 {
   EXPECT_TRUE(ZORComCmp(ClosestElementTo(600), lElements[2]));
   EXPECT_TRUE(ZORComCmp(ClosestElementTo(640), lElements[3]));
@@ -746,7 +746,7 @@ TEST_F(ClosestSearchTest, AGapGoesToTheNearerRoutingElement)
   EXPECT_FALSE(onGap.element);
 }
 
-TEST_F(ClosestSearchTest, AtAControlPointTheControlPointsAroundItAreGiven)
+TEST_F(ClosestSearch, AtAControlPointTheControlPointsAroundItAreGiven)
 {
   // Inside a routing element only the pair that the point closes counts: at the middle control point of B the next
   // one is taken from the routing element after B. In a gap, a point within a thousandth of the curve from the control

@@ -37,7 +37,7 @@ using RoutingElement = ZOROmxQIPtr<ZORIEbmRoutingElement>;
 
 /// A pump at x = 1200 whose two-points port leaves along -x, with its offset point 200 from it; and a hose whose curve
 /// runs from A at the origin through the imported offset point to a port point on the imported port.
-class PortDirectionalPointTest : public HostTest {
+class PortDirectionalPoint : public HostTest {
 protected:
   ZORISpecObject_var Import(const ZORISpecObject* ipSource) const
   {
@@ -127,7 +127,7 @@ protected:
   ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
 };
 
-TEST_F(PortDirectionalPointTest, ThePortPointShowsItsPortAxis)
+TEST_F(PortDirectionalPoint, ThePortPointShowsItsPortAxis)
 {
   Route();
   const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPort(ControlPointOf(port));
@@ -163,7 +163,7 @@ TEST_F(PortDirectionalPointTest, ThePortPointShowsItsPortAxis)
   EXPECT_TRUE(TracedFrom("!srRefAxis", "ZOREPspCPPortPoint::GetPortAlignment", "ZOREPspCPPortPoint"));
 }
 
-TEST_F(PortDirectionalPointTest, ADirectionalPointGoesBeforeATwoPointsPortAtTheEnd)
+TEST_F(PortDirectionalPoint, ADirectionalPointGoesBeforeATwoPointsPortAtTheEnd)
 {
   Route();
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiOffset(ControlPointOf(offset));
@@ -189,7 +189,7 @@ TEST_F(PortDirectionalPointTest, ADirectionalPointGoesBeforeATwoPointsPortAtTheE
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
 }
 
-TEST_F(PortDirectionalPointTest, AnAxisThatCannotBeReadGivesNoDirections)
+TEST_F(PortDirectionalPoint, AnAxisThatCannotBeReadGivesNoDirections)
 {
   Route();
   const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPort(ControlPointOf(port));
@@ -202,7 +202,7 @@ TEST_F(PortDirectionalPointTest, AnAxisThatCannotBeReadGivesNoDirections)
   }
 }
 
-TEST_F(PortDirectionalPointTest, APortThatStartsTheCurveTakesItsDirectionalPointAfterIt)
+TEST_F(PortDirectionalPoint, APortThatStartsTheCurveTakesItsDirectionalPointAfterIt)
 {
   portAxis = Import(pumpAxis);
   ZOROmxSR<ZORISpecObject> srPortPoint;
@@ -229,7 +229,7 @@ TEST_F(PortDirectionalPointTest, APortThatStartsTheCurveTakesItsDirectionalPoint
   EXPECT_EQ(srMode->AsString(), Mode::LocalLength);
 }
 
-TEST_F(PortDirectionalPointTest, ARefusedSplineEditLeavesTheRoutingElementAsItWas)
+TEST_F(PortDirectionalPoint, ARefusedSplineEditLeavesTheRoutingElementAsItWas)
 {
   Route();
   RoutingElement element;
@@ -253,7 +253,7 @@ TEST_F(PortDirectionalPointTest, ARefusedSplineEditLeavesTheRoutingElementAsItWa
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
 }
 
-TEST_F(PortDirectionalPointTest, ARoutingElementFromBeforeAReloadRemovesNoDirectionalPoint)
+TEST_F(PortDirectionalPoint, ARoutingElementFromBeforeAReloadRemovesNoDirectionalPoint)
 {
   Route();
   RoutingElement element;
@@ -275,7 +275,7 @@ TEST_F(PortDirectionalPointTest, ARoutingElementFromBeforeAReloadRemovesNoDirect
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(reloaded)), (std::vector<double>{1000, 1200}));
 }
 
-TEST_F(PortDirectionalPointTest, AnUndoPastAReloadTakesTheDirectionalPointFromTheLiveRoutingElement)
+TEST_F(PortDirectionalPoint, AnUndoPastAReloadTakesTheDirectionalPointFromTheLiveRoutingElement)
 {
   ASSERT_NO_FATAL_FAILURE(RouteWithADirectionalPoint());
   ZORSession::Reload();
@@ -299,7 +299,7 @@ TEST_F(PortDirectionalPointTest, AnUndoPastAReloadTakesTheDirectionalPointFromTh
   }
 }
 
-TEST_F(PortDirectionalPointTest, UndoingTheRemovalOfADirectionalPointLeftAloneStraightensNothing)
+TEST_F(PortDirectionalPoint, UndoingTheRemovalOfADirectionalPointLeftAloneStraightensNothing)
 {
   ASSERT_NO_FATAL_FAILURE(RouteWithADirectionalPoint());
   const ControlPoint directional = ControlPointsOf(ControlPointOf(offset)).First();
@@ -326,7 +326,7 @@ TEST_F(PortDirectionalPointTest, UndoingTheRemovalOfADirectionalPointLeftAloneSt
   EXPECT_EQ(container->ListMembers("ZORISpecObject").Size(), iFeatures);
 }
 
-TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
+TEST_F(PortDirectionalPoint, ARedoThatCannotRestoreTheDirectionalPointSaysWhere)
 {
   ASSERT_NO_FATAL_FAILURE(RouteWithADirectionalPoint());
   constexpr const char* restore = "ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint";
@@ -344,7 +344,7 @@ TEST_F(PortDirectionalPointTest, ARedoThatCannotRestoreTheDirectionalPointSaysWh
   EXPECT_TRUE(TracedFrom("!qiControlPoint", restore, "ZORFluPspEmulateEbmUndoRedo")) << Traces();
 }
 
-TEST_F(PortDirectionalPointTest, AHolePortInMidCurveTakesItsDirectionalPointBeforeIt)
+TEST_F(PortDirectionalPoint, AHolePortInMidCurveTakesItsDirectionalPointBeforeIt)
 {
   ASSERT_OK(ZORL3dDefinePort(pumpAxis, ZORL3dPortKind::Hole, nullptr, true));
   portAxis = Import(pumpAxis);
@@ -366,7 +366,7 @@ TEST_F(PortDirectionalPointTest, AHolePortInMidCurveTakesItsDirectionalPointBefo
   EXPECT_EQ(srMode->AsString(), Mode::IgnoreSlack);
 }
 
-TEST_F(PortDirectionalPointTest, APortInMidCurveTakesNoDirectionalPoint)
+TEST_F(PortDirectionalPoint, APortInMidCurveTakesNoDirectionalPoint)
 {
   Route({1500});
   const ZORIContainer_var container(ContainerOf(hose));
@@ -378,7 +378,7 @@ TEST_F(PortDirectionalPointTest, APortInMidCurveTakesNoDirectionalPoint)
   EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1000, 1200, 1500}));
 }
 
-TEST_F(PortDirectionalPointTest, APortPointKeepsItsModeOverAReloadAndLosesItFromItsAxis)
+TEST_F(PortDirectionalPoint, APortPointKeepsItsModeOverAReloadAndLosesItFromItsAxis)
 {
   Route();
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocal(ControlPointOf(port));

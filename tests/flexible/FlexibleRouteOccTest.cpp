@@ -47,7 +47,7 @@ ZORMathPoint Second(ZORIFluRouteSegment* ipSlice)
 }
 
 /// A legacy hose A, B, C at x = 0, 250 and 1000, placed turned a quarter about Z with its origin at (10, 0, 0).
-class FlexibleRouteOccTest : public HostTest {
+class FlexibleRouteOcc : public HostTest {
 protected:
   void SetUp() override
   {
@@ -77,7 +77,7 @@ protected:
   ZOROmxList<ZORIFluRouteSegment> lSlices;
 };
 
-TEST_F(FlexibleRouteOccTest, SlicesRunBetweenConsecutiveControlPointsInTheFrameOfTheReference)
+TEST_F(FlexibleRouteOcc, SlicesRunBetweenConsecutiveControlPointsInTheFrameOfTheReference)
 {
   ASSERT_EQ(lSlices.Size(), 2);
   EXPECT_EQ(First(lSlices[1]), ZORMathPoint(0, 0, 0));
@@ -96,7 +96,7 @@ TEST_F(FlexibleRouteOccTest, SlicesRunBetweenConsecutiveControlPointsInTheFrameO
   EXPECT_EQ(lAgain.Size(), 2);
 }
 
-TEST_F(FlexibleRouteOccTest, TheSliceAtAPointOfTheRootIsTheOneBetweenItsNeighbours)
+TEST_F(FlexibleRouteOcc, TheSliceAtAPointOfTheRootIsTheOneBetweenItsNeighbours)
 {
   for (const double y : {700.0, 250.5}) {
     const ZOROmxSR<ZORIFluRouteSegment> srSlice = SliceAt({10, y, 0});
@@ -109,7 +109,7 @@ TEST_F(FlexibleRouteOccTest, TheSliceAtAPointOfTheRootIsTheOneBetweenItsNeighbou
   EXPECT_FALSE(srSlice);
 }
 
-TEST_F(FlexibleRouteOccTest, AnInnerControlPointHasASliceOnEitherSideAndAnEndOnlyOne)
+TEST_F(FlexibleRouteOcc, AnInnerControlPointHasASliceOnEitherSideAndAnEndOnlyOne)
 {
   ZOROmxSR<ZORIEbmControlPoint> srA, srB, srC;
   lSlices[1]->GetFirstCotrolPoint(srA);
@@ -128,7 +128,7 @@ TEST_F(FlexibleRouteOccTest, AnInnerControlPointHasASliceOnEitherSideAndAnEndOnl
   EXPECT_HR(qiRoute->GetAdjacentSlices(srEmpty, srNone, srAfterC), E_INVALIDARG);
 }
 
-TEST_F(FlexibleRouteOccTest, DirectionsComeOutInTheFrameOfTheRoot)
+TEST_F(FlexibleRouteOcc, DirectionsComeOutInTheFrameOfTheRoot)
 {
   ZORMathDirection direction;
   ASSERT_OK(qiRoute->GetAlignmentDirection(direction, 3));
@@ -150,7 +150,7 @@ TEST_F(FlexibleRouteOccTest, DirectionsComeOutInTheFrameOfTheRoot)
   EXPECT_NEAR(direction.GetY(), 1.0, 1e-6);
 }
 
-TEST_F(FlexibleRouteOccTest, OnlyFlexiblePipesAndDuctsAreFlexibleRoutes)
+TEST_F(FlexibleRouteOcc, OnlyFlexiblePipesAndDuctsAreFlexibleRoutes)
 {
   EXPECT_EQ(ZORIsFlexibleRouteOcc(spOccurrence), 1);
   const Occurrence spRigid = RigidRoute(spRoot, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {100, 0, 0}});
@@ -166,7 +166,7 @@ TEST_F(FlexibleRouteOccTest, OnlyFlexiblePipesAndDuctsAreFlexibleRoutes)
   EXPECT_HR(qiRoute->GetFlexibleRouteReference(srReference), E_INVALIDARG);
 }
 
-TEST_F(FlexibleRouteOccTest, AShapeThatCannotBePutInEditModeIsReportedByTheOperationThatAsks)
+TEST_F(FlexibleRouteOcc, AShapeThatCannotBePutInEditModeIsReportedByTheOperationThatAsks)
 {
   struct Asker {
     const char* method;
@@ -222,7 +222,7 @@ TEST_F(FlexibleRouteOccTest, AShapeThatCannotBePutInEditModeIsReportedByTheOpera
   }
 }
 
-TEST_F(FlexibleRouteOccTest, ASliceKnowsItsElementItsLengthAndWhetherItCanBeStraight)
+TEST_F(FlexibleRouteOcc, ASliceKnowsItsElementItsLengthAndWhetherItCanBeStraight)
 {
   ZOROmxSR<ZORIEbmRoutingElement> srElement;
   EXPECT_HR(lSlices[1]->GetRoutingElement(srElement), S_FALSE);
@@ -240,7 +240,7 @@ TEST_F(FlexibleRouteOccTest, ASliceKnowsItsElementItsLengthAndWhetherItCanBeStra
   EXPECT_EQ(bStraight, 0);
 }
 
-TEST_F(FlexibleRouteOccTest, AnUpdateOfTheHoseMeasuresTheInsulationsOfItsOccurrences)
+TEST_F(FlexibleRouteOcc, AnUpdateOfTheHoseMeasuresTheInsulationsOfItsOccurrences)
 {
   ZOROmxSR<ZORIEbmControlPoint> srA, srB;
   lSlices[1]->GetFirstCotrolPoint(srA);
@@ -255,7 +255,7 @@ TEST_F(FlexibleRouteOccTest, AnUpdateOfTheHoseMeasuresTheInsulationsOfItsOccurre
 }
 
 /// The integration of a hose P1 to P5 at x = 0, 100, ... 400.
-class RouteIntegrationTest : public HostTest {
+class RouteIntegration : public HostTest {
 protected:
   void SetUp() override
   {
@@ -279,7 +279,7 @@ protected:
   ZORListValZORISpecObject_var lPoints;
 };
 
-TEST_F(RouteIntegrationTest, PointsAreRemovedFromTheHighestAndInsertedInListOrder)
+TEST_F(RouteIntegration, PointsAreRemovedFromTheHighestAndInsertedInListOrder)
 {
   ASSERT_OK(srIntegration->RemovePoints(ZORRawCollint{2, 5, 3}));
   EXPECT_EQ(Points(), (ZORListValZORISpecObject_var{lPoints[1], lPoints[4]}));
@@ -299,7 +299,7 @@ TEST_F(RouteIntegrationTest, PointsAreRemovedFromTheHighestAndInsertedInListOrde
   EXPECT_EQ(Points().Size(), 4);
 }
 
-TEST_F(RouteIntegrationTest, ARaisedErrorIsAFailure)
+TEST_F(RouteIntegration, ARaisedErrorIsAFailure)
 {
   const ZORISpecObject_var spX = Point(ContainerOf(spHose), {50, 10, 0});
   const ZORISpecObject_var spY = Point(ContainerOf(spHose), {150, 10, 0});
@@ -333,7 +333,7 @@ TEST_F(RouteIntegrationTest, ARaisedErrorIsAFailure)
   EXPECT_EQ(bFailed, 1);
 }
 
-TEST_F(RouteIntegrationTest, TheFirstPointAlignsBackwardsAndTheLastForwards)
+TEST_F(RouteIntegration, TheFirstPointAlignsBackwardsAndTheLastForwards)
 {
   ZORMathDirection direction;
   ASSERT_OK(srIntegration->GetAlignmentDirection(direction, 1));
@@ -350,7 +350,7 @@ struct MaterialCase {
   std::array<double, 6> values;
 };
 
-TEST_F(RouteIntegrationTest, MaterialValuesFollowTheFlexibilityIndex)
+TEST_F(RouteIntegration, MaterialValuesFollowTheFlexibilityIndex)
 {
   const std::array<double, 6> defaults{4.0e9, 4.0e8, 1.4285714286e10, 0.4, 1200.0, 8.0e-5};
   const MaterialCase cases[] = {{4, S_FALSE, {2.1e10, 1.05e7, 7.5e11, 0.4, 1300.0, 9.0e-5}},
@@ -379,7 +379,7 @@ struct AppliedMaterialCase {
   std::array<double, 6> values;
 };
 
-TEST_F(RouteIntegrationTest, AnIsotropicMaterialComesBeforeTheFlexibilityIndex)
+TEST_F(RouteIntegration, AnIsotropicMaterialComesBeforeTheFlexibilityIndex)
 {
   ASSERT_OK(ParameterOf(spCurve, "PspCrvFlexIndex")->Valuate(4));
   const AppliedMaterialCase cases[] = {{"Steel",

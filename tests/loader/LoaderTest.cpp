@@ -1,5 +1,3 @@
-// This program links the host alone.
-
 #include "HostTest.h"
 #include "ZORError.h"
 #include "ZORIType.h"
@@ -8,6 +6,9 @@
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
+namespace {
+
+/// Its program links the host alone: the plug-in comes in only when it is loaded.
 using Loader = HostTest;
 
 TEST_F(Loader, AProductAnswersThePlugInsInterfacesOnceItIsLoaded)
@@ -31,3 +32,5 @@ TEST_F(Loader, AMissingLibraryIsAFailureThatNamesIt)
   ASSERT_TRUE(ZORError::GetLastError());
   EXPECT_TRUE(ZORError::GetLastError()->GetNLSMessage().Contains("libAbsent.so"));
 }
+
+} // namespace

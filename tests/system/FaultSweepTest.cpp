@@ -62,9 +62,9 @@ TEST(FaultSweep, RefusesTheQueriesOfThePlugIn)
   EXPECT_FALSE(RunRefusing(0, 0).bThrew);
 }
 
-class FaultSweepTest : public testing::TestWithParam<std::size_t> {};
+class FaultSweep : public testing::TestWithParam<std::size_t> {};
 
-TEST_P(FaultSweepTest, EveryRefusedQueryOfTheStepEndsCleanly)
+TEST_P(FaultSweep, EveryRefusedQueryOfTheStepEndsCleanly)
 {
   const std::span<const cooling::Step> steps = cooling::Steps();
   const std::size_t swept = GetParam();
@@ -86,7 +86,7 @@ TEST_P(FaultSweepTest, EveryRefusedQueryOfTheStepEndsCleanly)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Step, FaultSweepTest, testing::Range<std::size_t>(0, cooling::Steps().size()),
+INSTANTIATE_TEST_SUITE_P(Step, FaultSweep, testing::Range<std::size_t>(0, cooling::Steps().size()),
                          [](const testing::TestParamInfo<std::size_t>& iInfo) {
                            return std::string(cooling::Steps()[iInfo.param].name);
                          });

@@ -42,7 +42,7 @@ unsigned long FromEnvironment(const char* iName, unsigned long iDefault)
 /// A legacy hose through x = 0, 500 and 1000, beside a tank whose nozzle stands at x = 1500, edited at random through
 /// the flexible route reference, the route occurrence and the emulated branch. Bad indexes, null records and stale or
 /// foreign routing elements are mixed in. Set ZOR_FUZZ_SEED and ZOR_FUZZ_EDITS to replay or lengthen a run.
-class FlexibleEditFuzzTest : public HostTest {
+class FlexibleEditFuzz : public HostTest {
 protected:
   void SetUp() override
   {
@@ -328,7 +328,7 @@ std::string Recent(const std::vector<std::string>& ilHistory)
   return lines;
 }
 
-TEST_F(FlexibleEditFuzzTest, RandomEditsKeepTheRouteWholeAndUndoToTheFirstStoredState)
+TEST_F(FlexibleEditFuzz, RandomEditsKeepTheRouteWholeAndUndoToTheFirstStoredState)
 {
   const Branch other(otherCurve);
   ASSERT_OK(other->InitializeLegacy());

@@ -1,4 +1,5 @@
 #include "ZORFeature.h"
+
 #include "ZORKpxParameter.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "ZORFeature.h"
+
 #include "ZORMsgCatalog.h"
 #include "ZORRegistration.h"
 

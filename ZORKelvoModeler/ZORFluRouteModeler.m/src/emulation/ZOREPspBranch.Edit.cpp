@@ -1,4 +1,5 @@
 #include "ZOREPspBranch.h"
+
 #include "ZORPspBranchEdit.h"
 
 // Each edit is carried out by a branch edit made for the call alone: it keeps nothing between calls.

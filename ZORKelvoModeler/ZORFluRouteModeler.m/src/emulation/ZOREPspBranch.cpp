@@ -337,8 +337,7 @@ HRESULT ZOREPspBranch::m_GetRatioOf(const ZORIEbmControlPoint* ipControlPoint, d
 HRESULT ZOREPspBranch::m_SearchClosest(const ZORMathPoint& iPoint, Search& ioSearch) const
 {
   ZOROmxList<ZORIEbmRoutingElement> lRoutingElements;
-  const HRESULT hr = GetRoutingElements(lRoutingElements);
-  if (FAILED(hr)) return hr;
+  ZOR_TRY(GetRoutingElements(lRoutingElements));
   if (lRoutingElements.IsEmpty()) return S_FALSE;
   ZOR_TRY(m_GetRatioFromMathPoint(iPoint, ioSearch.dRatio));
 

@@ -1,7 +1,6 @@
 #include "ZOREPspCPSupportExitPoint.h"
 
 #include "ZOREbmConstants.h"
-#include "ZORIEbmRoutingElement.h"
 #include "ZORIGSMShapes.h"
 #include "ZORKelvoModule.h"
 #include "ZORPspEmulation.h"

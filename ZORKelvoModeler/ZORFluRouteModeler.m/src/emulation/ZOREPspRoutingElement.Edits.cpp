@@ -1,4 +1,5 @@
 #include "ZOREPspRoutingElement.h"
+
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
 #include "ZORFluPspEmulateEbmUndoRedo.h"
@@ -10,7 +11,6 @@
 #include "ZORIL3dPort.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeometricServices.h"
-#include "ZORIMmiImport.h"
 #include "ZORL3gMdlServices.h"
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"

@@ -6,7 +6,6 @@
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIGSMSpline.h"
 #include "ZORKpxGlobalFunctions.h"
-#include "ZORPspControlPoint.h"
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"
 

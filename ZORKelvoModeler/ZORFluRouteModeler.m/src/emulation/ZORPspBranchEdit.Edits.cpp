@@ -1,7 +1,6 @@
 #include "ZORPspBranchEdit.h"
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
-#include "ZOREbmConstants.h"
 #include "ZORError.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"

@@ -1,4 +1,5 @@
 #include "ZORPspBranchEdit.h"
+
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
 #include "ZORIEbmBranch.h"
@@ -10,7 +11,6 @@
 #include "ZORIL3gGeometricServices.h"
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORObject.h"
-#include "ZORPspControlPoint.h"
 #include "ZORPspEmulation.h"
 #include "ZORTrace.h"
 #include "ZORYraGeometryServices.h"

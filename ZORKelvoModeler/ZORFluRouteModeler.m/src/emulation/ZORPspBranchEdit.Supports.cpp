@@ -2,7 +2,6 @@
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZOREbmConstants.h"
-#include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"

@@ -1,4 +1,5 @@
 #include "ZOREFlexSliceSplitMergeManager.h"
+
 #include "ZORFlexSliceRules.h"
 #include "ZORIEbmControlPointKinds.h"
 #include "ZORIKpxParm.h"

@@ -1,10 +1,8 @@
 #include "ZOREFluBNXObstacles.h"
 
 #include "ZORBody.h"
-#include "ZORGeoFactory.h"
 #include "ZORIAlias.h"
 #include "ZORIFluCoreAttribute.h"
-#include "ZORIFluCoreGeometry.h"
 #include "ZORIFluCoreObject.h"
 #include "ZORIL3gSections.h"
 #include "ZORIPrdObject.h"

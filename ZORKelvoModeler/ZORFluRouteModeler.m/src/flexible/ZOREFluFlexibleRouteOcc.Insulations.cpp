@@ -1,5 +1,3 @@
-// The routing-element edits that move the control points where insulations end, and attach them again.
-
 #include "ZOREFluFlexibleRouteOcc.h"
 
 #include "ZORBody.h"
@@ -19,6 +17,7 @@
 #include <map>
 #include <vector>
 
+/// What the routing-element edits need to move the control points where insulations end, and attach them again.
 namespace {
 
 /// An insulation and its extremity at one control point.

@@ -116,8 +116,7 @@ HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndexes)
 
   ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
   if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
-  const HRESULT hr = srReference->RemovePoints(lIndices);
-  if (FAILED(hr)) return hr;
+  ZOR_TRY(srReference->RemovePoints(lIndices));
   // The clean-up is best effort: the route has changed whatever it gives.
   _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
   return RemoveIsolatedExtRefNodeIfEmpty();
@@ -153,11 +152,10 @@ HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, 
 
   ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
   if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
-  HRESULT hr = srReference->ReplacePoint(spNewPoint, iIndex);
-  if (FAILED(hr)) return hr;
+  ZOR_TRY(srReference->ReplacePoint(spNewPoint, iIndex));
   if (!lRemoved.IsEmpty()) _ManageLinksifPointBeingReplacedIsMasterPtWithLinks(lRemoved, iIndex);
   _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
-  hr = RemoveIsolatedExtRefNodeIfEmpty();
+  const HRESULT hr = RemoveIsolatedExtRefNodeIfEmpty();
 
   // Only once the node holds the new point: its directional points are found where they now stand.
   const ZORRawCollint lPositions = m_PositionsOf(lDirectionalToRemove);

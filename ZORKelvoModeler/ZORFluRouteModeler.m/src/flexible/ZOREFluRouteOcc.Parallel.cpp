@@ -1,6 +1,5 @@
 #include "ZOREFluRouteOcc.h"
 
-#include "ZORError.h"
 #include "ZORFluImportSource.h"
 #include "ZORFluPortServices.h"
 #include "ZORIGSMShapes.h"
