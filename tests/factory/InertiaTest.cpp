@@ -186,6 +186,29 @@ TEST_F(FluidInertia, TheLinesFluidFillsTheBore)
   EXPECT_NEAR(center.GetX(), 1.5, 1e-9);
 }
 
+TEST_F(FluidInertia, ARatioOutsideEmptyToFullIsRefusedAndWritesNothing)
+{
+  const double fullBore = std::numbers::pi * 0.05 * 0.05 * 3.0;
+  const struct {
+    double ratio;
+    HRESULT result;
+    double volume; ///< what the measure leaves in the output that starts at -1
+  } cases[] = {
+      {0.0, S_OK, 0.0},
+      {1.0, S_OK, fullBore},
+      {1.5, E_INVALIDARG, -1.0},
+      {-0.5, E_INVALIDARG, -1.0},
+  };
+  for (const auto& measured : cases) {
+    SCOPED_TRACE(measured.ratio);
+    builder::SetAttribute(line, "V_FillingRatio", measured.ratio);
+    mass = volume = -1.0;
+    EXPECT_HR(Measure(), measured.result);
+    EXPECT_NEAR(volume, measured.volume, 1e-9);
+    EXPECT_NEAR(mass, measured.volume < 0.0 ? -1.0 : measured.volume * 850.0, 1e-6);
+  }
+}
+
 TEST_F(FluidInertia, AWallThatLeavesNoBoreOrAnUnknownFluidIsRefused)
 {
   builder::SetAttribute(pipe, "V_WallThickness", 0.06);

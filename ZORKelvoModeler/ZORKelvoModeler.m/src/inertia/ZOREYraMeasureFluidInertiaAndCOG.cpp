@@ -17,8 +17,9 @@ class ZOREYraMeasureFluidInertiaAndCOG : public ZORIInertiaFluidicContribution {
 public:
   ~ZOREYraMeasureFluidInertiaAndCOG() override;
 
-  /// The filled volume (m³), the fluid's mass and the pipe's centre of gravity. E_INVALIDARG for a missing output
-  /// or before `SetMeasuredObject`; nothing is written for a route of fewer than two nodes.
+  /// The filled volume (m³), the fluid's mass and the pipe's centre of gravity. E_INVALIDARG for a missing output,
+  /// before `SetMeasuredObject` or for a filling ratio outside 0 to 1; nothing is written for a route of fewer than
+  /// two nodes.
   HRESULT GetFluidicContribution(double* oFluidMass, double* oFluidVolume, double oInertia[9],
                                  ZORMathPoint* oCenterOfGravity) override;
   /// E_INVALIDARG for null.
@@ -109,7 +110,9 @@ HRESULT ZOREYraMeasureFluidInertiaAndCOG::GetFluidicContribution(double* oFluidM
   const ZOROmxSR<ZORIKpxParm> srFluid = ValueOf(*srLine, "V_Fluid");
   const ZOROmxSR<ZORIKpxParm> srRatio = ValueOf(*srLine, "V_FillingRatio");
   if (!srFluid || !srRatio) return E_FAIL;
+  // A pipe holds at most its bore and never less than nothing.
   const double ratio = srRatio->AsReal();
+  if (!(ratio >= 0.0 && ratio <= 1.0)) return E_INVALIDARG;
   double density = 0.0, volume = 0.0;
   if (FAILED(FluidDensity(srApplication, srFluid->AsString(), density))) return E_FAIL;
   if (FAILED(ComputeInnerVolume(&volume))) return E_FAIL;
