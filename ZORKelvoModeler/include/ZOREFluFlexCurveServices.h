@@ -30,12 +30,15 @@ class ZOR_EXPORT ZOREFluFlexCurveServices : public ZORIFluFlexCurveServices {
   HRESULT RemoveTangentDirection(const ZORISpecObject_var& ispCurve, const int& iIndex) override;
   HRESULT GetQ9FLEXCurveData(ZORISpecObject_var ispCurve, int& oAccuracy, int& oFlexIndex, double& odTemperature,
                              double& odPressure) override;
+  /// Writes the legacy flexible data. E_INVALIDARG, and nothing written, for an accuracy outside 0 to 255.
   HRESULT SetQ9FLEXCurveData(ZORISpecObject_var ispCurve, const int& iAccuracy, const int& iFlexIndex,
                              const double& idTemperature, const double& idPressure) override;
   HRESULT GetVersionOfFlexCurve(const ZORISpecObject_var& ispCurve, short& oVersion) override;
   HRESULT GetFlexAlgoBuildErrorStatus(const ZORISpecObject_var& ispCurve, unsigned char& obSucceeded,
                                       PspFluFlexCurveAlgoError& oError) override;
   HRESULT ComputeMinimumBendRadius(ZORISpecObject* ipCurve, double& odRadius) override;
+  /// Writes an integer attribute, adding a missing one of one byte. E_INVALIDARG, and nothing written, for a value
+  /// outside 0 to 255, on either path.
   HRESULT SetFlexCrvAccuracyAttr(ZORISpecObject_var ispCurve, const ZORUnicodeString& iuName,
                                  const int& iValue) override;
 

@@ -11,6 +11,8 @@
 #include "ZORIRepresentation.h"
 #include "ZORKpxGlobalFunctions.h"
 
+#include <functional>
+
 using namespace builder;
 using namespace ZORFlexCurveNames;
 
@@ -74,6 +76,44 @@ TEST_F(FlexCurveServices, AFailedAccuracyWriteOrTangentIsReported)
   ZORMathDirection direction;
   ZORFault::ThrowAtCall("ZORYraGeometryServices::GetTangentAtPoint");
   EXPECT_HR(services->GetAlignmentDirection(nullptr, curve, 1, direction), E_FAIL);
+}
+
+TEST_F(FlexCurveServices, AnAccuracyTheByteCannotHoldIsRefusedOnEveryPathAndWritesNothing)
+{
+  const std::function<HRESULT(const ZORISpecObject_var&, int)> writers[] = {
+      [&](const ZORISpecObject_var& ispCurve, int iValue) {
+        return services->SetFlexCrvAccuracyAttr(ispCurve, Accuracy, iValue);
+      },
+      [&](const ZORISpecObject_var& ispCurve, int iValue) {
+        return services->SetQ9FLEXCurveData(ispCurve, iValue, 2, 310, 1.5);
+      },
+      [&](const ZORISpecObject_var& ispCurve, int iValue) {
+        return ZORIFluGeomAttributesAccess_var(ispCurve)->SetValue(values->CreateInteger("", iValue), Accuracy);
+      },
+  };
+  for (const auto& write : writers) {
+    SCOPED_TRACE(&write - writers);
+    // A curve that lacks the attribute, where it would be made of one byte, and one that has it.
+    for (const CurveAge age : {CurveAge::Old, CurveAge::Current}) {
+      const ZORISpecObject_var made = FlexCurve(container, {{0, 0, 0}, {1000, 0, 0}}, age);
+      made->Update();
+      const ZORUnicodeString uTemperature = AttributeText(pipe, "V_OperatingTemperature");
+      for (const int value : {-1, 256, 300}) {
+        EXPECT_HR(write(made, value), E_INVALIDARG);
+        const ZORIKpxParm_var spStored = ParameterOf(made, Accuracy);
+        if (age == CurveAge::Old)
+          EXPECT_FALSE(spStored);
+        else
+          EXPECT_EQ(spStored->AsInteger(), 3);
+        EXPECT_TRUE(made->IsUpToDate());
+        EXPECT_EQ(AttributeText(pipe, "V_OperatingTemperature"), uTemperature);
+      }
+      for (const int value : {255, 0}) {
+        ASSERT_OK(write(made, value));
+        EXPECT_EQ(ParameterOf(made, Accuracy)->AsInteger(), value);
+      }
+    }
+  }
 }
 
 TEST_F(FlexCurveServices, AMissingFlexIndexIsNotCreatedButMarksTheCurve)

@@ -187,6 +187,8 @@ HRESULT ZOREFluFlexCurveServices::SetQ9FLEXCurveData(ZORISpecObject_var ispCurve
                                                      const double& idPressure)
 {
   if (!ispCurve) return E_FAIL;
+  // An accuracy the byte cannot hold would be stored as another number: nothing is written.
+  if (!FitsAccuracy(iAccuracy)) return E_INVALIDARG;
 
   const ZOROmxSR<ZORIYraAttribute> srProduct = ProductAttributesOf(ispCurve);
   for (const auto& [name, value] : {std::pair(temperatureName, idTemperature), std::pair(pressureName, idPressure)}) {
@@ -233,7 +235,7 @@ HRESULT ZOREFluFlexCurveServices::GetFlexAlgoBuildErrorStatus(const ZORISpecObje
 HRESULT ZOREFluFlexCurveServices::SetFlexCrvAccuracyAttr(ZORISpecObject_var ispCurve, const ZORUnicodeString& iuName,
                                                          const int& iValue)
 {
-  if (!ispCurve || iuName.IsEmpty()) return E_INVALIDARG;
+  if (!ispCurve || iuName.IsEmpty() || !FitsAccuracy(iValue)) return E_INVALIDARG;
   const ZORISpecAttrAccess_var spAccess = ispCurve;
   if (!spAccess) return E_FAIL;
   const auto srKey = spAccess->GetAttrKey(iuName);

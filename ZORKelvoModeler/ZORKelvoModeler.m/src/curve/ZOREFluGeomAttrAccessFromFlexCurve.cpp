@@ -87,6 +87,7 @@ HRESULT ZOREFluGeomAttrAccessFromFlexCurve::SetValue(ZORIKpxParm_var ispValue, c
   const ZORISpecAttrAccess_var spAccess = this;
   const ZORISpecObject_var spCurve = this;
   if (iuName.IsEmpty() || !ispValue || !spCurve) return E_INVALIDARG;
+  if (iuName == Accuracy && !FitsAccuracy(ispValue->AsReal())) return E_INVALIDARG;
   if (!spAccess) return E_FAIL;
 
   HRESULT hr = E_FAIL;

@@ -8,6 +8,12 @@ namespace ZORFlexCurveData {
 /// The accuracy and the flex index of a curve that states neither.
 inline constexpr int DefaultIndex = 3;
 
+/// Whether an accuracy fits the one unsigned byte that holds it.
+constexpr bool FitsAccuracy(double idValue)
+{
+  return idValue >= 0.0 && idValue <= 255.0;
+}
+
 /// The live parameter of a feature, or null.
 ZORIKpxParm_var ParameterOf(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName);
 /// Adds an attribute of one byte to the curve and writes it.
