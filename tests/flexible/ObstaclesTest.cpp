@@ -195,11 +195,13 @@ TEST_F(Obstacles, APlannedPathClearsTheObstacles)
   }
 }
 
-TEST_F(Obstacles, TheSectionRadiusIsHalfTheRouteDiameter)
+TEST_F(Obstacles, TheSectionRadiusIsHalfTheRouteDiameterAndWithoutASectionThatOfThirtyMillimetres)
 {
-  double radius = 0.0;
-  EXPECT_HR(obstacles->GetSectionRadius(radius), E_FAIL);
-  EXPECT_EQ(radius, 0.015);
+  double fallback = 0.0, radius = 0.0;
+  EXPECT_HR(obstacles->GetSectionRadius(fallback), E_FAIL);
+  builder::SetSectionDiameter(curve, 0.03);
+  EXPECT_OK(obstacles->GetSectionRadius(radius));
+  EXPECT_DOUBLE_EQ(fallback, radius);
   builder::SetSectionDiameter(curve, 0.02);
   EXPECT_OK(obstacles->GetSectionRadius(radius));
   EXPECT_DOUBLE_EQ(radius, 10.0);

@@ -25,8 +25,8 @@ namespace {
 
 /// The curve's relation to its obstacles, spelt as it is stored.
 constexpr const char* obstacleRelation = "FluRelation_BNXOsbtacles";
-/// The section radius when the curve's route has no round section, millimetres.
-constexpr double defaultSectionRadius = 0.015;
+/// The section radius when the curve's route has no round section, millimetres as a measured one.
+constexpr double defaultSectionRadius = 15.0;
 /// The planner keeps this much more than the radius away from obstacles.
 constexpr double clearanceFactor = 1.1;
 /// Smaller components of a normal or a rotation, and smaller coordinates, count as 0.
