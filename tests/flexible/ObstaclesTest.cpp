@@ -315,13 +315,35 @@ TEST_F(Obstacles, DivisionsAreSharedOutByLength)
     EXPECT_EQ(total, shared.total);
   }
 
-  // Mismatched or empty node lists are refused and keep what was stored.
+  // Node lists of unequal lengths are refused and keep what was stored.
   Nodes mismatched({0, 1, 2});
   mismatched.flags.RemovePosition(3);
   EXPECT_HR(mismatched.Store(obstacles, {}), E_INVALIDARG);
-  EXPECT_HR(Nodes({}).Store(obstacles, {}), E_INVALIDARG);
   const std::unique_ptr<ZORRawCollint> flags(obstacles->GetNodeFlags());
   EXPECT_EQ(flags->Size(), 2);
+}
+
+TEST_F(Obstacles, EmptyListsEmptyWhatWasStored)
+{
+  ASSERT_OK(Nodes({0, 50, 100}).Store(obstacles, {{0, 0, 0}, {40, 0, 0}, {100, 0, 0}}));
+  ASSERT_TRUE(std::unique_ptr<ZORRawCollint>(obstacles->GetNodeFlags()));
+
+  // No nodes, with or without a route: the route points are kept, cleaned, and no node is made.
+  const struct {
+    ZOROmxArray<ZORMathPoint> route;
+    int kept;
+  } cases[] = {{{}, 0}, {{{0, 0, 0}}, 0}, {{{0, 0, 0}, {0.005, 0, 0}, {40, 0, 0}, {100, 0, 0}}, 3}};
+  for (const auto& stored : cases) {
+    SCOPED_TRACE(&stored - cases);
+    ASSERT_OK(Nodes({}).Store(obstacles, stored.route));
+    EXPECT_FALSE(std::unique_ptr<double[]>(obstacles->GetWireNodeCoordinates()));
+    EXPECT_FALSE(std::unique_ptr<ZORRawCollint>(obstacles->GetNodeFlags()));
+    EXPECT_FALSE(std::unique_ptr<ZORListValZORMathVector>(obstacles->GetNodeTangents()));
+    EXPECT_EQ(obstacles->GetRoutePoints().Size(), stored.kept);
+    int* pDivisions = nullptr;
+    int total = -1;
+    EXPECT_HR(obstacles->ComputeSegmentDivisions(nullptr, 0, pDivisions, total), E_FAIL);
+  }
 }
 
 } // namespace

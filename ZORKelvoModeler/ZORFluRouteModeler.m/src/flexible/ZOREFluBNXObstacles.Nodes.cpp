@@ -52,8 +52,8 @@ HRESULT ZOREFluBNXObstacles::StoreLists(const ZOROmxArray<Triple>& ilNodeCoordin
 {
   // One entry per node in each list, or the lists would be read past their ends.
   const int nodeCount = ilNodeCoordinates.Size();
-  ZOR_RETURN_IF(0 == nodeCount || ilAbscissas.Size() != nodeCount || ilFlags.Size() != nodeCount ||
-                    ilFirstVectors.Size() != nodeCount || ilSecondVectors.Size() != nodeCount,
+  ZOR_RETURN_IF(ilAbscissas.Size() != nodeCount || ilFlags.Size() != nodeCount || ilFirstVectors.Size() != nodeCount ||
+                    ilSecondVectors.Size() != nodeCount,
                 E_INVALIDARG);
 
   m_lWireNodes = ilNodeCoordinates;
@@ -83,6 +83,8 @@ HRESULT ZOREFluBNXObstacles::StoreLists(const ZOROmxArray<Triple>& ilNodeCoordin
   double wireLength = 0.0;
   hr = srFluGeom->GetWireBodyLength(srWire, wireLength, 1);
   if (FAILED(hr)) return hr;
+  // Without nodes there is no cable to match the wire to, and no node to place on it.
+  if (m_lAbscissas.IsEmpty()) return S_OK;
 
   // The wire is matched to the cable's length.
   const double cableLength = m_lAbscissas.Last();

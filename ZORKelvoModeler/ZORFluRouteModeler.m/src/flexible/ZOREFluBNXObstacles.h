@@ -19,10 +19,14 @@ class ZOREFluBNXObstacles : public ZORIFluBNXObstacles {
   HRESULT GetObstacles(ZOROmxList<PLMIOmbVirtualObjectDescriptor>& olObstacles) override;
   HRESULT GetCollisionData(ZORBNXCollisionData*& opObstaclesData) override;
   HRESULT GetObstaclesData(ZORRawCollPV& iolObstaclesGeometry) override;
+  /// Half the diameter of the round section of the curve's route, in millimetres. Without one, E_FAIL and 15 mm.
   HRESULT GetSectionRadius(double& odRadius) override;
   HRESULT ComputeObstacleFreePath(const ZORRawCollPV& ilObstaclesGeometry, const ZORMathPoint& iStart,
                                   const ZORMathPoint& iEnd, double idRadius,
                                   ZOROmxArray<ZORMathPoint>& iolPath) override;
+  /// Replaces the node lists, then places the nodes on a wire through the route points and inserts a node at each of
+  /// them; fewer than two route points leave only the lists given. E_INVALIDARG, and the old lists kept, when the
+  /// node lists differ in length.
   HRESULT StoreLists(const ZOROmxArray<Triple>& ilNodeCoordinates, const ZOROmxArray<double>& ilAbscissas,
                      const ZOROmxArray<int>& ilFlags, const ZOROmxArray<ZORMathVector>& ilFirstVectors,
                      const ZOROmxArray<ZORMathVector>& ilSecondVectors,
