@@ -9,6 +9,7 @@ class ZOR_EXPORT ZOREFluFlexCurveServices : public ZORIFluFlexCurveServices {
 
   HRESULT CreateFlexCurve(ZORIPrtPart* ipPart, ZORISpecObject*& opCurve) override;
   HRESULT CopyFlexCurve(ZORISpecObject* ipSource, ZORISpecObject*& opCopy) override;
+  /// Writes an existing integer attribute. E_INVALIDARG, and nothing written, for an accuracy outside 0 to 255.
   HRESULT SetFlexCurveAttr(ZORISpecObject* ipCurve, const ZORUnicodeString& iuName, int iValue) override;
   HRESULT GetFlexCurveAttr(ZORISpecObject* ipCurve, const ZORUnicodeString& iuName, ZORUnicodeString& ouValue) override;
   HRESULT GetFlexCurveAttr(ZORISpecObject* ipCurve, const ZORUnicodeString& iuName, double& odValue) override;

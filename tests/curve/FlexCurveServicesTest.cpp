@@ -114,6 +114,12 @@ TEST_F(FlexCurveServices, AnAccuracyTheByteCannotHoldIsRefusedOnEveryPathAndWrit
       }
     }
   }
+
+  // Writing the attribute by its name holds to the same rule once the byte is there.
+  const ZORISpecObject_var old = FlexCurve(container, {{0, 0, 0}, {1000, 0, 0}}, CurveAge::Old);
+  ASSERT_OK(services->SetFlexCrvAccuracyAttr(old, Accuracy, 7));
+  EXPECT_HR(services->SetFlexCurveAttr(old, Accuracy, 300), E_INVALIDARG);
+  EXPECT_EQ(ParameterOf(old, Accuracy)->AsInteger(), 7);
 }
 
 TEST_F(FlexCurveServices, AMissingFlexIndexIsNotCreatedButMarksTheCurve)

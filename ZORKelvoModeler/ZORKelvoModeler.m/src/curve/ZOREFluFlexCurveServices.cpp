@@ -65,7 +65,7 @@ int FlexIndexOfMaterial(const ZORUnicodeString& iuMaterial)
 
 HRESULT ZOREFluFlexCurveServices::SetFlexCurveAttr(ZORISpecObject* ipCurve, const ZORUnicodeString& iuName, int iValue)
 {
-  if (!ipCurve || iuName.IsEmpty()) return E_INVALIDARG;
+  if (!ipCurve || iuName.IsEmpty() || (iuName == Accuracy && !FitsAccuracy(iValue))) return E_INVALIDARG;
   const ZORISpecAttrAccess_var spAccess = ipCurve;
   const auto srKey = spAccess ? spAccess->GetAttrKey(iuName) : nullptr;
   return srKey ? spAccess->SetInteger(srKey, iValue) : E_FAIL;
