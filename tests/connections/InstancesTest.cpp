@@ -1,4 +1,5 @@
 #include "ConnectionsFixture.h"
+#include "ZORConnectionStore.h"
 #include "ZOREFluExtremityRef.h"
 #include "ZORFault.h"
 #include "ZORIFluEquipment.h"
@@ -141,8 +142,18 @@ TEST_F(Instances, ARouteDisconnectsOneEndAndKeepsWhatElseJoinsItToThePart)
   ASSERT_OK(part->Connect(q, pipe, lNodes[3]));
   EXPECT_EQ(SeenByValve(r), "R 5 1");
   EXPECT_EQ(SeenByPipe(spEnd), "V r");
+  for (const ZORConnectionView& view : ZORConnectionStore::List(valve))
+    ASSERT_OK(view.connection->SetClocking(view.other, 0.25));
 
   ASSERT_OK(route->Disconnect(ZORIPLMNavOccurrence_var(valve), spEnd));
+  // Those that stay are the same connections, turned as they were.
+  const std::vector<ZORConnectionView> views = ZORConnectionStore::List(valve);
+  EXPECT_EQ(views.size(), 2u);
+  for (const ZORConnectionView& view : views) {
+    double angle = 0.0;
+    EXPECT_OK(view.connection->GetClocking(view.other, angle));
+    EXPECT_EQ(angle, 0.25);
+  }
   EXPECT_EQ(SeenByPipe(spEnd) + ", " + SeenByValve(r), "nothing, nothing");
   EXPECT_EQ(SeenByPipe(spStart) + ", " + SeenByValve(p), "V p, R 4 1");
   EXPECT_EQ(SeenByPipe(lNodes[3]) + ", " + SeenByValve(q), "V q, R 8 3");

@@ -8,17 +8,12 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPLMPort.h"
-#include "ZORIYraBranchPortsMgr.h"
 #include "ZORIYraRoute.h"
 #include "ZORInstanceServices.h"
 #include "ZORKelvoModule.h"
 #include "ZORL3dPortData.h"
 #include "ZORL3dServicesFactory.h"
 #include "ZORTrace.h"
-#include "ZORYraPLMServices.h"
-
-#include <algorithm>
-#include <vector>
 
 ZOR_IMPLEMENT_EXTENSION(ZOREFluRouteInstance, ZORIFluRouteInstance, CodeExtension, "QLMOccurrence")
 ZOR_ROW_BOA(ZOREFluRouteInstance, ZORIFluRouteInstance)
@@ -38,46 +33,6 @@ HRESULT CountNodes(const ZORBaseUnknown* ipRoute, int& oCount)
   oCount = 0;
   const ZORIL3dRoute_var spRoute(ipRoute);
   return spRoute ? spRoute->GetNumberOfNodes(oCount) : E_FAIL;
-}
-
-/// A stored connection between a route and another product, seen from the route.
-struct Joint {
-  int node;                   ///< 0 at a branch port
-  ZORBaseUnknown_var element; ///< the route's node or branch port
-  ZORBaseUnknown_var otherElement;
-};
-
-/// The connections between a route and another product: at its nodes, its end ports among them, and at its branch
-/// ports.
-HRESULT ListJointsWith(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipOther,
-                       const ZORIL3dConnection& iConnection, std::vector<Joint>& oJoints)
-{
-  const ZORIL3dRoute_var spRoute(ipRoute);
-  if (!spRoute) return E_FAIL;
-  std::unique_ptr<ZORListValZORBaseUnknown_var> plObjects;
-  ZORRawCollint lNodes;
-  ZORListValZORBaseUnknown_var lElements;
-  ZOR_TRY(spRoute->ListNodeConnections(true, false, false, plObjects, lNodes, nullptr, lElements, ipRoute));
-  if (!plObjects || plObjects->Size() != lNodes.Size() || lElements.Size() != lNodes.Size()) return E_FAIL;
-  for (int i = 1; i <= lNodes.Size(); ++i) {
-    if (!ZORComCmp((*plObjects)[i], ipOther)) continue;
-    ZORISpecObject_var spNode;
-    if (FAILED(spRoute->GetNode(lNodes[i], spNode)) || !spNode) return E_FAIL;
-    oJoints.push_back({lNodes[i], spNode, lElements[i]});
-  }
-
-  const auto qiBranchPorts = ZORReferenceOf<ZORIYraBranchPortsMgr>(ipRoute);
-  if (!qiBranchPorts) return S_OK;
-  ZORListValZORBaseUnknown_var lPorts, lLayoutPorts;
-  ZORListValZORMathPoint lPoints;
-  ZOR_TRY(qiBranchPorts->GetPorts(lPorts, lLayoutPorts, lPoints));
-  for (const ZORBaseUnknown_var& spPort : lPorts) {
-    ZORBaseUnknown_var spElement, spObject;
-    int state = 0, kind = 0;
-    ZOR_TRY(iConnection.GetConnectedElement(ipRoute, spPort, spElement, spObject, state, kind));
-    if (spElement && ZORComCmp(spObject, ipOther)) oJoints.push_back({0, spPort, spElement});
-  }
-  return S_OK;
 }
 
 } // namespace
@@ -318,21 +273,10 @@ HRESULT ZOREFluRouteInstance::Disconnect(ZORIPLMNavOccurrence* const& ipOther, Z
   ZOR_TRY(GetConnection(srConnection));
   int end = 0;
   ZOR_TRY(m_EndNodeIndex(ipPort, end));
-  std::vector<Joint> joints;
-  HRESULT hr = ListJointsWith(GetImpl(), ipOther, *srConnection, joints);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  const auto atEnd = [end](const Joint& iJoint) { return iJoint.node == end; };
-  if (std::ranges::none_of(joints, atEnd)) return S_FALSE;
-  std::erase_if(joints, atEnd);
-
-  // The connection service ends all that joins two products: what joins them elsewhere is made again.
-  hr = srConnection->Disconnect(GetImpl(), ipOther);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  bool bRemade = true;
-  for (const Joint& joint : joints)
-    bRemade = SUCCEEDED(srConnection->Connect(GetImpl(), joint.element, ipOther, joint.otherElement)) && bRemade;
-  ZOR_RETURN_IF(!bRemade, E_FAIL);
-  return S_OK;
+  ZORISpecObject_var spNode;
+  const HRESULT hr = ZORIL3dRoute_var(this)->GetNode(end, spNode);
+  ZOR_RETURN_IF(FAILED(hr) || !spNode, E_FAIL);
+  return srConnection->DisconnectAt(GetImpl(), spNode, ipOther);
 }
 
 /// The node at which an end port of this route sits, given as a port or as a reference to an end node: 1 or the
