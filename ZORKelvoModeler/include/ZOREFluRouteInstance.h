@@ -20,7 +20,9 @@ class ZOR_EXPORT ZOREFluRouteInstance : public ZORIFluRouteInstance {
                         ZORIFluPortRef* const& ipOtherPort) override;
   HRESULT Connect(ZORIFluPortRef* const& ipPort, ZORBaseUnknown* const& ipOther,
                   ZORIFluPortRef* const& ipOtherPort) override;
-  /// Changes nothing, as it always has: callers disconnect from the part's side.
+  /// Ends the connection between the end of this route at that port and the other occurrence, seen from both sides;
+  /// what else joins the two stays. S_FALSE when that end is not connected to it; E_INVALIDARG for a port that is
+  /// not an end port of this route.
   HRESULT Disconnect(ZORIPLMNavOccurrence* const& ipOther, ZORIFluPortRef* const& ipPort) override;
   HRESULT GetBranchPortConnectedToEnds(ZORIFluPortRef*& opStart, ZORIFluPortRef*& opEnd) override;
 
@@ -28,6 +30,7 @@ private:
   HRESULT m_ChooseElement(ZORIFluPortRef* ipPort, ZORBaseUnknown_var& ospElement, bool& obInterior);
   HRESULT m_GetObjectAtInteriorNode(ZORIFluPortRef* ipPort, ZORIFluPortRef*& opConnectedPort,
                                     ZORBaseUnknown*& opObject);
+  HRESULT m_EndNodeIndex(ZORIFluPortRef* ipPort, int& oIndex);
   HRESULT m_NodeIndex(const ZORBaseUnknown* ipRoute, ZORIFluPortRef* ipPort, ZORFluGeomPortTypeEnum iType,
                       int& oIndex) const;
 };

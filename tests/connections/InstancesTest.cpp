@@ -1,5 +1,7 @@
 #include "ConnectionsFixture.h"
+#include "ZORConnectionStore.h"
 #include "ZOREFluExtremityRef.h"
+#include "ZORFault.h"
 #include "ZORIFluEquipment.h"
 #include "ZORIFluPart.h"
 #include "ZORIFluRouteInstance.h"
@@ -129,16 +131,73 @@ TEST_F(Instances, TheEquipmentAcceptsOnlyTheEndsOfARoute)
   EXPECT_HR(qiEquipment->GetConnectedObject(srPort.Out(), srObject.Out(), q), E_FAIL);
 }
 
-TEST_F(Instances, ARouteConnectsItsEndToAPartAndItsDisconnectionChangesNothing)
+TEST_F(Instances, ARouteDisconnectsOneEndAndKeepsWhatElseJoinsItToThePart)
 {
-  const ZORIFluPortRef_var spEnd(PortOf(pipe, "ExtremityPort2"));
-  ASSERT_OK(route->Connect(spEnd, valve, p));
-  EXPECT_EQ(SeenByValve(p), "R 5 1");
-  EXPECT_EQ(SeenByPipe(spEnd), "V p");
+  // The valve meets the pipe three times: at its start, at its end and, by its hole, at node 3.
+  const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
+  const ZORIFluPortRef_var spStart(PortOf(pipe, "ExtremityPort1")), spEnd(PortOf(pipe, "ExtremityPort2"));
+  const ZORIFluPortRef_var r = AddPort(valve, "r", {300, 0, 0});
+  ASSERT_OK(route->Connect(spStart, valve, p));
+  ASSERT_OK(route->Connect(spEnd, valve, r));
+  ASSERT_OK(part->Connect(q, pipe, lNodes[3]));
+  EXPECT_EQ(SeenByValve(r), "R 5 1");
+  EXPECT_EQ(SeenByPipe(spEnd), "V r");
+  for (const ZORConnectionView& view : ZORConnectionStore::List(valve))
+    ASSERT_OK(view.connection->SetClocking(view.other, 0.25));
 
   ASSERT_OK(route->Disconnect(ZORIPLMNavOccurrence_var(valve), spEnd));
-  EXPECT_EQ(SeenByPipe(spEnd), "V p");
-  EXPECT_HR(route->Disconnect(nullptr, spEnd), E_INVALIDARG);
+  // Those that stay are the same connections, turned as they were.
+  const std::vector<ZORConnectionView> views = ZORConnectionStore::List(valve);
+  EXPECT_EQ(views.size(), 2u);
+  for (const ZORConnectionView& view : views) {
+    double angle = 0.0;
+    EXPECT_OK(view.connection->GetClocking(view.other, angle));
+    EXPECT_EQ(angle, 0.25);
+  }
+  EXPECT_EQ(SeenByPipe(spEnd) + ", " + SeenByValve(r), "nothing, nothing");
+  EXPECT_EQ(SeenByPipe(spStart) + ", " + SeenByValve(p), "V p, R 4 1");
+  EXPECT_EQ(SeenByPipe(lNodes[3]) + ", " + SeenByValve(q), "V q, R 8 3");
+  EXPECT_HR(route->Disconnect(ZORIPLMNavOccurrence_var(valve), spEnd), S_FALSE);
+
+  // The start, given as a reference to its node.
+  ASSERT_OK(route->Disconnect(ZORIPLMNavOccurrence_var(valve), lNodes[1]));
+  EXPECT_EQ(SeenByPipe(spStart) + ", " + SeenByValve(p), "nothing, nothing");
+  EXPECT_EQ(SeenByValve(q), "R 8 3");
+  // What is left is still the valve's to end.
+  ASSERT_OK(part->Disconnect(pipe));
+  EXPECT_EQ(SeenByValve(q), "nothing");
+}
+
+TEST_F(Instances, ARouteDisconnectsOnlyAtItsOwnEnds)
+{
+  const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
+  const ZORIFluPortRef_var spStart(PortOf(pipe, "ExtremityPort1"));
+  ASSERT_OK(route->Connect(spStart, valve, p));
+  const builder::Occurrence otherPipe = builder::RigidRoute(root, "Piping_Rigid_Pipe", "S", {{0, 0, 0}, {0, 100, 0}});
+  const builder::Occurrence stranger = builder::Product(root, "Piping_Part", "W");
+  const ZORIPLMNavOccurrence_var spValve(valve);
+
+  const struct {
+    const char* what;
+    ZORIPLMNavOccurrence_var spOther;
+    ZORIFluPortRef_var spPort;
+    HRESULT expected;
+  } cases[] = {
+      {"no occurrence", nullptr, spStart, E_INVALIDARG},
+      {"no port", spValve, nullptr, E_INVALIDARG},
+      {"a port of the part", spValve, p, E_INVALIDARG},
+      {"an interior node", spValve, lNodes[2], E_INVALIDARG},
+      {"an end of another route", spValve, ZORIFluPortRef_var(PortOf(otherPipe, "ExtremityPort1")), E_INVALIDARG},
+      {"an occurrence that the end does not meet", ZORIPLMNavOccurrence_var(stranger), spStart, S_FALSE},
+  };
+  for (const auto& test : cases) EXPECT_HR(route->Disconnect(test.spOther, test.spPort), test.expected) << test.what;
+  EXPECT_EQ(SeenByValve(p), "R 4 1");
+
+  ZORFault::FailCall("ZORL3dServicesFactory::GetL3dConnection");
+  EXPECT_HR(route->Disconnect(spValve, spStart), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  ZORFault::Disarm();
+  EXPECT_EQ(SeenByValve(p), "R 4 1");
 }
 
 TEST_F(Instances, AnOccurrenceGivesItsRelatedObjectsAndNoLineOrSpoolWhenItHasNone)

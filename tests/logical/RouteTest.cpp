@@ -1,4 +1,5 @@
 #include "LogicalFixture.h"
+#include "PlugInCode.h"
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderLinks.h"
@@ -340,14 +341,68 @@ TEST_F(Split, ARouteWithNoSpecificationAtAllLeavesTheNewPieceWithNone)
   EXPECT_EQ(builder::AttributeText(spNew, "V_Specification"), "");
 }
 
-TEST_F(Split, NoInteriorNodeToCutAtFails)
+/// What a split that fails must leave as it was: the father's instances, the spool's members and the route's nodes.
+class RefusedSplit : public Split {
+protected:
+  struct Model {
+    int instances = 0, members = 0, nodes = 0;
+    bool operator==(const Model&) const = default;
+  };
+
+  Model Look(const ZORBaseUnknown* ipRoute) const
+  {
+    Model model;
+    ZORListValZORBaseUnknown_var lInstances, lMembers;
+    ZORReference::Of(root)->ListChildren(lInstances, ZORPLMCoreType::Instance);
+    model.instances = lInstances.Size();
+    ZORIYraSpool_var(spool)->ListMembers(2, lMembers);
+    model.members = lMembers.Size();
+    ZORIL3dRoute_var(ipRoute)->GetNumberOfNodes(model.nodes);
+    return model;
+  }
+};
+
+TEST_F(RefusedSplit, ACutAtAnEndTakesTheCopyBack)
 {
+  // Node 3 of three is the far end, where no cut can be made.
+  const Model before = Look(P);
   ZORIYraRoute* pNew = nullptr;
   EXPECT_HR(ZORIYraRoute_var(P)->SplitRoute(nullptr, 3, 0, pNew), E_FAIL);
   EXPECT_FALSE(pNew);
-  int count = 0;
-  ZORIL3dRoute_var(P)->GetNumberOfNodes(count);
-  EXPECT_EQ(count, 3);
+  EXPECT_EQ(Look(P), before);
+
+  // The route can still be split where it can be.
+  ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 0, pNew));
+  const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+  EXPECT_EQ(Look(P).instances, before.instances + 1);
+}
+
+TEST_F(RefusedSplit, EveryRefusalOnTheWayLeavesEitherASplitOrNothing)
+{
+  int n = 1;
+  for (;; ++n) {
+    const builder::Occurrence Q =
+        builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
+    builder::Check(ZORIYraSpool_var(spool)->AddMember(Q, nullptr), "a member");
+    const Model before = Look(Q);
+    ZORFault::RefuseQueryOfLibrary(PlugInCode(), n);
+    ZORIYraRoute* pNew = nullptr;
+    const HRESULT hr = ZORIYraRoute_var(Q)->SplitRoute(nullptr, 2, 0, pNew);
+    const bool bFired = ZORFault::HasFired();
+    ZORFault::Disarm();
+    const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+    if (!bFired) break;
+    const Model after = Look(Q);
+    if (FAILED(hr) && hr != E_UNEXPECTED) {
+      EXPECT_FALSE(spNew) << "refusal " << n;
+      EXPECT_EQ(after, before) << "refusal " << n;
+    } else {
+      EXPECT_TRUE(spNew) << "refusal " << n;
+      EXPECT_EQ(after.instances, before.instances + 1) << "refusal " << n;
+      EXPECT_EQ(after.nodes, 2) << "refusal " << n;
+    }
+  }
+  EXPECT_GT(n, 10) << "the split queries its way through the copy";
 }
 
 } // namespace

@@ -38,13 +38,21 @@ int NodeIndex(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipElement)
   return index;
 }
 
+/// The port that sits at an end node of a route, or null.
+ZORBaseUnknown_var PortAtEndNode(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement)
+{
+  ZORBaseUnknown_var spPort;
+  if (NodeIndex(ipProduct, ipElement) &&
+      SUCCEEDED(ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(ipProduct, ipElement, spPort)))
+    return spPort;
+  return nullptr;
+}
+
 /// The connections at an element. At an end node of a route, those at the port that sits there come too.
 std::vector<ZORConnectionView> ViewsAt(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement)
 {
   std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipElement});
-  ZORBaseUnknown_var spPort;
-  if (NodeIndex(ipProduct, ipElement) &&
-      SUCCEEDED(ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(ipProduct, ipElement, spPort)))
+  if (const ZORBaseUnknown_var spPort = PortAtEndNode(ipProduct, ipElement))
     std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spPort}), std::back_inserter(views));
   return views;
 }
@@ -142,6 +150,15 @@ class ZOREL3dConnection : public ZORIL3dConnection {
   HRESULT Disconnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipOther) override
   {
     return ZORConnectionStore::Disconnect(ipProduct, ipOther);
+  }
+
+  HRESULT DisconnectAt(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement,
+                       const ZORBaseUnknown* ipOther) override
+  {
+    HRESULT hr = ZORConnectionStore::DisconnectAt({ipProduct, ipElement}, ipOther);
+    const ZORBaseUnknown_var spPort = PortAtEndNode(ipProduct, ipElement);
+    if (FAILED(hr) || !spPort) return hr;
+    return ZORConnectionStore::DisconnectAt({ipProduct, spPort}, ipOther) == S_OK ? S_OK : hr;
   }
 };
 

@@ -39,6 +39,9 @@ public:
 
   /// Ends every connection between two products. S_FALSE when there is none.
   static HRESULT Disconnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipOther);
+  /// Ends the connections at one place with another product, and no other. S_FALSE when there is none;
+  /// E_INVALIDARG for a missing product, element or other product.
+  static HRESULT DisconnectAt(const ZORConnectionEnd& iPlace, const ZORBaseUnknown* ipOther);
 
   /// In order of creation.
   static std::vector<ZORConnectionView> List(const ZORBaseUnknown* ipProduct);

@@ -83,6 +83,18 @@ std::vector<ZORConnectionView> LiveViews(const std::vector<Link>& iLinks)
   return views;
 }
 
+/// Ends those of the connections whose other side is that product. S_FALSE when there is none.
+HRESULT EndThoseWith(const std::vector<ZORConnectionView>& iViews, const ZORBaseUnknown* ipOther)
+{
+  HRESULT hr = S_FALSE;
+  for (const ZORConnectionView& view : iViews) {
+    if (!ZORComCmp(view.other.product, ipOther)) continue;
+    static_cast<Connection*>(view.connection.Get())->End();
+    hr = S_OK;
+  }
+  return hr;
+}
+
 void Hold(const ZORConnectionEnd& iEnd, const Link& iLink)
 {
   Links& links = iEnd.product->Data<Links>();
@@ -107,13 +119,13 @@ HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORCon
 HRESULT ZORConnectionStore::Disconnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipOther)
 {
   if (!ipProduct || !ipOther) return E_INVALIDARG;
-  HRESULT hr = S_FALSE;
-  for (const ZORConnectionView& view : List(ipProduct)) {
-    if (!ZORComCmp(view.other.product, ipOther)) continue;
-    static_cast<Connection*>(view.connection.Get())->End();
-    hr = S_OK;
-  }
-  return hr;
+  return EndThoseWith(List(ipProduct), ipOther);
+}
+
+HRESULT ZORConnectionStore::DisconnectAt(const ZORConnectionEnd& iPlace, const ZORBaseUnknown* ipOther)
+{
+  if (!IsComplete(iPlace) || !ipOther) return E_INVALIDARG;
+  return EndThoseWith(ListAt(iPlace), ipOther);
 }
 
 std::vector<ZORConnectionView> ZORConnectionStore::List(const ZORBaseUnknown* ipProduct)

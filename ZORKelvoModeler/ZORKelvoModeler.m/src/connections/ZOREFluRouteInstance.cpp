@@ -271,6 +271,38 @@ HRESULT ZOREFluRouteInstance::Disconnect(ZORIPLMNavOccurrence* const& ipOther, Z
   ZOR_RETURN_IF(!ipOther || !ipPort, E_INVALIDARG);
   ZOROmxSR<ZORIL3dConnection> srConnection;
   ZOR_TRY(GetConnection(srConnection));
+  int end = 0;
+  ZOR_TRY(m_EndNodeIndex(ipPort, end));
+  ZORISpecObject_var spNode;
+  const HRESULT hr = ZORIL3dRoute_var(this)->GetNode(end, spNode);
+  ZOR_RETURN_IF(FAILED(hr) || !spNode, E_FAIL);
+  return srConnection->DisconnectAt(GetImpl(), spNode, ipOther);
+}
+
+/// The node at which an end port of this route sits, given as a port or as a reference to an end node: 1 or the
+/// number of nodes. Any other port is refused.
+HRESULT ZOREFluRouteInstance::m_EndNodeIndex(ZORIFluPortRef* ipPort, int& oIndex)
+{
+  ZOR_TRACE_AS("ZOREFluRouteInstance::Disconnect");
+  oIndex = 0;
+  ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
+  HRESULT hr = ReadType(ipPort, type);
+  ZOR_RETURN_IF(FAILED(hr) || (type != ZORIFluPortRef::RouteStart && type != ZORIFluPortRef::RouteEnd), E_INVALIDARG);
+  const ZORIL3dRoute_var spRoute(this);
+  int count = 0;
+  hr = CountNodes(this, count);
+  ZOR_RETURN_IF(FAILED(hr) || count < 1, E_FAIL);
+
+  if (const ZORIPLMPort_var spPort = ipPort) {
+    ZORISpecObject_var spNode;
+    ZORBaseUnknown_var spGeometry;
+    hr = ZORFluPortServices::GetExtremityNodeFromRouteExtremityPort(GetImpl(), spPort, oIndex, spNode, spGeometry);
+  } else {
+    ZORBaseUnknown_var spNode;
+    hr = ReadNode(ipPort, spNode);
+    if (SUCCEEDED(hr)) hr = spRoute->LocateNode(spNode, oIndex);
+  }
+  ZOR_RETURN_IF(FAILED(hr) || (oIndex != 1 && oIndex != count), E_INVALIDARG);
   return S_OK;
 }
 

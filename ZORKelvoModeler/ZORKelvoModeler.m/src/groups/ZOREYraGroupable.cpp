@@ -98,12 +98,14 @@ HRESULT ZOREYraGroupable::GetGroup(ZORIYraSpool*& opGroup)
       if (lOccurrences.IsEmpty()) return E_FAIL;
       // In a sub-assembly used more than once, the group is the one beside the part, not the first.
       spGroup = lOccurrences.First();
-      for (const auto& srOccurrence : lOccurrences)
-        if (const ZORIPrdObject_var spFather = ZORIPrdObject_var(srOccurrence)->GetFather();
-            spFather && IsBelow(spPart, spFather)) {
+      for (const auto& srOccurrence : lOccurrences) {
+        const ZORIPrdObject_var spOccurrence(srOccurrence);
+        if (!spOccurrence) return E_FAIL;
+        if (const ZORBaseUnknown_var spFather = spOccurrence->GetFather(); spFather && IsBelow(spPart, spFather)) {
           spGroup = srOccurrence;
           break;
         }
+      }
     }
   }
   return SUCCEEDED(ZORQuery(spGroup, ZORIYraSpool::ClassId(), reinterpret_cast<void**>(&opGroup))) && opGroup ? S_OK

@@ -57,6 +57,36 @@ HRESULT NewPieceOf(const ZORBaseUnknown* ipRoute, const ZORIPrdObject* ipInstanc
   return S_OK;
 }
 
+/// Where the layout cuts the route, passed on as given.
+struct Cut {
+  int first;
+  int second;
+};
+
+/// Instantiates the copy beside the route, places it where the route is and has the layout cut the route with it.
+/// The instance is handed back as soon as it exists, so that a failure after it can be taken back.
+HRESULT PlaceAndCut(const ZORBaseUnknown* ipRoute, const SplitPlace& iPlace, const ZORBaseUnknown* ipNewReference,
+                    Cut iCut, ZOROmxSR<ZORIPrdObject>& osrInstance, ZORBaseUnknown_var& ospPiece,
+                    ZORIYraRoute_var& ospNewRoute)
+{
+  if (FAILED(iPlace.spFather->AddProduct(ipNewReference, osrInstance)) || !osrInstance) return E_FAIL;
+  ZOROmxSR<ZORIYraExtAttribute> srExtension;
+  if (SUCCEEDED(ZORYraExtServices::GetAppInstInterfaces(osrInstance, ZORIYraExtAttribute::ClassId(),
+                                                        srExtension.VoidOut())) &&
+      srExtension)
+    srExtension->SetAttrText(referenceMode, madeFrom);
+  if (FAILED(NewPieceOf(ipRoute, osrInstance, iPlace, ospPiece)) || !ospPiece) return E_FAIL;
+
+  const ZOROmxQIPtr<ZORIFluMovable> spMovable(ipRoute), spPieceMovable(ospPiece);
+  ZORMathTransformation placement;
+  if (spMovable && spPieceMovable && SUCCEEDED(spMovable->GetPosition(placement, true)))
+    spPieceMovable->SetPosition(placement, true);
+  ospNewRoute = ospPiece;
+  const ZORIL3dSplit_var spSplit(ipRoute);
+  if (!ospNewRoute || !spSplit) return E_FAIL;
+  return spSplit->Split(ospPiece, iCut.first, iCut.second);
+}
+
 /// The route's logical object as its new piece takes it; null when it has none.
 ZORBaseUnknown_var LogicalOf(ZORIYraPhysical& iRoute, bool ibItemMode)
 {
@@ -135,24 +165,14 @@ HRESULT ZOREYraRoute::SplitRoute(ZORBaseUnknown*, int iFirst, int iSecond, ZORIY
   const auto srNewReference = ZORAdopt(pNewReference);
   if (FAILED(hr) || !srNewReference || !ZORAnswers<ZORIKpxObject>(srNewReference)) return E_FAIL;
 
-  // Without a new piece, or when the cut fails, the split fails rather than succeed with nothing.
+  // A copy that cannot be placed and cut is taken back: nothing would reach it beside the route.
   ZOROmxSR<ZORIPrdObject> srInstance;
-  if (FAILED(place.spFather->AddProduct(srNewReference, srInstance)) || !srInstance) return E_FAIL;
-  ZOROmxSR<ZORIYraExtAttribute> srExtension;
-  if (SUCCEEDED(
-          ZORYraExtServices::GetAppInstInterfaces(srInstance, ZORIYraExtAttribute::ClassId(), srExtension.VoidOut())) &&
-      srExtension)
-    srExtension->SetAttrText(referenceMode, madeFrom);
   ZORBaseUnknown_var spPiece;
-  if (FAILED(NewPieceOf(this, srInstance, place, spPiece)) || !spPiece) return E_FAIL;
-
-  const ZOROmxQIPtr<ZORIFluMovable> spMovable(this), spPieceMovable(spPiece);
-  ZORMathTransformation placement;
-  if (spMovable && spPieceMovable && SUCCEEDED(spMovable->GetPosition(placement, true)))
-    spPieceMovable->SetPosition(placement, true);
-  ZORIYraRoute_var spNewRoute(spPiece);
-  const ZORIL3dSplit_var spSplit(this);
-  if (!spNewRoute || !spSplit || FAILED(spSplit->Split(spPiece, iFirst, iSecond))) return E_FAIL;
+  ZORIYraRoute_var spNewRoute;
+  if (FAILED(PlaceAndCut(this, place, srNewReference, {iFirst, iSecond}, srInstance, spPiece, spNewRoute))) {
+    if (srInstance) place.spFather->RemoveProduct(srInstance);
+    return E_FAIL;
+  }
   opNewRoute = spNewRoute.Detach();
 
   bool bItemMode = false;
