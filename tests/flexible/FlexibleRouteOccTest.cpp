@@ -317,6 +317,7 @@ TEST_F(RouteIntegration, ARaisedErrorIsAFailure)
   EXPECT_STREQ(pError->GetMsgId().ConvertToChar(), "FluRouteIntegUpdateError");
   ASSERT_EQ(pError->GetNLSParameters().Size(), 1);
   EXPECT_EQ(pError->GetNLSParameters().First(), ZORUnicodeString("Hose"));
+  EXPECT_EQ(pError->GetNLSMessage().Text(), "The route Hose could not be updated.");
   ZORFault::Disarm();
 
   unsigned char bFailed = 0;

@@ -187,6 +187,7 @@ TEST_F(FlexibleRouteReference, AnExternalCurveIsShownAsTheBuildAlgorithm)
   EXPECT_TRUE(bUsed);
   ASSERT_OK(srAccess->GetValue(spAlgorithm, "PspCrvBuildAlgorithm"));
   EXPECT_TRUE(spAlgorithm->Type()->IsaString());
+  EXPECT_EQ(spAlgorithm->AsString().Text(), "Custom curve");
 
   EXPECT_OK(srRoute->UnSetExternalCurve());
   EXPECT_OK(srRoute->IsCustomCurveUsed(bUsed));

@@ -15,6 +15,8 @@ ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORL3dGeomAttributes", {{"Attribute.PspCrvB
                                                              {"Attribute.PspCrvSlackOUT", "Computed slack"},
                                                              {"Attribute.PspCrvFlexIndex", "Flex index"},
                                                              {"Attribute.PspCrvAccuracy", "Accuracy"}}));
+// How the build algorithm of a flexible route reads while the route follows a curve of its own.
+ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORYraFlexAttrAccess", {{"PspCrvBuildAlgorithm.CustomCurve", "Custom curve"}}));
 
 namespace {
 
