@@ -6,6 +6,8 @@
 #include "ZORIYraObject.h"
 #include "ZORObject.h"
 
+#include <algorithm>
+#include <array>
 #include <numbers>
 
 namespace {
@@ -139,7 +141,113 @@ TEST_F(Inertia, NothingIsMeasuredBeforeTheObjectOrOnAPoint)
   EXPECT_EQ(mode, 1u);
 }
 
-TEST_F(Inertia, TheDesignObjectGivesPrincipalMomentsOfARod)
+/// What the design inertia object finds for a product: mass, centre and inertia about the centre.
+struct MassProperties {
+  double mass = 0.0;
+  ZORMathPoint center;
+  std::array<double, 9> tensor{};
+};
+
+MassProperties DesignMeasure(const ZORBaseUnknown* ipProduct)
+{
+  MassProperties measured;
+  const auto srDesign = ZORNew<ZORObject>("Inertia_Design");
+  ZOROmxSR<ZORIInertiaSpecialized> srInertia;
+  srDesign->QueryInterface(ZORIInertiaSpecialized::ClassId(), srInertia.VoidOut());
+  builder::Check(srInertia ? srInertia->SetMeasuredObject(const_cast<ZORBaseUnknown*>(ipProduct)) : E_FAIL,
+                 "a measure");
+  double volume = 0.0;
+  EXPECT_OK(srInertia->GetMass(&measured.mass));
+  EXPECT_OK(srInertia->GetInertiaAndGeometry(measured.tensor.data(), &measured.center, &volume));
+  return measured;
+}
+
+/// Within a relative tolerance of the largest entry.
+void ExpectTensor(const std::array<double, 9>& iActual, const std::array<double, 9>& iExpected, const char* iWhat)
+{
+  double scale = 0.0;
+  for (const double value : iExpected) scale = std::max(scale, std::abs(value));
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(iActual[i], iExpected[i], 1e-9 * scale) << iWhat << " entry " << i;
+}
+
+/// The diagonal tensor of a solid box of these sizes along X, Y and Z about its middle; metres, kg·m².
+std::array<double, 9> SolidBox(double idDensity, double iX, double iY, double iZ)
+{
+  const double mass = idDensity * iX * iY * iZ;
+  return {mass * (iY * iY + iZ * iZ) / 12.0, 0, 0, 0, mass * (iX * iX + iZ * iZ) / 12.0, 0, 0, 0,
+          mass * (iX * iX + iY * iY) / 12.0};
+}
+
+TEST_F(Inertia, AStraightRouteWeighsAsItsHollowSectionSweptAlongIt)
+{
+  // The pipe along X: a hollow cylinder of radii 60 and 50 mm, 3 m long.
+  const double rings = 0.06 * 0.06 + 0.05 * 0.05;
+  const double across = ringMass * (3.0 * rings + 9.0) / 12.0;
+  const MassProperties pipeMeasure = DesignMeasure(pipe);
+  ExpectTensor(pipeMeasure.tensor, {ringMass * rings / 2.0, 0, 0, 0, across, 0, 0, 0, across}, "pipe");
+  EXPECT_NEAR(ringMass * rings / 2.0, 0.248, 5e-4);
+  EXPECT_NEAR(pipeMeasure.center.DistanceTo({1.5, 0, 0}), 0.0, 1.5e-9);
+
+  // Ducts of 200 mm high and 300 mm wide with a wall of 1 mm inwards: the height stands up along a level run and
+  // along X up a rising one. Each is an outer box less an inner one.
+  ZORL3gProfile profile;
+  profile.SetType(ZORL3gProfileType::Rectangular);
+  profile.SetFirstDim(200);
+  profile.SetSecondDim(300);
+  profile.SetThicknessDim(1);
+  profile.SetThicknessInward(true);
+  const struct {
+    ZORMathPoint end;
+    std::array<double, 3> outer, inner;
+    const char* what;
+  } ducts[] = {{{0, 2000, 0}, {0.3, 2.0, 0.2}, {0.298, 2.0, 0.198}, "level"},
+               {{0, 0, 1000}, {0.2, 0.3, 1.0}, {0.198, 0.298, 1.0}, "rising"}};
+  for (const auto& duct : ducts) {
+    const auto spDuct = builder::RigidRoute(root, "HVAC_Rigid_Duct", duct.what, {{0, 0, 0}, duct.end});
+    builder::ApplyMaterial(spDuct, "Steel", steelDensity);
+    builder::SketchSection(spDuct, profile);
+    const auto outer = SolidBox(steelDensity, duct.outer[0], duct.outer[1], duct.outer[2]);
+    const auto inner = SolidBox(steelDensity, duct.inner[0], duct.inner[1], duct.inner[2]);
+    std::array<double, 9> expected;
+    for (int i = 0; i < 9; ++i) expected[i] = outer[i] - inner[i];
+    const MassProperties measured = DesignMeasure(spDuct);
+    ExpectTensor(measured.tensor, expected, duct.what);
+    EXPECT_NEAR(measured.center.DistanceTo(ZORMathPoint() + duct.end.AsVector() * 0.0005), 0.0, 1e-12) << duct.what;
+  }
+}
+
+TEST_F(Inertia, AnLShapedRouteWeighsAsTheSumOfItsSegments)
+{
+  const auto make = [&](const char* iName, const ZORListValZORMathPoint& ilNodes) {
+    const auto spRoute = builder::RigidRoute(root, "Piping_Rigid_Pipe", iName, ilNodes);
+    builder::ApplyMaterial(spRoute, "Steel", steelDensity);
+    builder::RoundSection(spRoute, 120, 10);
+    return DesignMeasure(spRoute);
+  };
+  const MassProperties whole = make("L", {{0, 0, 0}, {3000, 0, 0}, {3000, 0, 2000}});
+  const MassProperties parts[] = {make("Run", {{0, 0, 0}, {3000, 0, 0}}),
+                                  make("Rise", {{3000, 0, 0}, {3000, 0, 2000}})};
+
+  MassProperties sum;
+  ZORMathVector moment;
+  for (const MassProperties& part : parts) {
+    sum.mass += part.mass;
+    moment += part.center.AsVector() * part.mass;
+  }
+  sum.center = ZORMathPoint() + moment / sum.mass;
+  for (const MassProperties& part : parts) {
+    const ZORMathVector offset = part.center - sum.center;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        sum.tensor[3 * i + j] +=
+            part.tensor[3 * i + j] + part.mass * ((i == j ? offset.SquareNorm() : 0.0) - offset[i] * offset[j]);
+  }
+  EXPECT_NEAR(whole.mass, sum.mass, 1e-9 * sum.mass);
+  EXPECT_NEAR(whole.center.DistanceTo(sum.center), 0.0, 1e-9);
+  ExpectTensor(whole.tensor, sum.tensor, "L");
+}
+
+TEST_F(Inertia, TheDesignObjectGivesPrincipalMomentsOfAHollowCylinder)
 {
   const auto srDesign = ZORNew<ZORObject>("Inertia_Design");
   ZOROmxSR<ZORIInertiaSpecialized> srInertia;
@@ -147,10 +255,14 @@ TEST_F(Inertia, TheDesignObjectGivesPrincipalMomentsOfARod)
   ASSERT_TRUE(srInertia);
   ASSERT_OK(srInertia->SetMeasuredObject(pipe.Get()));
   double moments[3];
+  ZORMathVector axes[3];
   EXPECT_OK(srInertia->GetPrincipalMoments(moments));
-  // A thin rod about its middle: m L² / 12.
-  EXPECT_NEAR(moments[2], ringMass * 9.0 / 12.0, ringMass * 9.0 / 12.0 * 1e-3);
-  EXPECT_NEAR(moments[0], 0.0, 1e-9);
+  EXPECT_OK(srInertia->GetPrincipalAxes(axes));
+  const double rings = 0.06 * 0.06 + 0.05 * 0.05;
+  EXPECT_NEAR(moments[0], ringMass * rings / 2.0, 1e-9);
+  EXPECT_NEAR(moments[2], ringMass * (3.0 * rings + 9.0) / 12.0, 1e-9);
+  // The least moment is about the pipe's own axis.
+  EXPECT_NEAR(std::abs(axes[0].GetX()), 1.0, 1e-12);
 }
 
 /// The same pipe in a line of oil that fills it to 0.8.

@@ -16,6 +16,8 @@
 #include "ZORYraExtServices.h"
 #include "ZORYraPortServices.h"
 
+#include <tuple>
+
 namespace {
 
 /// Rigid pipes of the assembly, and what their ends meet.
@@ -339,6 +341,73 @@ TEST_F(Split, ARouteWithNoSpecificationAtAllLeavesTheNewPieceWithNone)
   ASSERT_OK(ZORIYraPhysical_var(spNew)->GetSpecification("PipingSpecification", specification, status));
   EXPECT_EQ(status, 4);
   EXPECT_EQ(builder::AttributeText(spNew, "V_Specification"), "");
+}
+
+TEST_F(Split, APipeIsCutInsideASegmentAtANewNode)
+{
+  const ZORMathTransformation raised(ZORMathVector(0, 0, 500));
+  const builder::Occurrence Q =
+      builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {1000, 0, 0}}, 0.0, raised);
+  const builder::Occurrence M =
+      builder::RigidRoute(root, "Piping_Rigid_Pipe", "M", {{1000, 0, 0}, {1500, 0, 0}}, 0.0, raised);
+  const builder::Occurrence W = builder::Product(schematic, "Piping_Logical_Part", "W");
+  builder::Implement(Q, W);
+  builder::Check(ZORIYraSpool_var(spool)->AddMember(Q, nullptr), "a member");
+  builder::Connect(Q, PortOf(Q, "ExtremityPort2"), M, PortOf(M, "ExtremityPort1"));
+
+  ZORIYraRoute* pNew = nullptr;
+  ASSERT_OK(ZORIYraRoute_var(Q)->SplitRoute(nullptr, 1, 400, pNew));
+  const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+  ASSERT_TRUE(spNew);
+  // End to end where the pipe was, each of one segment.
+  const auto ends = [](const ZORBaseUnknown* ipRoute) {
+    int count = 0;
+    ZORMathPoint start, end;
+    ZORIL3dRoute_var(ipRoute)->GetNumberOfNodes(count);
+    ZORIL3dRoute_var(ipRoute)->GetSegmentEnds(ipRoute, 1, start, end);
+    return std::tuple(count, start, end);
+  };
+  EXPECT_EQ(ends(Q), std::tuple(2, ZORMathPoint(0, 0, 500), ZORMathPoint(400, 0, 500)));
+  EXPECT_EQ(ends(spNew), std::tuple(2, ZORMathPoint(400, 0, 500), ZORMathPoint(1000, 0, 500)));
+
+  ZOROwningList<> lOwn, lRoutes, lOwnQ, lRoutesQ;
+  ASSERT_OK(ZORIYraRoute_var(spNew)->ListEndConnectedRoutes(lOwn, lRoutes));
+  EXPECT_EQ(Names(lRoutes), "M");
+  ASSERT_OK(ZORIYraRoute_var(Q)->ListEndConnectedRoutes(lOwnQ, lRoutesQ));
+  EXPECT_TRUE(lRoutesQ.IsEmpty());
+  for (const ZORBaseUnknown* pPiece : {ZORBaseUnknown_var(Q), spNew}) {
+    ZORBaseUnknown* pLogical = nullptr;
+    ASSERT_OK(ZORIYraPhysical_var(pPiece)->GetLogicalObject(pLogical));
+    EXPECT_TRUE(ZORComCmp(ZORAdopt(pLogical), W));
+    ZORIYraSpool* pSpool = nullptr;
+    ASSERT_OK(ZORIYraGroupable_var(pPiece)->GetGroup(pSpool));
+    EXPECT_TRUE(ZORComCmp(ZORAdopt(pSpool), spool));
+  }
+
+  // Inside the second segment of a route with two, the first piece keeps the whole of the first.
+  ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 250, pNew));
+  EXPECT_NEAR(LengthOf(P), 1250.0, 1e-9);
+  EXPECT_NEAR(LengthOf(ZORAdopt(pNew)), 350.0, 1e-9);
+}
+
+TEST_F(Split, ACutAtNoNodeOrOutsideTheSegmentChangesNothing)
+{
+  const ZORListValZORMathPoint nodes{{0, 0, 0}, {1000, 0, 0}};
+  const builder::Occurrence Q = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", nodes);
+  const builder::Occurrence copy = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Copy", nodes);
+  const struct {
+    int node, distance;
+  } cuts[] = {{1, 0}, {2, 0}, {0, 100}, {2, 100}, {1, 1000}, {1, 1200}, {1, -5}};
+  for (const auto& cut : cuts) {
+    EXPECT_HR(ZORIL3dSplit_var(Q)->Split(copy, cut.node, cut.distance), E_INVALIDARG)
+        << cut.node << ", " << cut.distance;
+    for (const ZORBaseUnknown* pRoute : {ZORBaseUnknown_var(Q), ZORBaseUnknown_var(copy)}) {
+      int count = 0;
+      ZORIL3dRoute_var(pRoute)->GetNumberOfNodes(count);
+      EXPECT_EQ(count, 2);
+      EXPECT_NEAR(LengthOf(pRoute), 1000.0, 1e-9);
+    }
+  }
 }
 
 /// What a split that fails must leave as it was: the father's instances, the spool's members and the route's nodes.

@@ -16,29 +16,52 @@
 namespace {
 
 constexpr double metresPerMillimetre = 0.001;
-/// Pieces of the route's curve between the points that weigh it.
-constexpr int samplesPerMetre = 200;
-constexpr int minimumSamples = 64;
+/// A curved edge of the route's curve is weighed in straight pieces, this many to the metre and never fewer than the
+/// minimum.
+constexpr int piecesPerMetre = 200;
+constexpr int minimumPieces = 64;
 
 using Matrix = std::array<double, 9>;
 
+/// What the route sweeps, in metres. The second moments are those of the section's area about its centre: along its
+/// height, and along its width.
+struct Section {
+  double area = 0.0;
+  double perimeter = 0.0;
+  double heightMoment = 0.0; ///< m⁴, the integral of the squared distance along the height
+  double widthMoment = 0.0;  ///< m⁴, the same along the width
+};
+
+/// A straight piece of the route, which sweeps the section along itself. Metres.
+struct Piece {
+  ZORMathPoint start, end;
+  ZORMathPoint middle;
+  ZORMathDirection along;
+  double length = 0.0;
+};
+
 /// A product measured as its section swept along its route's curve.
 struct Measure {
-  double length = 0.0;  ///< m
-  double section = 0.0; ///< m², the material of the section
-  double perimeter = 0.0;
+  double length = 0.0; ///< m
+  Section section;
   double density = 0.0;
   ZORMathPoint center;
-  std::vector<ZORMathPoint> points; ///< along the curve, each standing for an equal length
+  std::vector<Piece> pieces;
   ZORMathPoint low, high;
 
-  double Volume() const { return section * length; }
+  double Volume() const { return section.area * length; }
   double Mass() const { return Volume() * density; }
 };
 
+ZORMathPoint InMetres(const ZORMathPoint& iPoint)
+{
+  return ZORMathPoint(iPoint.GetX() * metresPerMillimetre, iPoint.GetY() * metresPerMillimetre,
+                      iPoint.GetZ() * metresPerMillimetre);
+}
+
 /// The section that the route sweeps, in metres: a ring for a round one; for a sketched one a rectangle, hollow by
 /// its wall, which grows inwards or outwards from the dimensions. E_FAIL for a route without a section.
-HRESULT MeasureSection(const ZORBaseUnknown* ipGeomRoute, Measure& ioMeasure)
+HRESULT MeasureSection(const ZORBaseUnknown* ipGeomRoute, Section& oSection)
 {
   double wall = 0.0;
   if (const ZOROmxQIPtr<ZORIL3gRoundSection> qiRound(ipGeomRoute); qiRound) {
@@ -46,24 +69,29 @@ HRESULT MeasureSection(const ZORBaseUnknown* ipGeomRoute, Measure& ioMeasure)
     ZOR_TRY(qiRound->GetOutsideDiameter(diameter));
     ZOR_TRY(qiRound->GetThickness(wall));
     const double inner = std::max(0.0, diameter - 2.0 * wall);
-    ioMeasure.section = std::numbers::pi / 4.0 * (diameter * diameter - inner * inner);
-    ioMeasure.perimeter = std::numbers::pi * diameter;
+    const double outerSquared = diameter * diameter / 4.0, innerSquared = inner * inner / 4.0;
+    oSection.area = std::numbers::pi * (outerSquared - innerSquared);
+    oSection.perimeter = std::numbers::pi * diameter;
+    oSection.heightMoment = oSection.widthMoment =
+        std::numbers::pi / 4.0 * (outerSquared * outerSquared - innerSquared * innerSquared);
     return S_OK;
   }
   const ZOROmxQIPtr<ZORIL3gSketchSection> qiSketch(ipGeomRoute);
   if (!qiSketch) return E_FAIL;
   double height = 0.0, width = 0.0;
   bool bInnerSide = false, bInwards = false;
-  ZOR_TRY(qiSketch->GetFirstDim(height, 1));
-  ZOR_TRY(qiSketch->GetSecondDim(width, 1));
+  ZOR_TRY(qiSketch->GetFirstDim(height, ZORL3gUnit::Metre));
+  ZOR_TRY(qiSketch->GetSecondDim(width, ZORL3gUnit::Metre));
   ZOR_TRY(qiSketch->GetThickness(wall));
   ZOR_TRY(qiSketch->GetThicknessSide(bInnerSide, bInwards));
   const double grown = bInnerSide && bInwards ? 0.0 : 2.0 * wall;
   const double outerHeight = height + grown, outerWidth = width + grown;
   const double innerHeight = std::max(0.0, outerHeight - 2.0 * wall);
   const double innerWidth = std::max(0.0, outerWidth - 2.0 * wall);
-  ioMeasure.section = outerHeight * outerWidth - innerHeight * innerWidth;
-  ioMeasure.perimeter = 2.0 * (outerHeight + outerWidth);
+  oSection.area = outerHeight * outerWidth - innerHeight * innerWidth;
+  oSection.perimeter = 2.0 * (outerHeight + outerWidth);
+  oSection.heightMoment = (outerWidth * std::pow(outerHeight, 3) - innerWidth * std::pow(innerHeight, 3)) / 12.0;
+  oSection.widthMoment = (outerHeight * std::pow(outerWidth, 3) - innerHeight * std::pow(innerWidth, 3)) / 12.0;
   return S_OK;
 }
 
@@ -78,27 +106,57 @@ const ZORWire* CurveOf(const ZORBaseUnknown* ipGeomRoute, ZOROmxSR<ZORBody>& osr
   return osrBody ? osrBody->GetWire() : nullptr;
 }
 
-/// Weighs the curve by equal pieces, whose middles stand for them.
+/// The piece of the curve between two lengths from its start, millimetres: straight from end to end when the curve
+/// runs straight there, else as long as the curve and along its middle tangent.
+Piece PieceOf(const ZORWire& iWire, double idFrom, double idTo, bool ibStraight)
+{
+  Piece piece;
+  piece.start = InMetres(iWire.PointAt(idFrom));
+  piece.end = InMetres(iWire.PointAt(idTo));
+  piece.length = (idTo - idFrom) * metresPerMillimetre;
+  if (ibStraight) {
+    piece.middle = piece.start.Towards(piece.end, 0.5);
+    piece.along = piece.end - piece.start;
+  } else {
+    piece.middle = InMetres(iWire.PointAt((idFrom + idTo) / 2.0));
+    piece.along = iWire.TangentAt((idFrom + idTo) / 2.0);
+  }
+  return piece;
+}
+
+/// Cuts the curve into straight pieces: an edge that runs straight is one piece, a curved one many short ones.
 void MeasureCurve(const ZORWire& iWire, Measure& ioMeasure)
 {
-  ioMeasure.length = iWire.GetLength() * metresPerMillimetre;
-  const int count = std::max(minimumSamples, static_cast<int>(ioMeasure.length * samplesPerMetre));
-  double sum[3] = {0.0, 0.0, 0.0};
-  for (int i = 0; i < count; ++i) {
-    const ZORMathPoint point = iWire.PointAt(iWire.GetLength() * (i + 0.5) / count);
-    const ZORMathPoint metres(point.GetX() * metresPerMillimetre, point.GetY() * metresPerMillimetre,
-                              point.GetZ() * metresPerMillimetre);
-    ioMeasure.points.push_back(metres);
-    for (int axis = 0; axis < 3; ++axis) sum[axis] += metres[axis];
-  }
-  ioMeasure.center = ZORMathPoint(sum[0] / count, sum[1] / count, sum[2] / count);
-  double low[3], high[3];
-  for (int axis = 0; axis < 3; ++axis) low[axis] = high[axis] = ioMeasure.points.front()[axis];
-  for (const ZORMathPoint& point : ioMeasure.points)
-    for (int axis = 0; axis < 3; ++axis) {
-      low[axis] = std::min(low[axis], point[axis]);
-      high[axis] = std::max(high[axis], point[axis]);
+  double from = 0.0;
+  for (int position = 1; position <= iWire.GetNbCells(); ++position) {
+    const ZOREdge& edge = *iWire.GetCell(position);
+    const double length = edge.GetCurve()->GetLength();
+    const double to = std::min(from + length, iWire.GetLength());
+    const double chord = edge.GetFirstVertex()->GetPoint()->GetMathPoint().DistanceTo(
+        edge.GetSecondVertex()->GetPoint()->GetMathPoint());
+    if (length - chord <= ZORResolution) {
+      if (length > 0.0) ioMeasure.pieces.push_back(PieceOf(iWire, from, to, true));
+    } else {
+      const int count = std::max(minimumPieces, static_cast<int>(length * metresPerMillimetre * piecesPerMetre));
+      for (int i = 0; i < count; ++i)
+        ioMeasure.pieces.push_back(PieceOf(iWire, from + length * i / count, from + length * (i + 1) / count, false));
     }
+    from = to;
+  }
+
+  ioMeasure.length = iWire.GetLength() * metresPerMillimetre;
+  ZORMathVector moment;
+  double low[3], high[3];
+  for (int axis = 0; axis < 3; ++axis) low[axis] = high[axis] = ioMeasure.pieces.front().start[axis];
+  for (const Piece& piece : ioMeasure.pieces) {
+    moment += piece.middle.AsVector() * piece.length;
+    for (const ZORMathPoint& point : {piece.start, piece.end})
+      for (int axis = 0; axis < 3; ++axis) {
+        low[axis] = std::min(low[axis], point[axis]);
+        high[axis] = std::max(high[axis], point[axis]);
+      }
+  }
+  ioMeasure.center = ZORMathPoint() + moment / ioMeasure.length;
   ioMeasure.low = ZORMathPoint(low[0], low[1], low[2]);
   ioMeasure.high = ZORMathPoint(high[0], high[1], high[2]);
 }
@@ -113,23 +171,37 @@ HRESULT MeasureOf(const ZORBaseUnknown* ipObject, Measure& oMeasure)
   ZOROmxSR<ZORBody> srBody;
   const ZORWire* pWire = CurveOf(spGeomRoute, srBody);
   if (!pWire || pWire->GetLength() <= 0.0) return E_FAIL;
-  ZOR_TRY(MeasureSection(spGeomRoute, oMeasure));
+  ZOR_TRY(MeasureSection(spGeomRoute, oMeasure.section));
   MeasureCurve(*pWire, oMeasure);
   if (const auto* pMaterial = qiReference->FindData<ZORAppliedMaterial>()) oMeasure.density = pMaterial->density;
   return S_OK;
 }
 
-/// Of the pieces as point masses about the centre of gravity.
+/// Adds k u uᵀ.
+void AddOuter(Matrix& ioMatrix, double idFactor, const ZORMathVector& iVector)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) ioMatrix[3 * i + j] += idFactor * iVector[i] * iVector[j];
+}
+
+/// Each piece as a prism of the section about its own middle, with its height where the route's rule puts it, then
+/// moved to the centre of gravity.
 Matrix InertiaOf(const Measure& iMeasure)
 {
   Matrix matrix{};
-  const double pieceMass = iMeasure.Mass() / static_cast<double>(iMeasure.points.size());
-  for (const ZORMathPoint& point : iMeasure.points) {
-    const double r[3] = {point.GetX() - iMeasure.center.GetX(), point.GetY() - iMeasure.center.GetY(),
-                         point.GetZ() - iMeasure.center.GetZ()};
-    const double squared = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) matrix[3 * i + j] += pieceMass * ((i == j ? squared : 0.0) - r[i] * r[j]);
+  const Section& section = iMeasure.section;
+  for (const Piece& piece : iMeasure.pieces) {
+    const double mass = iMeasure.density * section.area * piece.length;
+    const ZORMathDirection height = ZORL3gSectionVector(piece.along);
+    const ZORMathVector width = piece.along ^ height;
+    const double lengthwise = mass * piece.length * piece.length / 12.0;
+    AddOuter(matrix, iMeasure.density * piece.length * (section.heightMoment + section.widthMoment), piece.along);
+    AddOuter(matrix, iMeasure.density * piece.length * section.widthMoment + lengthwise, height);
+    AddOuter(matrix, iMeasure.density * piece.length * section.heightMoment + lengthwise, width);
+
+    const ZORMathVector offset = piece.middle - iMeasure.center;
+    for (int i = 0; i < 3; ++i) matrix[4 * i] += mass * offset.SquareNorm();
+    AddOuter(matrix, -mass, offset);
   }
   return matrix;
 }
@@ -270,7 +342,7 @@ HRESULT ZORInertia::GetVolume(double* oVolume)
 HRESULT ZORInertia::GetWetArea(double* oArea)
 {
   ZOR_MEASURE(oArea);
-  *oArea = measure.perimeter * measure.length;
+  *oArea = measure.section.perimeter * measure.length;
   return S_OK;
 }
 

@@ -75,15 +75,17 @@ class ZOR_HOST_API ZORIL3dRoute : public virtual ZORBaseUnknown {
 
 using ZORIL3dRoute_var = ZOROmxQIPtr<ZORIL3dRoute>;
 
-/// Cuts a route at one of its interior nodes, with a second route made from the first, which is placed where the
-/// first is and has the same nodes: the first keeps its nodes up to the cut, the second those from the cut on, and
-/// the connections at the far end move to the second, which is given end ports like the first's when it has none. The
-/// second integer is reserved and not read.
+/// Cuts a route in two, with a second route made from the first, which is placed where the first is and has the same
+/// nodes: the first keeps its nodes up to the cut, the second those from the cut on, and the connections at the far
+/// end move to the second, which is given end ports like the first's when it has none. The cut is at a node, or inside
+/// the segment that leaves a node, where both routes gain a new node.
 class ZOR_HOST_API ZORIL3dSplit : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3dSplit);
 
-  /// E_INVALIDARG for no second route, one with other nodes, or a node that is no interior node.
-  virtual HRESULT Split(const ZORBaseUnknown* ipSecond, int iNode, int iReserved) = 0;
+  /// (i, 0) cuts at interior node i; (i, d) cuts inside segment i, d millimetres from node i, when that leaves some of
+  /// the segment on both sides. E_INVALIDARG, with nothing changed, for no second route, one with other nodes, or any
+  /// other node and distance.
+  virtual HRESULT Split(const ZORBaseUnknown* ipSecond, int iNode, int iDistance) = 0;
 };
 
 using ZORIL3dSplit_var = ZOROmxQIPtr<ZORIL3dSplit>;

@@ -48,6 +48,10 @@ class ZOR_HOST_API ZORIL3gSketchSection : public virtual ZORBaseUnknown {
   virtual HRESULT SetThicknessSide(bool ibInward) = 0;
 };
 
+/// Across a route that runs along the direction, where its section's height lies: Z made square to the route, or X
+/// along a route that runs along Z.
+ZOR_HOST_API ZORMathDirection ZORL3gSectionVector(const ZORMathVector& iAlong);
+
 /// Gives a geometric route a section, in millimetres. Any section it had is replaced.
 ZOR_HOST_API HRESULT ZORL3gSetRoundSection(const ZORBaseUnknown* ipGeomRoute, double idDiameter, double idThickness);
 ZOR_HOST_API HRESULT ZORL3gSetSketchSection(const ZORBaseUnknown* ipGeomRoute, const ZORL3gProfile& iProfile);

@@ -3,6 +3,7 @@
 #include "ZORIGSMSpline.h"
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIL3gGeomRoute.h"
+#include "ZORIL3gSections.h"
 #include "ZORL3gMdlServices.h"
 #include "ZORLayoutRoute.h"
 #include "ZORRegistration.h"
@@ -40,7 +41,7 @@ ZORMathDirection SideOf(const ZORFeature& iElement, const ZORMathPoint& iAnchor,
 {
   const ZORFeature* pSide = iElement.Input(sideInput);
   const auto place = pSide ? ZORPointOf(pSide->Result()) : std::nullopt;
-  return place ? ZORMathDirection((*place - iAnchor).Across(iTangent)) : ZORLayoutRoute::SectionVector(iTangent);
+  return place ? ZORMathDirection((*place - iAnchor).Across(iTangent)) : ZORL3gSectionVector(iTangent);
 }
 
 class BranchSet : public ZORGeometricalSet, public ZORIL3gGeomBranch {
@@ -71,7 +72,7 @@ protected:
   {
     const ZORMathPoint origin = RequiredPoint(anchor);
     const ZORMathDirection tangent = TangentAt(*this, origin);
-    const ZORMathDirection first = ZORLayoutRoute::SectionVector(tangent);
+    const ZORMathDirection first = ZORL3gSectionVector(tangent);
     return ZORMathPlane(origin, first, tangent ^ first);
   }
 };
@@ -149,7 +150,7 @@ ZORFeature* ChildOfType(const ZORFeature& iSet, const char* iLateType)
 /// The rotation about the route of a branch that leaves along the direction, from the section vector.
 double RotationOf(const ZORMathVector& iDirection, const ZORMathDirection& iTangent)
 {
-  const ZORMathDirection first = ZORLayoutRoute::SectionVector(iTangent);
+  const ZORMathDirection first = ZORL3gSectionVector(iTangent);
   const ZORMathVector across = iDirection.Across(iTangent);
   return std::atan2(across * (iTangent ^ first), across * first);
 }
@@ -173,10 +174,9 @@ HRESULT ZORL3gCreateBranch(ZORIL3gGeomRoute* ipRoute, const ZORL3gBranchPlacemen
   srPoint->Define(pCurve, iPlacement.spNode, iPlacement.curveOffset);
   const auto place = srPoint->TryUpdate() ? ZORPointOf(srPoint->Result()) : std::nullopt;
   const auto tangent = place ? ZORTangentNear(pCurve->Result(), *place) : std::nullopt;
-  const ZORMathVector direction =
-      iPlacement.direction.SquareNorm() > 0.0
-          ? iPlacement.direction
-          : ZORMathVector(ZORLayoutRoute::SectionVector(tangent ? *tangent : ZORMathDirection()));
+  const ZORMathVector direction = iPlacement.direction.SquareNorm() > 0.0
+                                      ? iPlacement.direction
+                                      : ZORMathVector(ZORL3gSectionVector(tangent ? *tangent : ZORMathDirection()));
   const double angle = tangent ? tangent->GetAngleTo(direction) : 0.0;
   if (!tangent || angle <= ZORResolution || angle >= ZORPI - ZORResolution) {
     srSet->Delete();

@@ -3,6 +3,7 @@
 #include "ZORIEngSweep.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIL3gSections.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPLMPort.h"
 #include "ZORIPrdObject.h"
@@ -152,7 +153,7 @@ class ZOREL3dRoute : public ZORIL3dRoute {
     ZORMathPoint end;
     ZOR_TRY(GetSegmentEnds(ipContext, iSegment, start, end));
     const ZORMathTransformation frame = FrameOf(ipContext);
-    oVector = frame * ZORMathVector(ZORLayoutRoute::SectionVector(frame.Inverse() * (end - start)));
+    oVector = frame * ZORMathVector(ZORL3gSectionVector(frame.Inverse() * (end - start)));
     return S_OK;
   }
 

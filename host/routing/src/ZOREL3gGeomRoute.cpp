@@ -135,9 +135,3 @@ std::span<const ZOROmxSR<ZORFeature>> ZORLayoutRoute::Nodes(const ZORMainSweep& 
   const ZORFeature* pCurve = iSweep.GetCurve();
   return pCurve ? pCurve->Inputs("Points") : std::span<const ZOROmxSR<ZORFeature>>();
 }
-
-ZORMathDirection ZORLayoutRoute::SectionVector(const ZORMathVector& iAlong)
-{
-  const ZORMathVector across = ZORMathVector(0, 0, 1).Across(ZORMathDirection(iAlong));
-  return across.Norm() > ZOREpsilon ? ZORMathDirection(across) : ZORMathDirection(1, 0, 0);
-}

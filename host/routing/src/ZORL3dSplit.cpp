@@ -1,10 +1,12 @@
 #include "ZORConnectionStore.h"
+#include "ZORIGSMShapes.h"
 #include "ZORIL3dRoute.h"
 #include "ZORLayoutRoute.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -32,11 +34,34 @@ ZORBaseUnknown_var EndPortLike(const ZORBaseUnknown* ipSecond, const ZORMainSwee
   return qiReference->AddPort(iFirstPort.GetPrimaryType(), uName, ibEnd ? spEnd : spStart);
 }
 
+/// A new point of the sweep's part on a segment, at a distance from its first end. Millimetres, in the part's frame.
+ZORISpecObject_var PointOnSegment(const ZORMainSweep& iSweep, const ZORMathPoint& iStart, const ZORMathPoint& iEnd,
+                                  double idDistance)
+{
+  const ZORIGSMFactory_var qiShapes(iSweep.Container());
+  const ZORISpecObject_var spPoint =
+      qiShapes ? qiShapes->CreatePoint(iStart + ZORMathDirection(iEnd - iStart) * idDistance) : nullptr;
+  ZORFeature* pPoint = ZORFeature::Of(spPoint);
+  if (!pPoint || FAILED(pPoint->InsertInProceduralView(&iSweep))) return nullptr;
+  pPoint->Update();
+  return spPoint;
+}
+
+/// Where a route's segment leaving a node can take a new node, that far along it: the segment's ends, when the new
+/// node stands apart from both.
+std::optional<std::pair<ZORMathPoint, ZORMathPoint>> RoomOnSegment(const ZORIL3dRoute& iRoute, int iNode, int iDistance)
+{
+  ZORMathPoint start, end;
+  if (iDistance <= 0 || FAILED(iRoute.GetSegmentEnds(nullptr, iNode, start, end))) return std::nullopt;
+  if (start.DistanceTo(end) - iDistance <= ZORResolution) return std::nullopt;
+  return std::pair(start, end);
+}
+
 /// The occurrences of routes answer it; they are cut in their reference's shape.
 class ZOREL3dSplit : public ZORIL3dSplit {
   ZOR_DECLARE_CLASS(ZOREL3dSplit);
 
-  HRESULT Split(const ZORBaseUnknown* ipSecond, int iNode, int) override
+  HRESULT Split(const ZORBaseUnknown* ipSecond, int iNode, int iDistance) override
   {
     const ZORIL3dRoute_var spFirst(this), spSecond(ipSecond);
     ZORListValZORISpecObject_var lFirstNodes, lSecondNodes;
@@ -44,10 +69,28 @@ class ZOREL3dSplit : public ZORIL3dSplit {
     ZOR_TRY(spFirst->ListNodes(lFirstNodes));
     ZOR_TRY(spSecond->ListNodes(lSecondNodes));
     const int count = lFirstNodes.Size();
-    if (lSecondNodes.Size() != count || iNode <= 1 || iNode >= count) return E_INVALIDARG;
+    if (lSecondNodes.Size() != count) return E_INVALIDARG;
     const ZORMainSweep* pFirstSweep = ZORLayoutRoute::FindSweep(this);
     const ZORMainSweep* pSecondSweep = ZORLayoutRoute::FindSweep(ipSecond);
     if (!pFirstSweep || !pSecondSweep) return E_FAIL;
+
+    // A cut at a node, or inside the segment that leaves it at a new node of both routes.
+    int cut = iNode;
+    if (iDistance == 0) {
+      if (iNode <= 1 || iNode >= count) return E_INVALIDARG;
+    } else {
+      const auto firstRoom = RoomOnSegment(*spFirst, iNode, iDistance);
+      const auto secondRoom = RoomOnSegment(*spSecond, iNode, iDistance);
+      if (!firstRoom || !secondRoom) return E_INVALIDARG;
+      const ZORISpecObject_var spFirstNew =
+          PointOnSegment(*pFirstSweep, firstRoom->first, firstRoom->second, iDistance);
+      const ZORISpecObject_var spSecondNew =
+          PointOnSegment(*pSecondSweep, secondRoom->first, secondRoom->second, iDistance);
+      if (!spFirstNew || !spSecondNew) return E_FAIL;
+      cut = iNode + 1;
+      ZOR_TRY(spFirst->AddPoint(spFirstNew, cut));
+      ZOR_TRY(spSecond->AddPoint(spSecondNew, cut));
+    }
 
     // The elements at the far end, before the cut moves them, and what stands for them on the second route.
     std::map<const ZORBaseUnknown*, ZORBaseUnknown_var> moved;
@@ -57,8 +100,10 @@ class ZOREL3dSplit : public ZORIL3dSplit {
     if (const ZORPort* pFarPort = EndPortOf(this, *pFirstSweep, true))
       moved[ZORIdentity(pFarPort)] = EndPortLike(ipSecond, *pSecondSweep, *pFarPort, true);
 
-    for (int i = count; i > iNode; --i) ZOR_TRY(spFirst->RemovePoint(i));
-    for (int i = 1; i < iNode; ++i) ZOR_TRY(spSecond->RemovePoint(1));
+    int nodes = 0;
+    ZOR_TRY(spFirst->GetNumberOfNodes(nodes));
+    for (int i = nodes; i > cut; --i) ZOR_TRY(spFirst->RemovePoint(i));
+    for (int i = 1; i < cut; ++i) ZOR_TRY(spSecond->RemovePoint(1));
     return m_MoveFarConnections(ipSecond, moved);
   }
 

@@ -184,6 +184,12 @@ HRESULT ZORL3gProfile::GetProfileTypeFromAttr(const ZORUnicodeString& iuShape, i
   return S_OK;
 }
 
+ZORMathDirection ZORL3gSectionVector(const ZORMathVector& iAlong)
+{
+  const ZORMathVector across = ZORMathVector(0, 0, 1).Across(ZORMathDirection(iAlong));
+  return across.Norm() > ZOREpsilon ? ZORMathDirection(across) : ZORMathDirection(1, 0, 0);
+}
+
 HRESULT ZORL3gSetRoundSection(const ZORBaseUnknown* ipGeomRoute, double idDiameter, double idThickness)
 {
   ZORFeature* pRoute = ZORFeature::Of(ipGeomRoute);

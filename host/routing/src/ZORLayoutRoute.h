@@ -28,8 +28,4 @@ std::span<const ZOROmxSR<ZORFeature>> Nodes(const ZORMainSweep& iSweep);
 /// The motion from a part's frame into that of a context: the root's for an occurrence, else none.
 ZORMathTransformation FrameOf(const ZORBaseUnknown* ipContext);
 
-/// Across a route that runs along the direction, where its section's height lies: Z made square to the route, or X
-/// along a route that runs along Z. In the part's frame.
-ZORMathDirection SectionVector(const ZORMathVector& iAlong);
-
 } // namespace ZORLayoutRoute
