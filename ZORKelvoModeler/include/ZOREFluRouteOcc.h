@@ -88,6 +88,10 @@ private:
   static ZORISpecObject_var m_PortOf(const ZORISpecObject* ipPoint);
   /// The positions at which the features stand in the route, for those that stand at exactly one.
   ZORRawCollint m_PositionsOf(const ZORListValZORISpecObject_var& ilFeatures) const;
+  /// Has the flexible reference put the new point in place, then deletes what the old one leaves.
+  HRESULT m_ReplaceThroughReference(const ZORISpecObject_var& ispNewPoint, int iIndex,
+                                    ZORListValZORISpecObject_var& iolRemoved, ZORListValZORISpecObject_var& iolPorts,
+                                    ZORRawCollint& iolDeletable);
 
   unsigned char m_bIsFlex = 0;
 };

@@ -116,6 +116,10 @@ TEST_F(Inertia, AMassThatCannotBeMeasuredIsAFailure)
   double mass = 1.0;
   // No material, so no density: the design object cannot weigh it.
   EXPECT_HR(srInertia->GetMass(&mass), E_FAIL);
+  double volume = 1.0, density = 1.0;
+  ZORMathPoint center;
+  unsigned char fromWeight = 1;
+  EXPECT_HR(srInertia->GetMassAndProperties(0, &mass, &volume, &density, &center, &fromWeight, nullptr), E_FAIL);
   unsigned int mode = 0;
   EXPECT_OK(srInertia->GetComputationMode(0, &mode));
   EXPECT_HR(srInertia->GetComputationMode(0, nullptr), E_INVALIDARG);

@@ -337,6 +337,31 @@ TEST_F(CurveBranching, ARouteStartingOnACurveBranchesThere)
   EXPECT_TRUE(lJoined.empty());
 }
 
+TEST_F(MappingScenario, AMappedCapBehindAnInLinePartEndsTheRoute)
+{
+  // Route R runs from cap C to valve V; the design runs valve, p1, flange, cap, the flange mapped to nothing. The
+  // walk starts at the valve.
+  const ZORBaseUnknown_var R = Item("Route", "R", {"R1", "R2"});
+  builder::SetAttribute(R, "V_NominalSize", ZORUnicodeString("2in"));
+  const ZORBaseUnknown_var V = Item("Part", "V", {"1", "2"});
+  const ZORBaseUnknown_var C = Item("Part", "C", {"1"});
+  Join(R, "R1", C, "1");
+  Join(R, "R2", V, "1");
+  const ZORBaseUnknown_var valve = Part("valve", {"A", "B"}), flange = Part("flange", {"A", "B"});
+  const ZORBaseUnknown_var cap = Part("cap", {"A"}), p1 = Pipe("p1");
+  Join(valve, "A", p1, "ExtremityPort1");
+  Join(p1, "ExtremityPort2", flange, "A");
+  Join(flange, "B", cap, "A");
+  builder::Implement(valve, V);
+  builder::Implement(cap, C);
+  builder::AddToLine(line, R);
+
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(R), "flange p1") << "the cap is C's, not part of the route";
+  EXPECT_EQ(Brief(LogStatus(R)), "LPMapped/0");
+  EXPECT_EQ(Physicals(C), "cap");
+}
+
 TEST_F(MappedEnds, WithoutTheNavigationSwitchARouteMapsToAnEmptyPath)
 {
   ZOREscVariablesManager::SetActive(ZORFluidicDomain, "LA_3DF_NavPerformance_NA", false);

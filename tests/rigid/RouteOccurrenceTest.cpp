@@ -259,15 +259,23 @@ TEST_F(ConnectedHoseOccurrence, OnlyAPortPointsNodeIsFoundAndIndexesAreChecked)
 
 TEST_F(ConnectedHoseOccurrence, ReplacingThePortPointTakesItsNodesDirectionalPointAway)
 {
-  // No point to put there: the node keeps its directional point.
-  EXPECT_HR(route->ReplacePoint({}, 1, 1), E_FAIL);
-  EXPECT_FALSE(D->IsNull());
   const ZORISpecObject_var spNew = Point(container, {0, 0, 0});
   EXPECT_HR(route->ReplacePoint(spNew, 1, 1), S_FALSE);
   ZORListValZORISpecObject_var lPoints;
   ASSERT_OK(route->GetAllPoints(lPoints));
   ASSERT_EQ(lPoints.Size(), 3);
   EXPECT_TRUE(ZORComCmp(lPoints.First(), spNew));
+  EXPECT_TRUE(D->IsNull());
+}
+
+TEST_F(ConnectedHoseOccurrence, ARefusedReplacementStillTakesTheDirectionalPointAway)
+{
+  // No point to put there: the port point stays, but the directional point asked away goes all the same.
+  EXPECT_HR(route->ReplacePoint({}, 1, 1), E_FAIL);
+  ZORListValZORISpecObject_var lPoints;
+  ASSERT_OK(route->GetAllPoints(lPoints));
+  ASSERT_EQ(lPoints.Size(), 3);
+  EXPECT_TRUE(ZORComCmp(lPoints.First(), P));
   EXPECT_TRUE(D->IsNull());
 }
 

@@ -181,7 +181,8 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_PreProcess_RemoveDP()
   ZORUnicodeString uBuildMode;
   ZOR_TRY(ReadBuildMode(*qiFlexRef, RemovingPoint, uBuildMode));
 
-  if (IsLengthMode(*qiFlexRef, uBuildMode) && uMode != LocalInfoModeEnum::IgnoreSlack) {
+  // The removal of a directional point knows length build mode by the legacy text alone, on either kind of data.
+  if (uBuildMode == "Length" && uMode != LocalInfoModeEnum::IgnoreSlack) {
     uMode = LocalInfoModeEnum::LocalLength;
     hr = Measure(*qiFlexRef, merged, dValue);
     ZOR_RETURN_IF(FAILED(hr), hr);

@@ -125,9 +125,6 @@ HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndexes)
 HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, unsigned char iRemoveNodeDirPoints)
 {
   const ZORISpecObject_var spNewPoint = std::move(iNewPoint);
-  // Refused before anything changes, with the code the route itself gives a missing point.
-  if (!spNewPoint) return E_FAIL;
-
   ZORListValZORISpecObject_var lDirectionalToRemove;
   if (iRemoveNodeDirPoints == 1) {
     ZORL3dRouteNodeData* pNodeData = nullptr;
@@ -150,17 +147,25 @@ HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, 
   _CheckIfOKToDeleteDirPt(lRemoved, lPorts, lDeletable);
   _ManageLinksIfParallelPointIsReplacedBy3DPoint(spNewPoint, iIndex);
 
-  ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
-  if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
-  ZOR_TRY(srReference->ReplacePoint(spNewPoint, iIndex));
-  if (!lRemoved.IsEmpty()) _ManageLinksifPointBeingReplacedIsMasterPtWithLinks(lRemoved, iIndex);
-  _DeleteRemovedPoints(lRemoved, lPorts, lDeletable);
-  const HRESULT hr = RemoveIsolatedExtRefNodeIfEmpty();
+  const HRESULT hr = m_ReplaceThroughReference(spNewPoint, iIndex, lRemoved, lPorts, lDeletable);
 
-  // Only once the node holds the new point: its directional points are found where they now stand.
+  // The node's directional points go whether or not the point was replaced: the caller asked for both. They are found
+  // where they stand after the replacement.
   const ZORRawCollint lPositions = m_PositionsOf(lDirectionalToRemove);
   if (!lPositions.IsEmpty()) RemovePoints(lPositions);
   return hr;
+}
+
+HRESULT ZOREFluRouteOcc::m_ReplaceThroughReference(const ZORISpecObject_var& ispNewPoint, int iIndex,
+                                                   ZORListValZORISpecObject_var& iolRemoved,
+                                                   ZORListValZORISpecObject_var& iolPorts, ZORRawCollint& iolDeletable)
+{
+  ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
+  if (FAILED(GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
+  ZOR_TRY(srReference->ReplacePoint(ispNewPoint, iIndex));
+  if (!iolRemoved.IsEmpty()) _ManageLinksifPointBeingReplacedIsMasterPtWithLinks(iolRemoved, iIndex);
+  _DeleteRemovedPoints(iolRemoved, iolPorts, iolDeletable);
+  return RemoveIsolatedExtRefNodeIfEmpty();
 }
 
 HRESULT ZOREFluRouteOcc::_CheckIfOKToDeleteDirPt(ZORListValZORISpecObject_var& iRemovedPoints,
