@@ -18,10 +18,8 @@
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIInertia.h"
-#include "ZORIL3dPort.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomRoute.h"
-#include "ZORIPLMPort.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraObject.h"
 #include "ZORKpxGlobalFunctions.h"
@@ -31,7 +29,6 @@
 #include "ZORTrace.h"
 #include "ZORUndo.h"
 #include "ZORWire.h"
-#include "ZORYraPortServices.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -61,23 +58,10 @@ std::string NameOf(const ZORBaseUnknown* ipObject)
   return spAlias ? spAlias->GetAlias().Text() : "-";
 }
 
-/// The port of a product that has this name.
-ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
-{
-  ZORListValZORBaseUnknown_var lPorts;
-  Check(ZORYraPortServices::ListPorts(ipProduct, lPorts), "the ports");
-  for (const ZORBaseUnknown_var& spPort : lPorts) {
-    ZORUnicodeString uName;
-    Check(Queried<ZORIPLMPort>(spPort, "a port")->GetName(uName), "a port's name");
-    if (uName == iName) return spPort;
-  }
-  throw std::runtime_error(std::string("no port ") + iName + " on " + NameOf(ipProduct));
-}
-
 void Join(const ZORBaseUnknown* ipFirst, const char* iFirstPort, const ZORBaseUnknown* ipSecond,
           const char* iSecondPort)
 {
-  builder::Connect(ipFirst, PortOf(ipFirst, iFirstPort), ipSecond, PortOf(ipSecond, iSecondPort));
+  builder::Connect(ipFirst, builder::PortOf(ipFirst, iFirstPort), ipSecond, builder::PortOf(ipSecond, iSecondPort));
 }
 
 /// The rigid route reference behind a pipe, duct or tray.
@@ -140,12 +124,10 @@ Occurrence Part(const ZORBaseUnknown* ipFather, const char* iName, std::initiali
   Occurrence part = builder::Product(ipFather, "Piping_Part", iName, iPosition);
   double x = 0;
   for (const char* pPort : iPorts) {
-    const ZORISpecObject_var spAxis =
-        builder::AxisSystem(builder::ContainerOf(part), ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+    const ZORBaseUnknown_var spPort =
+        builder::LayoutPort(part, "Piping_Part_Port", pPort, ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
     x += 100;
-    Check(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port, nullptr), "a layout port");
-    builder::SetAttribute(builder::Port(part, "Piping_Part_Port", pPort, spAxis), "V_FunctionalName",
-                          ZORUnicodeString(pPort));
+    builder::SetAttribute(spPort, "V_FunctionalName", ZORUnicodeString(pPort));
   }
   return part;
 }

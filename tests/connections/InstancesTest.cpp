@@ -70,7 +70,7 @@ TEST_F(Instances, APortThatIsNoHoleLandsOnTheFirstNodeAndEachSideSeesTheOther)
 
   ASSERT_OK(part->Connect(p, pipe, lNodes[2]));
   EXPECT_EQ(TypeOf(lNodes[2]), ZORIFluPortRef::RouteStart);
-  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(PortOf(pipe, "ExtremityPort1"))), "V p");
+  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(builder::PortOf(pipe, "ExtremityPort1"))), "V p");
   EXPECT_EQ(SeenByPipe(lNodes[1]), "V p");
   EXPECT_EQ(SeenByValve(p), "R 4 1");
 
@@ -92,7 +92,7 @@ TEST_F(Instances, AnInteriorIndexAboveTheCountConnectsAtTheLastNodeWhereNoHoleMa
   ASSERT_OK(spRoute->RemovePoint(2));
   ASSERT_OK(part->Connect(q, pipe, srBeyond));
   EXPECT_EQ(TypeOf(srBeyond), ZORIFluPortRef::RouteEnd);
-  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(PortOf(pipe, "ExtremityPort2"))), "V q");
+  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(builder::PortOf(pipe, "ExtremityPort2"))), "V q");
   ZOROmxSR<ZORBaseUnknown> srObject;
   ZOROmxSR<ZORIFluPortRef> srPort;
   EXPECT_HR(part->GetConnectedObject(srObject.Out(), srPort.Out(), q), E_FAIL);
@@ -131,7 +131,7 @@ TEST_F(Instances, TheEquipmentAcceptsOnlyTheEndsOfARoute)
 
 TEST_F(Instances, ARouteConnectsItsEndToAPartAndItsDisconnectionChangesNothing)
 {
-  const ZORIFluPortRef_var spEnd(PortOf(pipe, "ExtremityPort2"));
+  const ZORIFluPortRef_var spEnd(builder::PortOf(pipe, "ExtremityPort2"));
   ASSERT_OK(route->Connect(spEnd, valve, p));
   EXPECT_EQ(SeenByValve(p), "R 5 1");
   EXPECT_EQ(SeenByPipe(spEnd), "V p");
