@@ -22,7 +22,6 @@
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraObject.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORLogicalPhysicalMap.h"
 #include "ZORObject.h"
 #include "ZORSwitches.h"
@@ -70,11 +69,6 @@ ZOROmxSR<ZORIFluRigidRouteReference> RigidOf(const ZORBaseUnknown* ipRoute)
   ZOROmxSR<ZORIFluRigidRouteReference> srRigid = ZORApplExtensionOf<ZORIFluRigidRouteReference>(ipRoute);
   Check(srRigid ? S_OK : E_NOINTERFACE, "the rigid route reference");
   return srRigid;
-}
-
-ZORIKpxParm_var LengthParameter(double idMetres)
-{
-  return ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", idMetres);
 }
 
 /// A node of a rigid route where it turns: radians and millimetres.
@@ -214,8 +208,8 @@ void ConnectThePiping(Loop& loop)
   // The bypass leaves the supply from a branch port 500 mm along its first segment.
   ZORIFluPortRef* pBranchPort = nullptr;
   Check(RigidOf(loop.supply)
-            ->CreateBranchPort(pBranchPort, 1, LengthParameter(0.5), {0, 1, 0}, LengthParameter(0.2), nullptr,
-                               "BranchPort1"),
+            ->CreateBranchPort(pBranchPort, 1, builder::LengthParameter(0.5), {0, 1, 0}, builder::LengthParameter(0.2),
+                               nullptr, "BranchPort1"),
         "the branch port");
   ZORAdopt(pBranchPort); // the pipe holds it
 

@@ -15,7 +15,6 @@
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dPort.h"
 #include "ZORISptSupport.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 
@@ -36,11 +35,6 @@ public:
   static Descriptor In(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipObject)
   {
     return PLMIOmbVirtualObjectDescriptor::MakeDescriptor(ipOccurrence, ipObject);
-  }
-
-  static ZOROmxSR<ZORIKpxParm> Length(double idMetres)
-  {
-    return ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", idMetres);
   }
 
   /// A port of the tank of that kind; a two-point one has its offset point 50 further along its axis.
@@ -79,8 +73,8 @@ public:
     fields.context = In(pipe, curve);
     fields.support = In(clamp, nullptr);
     fields.withDirectionalPoints = true;
-    fields.entryLength = Length(0.05);
-    fields.exitLength = Length(0.1);
+    fields.entryLength = LengthParameter(0.05);
+    fields.exitLength = LengthParameter(0.1);
     fields.order = false;
     return fields;
   }
@@ -177,7 +171,7 @@ TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
        REType::Point},
       {"HolePort", after([](EveryKind& t) {
          ZOREbmFields::HolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::Hole), true};
-         fields.length = Length(0.1);
+         fields.length = LengthParameter(0.1);
          return ZOREbmNewProxy<ZOREbmProxyREHolePort>(fields);
        }),
        nullptr},
@@ -199,7 +193,7 @@ TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
        {"ImportedPoint"}},
       {"Port", connect([](EveryKind& t) {
          ZOREbmFields::Port fields{t.Extremity(true), t.TankPort(ZORL3dPortKind::Port), true};
-         fields.length = Length(0.1);
+         fields.length = LengthParameter(0.1);
          return ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields);
        }),
        nullptr, 3},
@@ -297,7 +291,7 @@ TEST_F(EveryKind, ATwoPointPortLiesAtEitherEndInTheOrderItAsks)
     SCOPED_TRACE(testing::Message() << c.end << c.outermost);
     ZOREbmFields::TwoPointsPort fields{TankPort(ZORL3dPortKind::TwoPointPort), In(tank, offset), Extremity(c.end),
                                        c.outermost, true};
-    fields.length = Length(0.1);
+    fields.length = LengthParameter(0.1);
     RoutingElement srAdded;
     {
       const ZORUndoCommand command;

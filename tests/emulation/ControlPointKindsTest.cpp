@@ -320,7 +320,7 @@ TEST_F(ControlPointKinds, ADirectionalPointGoesOnlyBesideAnEndOfTheCurve)
   const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
   const RoutingElement port = Group(curve, REType::Port, {{2, CPType::PortPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
-  const ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  const ZORIKpxParm_var length = LengthParameter(0.1);
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiPortPoint(ControlPointsOf(port)[1]);
   const std::size_t features = ZORIContainer_var(container)->ListMembers("ZORISpecObject").Size();
 
@@ -393,7 +393,7 @@ TEST_F(ControlPointKinds, ASupportTakesItsDirectionalPointsOnOneHiddenLine)
   const ZOROmxList<ZORIEbmControlPoint> lSupport = ControlPointsOf(support);
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiEntry(lSupport[1]);
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiExit(lSupport[2]);
-  const ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  const ZORIKpxParm_var length = LengthParameter(0.1);
   const ZORIGSMSpline_var spline(curve);
 
   // Before the entry, against the line from the entry to the exit; the slice that it starts is straight.

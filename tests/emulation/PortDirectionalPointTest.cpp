@@ -17,7 +17,6 @@
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIPathAccess.h"
 #include "ZORIYraObject.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORSession.h"
 #include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
@@ -124,7 +123,7 @@ protected:
   ZORISpecObject_var portAxis;
   ZORISpecObject_var offset;
   ZORISpecObject_var port;
-  ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  ZORIKpxParm_var length = LengthParameter(0.1);
 };
 
 TEST_F(PortDirectionalPoint, ThePortPointShowsItsPortAxis)

@@ -16,7 +16,6 @@
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dPort.h"
 #include "ZORIYraObject.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORUndo.h"
 #include "ZORWire.h"
 #include "ZORYraPLMServices.h"
@@ -188,7 +187,7 @@ protected:
       branch->GetBranchExtremities(srStart, srEnd);
       ZOREbmFields::Port fields{PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, Draw(2) ? srEnd : srStart),
                                 PLMIOmbVirtualObjectDescriptor::MakeDescriptor(tank, nozzle), Draw(2) != 0};
-      fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", Draw(3) * 0.05);
+      fields.length = LengthParameter(Draw(3) * 0.05);
       const auto srRecord = Draw(8) ? ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields) : nullptr;
       lastResult = bViaRoute ? route->AddConnection(srRecord, srAdded) : branch->AddConnection(srRecord, srAdded);
       return "connect";
@@ -219,8 +218,7 @@ protected:
     }
     case 5: {
       const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiManager(AnyControlPoint());
-      const auto spLength =
-          Draw(5) ? ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", 0.01 * Draw(30)) : nullptr;
+      const auto spLength = Draw(5) ? LengthParameter(0.01 * Draw(30)) : nullptr;
       if (srElement) lastResult = srElement->AddDirectionalPoint(qiManager, spLength);
       return "directional point";
     }
