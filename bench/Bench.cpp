@@ -142,8 +142,7 @@ void Slices(benchmark::State& ioState)
 {
   const builder::Occurrence root = builder::Root("Slices");
   const ZORIPLMNavReference_var spHose = builder::Reference("Piping_Flexible_Pipe", "Hose");
-  const ZORISpecObject_var spCurve = builder::FlexCurve(builder::ContainerOf(spHose), Run(ioState.range(0)));
-  builder::Check(builder::ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1), "a simulated curve");
+  builder::FlexCurve(builder::ContainerOf(spHose), Run(ioState.range(0)));
   const builder::Occurrence hose = builder::Place(root, spHose);
   for (auto _ : ioState) {
     ioState.PauseTiming();
@@ -162,8 +161,7 @@ void Edit(benchmark::State& ioState)
   ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
   const ZORIPLMNavReference_var spHose = builder::Reference("Piping_Flexible_Pipe", "Hose");
   builder::FlexibleBranch(spHose, Run(count));
-  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(spHose);
-  builder::Check(srRoute ? S_OK : E_NOINTERFACE, "the route of the newer model");
+  const auto srRoute = builder::FlexibleRoute(spHose);
   ZOROmxList<ZORIEbmRoutingElement> lElements;
   builder::Check(srRoute->GetRoutingElements(lElements), "the routing elements");
   const ZOROmxSR<ZORIEbmRoutingElement> srMiddle = lElements[count / 2];

@@ -1,6 +1,7 @@
 #include "EditTest.h"
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmProxy.h"
@@ -27,7 +28,7 @@ namespace {
 
 using Make = Descriptor (*)(const ZORBaseUnknown*, const ZORBaseUnknown*);
 
-/// A hose through free points at x = 0 and x = 1000, a tank whose ports stand at x = 500 and a clamp there too.
+/// A hose through free points at x = 0 and x = 1000, and a tank whose ports stand at x = 500, where each clamp goes.
 class EveryKind : public HostTest {
 public:
   void SetUp() override { Reload(); }
@@ -55,20 +56,9 @@ public:
   /// A clamp at x = 500 whose passage is 40 long; a retainer has an entry point and an exit plane.
   ZOREbmFields::Support Clamp(bool ibRetainer)
   {
-    const ZORBaseUnknown_var spContainer = ContainerOf(clamp);
-    const ZORUnicodeString uSuffix = ZORUnicodeString::FromNumber(++clamps);
-    ZORSptSection section;
-    section.axisSystem =
-        AxisSystem(spContainer, ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
-    section.width = 40;
-    if (ibRetainer) {
-      section.entry = Port(clamp, "Piping_Part_Port", "Entry" + uSuffix, Point(spContainer, {0, 10, 0}));
-      section.exit = Port(clamp, "Piping_Part_Port", "Exit" + uSuffix,
-                          Plane(spContainer, ZORMathPlane({40, 0, 0}, {0, 1, 0}, {0, 0, 1})));
-    } else {
-      section.entry = Port(clamp, "Piping_Part_Port", "Entry" + uSuffix, section.axisSystem);
-    }
-    ZORSptDefineSupport(ZORReferenceOf(clamp), {section});
+    const ZORUnicodeString uName = "Clamp" + ZORUnicodeString::FromNumber(++clamps);
+    const ZORMathTransformation position({500, 0, 0});
+    const Occurrence clamp = ibRetainer ? Retainer(root, uName, 40, position) : Support(root, uName, 40, position);
     ZOREbmFields::Support fields;
     fields.context = In(pipe, curve);
     fields.support = In(clamp, nullptr);
@@ -122,7 +112,6 @@ public:
   Occurrence root = Root();
   Occurrence pipe = Product(root, "Piping_Flexible_Pipe", "Hose");
   Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({500, 0, 0}));
-  Occurrence clamp = Product(root, "Piping_Part", "Clamp", ZORMathTransformation({500, 0, 0}));
   ZORBaseUnknown_var container = ContainerOf(pipe);
   ZORISpecObject_var tankAxis =
       AxisSystem(ContainerOf(tank), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));

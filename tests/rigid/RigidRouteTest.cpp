@@ -329,13 +329,10 @@ namespace {
 
 TEST_F(RigidRoute, ADirectionalPointFollowsThePortOfItsNodeAndNeverBecomesTheStart)
 {
-  ZORBaseUnknown_var spGeometry;
-  ASSERT_OK(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeometry));
   const ZORISpecObject_var spAxis = builder::AxisSystem(builder::ContainerOf(pipe), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-  ZOROmxSR<ZORISpecObject> srPortPoint;
-  ASSERT_OK(ZORL3gCreatePortPoint(ZORISpecObject_var(spGeometry), {0, 0, 0}, spAxis, srPortPoint));
+  const ZORISpecObject_var spPortPoint = builder::PortPoint(pipe, spAxis);
   const ZORIL3dRoute_var spRoute(pipe);
-  ASSERT_OK(spRoute->AddPoint(srPortPoint, 1));
+  ASSERT_OK(spRoute->AddPoint(spPortPoint, 1));
   ASSERT_OK(spRoute->RemovePoint(2));
 
   ZOROmxList<ZORIFluPortRef> lNodes = Nodes(rigid);
@@ -343,7 +340,7 @@ TEST_F(RigidRoute, ADirectionalPointFollowsThePortOfItsNodeAndNeverBecomesTheSta
   int count = 0;
   EXPECT_OK(rigid->GetNumberOfNode(count));
   EXPECT_EQ(count, 4);
-  EXPECT_EQ(builder::NodeOf(pipe, 1), srPortPoint);
+  EXPECT_EQ(builder::NodeOf(pipe, 1), spPortPoint);
   const ZORISpecObject_var spDirectional = builder::NodeOf(pipe, 2);
   EXPECT_TRUE(ZORIL3gGeomDirectionalPoint_var(spDirectional));
   EXPECT_TRUE(IsNear(builder::PositionOf(spDirectional), ZORMathPoint(100, 0, 0)));
