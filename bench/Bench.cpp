@@ -15,8 +15,6 @@
 #include "ZORIFluPortRef.h"
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIFluRouteSegment.h"
-#include "ZORIL3dPort.h"
-#include "ZORIPLMPort.h"
 #include "ZORIYraConnectable.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraObject.h"
@@ -27,7 +25,6 @@
 #include "ZORSwitches.h"
 #include "ZORTrace.h"
 #include "ZORYraPLMServices.h"
-#include "ZORYraPortServices.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -72,29 +69,6 @@ ZORListValZORMathPoint Run(int iCount)
   return lPoints;
 }
 
-/// A port of a physical or logical object, by the name it was given.
-ZORBaseUnknown_var NamedPort(const ZORBaseUnknown* ipProduct, const char* iName)
-{
-  ZORListValZORBaseUnknown_var lPorts;
-  ZORYraPortServices::ListPorts(ipProduct, lPorts);
-  for (const ZORBaseUnknown_var& spPort : lPorts) {
-    ZORUnicodeString uName;
-    ZORIPLMPort_var(spPort)->GetName(uName);
-    if (uName == iName) return spPort;
-  }
-  builder::Check(E_FAIL, iName);
-  return nullptr;
-}
-
-/// Publishes a port at an axis system of a reference.
-void AddPort(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuName, const ZORMathPoint& iAt)
-{
-  const ZORISpecObject_var spAxis =
-      builder::AxisSystem(builder::ContainerOf(ipReference), ZORMathAxis(iAt, {1, 0, 0}, {0, 1, 0}));
-  builder::Check(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port, nullptr), "a layout port");
-  builder::Port(ipReference, "Piping_Part_Port", iuName, spAxis);
-}
-
 /// A piping line of a number of items in one unit: pipes and valves in turn, each joined to the next, and a spool
 /// of the first 50 valves. Each pipe is a route of its own; the valves share one reference.
 struct Plant {
@@ -103,10 +77,10 @@ struct Plant {
     const builder::Occurrence firstPipe =
         builder::RigidRoute(unit, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {1000, 0, 0}});
     const ZORIPLMNavReference_var spValve = builder::Reference("Piping_Part", "Valve");
-    AddPort(spValve, "In", {0, 0, 0});
-    AddPort(spValve, "Out", {200, 0, 0});
-    const ZORBaseUnknown_var spValveIn = NamedPort(spValve, "In");
-    const ZORBaseUnknown_var spValveOut = NamedPort(spValve, "Out");
+    const ZORBaseUnknown_var spValveIn =
+        builder::LayoutPort(spValve, "Piping_Part_Port", "In", ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+    const ZORBaseUnknown_var spValveOut =
+        builder::LayoutPort(spValve, "Piping_Part_Port", "Out", ZORMathAxis({200, 0, 0}, {1, 0, 0}, {0, 1, 0}));
 
     const ZORIYraSpool_var spSpool(spool);
     builder::Occurrence previousValve;
@@ -114,8 +88,8 @@ struct Plant {
       const builder::Occurrence pipe =
           i == 0 ? firstPipe : builder::RigidRoute(unit, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {1000, 0, 0}});
       const builder::Occurrence valve = builder::Place(unit, spValve);
-      if (previousValve) builder::Connect(previousValve, spValveOut, pipe, NamedPort(pipe, "ExtremityPort1"));
-      builder::Connect(pipe, NamedPort(pipe, "ExtremityPort2"), valve, spValveIn);
+      if (previousValve) builder::Connect(previousValve, spValveOut, pipe, builder::PortOf(pipe, "ExtremityPort1"));
+      builder::Connect(pipe, builder::PortOf(pipe, "ExtremityPort2"), valve, spValveIn);
       if (i < spoolSize) builder::Check(spSpool->AddMember(valve, nullptr), "a spool member");
       if (i == iItems / 4) middlePipe = pipe;
       previousValve = valve;
@@ -168,8 +142,7 @@ void Slices(benchmark::State& ioState)
 {
   const builder::Occurrence root = builder::Root("Slices");
   const ZORIPLMNavReference_var spHose = builder::Reference("Piping_Flexible_Pipe", "Hose");
-  const ZORISpecObject_var spCurve = builder::FlexCurve(builder::ContainerOf(spHose), Run(ioState.range(0)));
-  builder::Check(builder::ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1), "a simulated curve");
+  builder::FlexCurve(builder::ContainerOf(spHose), Run(ioState.range(0)));
   const builder::Occurrence hose = builder::Place(root, spHose);
   for (auto _ : ioState) {
     ioState.PauseTiming();
@@ -188,8 +161,7 @@ void Edit(benchmark::State& ioState)
   ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
   const ZORIPLMNavReference_var spHose = builder::Reference("Piping_Flexible_Pipe", "Hose");
   builder::FlexibleBranch(spHose, Run(count));
-  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(spHose);
-  builder::Check(srRoute ? S_OK : E_NOINTERFACE, "the route of the newer model");
+  const auto srRoute = builder::FlexibleRoute(spHose);
   ZOROmxList<ZORIEbmRoutingElement> lElements;
   builder::Check(srRoute->GetRoutingElements(lElements), "the routing elements");
   const ZOROmxSR<ZORIEbmRoutingElement> srMiddle = lElements[count / 2];
@@ -245,7 +217,7 @@ double ResidentMebibytes()
 void Join(const ZORBaseUnknown* ipFirst, const char* iFirstPort, const ZORBaseUnknown* ipSecond,
           const char* iSecondPort)
 {
-  builder::Connect(ipFirst, NamedPort(ipFirst, iFirstPort), ipSecond, NamedPort(ipSecond, iSecondPort));
+  builder::Connect(ipFirst, builder::PortOf(ipFirst, iFirstPort), ipSecond, builder::PortOf(ipSecond, iSecondPort));
 }
 
 /// A schematic and its design, both of tees: in the design, valve v1, pipe p1, an elbow and header M up to valve v2,
@@ -274,12 +246,10 @@ struct MappedPlant {
     const ZORIPLMNavReference_var spPart = builder::Reference("Piping_Part", iName);
     double x = 0.0;
     for (const char* pPort : iPorts) {
-      const ZORISpecObject_var spAxis =
-          builder::AxisSystem(builder::ContainerOf(spPart), ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+      const ZORBaseUnknown_var spPort =
+          builder::LayoutPort(spPart, "Piping_Part_Port", pPort, ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
       x += 10.0;
-      builder::Check(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port, nullptr), "a layout port");
-      builder::SetAttribute(builder::Port(spPart, "Piping_Part_Port", pPort, spAxis), "V_FunctionalName",
-                            ZORUnicodeString(pPort));
+      builder::SetAttribute(spPort, "V_FunctionalName", ZORUnicodeString(pPort));
     }
     return spPart;
   }

@@ -18,20 +18,16 @@
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIInertia.h"
-#include "ZORIL3dPort.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomRoute.h"
-#include "ZORIPLMPort.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraObject.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORLogicalPhysicalMap.h"
 #include "ZORObject.h"
 #include "ZORSwitches.h"
 #include "ZORTrace.h"
 #include "ZORUndo.h"
 #include "ZORWire.h"
-#include "ZORYraPortServices.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -61,23 +57,10 @@ std::string NameOf(const ZORBaseUnknown* ipObject)
   return spAlias ? spAlias->GetAlias().Text() : "-";
 }
 
-/// The port of a product that has this name.
-ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
-{
-  ZORListValZORBaseUnknown_var lPorts;
-  Check(ZORYraPortServices::ListPorts(ipProduct, lPorts), "the ports");
-  for (const ZORBaseUnknown_var& spPort : lPorts) {
-    ZORUnicodeString uName;
-    Check(Queried<ZORIPLMPort>(spPort, "a port")->GetName(uName), "a port's name");
-    if (uName == iName) return spPort;
-  }
-  throw std::runtime_error(std::string("no port ") + iName + " on " + NameOf(ipProduct));
-}
-
 void Join(const ZORBaseUnknown* ipFirst, const char* iFirstPort, const ZORBaseUnknown* ipSecond,
           const char* iSecondPort)
 {
-  builder::Connect(ipFirst, PortOf(ipFirst, iFirstPort), ipSecond, PortOf(ipSecond, iSecondPort));
+  builder::Connect(ipFirst, builder::PortOf(ipFirst, iFirstPort), ipSecond, builder::PortOf(ipSecond, iSecondPort));
 }
 
 /// The rigid route reference behind a pipe, duct or tray.
@@ -86,11 +69,6 @@ ZOROmxSR<ZORIFluRigidRouteReference> RigidOf(const ZORBaseUnknown* ipRoute)
   ZOROmxSR<ZORIFluRigidRouteReference> srRigid = ZORApplExtensionOf<ZORIFluRigidRouteReference>(ipRoute);
   Check(srRigid ? S_OK : E_NOINTERFACE, "the rigid route reference");
   return srRigid;
-}
-
-ZORIKpxParm_var LengthParameter(double idMetres)
-{
-  return ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", idMetres);
 }
 
 /// A node of a rigid route where it turns: radians and millimetres.
@@ -140,12 +118,10 @@ Occurrence Part(const ZORBaseUnknown* ipFather, const char* iName, std::initiali
   Occurrence part = builder::Product(ipFather, "Piping_Part", iName, iPosition);
   double x = 0;
   for (const char* pPort : iPorts) {
-    const ZORISpecObject_var spAxis =
-        builder::AxisSystem(builder::ContainerOf(part), ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+    const ZORBaseUnknown_var spPort =
+        builder::LayoutPort(part, "Piping_Part_Port", pPort, ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
     x += 100;
-    Check(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port, nullptr), "a layout port");
-    builder::SetAttribute(builder::Port(part, "Piping_Part_Port", pPort, spAxis), "V_FunctionalName",
-                          ZORUnicodeString(pPort));
+    builder::SetAttribute(spPort, "V_FunctionalName", ZORUnicodeString(pPort));
   }
   return part;
 }
@@ -232,8 +208,8 @@ void ConnectThePiping(Loop& loop)
   // The bypass leaves the supply from a branch port 500 mm along its first segment.
   ZORIFluPortRef* pBranchPort = nullptr;
   Check(RigidOf(loop.supply)
-            ->CreateBranchPort(pBranchPort, 1, LengthParameter(0.5), {0, 1, 0}, LengthParameter(0.2), nullptr,
-                               "BranchPort1"),
+            ->CreateBranchPort(pBranchPort, 1, builder::LengthParameter(0.5), {0, 1, 0}, builder::LengthParameter(0.2),
+                               nullptr, "BranchPort1"),
         "the branch port");
   ZORAdopt(pBranchPort); // the pipe holds it
 

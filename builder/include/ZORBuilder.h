@@ -30,6 +30,10 @@ ZOR_EXPORT ZORBaseUnknown_var ContainerOf(const ZORBaseUnknown* ipProduct);
 /// Publishes an object as a port of a product's reference.
 ZOR_EXPORT ZORBaseUnknown_var Port(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
                                    const ZORUnicodeString& iuName, const ZORBaseUnknown* ipGeometry);
+/// The port of a product of that name; throws when it has none.
+ZOR_EXPORT ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName);
+/// The object that a port publishes.
+ZOR_EXPORT ZORBaseUnknown_var PublishedOf(const ZORBaseUnknown* ipPort);
 
 /// Attributes of a product's reference or of a port. Lengths are metres.
 ZOR_EXPORT void SetAttribute(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuName, double idValue);

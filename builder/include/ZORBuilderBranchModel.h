@@ -21,6 +21,9 @@ ZOR_EXPORT ZOROmxSR<ZORIEbmRoutingElement> AddMathPoint(ZORIEbmBranch* ipBranch,
 /// Places a new support whose one section runs from its origin along its X axis over a width, millimetres.
 ZOR_EXPORT Occurrence Support(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
                               const ZORMathTransformation& iPosition);
+/// The same for a retainer, whose section a route enters at a point, its origin, and leaves through a plane.
+ZOR_EXPORT Occurrence Retainer(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
+                               const ZORMathTransformation& iPosition);
 /// Adds, after a routing element, the passage of a branch through a support; the branch's part is placed as its
 /// occurrence is.
 ZOR_EXPORT ZOROmxSR<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
@@ -28,5 +31,7 @@ ZOR_EXPORT ZOROmxSR<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, Z
                                                       const ZORBaseUnknown* ipSupport);
 /// The control points of a branch, in order.
 ZOR_EXPORT ZOROmxList<ZORIEbmControlPoint> ControlPointsOf(const ZORIEbmBranch* ipBranch);
+/// Where a control point stands, millimetres.
+ZOR_EXPORT ZORMathPoint PositionOf(const ZORIEbmControlPoint* ipControlPoint);
 
 } // namespace builder

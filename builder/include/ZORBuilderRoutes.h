@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ZORBuilder.h"
+#include "ZORIFlexSliceSplitMergeManager.h"
+#include "ZORIFluFlexibleRouteReference.h"
+#include "ZORIL3dPort.h"
 #include "ZORISpecObject.h"
 
 namespace builder {
@@ -13,5 +16,37 @@ ZOR_EXPORT Occurrence RigidRoute(const ZORBaseUnknown* ipFather, const ZORUnicod
                                  double idBendRadius = 0.0, const ZORMathTransformation& iPosition = {});
 /// The node of a route at a position, from 1.
 ZOR_EXPORT ZORISpecObject_var NodeOf(const ZORBaseUnknown* ipRoute, int iIndex);
+
+// Layout ports are axis systems in a product's part, published under a port type ("Piping_Part_Port"...). Coordinates
+// are millimetres in the part's frame.
+
+/// A new axis system made a layout port of that kind, and published. Gives the port; `PublishedOf` gives its axis.
+ZOR_EXPORT ZORBaseUnknown_var LayoutPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
+                                         const ZORUnicodeString& iuName, const ZORMathAxis& iAxis,
+                                         int iKind = ZORL3dPortKind::Port, bool ibReversed = false);
+/// The same for a two-point port or hole, whose offset element is a new point of the part.
+ZOR_EXPORT ZORBaseUnknown_var TwoPointPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
+                                           const ZORUnicodeString& iuName, const ZORMathAxis& iAxis,
+                                           const ZORMathPoint& iOffset, int iKind = ZORL3dPortKind::TwoPointPort);
+
+// Points of a layout route that rest on other geometry. A route is given by its main sweep, or as a layout route.
+// They join no curve: add them to one where they belong.
+
+/// A point of a route on the axis system of a port in the route's part, at offsets along its axes, millimetres.
+ZOR_EXPORT ZORISpecObject_var PortPoint(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPortAxis,
+                                        const ZORMathVector& iOffsets = {});
+/// A point of a route at a length from a reference point, millimetres, along a direction or an element that gives
+/// one, or against it when reversed.
+ZOR_EXPORT ZORISpecObject_var DirectionalPoint(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipReference,
+                                               const ZORBaseUnknown* ipDirection, double idLength,
+                                               bool ibReversed = false);
+/// A point at an offset from a point of another route, millimetres, in that point's part.
+ZOR_EXPORT ZORISpecObject_var ParallelPoint(const ZORBaseUnknown* ipReference, const ZORMathVector& iOffset);
+
+/// The flexible route reference of a hose of the hose's application, bound when it is first asked for: set the
+/// generation's switch before.
+ZOR_EXPORT ZOROmxSR<ZORIFluFlexibleRouteReference> FlexibleRoute(const ZORBaseUnknown* ipHose);
+/// The split/merge manager of a flexible route reference.
+ZOR_EXPORT ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> SplitMergeManager(const ZORBaseUnknown* ipRouteReference);
 
 } // namespace builder

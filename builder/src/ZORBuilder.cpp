@@ -4,6 +4,7 @@
 #include "ZORMaterial.h"
 #include "ZORRepresentation.h"
 #include "ZORYraPLMServices.h"
+#include "ZORYraPortServices.h"
 #include "ZORYraProdServices.h"
 
 #include <stdexcept>
@@ -78,6 +79,23 @@ ZORBaseUnknown_var Port(const ZORBaseUnknown* ipProduct, const ZORUnicodeString&
   Check(Need<PLMIPublications>(ipProduct)->CreatePort(ZORKnowledgeType::Find(iuType), iuName, ipGeometry, srPort),
         iuName.ConvertToChar());
   return srPort;
+}
+
+ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName)
+{
+  ZORListValZORBaseUnknown_var lPorts;
+  Check(ZORYraPortServices::ListPorts(ipProduct, lPorts), "the ports");
+  for (const ZORBaseUnknown_var& spPort : lPorts) {
+    ZORUnicodeString uName;
+    Check(Need<ZORIPLMPort>(spPort)->GetName(uName), "a port's name");
+    if (uName == iuName) return spPort;
+  }
+  throw std::runtime_error("No port " + std::string(iuName.ConvertToChar()));
+}
+
+ZORBaseUnknown_var PublishedOf(const ZORBaseUnknown* ipPort)
+{
+  return Need<PLMIPublication>(ipPort)->GetPublishedObject();
 }
 
 void SetAttribute(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuName, double idValue)

@@ -61,16 +61,40 @@ ZOROmxSR<ZORIEbmBranch> FlexibleBranch(const ZORBaseUnknown* ipProduct, const ZO
   return srBranch;
 }
 
+namespace {
+
+/// A section along the support's X axis, from its origin.
+ZORSptSection SectionOf(const ZORBaseUnknown* ipSupport, double idWidth)
+{
+  ZORSptSection section;
+  section.axisSystem = AxisSystem(ContainerOf(ipSupport), ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+  section.width = idWidth;
+  return section;
+}
+
+} // namespace
+
 Occurrence Support(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
                    const ZORMathTransformation& iPosition)
 {
   Occurrence support = FactoryProduct(ipFather, "Piping_Part", iuName, iPosition);
-  ZORSptSection section;
-  section.axisSystem = AxisSystem(ContainerOf(support), ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
-  section.width = idWidth;
+  ZORSptSection section = SectionOf(support, idWidth);
   section.entry = Port(support, "Piping_Part_Port", "Entry", section.axisSystem);
   ZORSptDefineSupport(ZORReferenceOf(support), {section});
   return support;
+}
+
+Occurrence Retainer(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
+                    const ZORMathTransformation& iPosition)
+{
+  Occurrence retainer = FactoryProduct(ipFather, "Piping_Part", iuName, iPosition);
+  const ZORBaseUnknown_var spContainer = ContainerOf(retainer);
+  ZORSptSection section = SectionOf(retainer, idWidth);
+  section.entry = Port(retainer, "Piping_Part_Port", "Entry", Point(spContainer, {0, 0, 0}));
+  section.exit = Port(retainer, "Piping_Part_Port", "Exit",
+                      Plane(spContainer, ZORMathPlane({idWidth, 0, 0}, {0, 1, 0}, {0, 0, 1})));
+  ZORSptDefineSupport(ZORReferenceOf(retainer), {section});
+  return retainer;
 }
 
 ZOROmxSR<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
@@ -90,6 +114,13 @@ ZOROmxList<ZORIEbmControlPoint> ControlPointsOf(const ZORIEbmBranch* ipBranch)
   ZOROmxList<ZORIEbmControlPoint> lPoints;
   Check(ipBranch->GetControlPoints(lPoints), "the control points");
   return lPoints;
+}
+
+ZORMathPoint PositionOf(const ZORIEbmControlPoint* ipControlPoint)
+{
+  ZORMathPoint position;
+  Check(ipControlPoint->GetMathPosition(position), "a control point's position");
+  return position;
 }
 
 } // namespace builder

@@ -1,5 +1,7 @@
 #include "ZORBuilderFeatures.h"
 
+#include "ZORIFlexCurveParameter.h"
+#include "ZORKpxGlobalFunctions.h"
 #include "ZORMainSweep.h"
 #include "ZORYraGeometryServices.h"
 
@@ -32,6 +34,12 @@ ZORISpecObject_var Put(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ip
   Check(pFeature->InsertInProceduralView(pSet), "InsertInProceduralView");
   pFeature->Update();
   return pFeature;
+}
+
+/// A parameter of a flexible curve, which every one has.
+ZORIKpxParm_var CurveParameter(const ZORBaseUnknown* ipCurve, const char* iName)
+{
+  return Required(ParameterOf(ipCurve, iName), "No parameter of a flexible curve");
 }
 
 } // namespace
@@ -94,9 +102,32 @@ ZORISpecObject_var FlexCurve(const ZORBaseUnknown* ipPlace, const ZORListValZORM
 
   const auto srCurve = ZORCreateFlexCurve(container, iAge == CurveAge::Old);
   srSweep->SetCurve(*srCurve);
+  SetBuildAlgorithm(srCurve, 1);
   for (const ZORMathPoint& point : ilPoints) Check(ZORIGSMSpline_var(srCurve)->Add(Point(srSweep, point)), "Add");
   srSweep->Update();
   return srCurve;
+}
+
+ZORListValZORMathPoint AlongX(std::initializer_list<double> iAbscissae)
+{
+  ZORListValZORMathPoint lPoints;
+  for (const double x : iAbscissae) lPoints.Append({x, 0, 0});
+  return lPoints;
+}
+
+void SetBuildAlgorithm(const ZORBaseUnknown* ipCurve, int iAlgorithm)
+{
+  Check(CurveParameter(ipCurve, ZORFlexCurveNames::BuildAlgorithm)->Valuate(iAlgorithm), "a build algorithm");
+}
+
+void SetBuildMethod(const ZORBaseUnknown* ipCurve, const ZORUnicodeString& iuMethod)
+{
+  Check(CurveParameter(ipCurve, ZORFlexCurveNames::BuildMethod)->Valuate(iuMethod), "a build method");
+}
+
+void SetCurveLength(const ZORBaseUnknown* ipCurve, double idMetres)
+{
+  Check(CurveParameter(ipCurve, ZORFlexCurveNames::Length)->Valuate(idMetres), "a curve length");
 }
 
 ZORISpecObject_var PointOf(const ZORBaseUnknown* ipCurve, int iPosition)
@@ -110,6 +141,11 @@ ZORIKpxParm_var ParameterOf(const ZORBaseUnknown* ipFeature, const ZORUnicodeStr
 {
   const ZORFeature* pFeature = Required(ZORFeature::Of(ipFeature), "No feature");
   return pFeature->GetKnowledgeParameter(pFeature->GetAttrKey(iuName));
+}
+
+ZORIKpxParm_var LengthParameter(double idMetres)
+{
+  return ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", idMetres);
 }
 
 } // namespace builder

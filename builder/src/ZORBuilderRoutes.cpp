@@ -3,8 +3,12 @@
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
+#include "ZORIL3gGeometricServices.h"
+#include "ZORIYraObject.h"
 #include "ZORMainSweep.h"
+#include "ZORYraPLMServices.h"
 
 namespace builder {
 
@@ -40,6 +44,87 @@ ZORISpecObject_var NodeOf(const ZORBaseUnknown* ipRoute, int iIndex)
   ZORISpecObject_var spNode;
   Check(spRoute->GetNode(iIndex, spNode), "a node");
   return spNode;
+}
+
+namespace {
+
+/// The main sweep of a layout route, or the sweep itself.
+ZORISpecObject_var SweepOf(const ZORBaseUnknown* ipRoute)
+{
+  ZORBaseUnknown_var spSweep(const_cast<ZORBaseUnknown*>(ipRoute));
+  if (const ZORIL3dRoute_var spRoute(ipRoute); spRoute) Check(spRoute->GetGeomRoute(spSweep), "a route's sweep");
+  const ZORISpecObject_var spFeature(spSweep);
+  Check(spFeature ? S_OK : E_NOINTERFACE, "a route's sweep");
+  return spFeature;
+}
+
+ZORISpecObject_var FeatureOf(const ZORBaseUnknown* ipObject, const char* iWhat)
+{
+  const ZORISpecObject_var spFeature(ipObject);
+  Check(spFeature ? S_OK : E_NOINTERFACE, iWhat);
+  return spFeature;
+}
+
+} // namespace
+
+ZORBaseUnknown_var LayoutPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
+                              const ZORUnicodeString& iuName, const ZORMathAxis& iAxis, int iKind, bool ibReversed)
+{
+  const ZORISpecObject_var spAxis = AxisSystem(ContainerOf(ipProduct), iAxis);
+  Check(ZORL3dDefinePort(spAxis, iKind, nullptr, ibReversed), "a layout port");
+  return Port(ipProduct, iuType, iuName, spAxis);
+}
+
+ZORBaseUnknown_var TwoPointPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
+                                const ZORUnicodeString& iuName, const ZORMathAxis& iAxis, const ZORMathPoint& iOffset,
+                                int iKind)
+{
+  const ZORISpecObject_var spAxis = AxisSystem(ContainerOf(ipProduct), iAxis);
+  Check(ZORL3dDefinePort(spAxis, iKind, Point(ContainerOf(ipProduct), iOffset)), "a two-point port");
+  return Port(ipProduct, iuType, iuName, spAxis);
+}
+
+ZORISpecObject_var PortPoint(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPortAxis,
+                             const ZORMathVector& iOffsets)
+{
+  ZOROmxSR<ZORISpecObject> srPoint;
+  Check(ZORL3gCreatePortPoint(SweepOf(ipRoute), {iOffsets.GetX(), iOffsets.GetY(), iOffsets.GetZ()},
+                              FeatureOf(ipPortAxis, "a port's axis system"), srPoint),
+        "a port point");
+  return srPoint.Get();
+}
+
+ZORISpecObject_var DirectionalPoint(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipReference,
+                                    const ZORBaseUnknown* ipDirection, double idLength, bool ibReversed)
+{
+  ZOROmxSR<ZORIL3gGeometricServices> srServices;
+  Check(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices), "the geometric services");
+  ZOROmxSR<ZORISpecObject> srPoint;
+  Check(srServices->CreateDirectionalPoint(SweepOf(ipRoute), FeatureOf(ipReference, "a reference point"),
+                                           FeatureOf(ipDirection, "a direction"), idLength, srPoint, ibReversed, 1),
+        "a directional point");
+  return srPoint.Get();
+}
+
+ZORISpecObject_var ParallelPoint(const ZORBaseUnknown* ipReference, const ZORMathVector& iOffset)
+{
+  ZOROmxSR<ZORISpecObject> srPoint;
+  Check(ZORL3gCreateParallelPoint(FeatureOf(ipReference, "a reference point"), iOffset, srPoint), "a parallel point");
+  return srPoint.Get();
+}
+
+ZOROmxSR<ZORIFluFlexibleRouteReference> FlexibleRoute(const ZORBaseUnknown* ipHose)
+{
+  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf(ipHose));
+  Check(srRoute ? S_OK : E_NOINTERFACE, "a flexible route");
+  return srRoute;
+}
+
+ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> SplitMergeManager(const ZORBaseUnknown* ipRouteReference)
+{
+  const ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> qiManager(ipRouteReference);
+  Check(qiManager ? S_OK : E_NOINTERFACE, "a split/merge manager");
+  return qiManager;
 }
 
 } // namespace builder

@@ -3,7 +3,6 @@
 #include "ZORFeatureContainer.h"
 #include "ZORIFluRouteInstance.h"
 #include "ZORIL3dRoute.h"
-#include "ZORIPLMPort.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraBranchPortsMgr.h"
 #include "ZORIYraConnectable.h"
@@ -25,8 +24,8 @@ protected:
                                                                        "", builder::NodeOf(main, 1), 1, &up, 50.0),
                    "a branch port");
     branchPort = srBranchPort;
-    builder::Check(ZORIFluRouteInstance_var(branch)->Connect(ZORIFluPortRef_var(PortOf(branch, "ExtremityPort1")), main,
-                                                             branchPort),
+    builder::Check(ZORIFluRouteInstance_var(branch)->Connect(
+                       ZORIFluPortRef_var(builder::PortOf(branch, "ExtremityPort1")), main, branchPort),
                    "the branch on its port");
 
     // The branch's last node becomes a point on an import of C's curve.
@@ -69,16 +68,16 @@ TEST_F(Branches, AnEndOnACurveIsABranchPointOfTheCarryingRoute)
 {
   ZOROmxSR<ZORIFluPortRef> srPort;
   ZOROmxSR<ZORBaseUnknown> srObject;
-  ASSERT_OK(ZORIFluRouteInstance_var(branch)->GetConnectedObject(srPort.Out(), srObject.Out(),
-                                                                 ZORIFluPortRef_var(PortOf(branch, "ExtremityPort2"))));
+  ASSERT_OK(ZORIFluRouteInstance_var(branch)->GetConnectedObject(
+      srPort.Out(), srObject.Out(), ZORIFluPortRef_var(builder::PortOf(branch, "ExtremityPort2"))));
   EXPECT_EQ(Name(srObject), "C");
   ZORBaseUnknown* pOwner = nullptr;
   ASSERT_OK(srPort->GetOwner(pOwner));
   EXPECT_EQ(Name(ZORAdopt(pOwner)), "C");
   EXPECT_HR(srPort->GetIndexOfInteriorNode(*std::make_unique<int>()), E_NOTIMPL);
 
-  ASSERT_OK(ZORIFluRouteInstance_var(branch)->GetConnectedObject(srPort.Out(), srObject.Out(),
-                                                                 ZORIFluPortRef_var(PortOf(branch, "ExtremityPort1"))));
+  ASSERT_OK(ZORIFluRouteInstance_var(branch)->GetConnectedObject(
+      srPort.Out(), srObject.Out(), ZORIFluPortRef_var(builder::PortOf(branch, "ExtremityPort1"))));
   EXPECT_EQ(Name(srObject), "M");
   EXPECT_TRUE(srPort == branchPort);
   ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;

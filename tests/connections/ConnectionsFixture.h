@@ -8,7 +8,6 @@
 #include "ZORIAlias.h"
 #include "ZORIFluPortRef.h"
 #include "ZORIL3dPort.h"
-#include "ZORYraPortServices.h"
 
 /// An assembly, and names for what it holds.
 class ConnectionsFixture : public HostTest {
@@ -43,24 +42,14 @@ protected:
   static ZORBaseUnknown_var AddPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName,
                                     const ZORMathPoint& iAt = {}, int iKind = ZORL3dPortKind::Port)
   {
-    ZORISpecObject_var spAxis =
-        builder::AxisSystem(builder::ContainerOf(ipProduct), ZORMathAxis(iAt, {1, 0, 0}, {0, 1, 0}));
-    spAxis->SetName(iuName + "'");
+    const ZORMathAxis axis(iAt, {1, 0, 0}, {0, 1, 0});
     const bool bTwoPoint = iKind == ZORL3dPortKind::TwoPointPort || iKind == ZORL3dPortKind::TwoPointHole;
-    const ZORISpecObject_var spOffset =
-        bTwoPoint ? builder::Point(builder::ContainerOf(ipProduct), iAt + ZORMathVector(0, 0, 40)) : nullptr;
-    builder::Check(ZORL3dDefinePort(spAxis, iKind, spOffset), "a layout port");
-    return builder::Port(ipProduct, "Piping_Part_Port", iuName, spAxis);
-  }
-
-  /// A port of a product, by name.
-  static ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
-  {
-    ZORListValZORBaseUnknown_var lPorts;
-    ZORYraPortServices::ListPorts(ipProduct, lPorts);
-    for (const ZORBaseUnknown_var& spPort : lPorts)
-      if (Name(spPort) == iName) return spPort;
-    return nullptr;
+    const ZORBaseUnknown_var spPort =
+        bTwoPoint
+            ? builder::TwoPointPort(ipProduct, "Piping_Part_Port", iuName, axis, iAt + ZORMathVector(0, 0, 40), iKind)
+            : builder::LayoutPort(ipProduct, "Piping_Part_Port", iuName, axis, iKind);
+    ZORISpecObject_var(builder::PublishedOf(spPort))->SetName(iuName + "'");
+    return spPort;
   }
 
   static ZORFluGeomPortTypeEnum TypeOf(ZORIFluPortRef* ipPort)

@@ -3,8 +3,6 @@
 #include "ZORIFluFlexibleRouteOcc.h"
 #include "ZORIFluRouteOcc.h"
 #include "ZORIL3dRoute.h"
-#include "ZORIL3gGeomPoints.h"
-#include "ZORIPLMPort.h"
 #include "ZORIPrdObject.h"
 #include "ZORISptSupport.h"
 #include "ZORIYraConnectable.h"
@@ -18,16 +16,14 @@ protected:
   {
     ZORSptDefineSupport(ZORIPrdObject_var(support)->GetReferenceObject(), {{HoleAxis(), 20.0, h}});
     builder::Connect(pipe, r, valve, v);
-    ZORBaseUnknown_var spSweep;
     const ZORIL3dRoute_var spRoute(pipe);
-    spRoute->GetGeomRoute(spSweep);
-    builder::Check(ZORL3gCreatePortPoint(ZORISpecObject_var(spSweep), {0.0, 0.0, 0.0}, import, node), "N2");
+    node = builder::PortPoint(pipe, import);
     node->SetName("N2");
     builder::Check(spRoute->RemovePoint(2), "a free node");
     builder::Check(spRoute->AddPoint(node, 2), "N2 on the route");
   }
 
-  ZORISpecObject_var HoleAxis() const { return ZOROmxQIPtr<PLMIPublication>(h)->GetPublishedObject(); }
+  ZORISpecObject_var HoleAxis() const { return builder::PublishedOf(h); }
 
   using Listing = HRESULT (ZORIYraConnectable::*)(ZORListPtrZORBaseUnknown&, ZORListPtrZORBaseUnknown&,
                                                   ZORListPtrZORBaseUnknown&, ZORBoolean);
@@ -52,9 +48,9 @@ protected:
   ZORBaseUnknown_var h = AddPort(support, "h", {100, 50, 0}, ZORL3dPortKind::Hole);
   builder::Occurrence pipe =
       builder::RigidRoute(root, "Piping_Rigid_Pipe", "R", {{0, 0, 0}, {100, 50, 0}, {200, 50, 0}});
-  ZORBaseUnknown_var r = PortOf(pipe, "ExtremityPort1");
+  ZORBaseUnknown_var r = builder::PortOf(pipe, "ExtremityPort1");
   ZORISpecObject_var import = builder::Import(HoleAxis(), support, pipe);
-  ZOROmxSR<ZORISpecObject> node;
+  ZORISpecObject_var node;
 };
 
 TEST_F(ContextualConnections, ARouteListsItsPortsAndTheNodesOnImportsAndASupportListsTheRouteOnce)
@@ -67,21 +63,17 @@ TEST_F(ContextualConnections, ARouteListsItsPortsAndTheNodesOnImportsAndASupport
 
 TEST_F(ContextualConnections, AParallelPointOnTheImportHidesItFromTheStrictListingOnly)
 {
-  ZOROmxSR<ZORISpecObject> srParallel;
-  ASSERT_OK(ZORL3gCreateParallelPoint(import, {0, 0, 30}, srParallel));
+  builder::ParallelPoint(import, {0, 0, 30});
   EXPECT_EQ(Triples(pipe, strict, 0), "(ExtremityPort1,V,v)");
   EXPECT_EQ(Triples(pipe, lenient, 0), "(ExtremityPort1,V,v)(N2,S,h)");
 }
 
 TEST_F(ContextualConnections, TheFirstNodeOnTheImportStandsForItWhicheverWasMadeFirst)
 {
-  ZORBaseUnknown_var spSweep;
   const ZORIL3dRoute_var spRoute(pipe);
-  spRoute->GetGeomRoute(spSweep);
-  ZOROmxSR<ZORISpecObject> srEarlier;
-  ASSERT_OK(ZORL3gCreatePortPoint(ZORISpecObject_var(spSweep), {0.0, 0.0, 10.0}, import, srEarlier));
-  srEarlier->SetName("N1b");
-  ASSERT_OK(spRoute->AddPoint(srEarlier, 2));
+  const ZORISpecObject_var spEarlier = builder::PortPoint(pipe, import, {0, 0, 10});
+  spEarlier->SetName("N1b");
+  ASSERT_OK(spRoute->AddPoint(spEarlier, 2));
   EXPECT_EQ(Triples(pipe, strict, 0), "(ExtremityPort1,V,v)(N1b,S,h)");
   ASSERT_OK(spRoute->RemovePoint(2));
   EXPECT_EQ(Triples(pipe, strict, 0), "(ExtremityPort1,V,v)(N2,S,h)");
@@ -90,9 +82,7 @@ TEST_F(ContextualConnections, TheFirstNodeOnTheImportStandsForItWhicheverWasMade
 TEST_F(ContextualConnections, TwoLinksBetweenTwoRoutesAreBothListedUnlessTheyShowOneElement)
 {
   const builder::Occurrence other = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {0, 0, 100}});
-  const auto endAxis = [&](const char* iPort) {
-    return ZOROmxQIPtr<PLMIPublication>(PortOf(pipe, iPort))->GetPublishedObject();
-  };
+  const auto endAxis = [&](const char* iPort) { return builder::PublishedOf(builder::PortOf(pipe, iPort)); };
   for (const char* name : {"i1", "i2", "i3"}) {
     const ZORISpecObject_var spImport =
         builder::Import(endAxis(name[1] == '2' ? "ExtremityPort2" : "ExtremityPort1"), pipe, other);

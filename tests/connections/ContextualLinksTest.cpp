@@ -33,7 +33,7 @@ protected:
   builder::Occurrence pipe = builder::Product(root, "Piping_Rigid_Pipe", "R");
   builder::Occurrence hose = builder::Product(root, "Piping_Flexible_Pipe", "Q");
   ZORBaseUnknown_var h = AddPort(pump, "h", {100, 0, 0});
-  ZORBaseUnknown_var geometry = ZOROmxQIPtr<PLMIPublication>(h)->GetPublishedObject();
+  ZORBaseUnknown_var geometry = builder::PublishedOf(h);
   ZORISpecObject_var import = Named(builder::Import(geometry, pump, pipe), "i");
   ZORISpecObject_var second = Named(builder::Import(import, pipe, hose), "j");
 

@@ -72,7 +72,7 @@ TEST_F(Instances, APortThatIsNoHoleLandsOnTheFirstNodeAndEachSideSeesTheOther)
 
   ASSERT_OK(part->Connect(p, pipe, lNodes[2]));
   EXPECT_EQ(TypeOf(lNodes[2]), ZORIFluPortRef::RouteStart);
-  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(PortOf(pipe, "ExtremityPort1"))), "V p");
+  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(builder::PortOf(pipe, "ExtremityPort1"))), "V p");
   EXPECT_EQ(SeenByPipe(lNodes[1]), "V p");
   EXPECT_EQ(SeenByValve(p), "R 4 1");
 
@@ -94,7 +94,7 @@ TEST_F(Instances, AnInteriorIndexAboveTheCountConnectsAtTheLastNodeWhereNoHoleMa
   ASSERT_OK(spRoute->RemovePoint(2));
   ASSERT_OK(part->Connect(q, pipe, srBeyond));
   EXPECT_EQ(TypeOf(srBeyond), ZORIFluPortRef::RouteEnd);
-  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(PortOf(pipe, "ExtremityPort2"))), "V q");
+  EXPECT_EQ(SeenByPipe(ZORIFluPortRef_var(builder::PortOf(pipe, "ExtremityPort2"))), "V q");
   ZOROmxSR<ZORBaseUnknown> srObject;
   ZOROmxSR<ZORIFluPortRef> srPort;
   EXPECT_HR(part->GetConnectedObject(srObject.Out(), srPort.Out(), q), E_FAIL);
@@ -135,7 +135,8 @@ TEST_F(Instances, ARouteDisconnectsOneEndAndKeepsWhatElseJoinsItToThePart)
 {
   // The valve meets the pipe three times: at its start, at its end and, by its hole, at node 3.
   const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
-  const ZORIFluPortRef_var spStart(PortOf(pipe, "ExtremityPort1")), spEnd(PortOf(pipe, "ExtremityPort2"));
+  const ZORIFluPortRef_var spStart(builder::PortOf(pipe, "ExtremityPort1")),
+      spEnd(builder::PortOf(pipe, "ExtremityPort2"));
   const ZORIFluPortRef_var r = AddPort(valve, "r", {300, 0, 0});
   ASSERT_OK(route->Connect(spStart, valve, p));
   ASSERT_OK(route->Connect(spEnd, valve, r));
@@ -171,7 +172,7 @@ TEST_F(Instances, ARouteDisconnectsOneEndAndKeepsWhatElseJoinsItToThePart)
 TEST_F(Instances, ARouteDisconnectsOnlyAtItsOwnEnds)
 {
   const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
-  const ZORIFluPortRef_var spStart(PortOf(pipe, "ExtremityPort1"));
+  const ZORIFluPortRef_var spStart(builder::PortOf(pipe, "ExtremityPort1"));
   ASSERT_OK(route->Connect(spStart, valve, p));
   const builder::Occurrence otherPipe = builder::RigidRoute(root, "Piping_Rigid_Pipe", "S", {{0, 0, 0}, {0, 100, 0}});
   const builder::Occurrence stranger = builder::Product(root, "Piping_Part", "W");
@@ -187,7 +188,8 @@ TEST_F(Instances, ARouteDisconnectsOnlyAtItsOwnEnds)
       {"no port", spValve, nullptr, E_INVALIDARG},
       {"a port of the part", spValve, p, E_INVALIDARG},
       {"an interior node", spValve, lNodes[2], E_INVALIDARG},
-      {"an end of another route", spValve, ZORIFluPortRef_var(PortOf(otherPipe, "ExtremityPort1")), E_INVALIDARG},
+      {"an end of another route", spValve, ZORIFluPortRef_var(builder::PortOf(otherPipe, "ExtremityPort1")),
+       E_INVALIDARG},
       {"an occurrence that the end does not meet", ZORIPLMNavOccurrence_var(stranger), spStart, S_FALSE},
   };
   for (const auto& test : cases) EXPECT_HR(route->Disconnect(test.spOther, test.spPort), test.expected) << test.what;

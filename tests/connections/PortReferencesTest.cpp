@@ -34,10 +34,10 @@ TEST_F(PortReferences, ARealPortIsTypedByItsLayoutKindOrItsPlaceOnTheRoute)
     const ZORIFluPortRef_var spPort = AddPort(valve, ZORUnicodeString(std::to_string(++number).c_str()), {}, kind);
     EXPECT_EQ(TypeOf(spPort), type) << kind;
   }
-  EXPECT_EQ(TypeOf(ZORIFluPortRef_var(PortOf(pipe, "ExtremityPort1"))), ZORIFluPortRef::RouteStart);
-  EXPECT_EQ(TypeOf(ZORIFluPortRef_var(PortOf(pipe, "ExtremityPort2"))), ZORIFluPortRef::RouteEnd);
+  EXPECT_EQ(TypeOf(ZORIFluPortRef_var(builder::PortOf(pipe, "ExtremityPort1"))), ZORIFluPortRef::RouteStart);
+  EXPECT_EQ(TypeOf(ZORIFluPortRef_var(builder::PortOf(pipe, "ExtremityPort2"))), ZORIFluPortRef::RouteEnd);
   const builder::Occurrence stub = builder::RigidRoute(root, "Piping_Rigid_Pipe", "S", {{0, 0, 0}});
-  EXPECT_EQ(TypeOf(ZORIFluPortRef_var(PortOf(stub, "ExtremityPort2"))), ZORIFluPortRef::RouteStart);
+  EXPECT_EQ(TypeOf(ZORIFluPortRef_var(builder::PortOf(stub, "ExtremityPort2"))), ZORIFluPortRef::RouteStart);
 }
 
 TEST_F(PortReferences, AnUnknownKindFailsEachTimeAndAKnownOneIsKept)
@@ -48,7 +48,7 @@ TEST_F(PortReferences, AnUnknownKindFailsEachTimeAndAKnownOneIsKept)
   EXPECT_HR(spRef->GetType(type), E_FAIL);
   EXPECT_EQ(type, ZORIFluPortRef::NoType);
 
-  const ZORBaseUnknown_var spGeometry = ZOROmxQIPtr<PLMIPublication>(spPort)->GetPublishedObject();
+  const ZORBaseUnknown_var spGeometry = builder::PublishedOf(spPort);
   ASSERT_OK(ZORL3dDefinePort(spGeometry, ZORL3dPortKind::Hole));
   EXPECT_EQ(TypeOf(spRef), ZORIFluPortRef::Hole);
   ASSERT_OK(ZORL3dDefinePort(spGeometry, ZORL3dPortKind::Port));

@@ -2,8 +2,6 @@
 #include "ZORIFluRouteInstance.h"
 #include "ZORIFluSupport.h"
 #include "ZORIL3dRoute.h"
-#include "ZORIL3gGeomPoints.h"
-#include "ZORIPLMPort.h"
 #include "ZORIPrdObject.h"
 #include "ZORISptSupport.h"
 
@@ -16,24 +14,15 @@ protected:
   Supports()
   {
     const ZORISpecObject_var spBase = builder::Plane(builder::ContainerOf(clamp), ZORMathPlane({0, 0, -10}, {0, 0, 1}));
-    ZORSptDefineSupport(clampReference,
-                        {{AxisOf(first), 20.0, first, nullptr, spBase}, {AxisOf(second), 30.0, second}});
+    ZORSptDefineSupport(clampReference, {{builder::PublishedOf(first), 20.0, first, nullptr, spBase},
+                                         {builder::PublishedOf(second), 30.0, second}});
     builder::SetAttribute(clamp, "V_SubPartType", "Clamp");
 
     const ZORIL3dRoute_var spRoute(pipe);
-    ZORBaseUnknown_var spSweep;
-    spRoute->GetGeomRoute(spSweep);
-    ZOROmxSR<ZORISpecObject> srNode;
-    builder::Check(ZORL3gCreatePortPoint(ZORISpecObject_var(spSweep), {0.0, 0.0, 0.0},
-                                         ZORISpecObject_var(builder::Import(AxisOf(first), clamp, pipe)), srNode),
-                   "a node on the section");
+    const ZORISpecObject_var spNode =
+        builder::PortPoint(pipe, builder::Import(builder::PublishedOf(first), clamp, pipe));
     builder::Check(spRoute->RemovePoint(2), "a free node");
-    builder::Check(spRoute->AddPoint(srNode, 2), "the node on the section");
-  }
-
-  static ZORBaseUnknown_var AxisOf(const ZORBaseUnknown* ipPort)
-  {
-    return ZOROmxQIPtr<PLMIPublication>(ipPort)->GetPublishedObject();
+    builder::Check(spRoute->AddPoint(spNode, 2), "the node on the section");
   }
 
   builder::Occurrence clamp = builder::Product(root, "Piping_Part", "S");

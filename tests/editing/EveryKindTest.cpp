@@ -1,6 +1,7 @@
 #include "EditTest.h"
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmProxy.h"
@@ -15,7 +16,6 @@
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dPort.h"
 #include "ZORISptSupport.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 
@@ -28,7 +28,7 @@ namespace {
 
 using Make = Descriptor (*)(const ZORBaseUnknown*, const ZORBaseUnknown*);
 
-/// A hose through free points at x = 0 and x = 1000, a tank whose ports stand at x = 500 and a clamp there too.
+/// A hose through free points at x = 0 and x = 1000, and a tank whose ports stand at x = 500, where each clamp goes.
 class EveryKind : public HostTest {
 public:
   void SetUp() override { Reload(); }
@@ -36,11 +36,6 @@ public:
   static Descriptor In(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipObject)
   {
     return PLMIOmbVirtualObjectDescriptor::MakeDescriptor(ipOccurrence, ipObject);
-  }
-
-  static ZOROmxSR<ZORIKpxParm> Length(double idMetres)
-  {
-    return ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", idMetres);
   }
 
   /// A port of the tank of that kind; a two-point one has its offset point 50 further along its axis.
@@ -61,26 +56,15 @@ public:
   /// A clamp at x = 500 whose passage is 40 long; a retainer has an entry point and an exit plane.
   ZOREbmFields::Support Clamp(bool ibRetainer)
   {
-    const ZORBaseUnknown_var spContainer = ContainerOf(clamp);
-    const ZORUnicodeString uSuffix = ZORUnicodeString::FromNumber(++clamps);
-    ZORSptSection section;
-    section.axisSystem =
-        AxisSystem(spContainer, ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
-    section.width = 40;
-    if (ibRetainer) {
-      section.entry = Port(clamp, "Piping_Part_Port", "Entry" + uSuffix, Point(spContainer, {0, 10, 0}));
-      section.exit = Port(clamp, "Piping_Part_Port", "Exit" + uSuffix,
-                          Plane(spContainer, ZORMathPlane({40, 0, 0}, {0, 1, 0}, {0, 0, 1})));
-    } else {
-      section.entry = Port(clamp, "Piping_Part_Port", "Entry" + uSuffix, section.axisSystem);
-    }
-    ZORSptDefineSupport(ZORReferenceOf(clamp), {section});
+    const ZORUnicodeString uName = "Clamp" + ZORUnicodeString::FromNumber(++clamps);
+    const ZORMathTransformation position({500, 0, 0});
+    const Occurrence clamp = ibRetainer ? Retainer(root, uName, 40, position) : Support(root, uName, 40, position);
     ZOREbmFields::Support fields;
     fields.context = In(pipe, curve);
     fields.support = In(clamp, nullptr);
     fields.withDirectionalPoints = true;
-    fields.entryLength = Length(0.05);
-    fields.exitLength = Length(0.1);
+    fields.entryLength = LengthParameter(0.05);
+    fields.exitLength = LengthParameter(0.1);
     fields.order = false;
     return fields;
   }
@@ -128,7 +112,6 @@ public:
   Occurrence root = Root();
   Occurrence pipe = Product(root, "Piping_Flexible_Pipe", "Hose");
   Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({500, 0, 0}));
-  Occurrence clamp = Product(root, "Piping_Part", "Clamp", ZORMathTransformation({500, 0, 0}));
   ZORBaseUnknown_var container = ContainerOf(pipe);
   ZORISpecObject_var tankAxis =
       AxisSystem(ContainerOf(tank), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
@@ -177,7 +160,7 @@ TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
        REType::Point},
       {"HolePort", after([](EveryKind& t) {
          ZOREbmFields::HolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::Hole), true};
-         fields.length = Length(0.1);
+         fields.length = LengthParameter(0.1);
          return ZOREbmNewProxy<ZOREbmProxyREHolePort>(fields);
        }),
        nullptr},
@@ -199,7 +182,7 @@ TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
        {"ImportedPoint"}},
       {"Port", connect([](EveryKind& t) {
          ZOREbmFields::Port fields{t.Extremity(true), t.TankPort(ZORL3dPortKind::Port), true};
-         fields.length = Length(0.1);
+         fields.length = LengthParameter(0.1);
          return ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields);
        }),
        nullptr, 3},
@@ -297,7 +280,7 @@ TEST_F(EveryKind, ATwoPointPortLiesAtEitherEndInTheOrderItAsks)
     SCOPED_TRACE(testing::Message() << c.end << c.outermost);
     ZOREbmFields::TwoPointsPort fields{TankPort(ZORL3dPortKind::TwoPointPort), In(tank, offset), Extremity(c.end),
                                        c.outermost, true};
-    fields.length = Length(0.1);
+    fields.length = LengthParameter(0.1);
     RoutingElement srAdded;
     {
       const ZORUndoCommand command;

@@ -12,7 +12,6 @@
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dPort.h"
-#include "ZORKpxGlobalFunctions.h"
 
 using namespace builder;
 
@@ -38,11 +37,6 @@ protected:
 
   Descriptor Context() const { return PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, curve); }
 
-  ZOROmxSR<ZORIKpxParm> Length(double idMetres) const
-  {
-    return ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", idMetres);
-  }
-
   RoutingElement AddMath(double idX, ZORIEbmRoutingElement* ipReference, bool ibAfter = true)
   {
     RoutingElement srAdded;
@@ -59,7 +53,7 @@ protected:
     fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, ipExtremity);
     fields.port = TankPort(ZORL3dPortKind::Port);
     fields.withDirectionalPoint = true;
-    fields.length = Length(0.1);
+    fields.length = LengthParameter(0.1);
     RoutingElement srAdded;
     EXPECT_OK(branch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srAdded));
     return srAdded;
@@ -119,7 +113,7 @@ TEST_F(PortEdits, AHolePortWithItsDirectionalPointGoesAfterItsReference)
   fields.context = Context();
   fields.port = TankPort(ZORL3dPortKind::Hole, true);
   fields.withDirectionalPoint = true;
-  fields.length = Length(0.1);
+  fields.length = LengthParameter(0.1);
   RoutingElement srHole;
   ASSERT_OK(branch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREHolePort>(fields), srFirst, srHole));
 

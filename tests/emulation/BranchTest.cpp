@@ -1,6 +1,8 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
 #include "ZOREbmConstants.h"
 #include "ZORFeature.h"
 #include "ZORFeatureContainer.h"
@@ -13,10 +15,7 @@
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3dPort.h"
-#include "ZORIL3gGeomPoints.h"
-#include "ZORIL3gGeometricServices.h"
 #include "ZORIMf3DAxisSystem.h"
-#include "ZORISptSupport.h"
 #include "ZORIYraObject.h"
 #include "ZORImport.h"
 #include "ZORKpxGlobalFunctions.h"
@@ -47,13 +46,6 @@ template <class Emulated> ZORUnicodeString TypeOf(const Emulated* ipEmulated)
 /// A legacy flexible curve along x, through points at the given abscissae.
 class EmulatedBranch : public HostTest {
 protected:
-  ZORISpecObject_var CurveThrough(std::initializer_list<double> iAbscissae)
-  {
-    ZORListValZORMathPoint lPoints;
-    for (const double x : iAbscissae) lPoints.Append({x, 0, 0});
-    return FlexCurve(container, lPoints);
-  }
-
   /// Makes points of the curve, from 1, one routing element of that type, as the emulation of a stored one would.
   void Group(const ZORISpecObject* ipCurve, std::initializer_list<int> iPositions, const char* iType)
   {
@@ -80,13 +72,6 @@ protected:
     return lElements;
   }
 
-  static ZOROmxList<ZORIEbmControlPoint> ControlPointsOf(const ZORIEbmBranch* ipBranch)
-  {
-    ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-    EXPECT_OK(ipBranch->GetControlPoints(lControlPoints));
-    return lControlPoints;
-  }
-
   struct GroupedCurve {
     ZORISpecObject_var curve;
     Branch branch;
@@ -98,12 +83,12 @@ protected:
   /// route that edits it by position.
   GroupedCurve CurveWithAGroupOfThree()
   {
-    GroupedCurve grouped{CurveThrough({0, 250, 500, 750, 1000})};
+    GroupedCurve grouped{FlexCurve(container, AlongX({0, 250, 500, 750, 1000}))};
     Group(grouped.curve, {2, 3, 4}, CPType::PassingPoint);
     grouped.branch = grouped.curve;
     EXPECT_OK(grouped.branch->InitializeLegacy());
     grouped.group = RoutingElementsOf(grouped.branch)[2];
-    grouped.route = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
+    grouped.route = FlexibleRoute(pipe);
     return grouped;
   }
 
@@ -129,7 +114,7 @@ protected:
 
 TEST_F(EmulatedBranch, PlainPointsBecomeOneRoutingElementEachOnce)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 500, 1000}));
   const Branch branch(curve);
   ASSERT_TRUE(branch);
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
@@ -167,7 +152,7 @@ TEST_F(EmulatedBranch, PlainPointsBecomeOneRoutingElementEachOnce)
 
 TEST_F(EmulatedBranch, ARoutingElementIsListedOnceAndInitialisationGoesOnAfterIt)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 250, 500, 750, 1000}));
   const Branch branch(curve);
   Group(curve, {2, 3, 4}, CPType::PassingPoint);
   ASSERT_OK(branch->InitializeLegacy());
@@ -180,7 +165,7 @@ TEST_F(EmulatedBranch, ARoutingElementIsListedOnceAndInitialisationGoesOnAfterIt
 
 TEST_F(EmulatedBranch, AfterAReloadAMathPointIsAPlainPoint)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 500, 1000}));
   Group(curve, {2}, CPType::PassingPoint);
   ZOROmxSR<ZORIKpxParm> srMathPoint = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateString("", REType::MathPoint);
   ASSERT_OK(Links(Cache(PointOf(curve, 2))->GetRoutingElement())->SetType(srMathPoint));
@@ -194,7 +179,7 @@ TEST_F(EmulatedBranch, AfterAReloadAMathPointIsAPlainPoint)
 
 TEST_F(EmulatedBranch, AnUndoPastAReloadEmulatesThePointsThatItBringsBack)
 {
-  const ZORISpecObject_var curve = CurveThrough({100, 200, 300, 400});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({100, 200, 300, 400}));
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   {
     const ZORUndoCommand command;
@@ -217,7 +202,7 @@ TEST_F(EmulatedBranch, AnUndoPastAReloadEmulatesThePointsThatItBringsBack)
 
 TEST_F(EmulatedBranch, TheRouteExtremitiesFollowAnUndoPastAReload)
 {
-  const ZORISpecObject_var curve = CurveThrough({100, 200, 300});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({100, 200, 300}));
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   {
     const ZORUndoCommand command;
@@ -229,7 +214,7 @@ TEST_F(EmulatedBranch, TheRouteExtremitiesFollowAnUndoPastAReload)
 
   // The first point comes back without a cache: the extremity is asked before anything else is.
   ASSERT_TRUE(ZORUndoJournal::Undo());
-  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(pipe));
+  const auto srRoute = FlexibleRoute(pipe);
   ZOROmxSR<ZORIEbmControlPoint> srStart, srEnd;
   ASSERT_OK(srRoute->GetRouteExtremitiesCP(srStart, srEnd));
   EXPECT_EQ(XOf(srStart), 100);
@@ -238,7 +223,7 @@ TEST_F(EmulatedBranch, TheRouteExtremitiesFollowAnUndoPastAReload)
 
 TEST_F(EmulatedBranch, AnUndoThatLeavesAnEmulationInStepKeepsItsObjects)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 500, 1000}));
   const Branch branch(curve);
   ASSERT_OK(branch->InitializeLegacy());
   {
@@ -247,7 +232,7 @@ TEST_F(EmulatedBranch, AnUndoThatLeavesAnEmulationInStepKeepsItsObjects)
     ASSERT_OK(branch->RemoveRoutingElement(srElement));
   }
   // The other curve is emulated after the edit: the undo is older than its emulation, and touches nothing of it.
-  const Branch other(CurveThrough({0, 100, 500}));
+  const Branch other(FlexCurve(container, AlongX({0, 100, 500})));
   ASSERT_OK(other->InitializeLegacy());
   const ZOROmxList<ZORIEbmRoutingElement> lBefore = RoutingElementsOf(other);
   ASSERT_TRUE(ZORUndoJournal::Undo());
@@ -378,7 +363,7 @@ TEST_F(EmulatedBranch, APointRemovedByPositionFromItsRoutingElementAndPutBackIsE
 
 TEST_F(EmulatedBranch, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 1000}));
   const Branch branch(curve);
   ASSERT_OK(branch->InitializeLegacy());
   // The point moves, the curve stays as it was computed: the first control point now lies past the curve's start.
@@ -391,7 +376,7 @@ TEST_F(EmulatedBranch, APointBeforeTheFirstOfTwoRoutingElementsIsNotAssigned)
 
 TEST_F(EmulatedBranch, AnUpdateThatCannotBeDoneIsAFailure)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 1000}));
   const Branch branch(curve);
   EXPECT_OK(branch->IsUpToDate());
   MovePoint(PointOf(curve, 2), {2000, 0, 0});
@@ -450,26 +435,21 @@ protected:
     ASSERT_TRUE(ZORAnswers<ZORIL3dPort>(spAxis));
 
     ZORISpecObject* pSweep = curve->GetFather();
-    ZOROmxSR<ZORISpecObject> srPortPoint;
-    ASSERT_OK(ZORL3gCreatePortPoint(pSweep, {0, 0, 0}, spAxis, srPortPoint));
-    ZOROmxSR<ZORIL3gGeometricServices> srServices;
-    ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
+    const ZORISpecObject_var spPortPoint = PortPoint(pSweep, spAxis);
     const ZORIGSMDirection_var spAlongAxis =
         ZORIGSMFactory_var(ZORFeatureContainer::Of(container))
             ->CreateDirection(ZORISpecObject_var(ZORIMf3DAxisSystem_var(spAxis)->GetBRep(1)));
-    ZOROmxSR<ZORISpecObject> srDirectional;
-    ASSERT_OK(srServices->CreateDirectionalPoint(pSweep, srPortPoint, ZORISpecObject_var(spAlongAxis), 100,
-                                                 srDirectional, true, 1));
-    ASSERT_EQ(PositionOf(srDirectional).GetX(), 400);
+    const ZORISpecObject_var spDirectional = DirectionalPoint(pSweep, spPortPoint, spAlongAxis, 100, true);
+    ASSERT_EQ(PositionOf(spDirectional).GetX(), 400);
 
     const ZORIGSMSpline_var spSpline(curve);
-    ASSERT_OK(spSpline->AddAfter(srDirectional, 1));
-    ASSERT_OK(spSpline->AddAfter(srPortPoint, 2));
+    ASSERT_OK(spSpline->AddAfter(spDirectional, 1));
+    ASSERT_OK(spSpline->AddAfter(spPortPoint, 2));
   }
 
   Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({500, 0, 0}));
   ZORISpecObject_var spTankAxis;
-  ZORISpecObject_var curve = CurveThrough({0, 1000});
+  ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 1000}));
   Branch branch{curve};
 };
 
@@ -520,17 +500,17 @@ protected:
   /// A curve from these points: "P" the port point, "O" the offset point, a number a plain point at that abscissa.
   ZORISpecObject_var CurveOf(std::initializer_list<const char*> iPoints)
   {
-    const ZORISpecObject_var spCurve = CurveThrough({});
+    const ZORISpecObject_var spCurve = FlexCurve(container, AlongX({}));
     const ZORIGSMSpline_var spSpline(spCurve);
     for (const ZORUnicodeString uPoint : iPoints) {
-      ZOROmxSR<ZORISpecObject> srPoint;
+      ZORISpecObject_var spPoint;
       if (uPoint == "P")
-        EXPECT_OK(ZORL3gCreatePortPoint(spCurve->GetFather(), {0, 0, 0}, ZORISpecObject_var(spAxis), srPoint));
+        spPoint = PortPoint(spCurve->GetFather(), spAxis);
       else if (uPoint == "O")
-        srPoint = ZORISpecObject_var(spOffset);
+        spPoint = spOffset;
       else
-        srPoint = Point(spCurve->GetFather(), {std::stod(uPoint.ConvertToChar()), 0, 0});
-      EXPECT_OK(spSpline->Add(srPoint));
+        spPoint = Point(spCurve->GetFather(), {std::stod(uPoint.ConvertToChar()), 0, 0});
+      EXPECT_OK(spSpline->Add(spPoint));
     }
     return spCurve;
   }
@@ -561,26 +541,18 @@ TEST_F(TwoPointPort, ThePortAndItsOffsetPointAreOneRoutingElementOnEitherSide)
 
 TEST_F(EmulatedBranch, ThePointsOfAPassageThroughASupportAreOneRoutingElement)
 {
-  const Occurrence support = Product(root, "Piping_Part", "Clamp", ZORMathTransformation({500, 0, 0}));
-  const ZORISpecObject_var spSectionAxis =
-      AxisSystem(ContainerOf(support), ZORMathAxis({0, 0, 0}, ZORMathVector(1, 0, 0), ZORMathVector(0, 1, 0)));
-  ZORSptSection section;
-  section.axisSystem = spSectionAxis;
-  section.width = 40;
-  section.entry = Port(support, "Piping_Part_Port", "Entry", spSectionAxis);
-  ZORSptDefineSupport(ZORReferenceOf(support), {section});
+  const Occurrence support = Support(root, "Clamp", 40, ZORMathTransformation({500, 0, 0}));
   ZORBaseUnknown_var spImported;
-  ASSERT_OK(ZORYraProdServices::Import(spSectionAxis, nullptr, ZORImportMode::Linked, support, pipe, true, true, false,
-                                       false, spImported));
+  ASSERT_OK(ZORYraProdServices::Import(PublishedOf(PortOf(support, "Entry")), nullptr, ZORImportMode::Linked, support,
+                                       pipe, true, true, false, false, spImported));
 
-  const ZORISpecObject_var curve = CurveThrough({0});
-  ZOROmxSR<ZORISpecObject> srEntry;
-  ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, ZORISpecObject_var(spImported), srEntry));
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0}));
+  const ZORISpecObject_var spEntry = PortPoint(curve->GetFather(), spImported);
   ZORFeatureContainer& features = *ZORFeatureContainer::Of(container);
   const ZORISpecObject_var spExit = ZORIGSMFactory_var(&features)->CreateTranslate(
-      srEntry, Direction(container, {1, 0, 0}), features.CreateLength("Width", 0.04));
+      spEntry, Direction(container, {1, 0, 0}), features.CreateLength("Width", 0.04));
   const ZORIGSMSpline_var spSpline(curve);
-  ASSERT_OK(spSpline->Add(srEntry));
+  ASSERT_OK(spSpline->Add(spEntry));
   ASSERT_OK(spSpline->Add(spExit));
   ASSERT_OK(spSpline->Add(Point(curve->GetFather(), {1000, 0, 0})));
 
@@ -598,7 +570,7 @@ TEST_F(EmulatedBranch, ACurveIsImportedIntoAnotherPartThroughItsSweep)
 {
   const Occurrence other = Product(root, "Piping_Flexible_Pipe", "Other", ZORMathTransformation({0, 500, 0}));
   const ZORISpecObject_var otherCurve = FlexCurve(ContainerOf(other), {{0, 0, 0}, {100, 0, 0}});
-  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 1000}));
   const Branch branch(curve);
   const ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srTarget =
       PLMIOmbVirtualObjectDescriptor::MakeDescriptor(other, otherCurve);
@@ -622,7 +594,7 @@ TEST_F(EmulatedBranch, ACurveIsImportedIntoAnotherPartThroughItsSweep)
 
 TEST_F(EmulatedBranch, AnEmptyCurveHasNothingToSearchButItsExtremities)
 {
-  const ZORISpecObject_var curve = CurveThrough({});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({}));
   const Branch branch(curve);
   EXPECT_HR(branch->InitializeLegacy(), S_FALSE);
 
@@ -643,7 +615,7 @@ TEST_F(EmulatedBranch, AnEmptyCurveHasNothingToSearchButItsExtremities)
 
 TEST_F(EmulatedBranch, TheSweepPortsStandAtTheFirstAndTheLastPoint)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 500, 1000}));
   const Branch branch(curve);
   ZOROmxSR<ZORIEbmSegmentExtremity> srFirst;
   ZOROmxSR<ZORIEbmSegmentExtremity> srLast;
@@ -658,7 +630,7 @@ TEST_F(EmulatedBranch, TheSweepPortsStandAtTheFirstAndTheLastPoint)
 
 TEST_F(EmulatedBranch, TheSweepHandsOutItsBranchAndTheTypesOfEmulatedObjects)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 1000}));
   const ZOROmxQIPtr<ZORIEbmBranchSet> qiBranchSet(curve->GetFather());
   ASSERT_TRUE(qiBranchSet);
   ZOROmxSR<ZORIEbmBranch> srBranch;
@@ -722,7 +694,7 @@ protected:
     return srElement;
   }
 
-  ZORISpecObject_var curve = CurveThrough({0, 256, 384, 512, 768, 1024});
+  ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 256, 384, 512, 768, 1024}));
   Branch branch{curve};
   ZOROmxList<ZORIEbmRoutingElement> lElements;
 };

@@ -2,6 +2,7 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBody.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
 #include "ZOREbmConstants.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
@@ -12,7 +13,6 @@
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3gGeomPoints.h"
-#include "ZORIL3gGeometricServices.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORObject.h"
 #include "ZORUndo.h"
@@ -38,13 +38,6 @@ ZORIKpxParm_var TypeParameter(const char* iType)
 /// A straight legacy curve along x, with routing elements made by hand where the stored features cannot tell them.
 class ControlPointKinds : public HostTest {
 protected:
-  ZORISpecObject_var CurveThrough(std::initializer_list<double> iAbscissae)
-  {
-    ZORListValZORMathPoint lPoints;
-    for (const double x : iAbscissae) lPoints.Append({x, 0, 0});
-    return FlexCurve(container, lPoints);
-  }
-
   /// One routing element of that type over points of the curve, from 1, with control points of those types.
   RoutingElement Group(const ZORISpecObject* ipCurve, const char* iType,
                        std::initializer_list<std::pair<int, const char*>> iPoints)
@@ -93,13 +86,8 @@ protected:
   /// A directional point of the curve's sweep, from one of its points along x.
   ZORISpecObject_var DirectionalPoint(const ZORISpecObject* ipCurve, int iFrom, double idLength)
   {
-    ZOROmxSR<ZORIL3gGeometricServices> srServices;
-    EXPECT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
-    const ZORIGSMDirection_var direction = Direction(ipCurve, {1, 0, 0});
-    ZOROmxSR<ZORISpecObject> srPoint;
-    EXPECT_OK(srServices->CreateDirectionalPoint(ipCurve->GetFather(), PointOf(ipCurve, iFrom),
-                                                 ZORISpecObject_var(direction), idLength, srPoint, false, 1));
-    return srPoint.Get();
+    return builder::DirectionalPoint(ipCurve->GetFather(), PointOf(ipCurve, iFrom), Direction(ipCurve, {1, 0, 0}),
+                                     idLength);
   }
 
   Occurrence root = Root();
@@ -137,7 +125,7 @@ TEST_F(ControlPointKinds, TheTypeDecidesWhichKindsAnswer)
 
 TEST_F(ControlPointKinds, APassingPointImposesTheSplineTangent)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 500, 1000}));
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   const ZOROmxQIPtr<ZORIEbmCPPassingPoint> qiPassing(Cache(PointOf(curve, 2))->GetControlPoint());
   ASSERT_TRUE(qiPassing);
@@ -190,7 +178,7 @@ TEST_F(ControlPointKinds, APassingPointImposesTheSplineTangent)
 
 TEST_F(ControlPointKinds, ADirectionalPointShowsAndMovesItsLength)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 1000}));
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
   ASSERT_TRUE(directional);
   EXPECT_EQ(XOf(directional), 250);
@@ -247,7 +235,7 @@ TEST_F(ControlPointKinds, AControlPointThatIsNoDirectionalPointHasNoLength)
 
 TEST_F(ControlPointKinds, ReversingTurnsThePointsRoundAndKeepsStraightPlaces)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 250, 500, 750, 1000}));
   const RoutingElement element =
       Group(curve, REType::Support, {{2, CPType::PassingPoint}, {3, CPType::PassingPoint}, {4, CPType::PassingPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
@@ -290,7 +278,7 @@ TEST_F(ControlPointKinds, ReversingTurnsThePointsRoundAndKeepsStraightPlaces)
 
 TEST_F(ControlPointKinds, AReplacedRoutingElementDoesNotReverse)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 750, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 250, 500, 750, 1000}));
   const RoutingElement element =
       Group(curve, REType::Support, {{2, CPType::PassingPoint}, {3, CPType::PassingPoint}, {4, CPType::PassingPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
@@ -303,7 +291,7 @@ TEST_F(ControlPointKinds, AReplacedRoutingElementDoesNotReverse)
 
 TEST_F(ControlPointKinds, ReversingOnePointTurnsItsTangent)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 500, 1000}));
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   const ControlPoint middle = Cache(PointOf(curve, 2))->GetControlPoint();
   ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPPassingPoint>(middle)->SetTangentDirection({0, 1000, 0}));
@@ -317,10 +305,10 @@ TEST_F(ControlPointKinds, ReversingOnePointTurnsItsTangent)
 
 TEST_F(ControlPointKinds, ADirectionalPointGoesOnlyBesideAnEndOfTheCurve)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 500, 1000}));
   const RoutingElement port = Group(curve, REType::Port, {{2, CPType::PortPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
-  const ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  const ZORIKpxParm_var length = LengthParameter(0.1);
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiPortPoint(ControlPointsOf(port)[1]);
   const std::size_t features = ZORIContainer_var(container)->ListMembers("ZORISpecObject").Size();
 
@@ -337,7 +325,7 @@ TEST_F(ControlPointKinds, ADirectionalPointGoesOnlyBesideAnEndOfTheCurve)
 
 TEST_F(ControlPointKinds, RemovingADirectionalPointWithoutAMementoLeavesTheSpline)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 1000}));
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
   ASSERT_OK(ZORIGSMSpline_var(curve)->AddAfter(directional, 1));
   const RoutingElement port = Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
@@ -355,7 +343,7 @@ TEST_F(ControlPointKinds, RemovingADirectionalPointWithoutAMementoLeavesTheSplin
 
 TEST_F(ControlPointKinds, RemovingADirectionalPointIsUndoneAndRedone)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 1000}));
   const ZORISpecObject_var directional = DirectionalPoint(curve, 1, 250);
   ASSERT_OK(ZORIGSMSpline_var(curve)->AddAfter(directional, 1));
   const RoutingElement port = Group(curve, REType::Port, {{1, CPType::PortPoint}, {2, CPType::FlexDirectionalPoint}});
@@ -386,14 +374,14 @@ TEST_F(ControlPointKinds, RemovingADirectionalPointIsUndoneAndRedone)
 
 TEST_F(ControlPointKinds, ASupportTakesItsDirectionalPointsOnOneHiddenLine)
 {
-  const ZORISpecObject_var curve = CurveThrough({0, 250, 500, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 250, 500, 1000}));
   const RoutingElement support =
       Group(curve, REType::Support, {{2, CPType::SupportEntryPoint}, {3, CPType::SupportExitPoint}});
   ASSERT_OK(Branch(curve)->InitializeLegacy());
   const ZOROmxList<ZORIEbmControlPoint> lSupport = ControlPointsOf(support);
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiEntry(lSupport[1]);
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiExit(lSupport[2]);
-  const ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  const ZORIKpxParm_var length = LengthParameter(0.1);
   const ZORIGSMSpline_var spline(curve);
 
   // Before the entry, against the line from the entry to the exit; the slice that it starts is straight.
@@ -446,7 +434,7 @@ TEST_F(ControlPointKinds, ARoutingElementNamesThePartThatItsPointIsImportedFrom)
 {
   const Occurrence pump = Product(root, "Piping_Part", "Pump", ZORMathTransformation(ZORMathVector(1000, 0, 0)));
   const ZORISpecObject_var source = Point(ContainerOf(pump), {100, 0, 0});
-  const ZORISpecObject_var curve = CurveThrough({0, 500, 1000});
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 500, 1000}));
   const ZOROmxQIPtr<ZORIFluContextManager> manager = curve->GetFather();
   ZOROmxSR<ZORBaseUnknown> srImport;
   ASSERT_OK(manager->MechanicalImport(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, curve),

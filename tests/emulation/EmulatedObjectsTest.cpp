@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZORFluRigidLegacyEbmCredentials.h"
 #include "ZORIEbmControlPointKinds.h"
@@ -123,10 +124,10 @@ TEST_F(EmulatedObjects, MissingOutputsAndStateAreRefused)
   EXPECT_HR(qiEmpty->GetPreviousRoutingElement(srNeighbour), E_FAIL);
   EXPECT_HR(qiEmpty->GetNextRoutingElement(srNeighbour), E_FAIL);
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiPort(controlPoint);
-  const ZORIKpxParm_var unset = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  const ZORIKpxParm_var unset = builder::LengthParameter(0.1);
   unset->Unset();
   EXPECT_HR(element->AddDirectionalPoint(qiPort, unset), E_INVALIDARG);
-  const ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  const ZORIKpxParm_var length = builder::LengthParameter(0.1);
   EXPECT_HR(element->AddDirectionalPoint(qiPort, length), E_FAIL);
   EXPECT_TRUE(Traced("!bIsHolePort && !bIsTwoPointsHolePort && !bIsPort && !bIsSupport && !bIsTwoPointsPort"));
 }

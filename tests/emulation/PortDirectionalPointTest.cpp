@@ -2,6 +2,7 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORBasicFeatures.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
 #include "ZOREbmConstants.h"
 #include "ZORFault.h"
 #include "ZORIEbmBranch.h"
@@ -14,10 +15,8 @@
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIL3dPort.h"
-#include "ZORIL3gGeomPoints.h"
 #include "ZORIPathAccess.h"
 #include "ZORIYraObject.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORSession.h"
 #include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
@@ -54,9 +53,7 @@ protected:
     ASSERT_OK(ZORL3dDefinePort(pumpAxis, ZORL3dPortKind::TwoPointPort, pumpOffset));
     portAxis = Import(pumpAxis);
     offset = Import(pumpOffset);
-    ZOROmxSR<ZORISpecObject> srPortPoint;
-    ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, portAxis, srPortPoint));
-    port = srPortPoint.Get();
+    port = PortPoint(curve->GetFather(), portAxis);
     ASSERT_OK(spline->Replace(offset, 2));
     ASSERT_OK(spline->Add(port));
     for (const double x : iAfter) ASSERT_OK(spline->Add(Point(curve->GetFather(), {x, 0, 0})));
@@ -124,7 +121,7 @@ protected:
   ZORISpecObject_var portAxis;
   ZORISpecObject_var offset;
   ZORISpecObject_var port;
-  ZORIKpxParm_var length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", 0.1);
+  ZORIKpxParm_var length = LengthParameter(0.1);
 };
 
 TEST_F(PortDirectionalPoint, ThePortPointShowsItsPortAxis)
@@ -205,9 +202,7 @@ TEST_F(PortDirectionalPoint, AnAxisThatCannotBeReadGivesNoDirections)
 TEST_F(PortDirectionalPoint, APortThatStartsTheCurveTakesItsDirectionalPointAfterIt)
 {
   portAxis = Import(pumpAxis);
-  ZOROmxSR<ZORISpecObject> srPortPoint;
-  ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, portAxis, srPortPoint));
-  port = srPortPoint.Get();
+  port = PortPoint(curve->GetFather(), portAxis);
   ASSERT_OK(spline->Replace(port, 1));
   ASSERT_OK(branch->InitializeLegacy());
   const ControlPoint portPoint = ControlPointOf(port);
@@ -305,7 +300,7 @@ TEST_F(PortDirectionalPoint, UndoingTheRemovalOfADirectionalPointLeftAloneStraig
   const ControlPoint directional = ControlPointsOf(ControlPointOf(offset)).First();
   ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(directional)->RemoveLocalInformation());
   // The port's two points go by position: the directional point is all that its routing element keeps.
-  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf<ZORIPLMNavReference>(hose));
+  const auto srRoute = FlexibleRoute(hose);
   ASSERT_OK(srRoute->RemovePoints({3, 4}));
   RoutingElement element;
   ASSERT_OK(directional->GetRoutingElement(element));
@@ -348,9 +343,7 @@ TEST_F(PortDirectionalPoint, AHolePortInMidCurveTakesItsDirectionalPointBeforeIt
 {
   ASSERT_OK(ZORL3dDefinePort(pumpAxis, ZORL3dPortKind::Hole, nullptr, true));
   portAxis = Import(pumpAxis);
-  ZOROmxSR<ZORISpecObject> srPortPoint;
-  ASSERT_OK(ZORL3gCreatePortPoint(curve->GetFather(), {0, 0, 0}, portAxis, srPortPoint));
-  port = srPortPoint.Get();
+  port = PortPoint(curve->GetFather(), portAxis);
   ASSERT_OK(spline->Replace(port, 2));
   ASSERT_OK(spline->Add(Point(curve->GetFather(), {1500, 0, 0})));
   ASSERT_OK(branch->InitializeLegacy());

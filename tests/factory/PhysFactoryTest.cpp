@@ -100,9 +100,7 @@ TEST_F(PhysFactory, TheBranchDiameterFollowsTheOutsideDiameterOfAPipeAndTheHeigh
     const ZORIPLMNavReference_var spPart = builder::FactoryReference(pType, "Flexible");
     builder::SetAttribute(spPart, pAttribute, 0.05);
     builder::SetAttribute(spPart, "V_WallThickness", 0.002);
-    ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexRef;
-    ASSERT_OK(ZORIYraObject_var(spPart)->QueryApplExtension(
-        ZORApplicationOf(spPart), ZORIFluFlexibleRouteReference::ClassId(), srFlexRef.VoidOut()));
+    const ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexRef = builder::FlexibleRoute(spPart);
     ZOROmxSR<ZORIKpxParm> srDiameter, srThickness;
     ASSERT_OK(srFlexRef->GetDiameterFeatureAttribute(srDiameter));
     ASSERT_OK(srFlexRef->GetThicknessFeatureAttribute(srThickness));

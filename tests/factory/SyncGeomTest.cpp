@@ -201,9 +201,7 @@ struct BranchSync : SyncGeom {
 
   double BranchValue(bool ibDiameter)
   {
-    ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexRef;
-    ZORIYraObject_var(spPipe)->QueryApplExtension(ZORApplication::Piping, ZORIFluFlexibleRouteReference::ClassId(),
-                                                  srFlexRef.VoidOut());
+    const ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexRef = builder::FlexibleRoute(spPipe);
     ZOROmxSR<ZORIKpxParm> srValue;
     EXPECT_OK(ibDiameter ? srFlexRef->GetDiameterFeatureAttribute(srValue)
                          : srFlexRef->GetThicknessFeatureAttribute(srValue));

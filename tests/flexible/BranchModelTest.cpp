@@ -22,13 +22,6 @@ namespace {
 
 using namespace ZOREbm::Enumere;
 
-ZORMathPoint PositionOf(const ZORIEbmControlPoint* ipPoint)
-{
-  ZORMathPoint point;
-  EXPECT_OK(ipPoint->GetMathPosition(point));
-  return point;
-}
-
 double Real(const ZORIKpxParm* ipParm)
 {
   return ipParm ? ipParm->AsReal() : -1.0;
@@ -166,7 +159,7 @@ TEST_F(BranchModel, EditsFollowTheOrderOfTheBranchAndUndo)
   EXPECT_HR(srBranch->RemoveRoutingElement(srNone), E_INVALIDARG);
   ZOROmxSR<ZORIEbmRoutingElement> srEnd = lElements[2];
   EXPECT_OK(srBranch->ReplaceRoutingElement(srEnd, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 800, 0})));
-  EXPECT_LT(PositionOf(builder::ControlPointsOf(srBranch).Last()).DistanceTo({0, 800, 0}), 1e-9);
+  EXPECT_LT(builder::PositionOf(builder::ControlPointsOf(srBranch).Last()).DistanceTo({0, 800, 0}), 1e-9);
 }
 
 TEST_F(BranchModel, TheClosestControlPointsBracketThePoint)
@@ -208,12 +201,12 @@ TEST_F(BranchModel, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
 
   ZOROmxSR<ZORIEbmRoutingElement> srElement;
   ASSERT_OK(lPoints[1]->GetRoutingElement(srElement));
-  ZORIKpxParm_var spLength = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.3);
+  ZORIKpxParm_var spLength = builder::LengthParameter(0.3);
   ASSERT_OK(srElement->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(lPoints[1]), spLength));
   ASSERT_OK(srBranch->Update());
   lPoints = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lPoints.Size(), 3);
-  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-6);
+  EXPECT_LT(builder::PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-6);
   ZOROmxSR<ZORIEbmControlPoint> srDirectional;
   ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(lPoints[1])->GetDirectionalPoint(srDirectional));
   EXPECT_EQ(srDirectional, lPoints[2]);
@@ -229,7 +222,7 @@ TEST_F(BranchModel, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
   ZOROmxSR<ZORIKpxParm> srStraight;
   ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPFlexDirectionalPoint>(lPoints[2])->GetDirectionalLength(srStraight));
   srStraight->Valuate(0.4);
-  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({400, 0, 0}), 1e-6);
+  EXPECT_LT(builder::PositionOf(lPoints[2]).DistanceTo({400, 0, 0}), 1e-6);
   ASSERT_OK(srElement->RemoveDirectionalPoint(lPoints[2]));
   ASSERT_OK(srBranch->Update());
   EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 2);
@@ -254,7 +247,7 @@ TEST_F(BranchModel, UndoBringsADirectionalPointBackWithItsSlice)
   srValue->Valuate(2.2);
   {
     const ZORUndoCommand command;
-    const ZORIKpxParm_var spLength = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.3);
+    const ZORIKpxParm_var spLength = builder::LengthParameter(0.3);
     ASSERT_OK(srElement->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(lPoints[1]), spLength));
   }
   {
@@ -267,7 +260,7 @@ TEST_F(BranchModel, UndoBringsADirectionalPointBackWithItsSlice)
   ASSERT_TRUE(ZORUndoJournal::Undo());
   const auto lBack = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lBack.Size(), 3);
-  EXPECT_LT(PositionOf(lBack[2]).DistanceTo({300, 0, 0}), 1e-6);
+  EXPECT_LT(builder::PositionOf(lBack[2]).DistanceTo({300, 0, 0}), 1e-6);
   ZOROmxSR<ZORIKpxParm> srBackValue;
   ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(lBack[2])->GetLocalLengthValue(srBackValue));
   EXPECT_NEAR(srBackValue->AsReal(), 2.2, 1e-12);
@@ -299,15 +292,15 @@ TEST_F(BranchModel, AConnectionEndsTheBranchOnAPortOfTheAssembly)
   fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(placed, srStartAxis);
   fields.port = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pump, spPort);
   fields.withDirectionalPoint = true;
-  fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.3);
+  fields.length = builder::LengthParameter(0.3);
   ZOROmxSR<ZORIEbmRoutingElement> srPortElement;
   ASSERT_OK(srBranch->AddConnection(ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields), srPortElement));
   ASSERT_OK(srBranch->Update());
 
   const auto lPoints = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lPoints.Size(), 3);
-  EXPECT_LT(PositionOf(lPoints[1]).DistanceTo({0, 0, -10}), 1e-9);
-  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, -10}), 1e-9);
+  EXPECT_LT(builder::PositionOf(lPoints[1]).DistanceTo({0, 0, -10}), 1e-9);
+  EXPECT_LT(builder::PositionOf(lPoints[2]).DistanceTo({300, 0, -10}), 1e-9);
   ZOROmxSR<ZORIKpxParm> srType;
   ASSERT_OK(srPortElement->GetType(srType));
   EXPECT_EQ(srType->AsString(), RoutingElementTypeEnum::Port);
@@ -346,8 +339,8 @@ TEST_F(BranchModel, ASupportGivesAnEntryAndAnExitInOneElement)
 
   const auto lPoints = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lPoints.Size(), 4);
-  EXPECT_LT(PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-9);
-  EXPECT_LT(PositionOf(lPoints[3]).DistanceTo({400, 0, 0}), 1e-9);
+  EXPECT_LT(builder::PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-9);
+  EXPECT_LT(builder::PositionOf(lPoints[3]).DistanceTo({400, 0, 0}), 1e-9);
   ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry(lPoints[2]);
   ASSERT_TRUE(qiEntry);
   EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmCPSupportExitPoint>(lPoints[2]));
@@ -375,7 +368,7 @@ TEST_F(BranchModel, ASupportGivesAnEntryAndAnExitInOneElement)
   const auto lFree = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lFree.Size(), 4);
   EXPECT_TRUE(ZOROmxQIPtr<ZORIEbmCPPassingPoint>(lFree[3]));
-  EXPECT_LT(PositionOf(lFree[3]).DistanceTo({400, 0, 0}), 1e-9);
+  EXPECT_LT(builder::PositionOf(lFree[3]).DistanceTo({400, 0, 0}), 1e-9);
   ZOROmxSR<ZORIEbmRoutingElement> srSecond;
   ASSERT_OK(lFree[3]->GetRoutingElement(srSecond));
   EXPECT_EQ(srSecond, newElements[2]);

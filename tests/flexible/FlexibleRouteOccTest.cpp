@@ -27,11 +27,6 @@ namespace {
 
 using namespace builder;
 
-template <class T> ZOROmxSR<T> OfApplication(const ZORBaseUnknown* ipProduct)
-{
-  return ZORApplExtensionOf<T>(ipProduct, ZORApplicationOf(ipProduct));
-}
-
 ZORMathPoint First(ZORIFluRouteSegment* ipSlice)
 {
   ZORMathPoint point;
@@ -54,7 +49,6 @@ protected:
     spRoot = Root();
     spHose = Reference("Piping_Flexible_Pipe", "Hose");
     spCurve = FlexCurve(ContainerOf(spHose), {{0, 0, 0}, {250, 0, 0}, {1000, 0, 0}});
-    ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1));
     const ZORMathTransformation turn(std::numbers::pi / 2, ZORMathLine(ZORMathPoint(), ZORMathVector(0, 0, 1)));
     spOccurrence = Place(spRoot, spHose, ZORMathTransformation(ZORMathVector(10, 0, 0)) * turn);
     qiRoute = spOccurrence;
@@ -187,7 +181,7 @@ TEST_F(FlexibleRouteOcc, AShapeThatCannotBePutInEditModeIsReportedByTheOperation
        }},
       // The helper loads the shape when it is made: after a reload, at the next query.
       {"ZOREFluFlexibleRouteReferenceHelper::m_EnsureRouteIsLoaded", "ZOREFluFlexibleRouteReferenceHelper",
-       [&] { EXPECT_TRUE(OfApplication<ZORIFluFlexibleRouteReferenceHelper>(spHose)); }, true},
+       [&] { EXPECT_TRUE(ZORApplExtensionOf<ZORIFluFlexibleRouteReferenceHelper>(spHose)); }, true},
   };
   // Each asker reports the failed step as its own, with the condition written out.
   const auto reported = [&](const Asker& iAsker, std::string_view iCondition) {
@@ -235,7 +229,7 @@ TEST_F(FlexibleRouteOcc, ASliceKnowsItsElementItsLengthAndWhetherItCanBeStraight
   unsigned char bStraight = 0;
   ASSERT_OK(lSlices[1]->IsSliceCanBeStraighten(bStraight));
   EXPECT_EQ(bStraight, 1);
-  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(2));
+  SetBuildAlgorithm(spCurve, 2);
   ASSERT_OK(lSlices[1]->IsSliceCanBeStraighten(bStraight));
   EXPECT_EQ(bStraight, 0);
 }
@@ -248,7 +242,7 @@ TEST_F(FlexibleRouteOcc, AnUpdateOfTheHoseMeasuresTheInsulationsOfItsOccurrences
   const ZOROmxSR<ZORIL3dInsulationRoute> srInsulation = ZORInsulations::Create(spOccurrence, srA, srB);
   ASSERT_TRUE(srInsulation);
   const ZOROmxSR<ZORIFluFlexibleRouteIntegration> srIntegration =
-      OfApplication<ZORIFluFlexibleRouteIntegration>(spHose);
+      ZORApplExtensionOf<ZORIFluFlexibleRouteIntegration>(spHose);
   ASSERT_TRUE(srIntegration);
   ASSERT_OK(srIntegration->Update());
   EXPECT_NEAR(srInsulation->GetLength(), 250.0, 1.0);
@@ -261,7 +255,7 @@ protected:
   {
     spHose = Reference("Piping_Flexible_Pipe", "Hose");
     spCurve = FlexCurve(ContainerOf(spHose), {{0, 0, 0}, {100, 0, 0}, {200, 0, 0}, {300, 0, 0}, {400, 0, 0}});
-    srIntegration = OfApplication<ZORIFluFlexibleRouteIntegration>(spHose);
+    srIntegration = ZORApplExtensionOf<ZORIFluFlexibleRouteIntegration>(spHose);
     ASSERT_TRUE(srIntegration);
     for (int i = 1; i <= 5; ++i) lPoints.Append(PointOf(spCurve, i));
   }
@@ -289,7 +283,7 @@ TEST_F(RouteIntegration, PointsAreRemovedFromTheHighestAndInsertedInListOrder)
   ASSERT_OK(srIntegration->AddPoints({spX, spY}, 1));
   EXPECT_EQ(Points(), (ZORListValZORISpecObject_var{lPoints[1], spX, spY, lPoints[4]}));
   double dSlack = -1.0;
-  const ZOROmxSR<ZORIFluGeomAttributesAccess> srAttributes = OfApplication<ZORIFluGeomAttributesAccess>(spHose);
+  const ZOROmxSR<ZORIFluGeomAttributesAccess> srAttributes = ZORApplExtensionOf<ZORIFluGeomAttributesAccess>(spHose);
   ASSERT_TRUE(srAttributes);
   EXPECT_OK(srAttributes->GetValueAtPoint(dSlack, spY, "LocalSlack"));
   EXPECT_EQ(dSlack, 0.0);

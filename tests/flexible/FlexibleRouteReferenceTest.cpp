@@ -5,6 +5,7 @@
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
 #include "ZOREbmConstants.h"
 #include "ZORFault.h"
 #include "ZORIEbmControlPoint.h"
@@ -15,39 +16,15 @@
 #include "ZORIFluFlexibleRouteReferenceHelper.h"
 #include "ZORIFluGeomAttributesAccess.h"
 #include "ZORIFluNavFromRefToChildren.h"
-#include "ZORIL3dPort.h"
 #include "ZORIPLMPort.h"
 #include "ZORIRepresentation.h"
 #include "ZORIYraObject.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORRepresentation.h"
 #include "ZORSwitches.h"
 
 namespace {
 
 using namespace builder;
-
-template <class T> ZOROmxSR<T> OfApplication(const ZORBaseUnknown* ipProduct)
-{
-  ZOROmxSR<T> srInterface;
-  const ZORIYraObject_var qiObject(ipProduct);
-  ZORUnicodeString uApplication;
-  if (qiObject && SUCCEEDED(qiObject->GetApplication(uApplication)))
-    qiObject->QueryApplExtension(uApplication, T::ClassId(), srInterface.VoidOut());
-  return srInterface;
-}
-
-ZORMathPoint PositionOf(const ZORIEbmControlPoint* ipPoint)
-{
-  ZORMathPoint point;
-  EXPECT_OK(ipPoint->GetMathPosition(point));
-  return point;
-}
-
-ZORIKpxParm_var Length(double idMetres)
-{
-  return ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("", idMetres);
-}
 
 /// A legacy hose A, B, C at x = 0, 250 and 1000.
 class FlexibleRouteReference : public HostTest {
@@ -56,9 +33,8 @@ protected:
   {
     spHose = Reference("Piping_Flexible_Pipe", "Hose");
     spCurve = FlexCurve(ContainerOf(spHose), {{0, 0, 0}, {250, 0, 0}, {1000, 0, 0}});
-    ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1));
-    srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spHose);
-    srHelper = OfApplication<ZORIFluFlexibleRouteReferenceHelper>(spHose);
+    srRoute = FlexibleRoute(spHose);
+    srHelper = ZORApplExtensionOf<ZORIFluFlexibleRouteReferenceHelper>(spHose);
     ASSERT_TRUE(srRoute && srHelper);
     ASSERT_OK(srHelper->GetControlPoints(lControlPoints));
     ASSERT_EQ(lControlPoints.Size(), 3);
@@ -148,13 +124,13 @@ TEST_F(FlexibleRouteReference, LegacyParametersComeFromTheCurve)
 
 TEST_F(FlexibleRouteReference, ACurveThatCannotBeSimulatedMakesNoBody)
 {
-  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(3));
+  SetBuildAlgorithm(spCurve, 3);
   ZOROmxSR<ZORBody> srBody;
   EXPECT_HR(srRoute->CreateSimulatedCurveBody(0.0, srBody), E_FAIL);
   EXPECT_FALSE(srBody);
 
-  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildAlgorithm")->Valuate(1));
-  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Bend")));
+  SetBuildAlgorithm(spCurve, 1);
+  SetBuildMethod(spCurve, "Bend");
   EXPECT_HR(srRoute->CreateSimulatedCurveBody(0.0, srBody), E_FAIL);
   EXPECT_TRUE(Traced("!osrBuildMode", "ZOREFluFlexibleRouteReference::m_GetFlexCurveData")) << Traces();
   EXPECT_FALSE(srBody);
@@ -163,10 +139,10 @@ TEST_F(FlexibleRouteReference, ACurveThatCannotBeSimulatedMakesNoBody)
 TEST_F(FlexibleRouteReference, AnUpdateThatTheModelerRefusesFails)
 {
   // Shorter than the straight line between its ends: the curve cannot be built.
-  ASSERT_OK(ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString("Length")));
-  ASSERT_OK(ParameterOf(spCurve, "PspCrvLength")->Valuate(0.5));
+  SetBuildMethod(spCurve, "Length");
+  SetCurveLength(spCurve, 0.5);
   EXPECT_HR(srRoute->Update(), E_FAIL);
-  ASSERT_OK(ParameterOf(spCurve, "PspCrvLength")->Valuate(1.2));
+  SetCurveLength(spCurve, 1.2);
   EXPECT_OK(srRoute->Update());
 }
 
@@ -198,13 +174,13 @@ TEST_F(FlexibleRouteReference, NoMinimumBendRadiusBelowThePartsOwnIsWritten)
 {
   const auto srAccess = ZOROmxQIPtr<ZORIFluGeomAttributesAccess>(spHose);
   ASSERT_TRUE(srAccess);
-  EXPECT_HR(srAccess->SetValue(Length(0.3), "PspCrvMinBendRadius"), E_FAIL);
+  EXPECT_HR(srAccess->SetValue(LengthParameter(0.3), "PspCrvMinBendRadius"), E_FAIL);
 
   SetAttribute(spHose, "V_ReferenceBendRadius", 0.2);
-  EXPECT_HR(srAccess->SetValue(Length(0.15), "PspCrvMinBendRadius"), E_FAIL);
+  EXPECT_HR(srAccess->SetValue(LengthParameter(0.15), "PspCrvMinBendRadius"), E_FAIL);
   EXPECT_HR(srAccess->SetValue(nullptr, "PspCrvMinBendRadius"), E_FAIL);
   for (const double radius : {0.2, 0.25}) {
-    EXPECT_OK(srAccess->SetValue(Length(radius), "PspCrvMinBendRadius"));
+    EXPECT_OK(srAccess->SetValue(LengthParameter(radius), "PspCrvMinBendRadius"));
     ZORIKpxParm_var spRadius;
     EXPECT_OK(srAccess->GetValue(spRadius, "PspCrvMinBendRadius"));
     EXPECT_DOUBLE_EQ(spRadius->AsReal(), radius);
@@ -213,7 +189,7 @@ TEST_F(FlexibleRouteReference, NoMinimumBendRadiusBelowThePartsOwnIsWritten)
 
 TEST_F(FlexibleRouteReference, TheNavigationFindsTheSweepAndItsCurve)
 {
-  const auto srNavigation = OfApplication<ZORIFluNavFromRefToChildren>(spHose);
+  const auto srNavigation = ZORApplExtensionOf<ZORIFluNavFromRefToChildren>(spHose);
   ASSERT_TRUE(srNavigation);
   ZOROmxSR<ZORBaseUnknown> srFlexCurve, srCanonicCurve;
   EXPECT_OK(srNavigation->GetGeomRouteFlexCurve(srFlexCurve));
@@ -228,7 +204,7 @@ TEST_F(FlexibleRouteReference, TheNavigationFindsTheSweepAndItsCurve)
 TEST_F(FlexibleRouteReference, AHoseWithoutSweepHasNoGeometry)
 {
   const ZORIPLMNavReference_var spBare = Reference("Piping_Flexible_Pipe", "Bare");
-  const auto srNavigation = OfApplication<ZORIFluNavFromRefToChildren>(spBare);
+  const auto srNavigation = ZORApplExtensionOf<ZORIFluNavFromRefToChildren>(spBare);
   ASSERT_TRUE(srNavigation);
   // A handle that holds something on entry is no answer.
   ZOROmxSR<ZORBaseUnknown> srSweep(spCurve.Get());
@@ -236,8 +212,7 @@ TEST_F(FlexibleRouteReference, AHoseWithoutSweepHasNoGeometry)
   ZOROmxSR<ZORBaseUnknown> srCurve;
   EXPECT_HR(srNavigation->GetGeomRouteFlexCurve(srCurve), E_FAIL);
 
-  const auto srBareRoute = OfApplication<ZORIFluFlexibleRouteReference>(spBare);
-  ASSERT_TRUE(srBareRoute);
+  const auto srBareRoute = FlexibleRoute(spBare);
   ZOROmxList<ZORIEbmRoutingElement> lElements;
   EXPECT_HR(srBareRoute->GetRoutingElements(lElements), E_FAIL);
   EXPECT_TRUE(Traced("!srBranch", "ZOREFluFlexibleRouteReference::GetRoutingElements")) << Traces();
@@ -309,8 +284,7 @@ TEST_P(FlexibleRouteBinding, TheNewModelIsBoundOnlyUnderItsSwitch)
     const ZORIPLMNavReference_var spHose = Reference("Piping_Flexible_Pipe", "Hose");
     FlexibleBranch(spHose, {{0, 0, 0}, {500, 0, 0}});
     ZORRepresentation::ListOf(spHose).front()->SetLoadMode(ZORLoadMode::Edit + 1);
-    const auto srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spHose);
-    ASSERT_TRUE(srRoute);
+    const auto srRoute = FlexibleRoute(spHose);
     int mode = 0;
     ZORRepresentation::ListOf(spHose).front()->GetLoadMode(mode);
     EXPECT_EQ(mode, ZORLoadMode::Edit);
@@ -340,8 +314,7 @@ TEST_F(FlexibleRouteFactory, ANewFlexiblePipeIsRoutedThroughItsReference)
 {
   ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
   const ZORIPLMNavReference_var spPipe = FactoryReference("Piping_Flexible_Pipe", "Hose");
-  const auto srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spPipe);
-  ASSERT_TRUE(srRoute);
+  const auto srRoute = FlexibleRoute(spPipe);
   EXPECT_TRUE(srRoute->IsEbmData());
   ZOROmxList<ZORIEbmRoutingElement> lElements;
   EXPECT_OK(srRoute->GetRoutingElements(lElements));
@@ -367,9 +340,7 @@ protected:
     ASSERT_OK(ZOROmxQIPtr<PLMIPublications>(spPipe)->ListPorts(lPorts));
     ASSERT_EQ(lPorts.Size(), 2);
     spStartPort = lPorts[1];
-    const ZORISpecObject_var spAxis = AxisSystem(ContainerOf(valve), ZORMathAxis({}, {1, 0, 0}, {0, 1, 0}));
-    ASSERT_OK(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port));
-    spValvePort = Port(valve, "Piping_Part_Port", "v", spAxis);
+    spValvePort = LayoutPort(valve, "Piping_Part_Port", "v", ZORMathAxis({}, {1, 0, 0}, {0, 1, 0}));
     qiHelper = hose;
     ASSERT_TRUE(qiHelper);
     ASSERT_OK(qiHelper->GetControlPoints(lControlPoints));

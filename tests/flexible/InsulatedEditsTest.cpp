@@ -12,7 +12,6 @@
 #include "ZORIFluRouteSegment.h"
 #include "ZORIL3dInsulatedRoute.h"
 #include "ZORInsulations.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORSwitches.h"
 
 namespace {
@@ -150,9 +149,7 @@ protected:
     if (GetParam().bNewModel)
       srBranch = FlexibleBranch(spHose, {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
     else
-      ASSERT_OK(
-          ParameterOf(FlexCurve(ContainerOf(spHose), {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}}), "PspCrvBuildAlgorithm")
-              ->Valuate(1));
+      FlexCurve(ContainerOf(spHose), {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
     spOccurrence = Place(spRoot, spHose);
     qiRoute = spOccurrence;
     ASSERT_TRUE(qiRoute);
@@ -222,7 +219,7 @@ TEST_F(InsulatedEdits, AConnectionAtAnEndTakesTheInsulationsOfThatEnd)
   fields.context = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spOccurrence, srStartAxis);
   fields.port = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spPump, spPort);
   fields.withDirectionalPoint = true;
-  fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", 0.1);
+  fields.length = LengthParameter(0.1);
   const ZOROmxSR<ZORIL3dInsulationRoute> srSecond =
       ZORInsulations::Create(spOccurrence, ControlPoints()[1], ControlPoints()[3]);
 

@@ -4,8 +4,8 @@
 #include "ZORBody.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
 #include "ZORIEbmBranchGeoFlexible.h"
-#include "ZORIYraObject.h"
 #include "ZORSwitches.h"
 #include "ZORYraTopoServices.h"
 
@@ -151,12 +151,8 @@ public:
     if (!m_srReference->IsEbmData()) {
       // A legacy curve keeps its build method and length as parameters of its own.
       const bool bLength = ZORUnicodeString(iMode) == ZOREbm::Enumere::FlexBuildModeEnum::BMLength;
-      const ZORISpecObject_var spCurve(m_srBranch);
-      builder::Check(
-          builder::ParameterOf(spCurve, "PspCrvBuildMethod")->Valuate(ZORUnicodeString(bLength ? "Length" : "Slack")),
-          "a legacy build method");
-      builder::Check(builder::ParameterOf(spCurve, "PspCrvLength")->Valuate(m_length / ZORMillimetresPerMetre),
-                     "a legacy length");
+      builder::SetBuildMethod(m_srBranch, bLength ? "Length" : "Slack");
+      builder::SetCurveLength(m_srBranch, m_length / ZORMillimetresPerMetre);
       Update();
       return;
     }
@@ -184,14 +180,7 @@ private:
   static ZOROmxSR<ZORIFluFlexibleRouteReference> m_RouteOf(const ZORBaseUnknown* ipHose, bool ibLegacy)
   {
     ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", !ibLegacy);
-    ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute;
-    const ZORIYraObject_var qiObject(ipHose);
-    ZORUnicodeString uApplication;
-    builder::Check(qiObject->GetApplication(uApplication), "an application");
-    builder::Check(
-        qiObject->QueryApplExtension(uApplication, ZORIFluFlexibleRouteReference::ClassId(), srRoute.VoidOut()),
-        "a flexible route");
-    return srRoute;
+    return builder::FlexibleRoute(ipHose);
   }
   ZOROmxList<ZORIEbmControlPoint> m_Points(int iElement)
   {
@@ -203,8 +192,7 @@ private:
   void m_AddDirectional(ZORIEbmRoutingElement* ipElement, ZORIEbmControlPoint* ipPoint, double idMillimetres)
   {
     ZOROmxQIPtr<ZORIEbmCPPassingPoint>(ipPoint)->SetTangentDirection({1, 0, 0});
-    const auto spLength =
-        ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", idMillimetres / ZORMillimetresPerMetre);
+    const auto spLength = builder::LengthParameter(idMillimetres / ZORMillimetresPerMetre);
     builder::Check(ipElement->AddDirectionalPoint(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(ipPoint), spLength),
                    "a directional point");
   }

@@ -57,7 +57,7 @@ protected:
   {
     manager = nullptr;
     route = GetParam().make(idEnd);
-    manager = route->Reference();
+    manager = builder::SplitMergeManager(route->Reference());
   }
 
   /// Runs an edit under the manager's protocol, and checks what the user is told.

@@ -3,6 +3,7 @@
 #include "BareRouteReference.h"
 #include "ZORAEbmBranchAdapters.h"
 #include "ZORAEbmControlPointAdapters.h"
+#include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMath.h"
@@ -40,7 +41,7 @@ public:
   HRESULT AddLocalInformation() override
   {
     spMode = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateString("Mode", "GlobalSlack");
-    spLength = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", 0.0);
+    spLength = builder::LengthParameter(0.0);
     return S_OK;
   }
   HRESULT GetLocalInfoMode(ZOROmxSR<ZORIKpxParm>& osrMode) override { return Give(spMode.Get(), osrMode); }
@@ -56,8 +57,7 @@ public:
   HRESULT GetDirectionalLength(ZOROmxSR<ZORIKpxParm>& osrLength) override
   {
     if (!pReference) return E_UNEXPECTED;
-    osrLength = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Straight", std::abs(x - pReference->x) /
-                                                                                          ZORMillimetresPerMetre);
+    osrLength = builder::LengthParameter(std::abs(x - pReference->x) / ZORMillimetresPerMetre);
     return S_OK;
   }
 

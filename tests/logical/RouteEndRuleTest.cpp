@@ -7,7 +7,6 @@
 #include "ZORIPLMPort.h"
 #include "ZORIYraManageRouteEndBR.h"
 #include "ZORSwitches.h"
-#include "ZORYraPortServices.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ protected:
   RouteEndRule()
   {
     ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_ManageESbyBR", true);
-    builder::Connect(pipe, PortOf(pipe, "ExtremityPort2"), valve, valvePort);
+    builder::Connect(pipe, builder::PortOf(pipe, "ExtremityPort2"), valve, valvePort);
     ZORBusinessRules::Register(
         ruleSet,
         [this](ZORBaseUnknown*, ZORBRContext& ioContext) {
@@ -37,18 +36,6 @@ protected:
         },
         "Piping_Pipe_Occurrence");
     ZORInstantiateComponent("ZOREYraManageRouteEndBR", launcher);
-  }
-
-  static ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
-  {
-    ZORListValZORBaseUnknown_var lPorts;
-    ZORYraPortServices::ListPorts(ipProduct, lPorts);
-    for (const ZORBaseUnknown_var& spPort : lPorts) {
-      ZORUnicodeString uName;
-      ZORIPLMPort_var(spPort)->GetName(uName);
-      if (uName == iName) return spPort;
-    }
-    return nullptr;
   }
 
   static std::string Label(const ZORBaseUnknown* ipObject)

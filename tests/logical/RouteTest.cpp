@@ -14,7 +14,6 @@
 #include "ZORIYraRoute.h"
 #include "ZORMainSweep.h"
 #include "ZORYraExtServices.h"
-#include "ZORYraPortServices.h"
 
 #include <tuple>
 
@@ -23,22 +22,10 @@ namespace {
 /// Rigid pipes of the assembly, and what their ends meet.
 class Routes : public LogicalFixture {
 protected:
-  static ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
-  {
-    ZORListValZORBaseUnknown_var lPorts;
-    ZORYraPortServices::ListPorts(ipProduct, lPorts);
-    for (const ZORBaseUnknown_var& spPort : lPorts) {
-      ZORUnicodeString uName;
-      ZORIPLMPort_var(spPort)->GetName(uName);
-      if (uName == iName) return spPort;
-    }
-    return nullptr;
-  }
-
   static ZORUnicodeString PortStyle(const ZORBaseUnknown* ipProduct, const char* iPort)
   {
     ZOROmxSR<ZORIKpxParm> srStyle;
-    ZORIYraAttribute_var(PortOf(ipProduct, iPort))->GetAttrValue("V_EndStyle", srStyle);
+    ZORIYraAttribute_var(builder::PortOf(ipProduct, iPort))->GetAttrValue("V_EndStyle", srStyle);
     return srStyle ? srStyle->AsString() : "<none>";
   }
 
@@ -119,7 +106,7 @@ TEST_F(Routes, ARouteWithThreeEndPortsReadsAndWritesOnlyItsOwnValue)
   EXPECT_EQ(Styles(R), "BW|FL");
   ASSERT_OK(ZORIYraRoute_var(R)->SetEndStyles("SW", "TH"));
   EXPECT_EQ(builder::AttributeText(R, "V_EndStyle"), "SW X TH");
-  EXPECT_EQ(builder::AttributeText(PortOf(R, "ExtremityPort1"), "V_EndStyle"), "");
+  EXPECT_EQ(builder::AttributeText(builder::PortOf(R, "ExtremityPort1"), "V_EndStyle"), "");
 }
 
 TEST_F(Routes, APortThatRefusesItsStyleFailsTheWrite)
@@ -149,8 +136,8 @@ class JoinedRoutes : public Routes {
 protected:
   JoinedRoutes()
   {
-    builder::Connect(A, PortOf(A, "ExtremityPort2"), R, PortOf(R, "ExtremityPort1"));
-    builder::Connect(R, PortOf(R, "ExtremityPort2"), B, PortOf(B, "ExtremityPort1"));
+    builder::Connect(A, builder::PortOf(A, "ExtremityPort2"), R, builder::PortOf(R, "ExtremityPort1"));
+    builder::Connect(R, builder::PortOf(R, "ExtremityPort2"), B, builder::PortOf(B, "ExtremityPort1"));
     StartOnCurve(T, R, 400.0);
   }
 
@@ -193,14 +180,14 @@ TEST_F(JoinedRoutes, ABranchOnTheCurvePointsAtTheRouteAndEndsOnIt)
 
 TEST_F(JoinedRoutes, PortsGivenExplicitlyListWhatIsConnectedThere)
 {
-  const ZORListValZORBaseUnknown_var lPorts{PortOf(R, "ExtremityPort1"), PortOf(R, "ExtremityPort2")};
+  const ZORListValZORBaseUnknown_var lPorts{builder::PortOf(R, "ExtremityPort1"), builder::PortOf(R, "ExtremityPort2")};
   ZOROwningList<> lObjects, lAll, lFree, lFreeAll;
   EXPECT_HR(ZORIYraRoute_var(R)->ListObjectsConnectedToPorts(lObjects, &lPorts), S_OK);
   EXPECT_EQ(Names(lObjects), "AB");
   // Only a route that imports a port's geometry counts there, and an end-to-end neighbour is no such route.
   EXPECT_HR(ZORIYraRoute_var(R)->ListConnectedObjects(lAll, &lPorts, false), S_OK);
   EXPECT_EQ(Names(lAll), "..");
-  const ZORListValZORBaseUnknown_var lFreePorts{PortOf(T, "ExtremityPort2")};
+  const ZORListValZORBaseUnknown_var lFreePorts{builder::PortOf(T, "ExtremityPort2")};
   EXPECT_HR(ZORIYraRoute_var(T)->ListObjectsConnectedToPorts(lFree, &lFreePorts), S_OK);
   EXPECT_TRUE(lFree.IsEmpty());
   EXPECT_HR(ZORIYraRoute_var(T)->ListConnectedObjects(lFreeAll, &lFreePorts, true), S_OK);
@@ -220,9 +207,9 @@ TEST_F(Routes, TheLookBehindGivesTheRouteBeyondAnIntermediatePart)
   const auto PortAt = [&](const char* iName, const ZORMathPoint& iAt) {
     return builder::Port(valve, "Piping_Part_Port", iName, builder::Point(builder::ContainerOf(valve), iAt));
   };
-  builder::Connect(R, PortOf(R, "ExtremityPort2"), valve, PortAt("v1", {1000, 0, 0}));
-  builder::Connect(valve, PortAt("v2", {1000, 0, 0}), B, PortOf(B, "ExtremityPort1"));
-  const ZORListValZORBaseUnknown_var lPorts{PortOf(R, "ExtremityPort2"), PortOf(R, "ExtremityPort1")};
+  builder::Connect(R, builder::PortOf(R, "ExtremityPort2"), valve, PortAt("v1", {1000, 0, 0}));
+  builder::Connect(valve, PortAt("v2", {1000, 0, 0}), B, builder::PortOf(B, "ExtremityPort1"));
+  const ZORListValZORBaseUnknown_var lPorts{builder::PortOf(R, "ExtremityPort2"), builder::PortOf(R, "ExtremityPort1")};
 
   ZOROwningList<> lBehind, lPlain;
   ASSERT_OK(ZORIYraRoute_var(R)->ListConnectedObjects(lBehind, &lPorts, true));
@@ -236,7 +223,7 @@ TEST_F(Routes, TheLookBehindGivesTheRouteBeyondAnIntermediatePart)
   const auto PortOn = [](const ZORBaseUnknown* ipPart, const char* iName) {
     return builder::Port(ipPart, "Piping_Part_Port", iName, builder::Point(builder::ContainerOf(ipPart), {}));
   };
-  builder::Connect(R, PortOf(R, "ExtremityPort1"), W, PortOn(W, "w1"));
+  builder::Connect(R, builder::PortOf(R, "ExtremityPort1"), W, PortOn(W, "w1"));
   builder::Connect(W, PortOn(W, "w2"), other, PortOn(other, "o"));
   ZOROwningList<> lShort;
   ASSERT_OK(ZORIYraRoute_var(R)->ListConnectedObjects(lShort, &lPorts, true));
@@ -256,7 +243,7 @@ protected:
     int status = 0;
     builder::Check(ZORIYraPhysical_var(P)->SetPhysicalSpecification({"PipingSpecification", "CS300", resource}, status),
                    "a specification of its own");
-    builder::Connect(P, PortOf(P, "ExtremityPort2"), N, PortOf(N, "ExtremityPort1"));
+    builder::Connect(P, builder::PortOf(P, "ExtremityPort2"), N, builder::PortOf(N, "ExtremityPort1"));
   }
 
   builder::Occurrence spool = builder::Product(root, "Piping_Spool", "S");
@@ -353,7 +340,7 @@ TEST_F(Split, APipeIsCutInsideASegmentAtANewNode)
   const builder::Occurrence W = builder::Product(schematic, "Piping_Logical_Part", "W");
   builder::Implement(Q, W);
   builder::Check(ZORIYraSpool_var(spool)->AddMember(Q, nullptr), "a member");
-  builder::Connect(Q, PortOf(Q, "ExtremityPort2"), M, PortOf(M, "ExtremityPort1"));
+  builder::Connect(Q, builder::PortOf(Q, "ExtremityPort2"), M, builder::PortOf(M, "ExtremityPort1"));
 
   ZORIYraRoute* pNew = nullptr;
   ASSERT_OK(ZORIYraRoute_var(Q)->SplitRoute(nullptr, 1, 400, pNew));

@@ -7,12 +7,10 @@
 #include "ZORBuilderLogical.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORIAlias.h"
-#include "ZORIL3dPort.h"
 #include "ZORLogicalPhysicalMap.h"
 #include "ZORMsgCatalog.h"
 #include "ZORObject.h"
 #include "ZORSwitches.h"
-#include "ZORYraPortServices.h"
 
 #include <string>
 
@@ -49,11 +47,9 @@ public:
     builder::Occurrence part = builder::Product(root, base + "_Part", iName);
     double x = 0;
     for (const char* pPort : iPorts) {
-      ZORISpecObject_var spAxis =
-          builder::AxisSystem(builder::ContainerOf(part), ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+      const ZORBaseUnknown_var spPort =
+          builder::LayoutPort(part, base + "_Part_Port", pPort, ZORMathAxis({x, 0, 0}, {1, 0, 0}, {0, 1, 0}));
       x += 10;
-      builder::Check(ZORL3dDefinePort(spAxis, ZORL3dPortKind::Port, nullptr), "a layout port");
-      const ZORBaseUnknown_var spPort = builder::Port(part, base + "_Part_Port", pPort, spAxis);
       builder::SetAttribute(spPort, "V_FunctionalName", ZORUnicodeString(pPort));
     }
     return part;
@@ -68,22 +64,10 @@ public:
     return pipe;
   }
 
-  static ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const char* iName)
-  {
-    ZORListValZORBaseUnknown_var lPorts;
-    ZORYraPortServices::ListPorts(ipProduct, lPorts);
-    for (const ZORBaseUnknown_var& spPort : lPorts) {
-      ZORUnicodeString uName;
-      ZORIPLMPort_var(spPort)->GetName(uName);
-      if (uName == iName) return spPort;
-    }
-    throw std::runtime_error(std::string("no port ") + iName);
-  }
-
   static void Join(const ZORBaseUnknown* ipFirst, const char* iFirstPort, const ZORBaseUnknown* ipSecond,
                    const char* iSecondPort)
   {
-    builder::Connect(ipFirst, PortOf(ipFirst, iFirstPort), ipSecond, PortOf(ipSecond, iSecondPort));
+    builder::Connect(ipFirst, builder::PortOf(ipFirst, iFirstPort), ipSecond, builder::PortOf(ipSecond, iSecondPort));
   }
 
   /// A logical item with ports "InOut" unless given as name:direction.

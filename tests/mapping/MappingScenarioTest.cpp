@@ -161,8 +161,9 @@ class Branching : public MappingFixture {
 protected:
   Branching()
   {
-    ZORApplExtensionOf<ZORIFluRigidRouteReference>(M)->CreateBranchPort(pBranchPort, 1, Length(0.5), {0, 1, 0},
-                                                                        Length(0.2), nullptr, "BranchPort1");
+    ZORApplExtensionOf<ZORIFluRigidRouteReference>(M)->CreateBranchPort(pBranchPort, 1, builder::LengthParameter(0.5),
+                                                                        {0, 1, 0}, builder::LengthParameter(0.2),
+                                                                        nullptr, "BranchPort1");
     branchPort = ZORAdopt(pBranchPort);
     Join(v1, "A", M, "ExtremityPort1");
     Join(M, "ExtremityPort2", v2, "A");
@@ -176,11 +177,6 @@ protected:
       builder::Implement(valves[i], logicals[i]);
       builder::AddToLine(line, routes[i]);
     }
-  }
-
-  static ZORIKpxParm_var Length(double idMetres)
-  {
-    return ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", idMetres);
   }
 
   ZORBaseUnknown_var B = Item("Branch", "B", {"1"});
@@ -222,8 +218,8 @@ TEST_F(Branching, TwoHeadersJoinedAtPortsOfOneNameKeepTwoBranchPoints)
   // Q now runs from M's "BranchPort1" to that of a second header M2, between v4 and v5; R3 joins B to B2.
   const ZORBaseUnknown_var M2 = Pipe("M2"), v4 = Part("v4", {"A"}), v5 = Part("v5", {"A"});
   ZORIFluPortRef* pSecond = nullptr;
-  ZORApplExtensionOf<ZORIFluRigidRouteReference>(M2)->CreateBranchPort(pSecond, 1, Length(0.5), {0, 1, 0}, Length(0.2),
-                                                                       nullptr, "BranchPort1");
+  ZORApplExtensionOf<ZORIFluRigidRouteReference>(M2)->CreateBranchPort(
+      pSecond, 1, builder::LengthParameter(0.5), {0, 1, 0}, builder::LengthParameter(0.2), nullptr, "BranchPort1");
   const ZOROmxSR<ZORIFluPortRef> second = ZORAdopt(pSecond);
   builder::Check(ZORConnectionStore::Disconnect(Q, v3), "a free end");
   Join(Q, "ExtremityPort2", M2, "BranchPort1");

@@ -114,7 +114,7 @@ const StatusCase cases[] = {
      "The size 4in differs from the schematic size 2in."},
     {"another flow direction", "Piping",
      [](Plant& p) {
-       builder::SetAttribute(Plant::PortOf(p.V, "1"), "V_Direction", ZORUnicodeString("In"));
+       builder::SetAttribute(builder::PortOf(p.V, "1"), "V_Direction", ZORUnicodeString("In"));
        p.JoinRoute();
        builder::Implement(p.valve, p.V);
        p.Run3D();
@@ -123,9 +123,9 @@ const StatusCase cases[] = {
      "LPMapped/0 LPBadOrientation/1 | LPMapped/0 LPBadOrientation/1"},
     {"flow directions that differ port by port", "Piping",
      [](Plant& p) {
-       builder::SetAttribute(Plant::PortOf(p.V, "1"), "V_Direction", ZORUnicodeString("In"));
-       builder::SetAttribute(Plant::PortOf(p.V, "2"), "V_Direction", ZORUnicodeString("Out"));
-       builder::SetAttribute(Plant::PortOf(p.valve, "A"), "V_Direction", ZORUnicodeString("Out"));
+       builder::SetAttribute(builder::PortOf(p.V, "1"), "V_Direction", ZORUnicodeString("In"));
+       builder::SetAttribute(builder::PortOf(p.V, "2"), "V_Direction", ZORUnicodeString("Out"));
+       builder::SetAttribute(builder::PortOf(p.valve, "A"), "V_Direction", ZORUnicodeString("Out"));
        Plant::Join(p.V, "2", p.Item("Part", "W", {"1"}), "1");
        p.JoinRoute();
        builder::Implement(p.valve, p.V);
@@ -136,7 +136,7 @@ const StatusCase cases[] = {
     {"an equipment port of another name", "Piping",
      [](Plant& p) {
        p.JoinRoute();
-       builder::SetAttribute(Plant::PortOf(p.E, "1"), "PLM_ExternalID", ZORUnicodeString("9"));
+       builder::SetAttribute(builder::PortOf(p.E, "1"), "PLM_ExternalID", ZORUnicodeString("9"));
        builder::Implement(p.valve, p.V);
        p.Run3D();
      },

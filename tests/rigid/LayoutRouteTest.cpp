@@ -167,18 +167,17 @@ TEST_F(LayoutRoute, OnlyAPointOnAPortsVertexBelongsToThePortAndOnlyUnusedElement
   const ZORIMf3DAxisSystem_var spAxis(builder::AxisSystem(spPlace, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
   const ZORISpecObject_var spVertex = spAxis->GetOriginPoint();
   const ZORISpecObject_var spAlignment(spAxis->GetBRep(1));
-  ZOROmxSR<ZORISpecObject> srPortPoint;
-  ASSERT_OK(ZORL3gCreatePortPoint(spRoute, {0, 0, 0}, ZORISpecObject_var(spAxis), srPortPoint));
+  const ZORISpecObject_var spPortPoint = builder::PortPoint(spRoute, spAxis);
 
   ZOROmxSR<ZORIL3gGeometricServices> srServices;
   ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
   ZOROmxSR<ZORISpecObject> srOnVertex;
   ZOROmxSR<ZORISpecObject> srOnPortPoint;
   ASSERT_OK(srServices->CreateDirectionalPoint(spRoute, spVertex, spAlignment, 100, srOnVertex, false, 1));
-  ASSERT_OK(srServices->CreateDirectionalPoint(spRoute, srPortPoint, spAlignment, 100, srOnPortPoint, false, 1));
+  ASSERT_OK(srServices->CreateDirectionalPoint(spRoute, spPortPoint, spAlignment, 100, srOnPortPoint, false, 1));
   EXPECT_TRUE(srServices->IsPointOnPortVertex(srOnVertex));
   EXPECT_FALSE(srServices->IsPointOnPortVertex(srOnPortPoint));
-  EXPECT_FALSE(srServices->IsPointOnPortVertex(srPortPoint));
+  EXPECT_FALSE(srServices->IsPointOnPortVertex(spPortPoint));
 
   const ZORISpecObject_var spLine = builder::Line(spPlace, {0, 0, 0}, {0, 0, 100});
   ZOROmxSR<ZORISpecObject> srDirection;

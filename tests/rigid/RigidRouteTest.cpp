@@ -7,7 +7,6 @@
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIPLMPort.h"
 #include "ZORIYraPorts.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORRepresentation.h"
 
 namespace {
@@ -19,11 +18,6 @@ protected:
   static ZOROmxSR<ZORIFluRigidRouteReference> RigidOf(const ZORBaseUnknown* ipRoute)
   {
     return ZORApplExtensionOf<ZORIFluRigidRouteReference>(ipRoute);
-  }
-
-  static ZORIKpxParm_var Length(double idMetres)
-  {
-    return ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", idMetres);
   }
 
   static void ExpectValues(const ZORRawColldouble& ilActual, const ZORRawColldouble& ilExpected)
@@ -51,7 +45,7 @@ TEST_F(RigidRoute, ARepeatedNodeHasNoBendAndShiftsNoOther)
   ASSERT_TRUE(srRoute);
   ZOROmxList<ZORIFluPortRef> lNodes = Nodes(srRoute);
   ASSERT_EQ(lNodes.Size(), 5);
-  EXPECT_OK(srRoute->SetBendRadiusOfNode(lNodes[4], Length(0.05)));
+  EXPECT_OK(srRoute->SetBendRadiusOfNode(lNodes[4], builder::LengthParameter(0.05)));
 
   ZORRawColldouble lRadii;
   ZORRawColldouble lAngles;
@@ -65,7 +59,7 @@ TEST_F(RigidRoute, ARepeatedNodeHasNoBendAndShiftsNoOther)
   EXPECT_HR(srRoute->GetBendAngleofNode(lAngles), E_INVALIDARG);
 
   // A bend larger than its segments cannot be made.
-  EXPECT_OK(srRoute->SetBendRadiusOfNode(lNodes[4], Length(0.6)));
+  EXPECT_OK(srRoute->SetBendRadiusOfNode(lNodes[4], builder::LengthParameter(0.6)));
   ZORRawColldouble lNone;
   EXPECT_HR(srRoute->GetBendAngleofNode(lNone), E_FAIL);
   EXPECT_TRUE(lNone.IsEmpty());
@@ -74,11 +68,11 @@ TEST_F(RigidRoute, ARepeatedNodeHasNoBendAndShiftsNoOther)
   lRadii.RemoveAll();
   EXPECT_OK(srRoute->GetBendRadiusofNode(lRadii));
   ExpectValues(lRadii, {100, 100, 100, 100, 100});
-  EXPECT_OK(srRoute->SetBendRadiusOfNode(lNodes[5], Length(0.07)));
+  EXPECT_OK(srRoute->SetBendRadiusOfNode(lNodes[5], builder::LengthParameter(0.07)));
   lRadii.RemoveAll();
   EXPECT_OK(srRoute->GetBendRadiusofNode(lRadii));
   ExpectValues(lRadii, {100, 100, 100, 100, 70});
-  EXPECT_HR(srRoute->SetBendRadiusOfNode(nullptr, Length(0.07)), E_INVALIDARG);
+  EXPECT_HR(srRoute->SetBendRadiusOfNode(nullptr, builder::LengthParameter(0.07)), E_INVALIDARG);
 }
 
 TEST_F(RigidRoute, ARouteWithoutLengthHasOneZeroForEachNode)
@@ -203,7 +197,8 @@ TEST_F(RigidRoute, ADuctsBranchLeavesFromItsFaceAtTheLateralOffset)
   EXPECT_EQ(section, ZORMathVector(0, 0, 1));
 
   ZORIFluPortRef* pPort = nullptr;
-  ASSERT_OK(srDuct->CreateBranchPort(pPort, 1, Length(0.25), {0, 0, 1}, Length(0.2), Length(0.03), "Tee"));
+  ASSERT_OK(srDuct->CreateBranchPort(pPort, 1, builder::LengthParameter(0.25), {0, 0, 1}, builder::LengthParameter(0.2),
+                                     builder::LengthParameter(0.03), "Tee"));
   const ZOROmxSR<ZORIFluPortRef> srPort = ZORAdopt(pPort);
   ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType;
   EXPECT_OK(srPort->GetType(type));
@@ -232,16 +227,22 @@ TEST_F(RigidRoute, ADuctsBranchLeavesFromItsFaceAtTheLateralOffset)
   for (ZORIFluPortRef* pBranch : lBranches) pBranch->Release();
 
   ZORIFluPortRef* pRefused = nullptr;
-  EXPECT_HR(srDuct->CreateBranchPort(pRefused, 1, Length(0.25), {1, 0, 0}, Length(0.2), nullptr, "Along"),
+  EXPECT_HR(srDuct->CreateBranchPort(pRefused, 1, builder::LengthParameter(0.25), {1, 0, 0},
+                                     builder::LengthParameter(0.2), nullptr, "Along"),
             E_INVALIDARG);
-  EXPECT_HR(srDuct->CreateBranchPort(pRefused, 1, Length(0.5), {0, 1, 1}, Length(0.2), Length(0.03), "Leaning"),
+  EXPECT_HR(srDuct->CreateBranchPort(pRefused, 1, builder::LengthParameter(0.5), {0, 1, 1},
+                                     builder::LengthParameter(0.2), builder::LengthParameter(0.03), "Leaning"),
             E_INVALIDARG);
-  EXPECT_HR(srDuct->CreateBranchPort(pRefused, 1, Length(1.000002), {0, 0, 1}, Length(0.2), nullptr, "Beyond"),
+  EXPECT_HR(srDuct->CreateBranchPort(pRefused, 1, builder::LengthParameter(1.000002), {0, 0, 1},
+                                     builder::LengthParameter(0.2), nullptr, "Beyond"),
             E_INVALIDARG);
-  EXPECT_OK(srDuct->CreateBranchPort(pRefused, 1, Length(1.0000005), {0, 0, 1}, Length(0.2), Length(0.03), "End"));
+  EXPECT_OK(srDuct->CreateBranchPort(pRefused, 1, builder::LengthParameter(1.0000005), {0, 0, 1},
+                                     builder::LengthParameter(0.2), builder::LengthParameter(0.03), "End"));
   ZORAdopt(pRefused);
   pRefused = nullptr;
-  EXPECT_HR(rigid->CreateBranchPort(pRefused, 1, Length(0.25), {0, 0, 1}, Length(0.2), Length(0.03), "Pipe"), E_FAIL);
+  EXPECT_HR(rigid->CreateBranchPort(pRefused, 1, builder::LengthParameter(0.25), {0, 0, 1},
+                                    builder::LengthParameter(0.2), builder::LengthParameter(0.03), "Pipe"),
+            E_FAIL);
   EXPECT_FALSE(pRefused);
 }
 
@@ -328,28 +329,25 @@ namespace {
 
 TEST_F(RigidRoute, ADirectionalPointFollowsThePortOfItsNodeAndNeverBecomesTheStart)
 {
-  ZORBaseUnknown_var spGeometry;
-  ASSERT_OK(ZORIL3dRoute_var(pipe)->GetGeomRoute(spGeometry));
   const ZORISpecObject_var spAxis = builder::AxisSystem(builder::ContainerOf(pipe), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-  ZOROmxSR<ZORISpecObject> srPortPoint;
-  ASSERT_OK(ZORL3gCreatePortPoint(ZORISpecObject_var(spGeometry), {0, 0, 0}, spAxis, srPortPoint));
+  const ZORISpecObject_var spPortPoint = builder::PortPoint(pipe, spAxis);
   const ZORIL3dRoute_var spRoute(pipe);
-  ASSERT_OK(spRoute->AddPoint(srPortPoint, 1));
+  ASSERT_OK(spRoute->AddPoint(spPortPoint, 1));
   ASSERT_OK(spRoute->RemovePoint(2));
 
   ZOROmxList<ZORIFluPortRef> lNodes = Nodes(rigid);
-  EXPECT_OK(rigid->AddDirectionalPoint(lNodes[1], Length(0.1)));
+  EXPECT_OK(rigid->AddDirectionalPoint(lNodes[1], builder::LengthParameter(0.1)));
   int count = 0;
   EXPECT_OK(rigid->GetNumberOfNode(count));
   EXPECT_EQ(count, 4);
-  EXPECT_EQ(builder::NodeOf(pipe, 1), srPortPoint);
+  EXPECT_EQ(builder::NodeOf(pipe, 1), spPortPoint);
   const ZORISpecObject_var spDirectional = builder::NodeOf(pipe, 2);
   EXPECT_TRUE(ZORIL3gGeomDirectionalPoint_var(spDirectional));
   EXPECT_TRUE(IsNear(builder::PositionOf(spDirectional), ZORMathPoint(100, 0, 0)));
 
-  EXPECT_HR(rigid->AddDirectionalPoint(lNodes[2], Length(0.1)), E_FAIL);
+  EXPECT_HR(rigid->AddDirectionalPoint(lNodes[2], builder::LengthParameter(0.1)), E_FAIL);
   EXPECT_HR(rigid->AddDirectionalPoint(lNodes[1], nullptr), E_INVALIDARG);
-  const ZORIKpxParm_var spUnset = Length(0.1);
+  const ZORIKpxParm_var spUnset = builder::LengthParameter(0.1);
   spUnset->Unset();
   EXPECT_HR(rigid->AddDirectionalPoint(lNodes[1], spUnset), E_INVALIDARG);
 }

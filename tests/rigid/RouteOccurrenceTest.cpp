@@ -13,7 +13,6 @@
 #include "ZORIL3dPort.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomPoints.h"
-#include "ZORIL3gGeometricServices.h"
 #include "ZORIL3gSections.h"
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORIPLMNavigation.h"
@@ -37,17 +36,11 @@ void StartOnPort(const ZORISpecObject_var& ispCurve, const ZORISpecObject_var& i
                  ZORISpecObject_var& ospDirectional)
 {
   ZORISpecObject* pSweep = ispCurve->GetFather();
-  ZOROmxSR<ZORISpecObject> srP, srD;
-  ASSERT_OK(ZORL3gCreatePortPoint(pSweep, {0, 0, 0}, ispPortAxis, srP));
-  ZOROmxSR<ZORIL3gGeometricServices> srServices;
-  ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
-  const ZORISpecObject_var spAlong(ZORIMf3DAxisSystem_var(ispPortAxis)->GetBRep(1));
-  ASSERT_OK(srServices->CreateDirectionalPoint(pSweep, srP, spAlong, 100, srD, false, 1));
+  ospPort = PortPoint(pSweep, ispPortAxis);
+  ospDirectional = DirectionalPoint(pSweep, ospPort, ZORIMf3DAxisSystem_var(ispPortAxis)->GetBRep(1), 100);
   const ZORIGSMSpline_var spSpline(ispCurve);
-  ASSERT_OK(spSpline->AddBefore(srD, 1));
-  ASSERT_OK(spSpline->AddBefore(srP, 1));
-  ospPort = srP.Get();
-  ospDirectional = srD.Get();
+  ASSERT_OK(spSpline->AddBefore(ospDirectional, 1));
+  ASSERT_OK(spSpline->AddBefore(ospPort, 1));
 }
 
 /// A hose through a port point P on its own port, P's directional point D 100 along the port, A and B.
@@ -126,11 +119,8 @@ TEST_F(FlexibleRouteOccurrence, ABadIndexChangesNothingAndARepeatedOneCountsOnce
 TEST_F(FlexibleRouteOccurrence, APointThatOthersUseStaysInThePart)
 {
   // A directional point built on A, that stays, keeps it alive once it leaves the route.
-  ZOROmxSR<ZORIL3gGeometricServices> srServices;
-  ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
-  ZOROmxSR<ZORISpecObject> srOnA;
-  ASSERT_OK(srServices->CreateDirectionalPoint(
-      curve->GetFather(), A, ZORISpecObject_var(ZORIMf3DAxisSystem_var(portAxis)->GetBRep(1)), 100, srOnA, false, 1));
+  const ZORISpecObject_var spOnA =
+      DirectionalPoint(curve->GetFather(), A, ZORIMf3DAxisSystem_var(portAxis)->GetBRep(1), 100);
   EXPECT_HR(route->RemovePoints({3}), S_FALSE);
   EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{P, D, B}));
   EXPECT_FALSE(Gone(A));
@@ -140,19 +130,14 @@ TEST_F(FlexibleRouteOccurrence, APointOnThePortsVertexGoesOnlyWithItsPortPoint)
 {
   // V, between D and A, is placed on the port's own origin: it belongs to the port, not to the route.
   const ZORIMf3DAxisSystem_var qiAxis(portAxis);
-  ZOROmxSR<ZORIL3gGeometricServices> srServices;
-  ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srServices));
-  ZOROmxSR<ZORISpecObject> srV;
-  ASSERT_OK(srServices->CreateDirectionalPoint(curve->GetFather(), ZORISpecObject_var(qiAxis->GetOriginPoint()),
-                                               ZORISpecObject_var(qiAxis->GetBRep(1)), 200, srV, false, 1));
-  ASSERT_OK(ZORIGSMSpline_var(curve)->AddBefore(srV, 3));
-  const ZORISpecObject_var V = srV.Get();
+  const ZORISpecObject_var V = DirectionalPoint(curve->GetFather(), qiAxis->GetOriginPoint(), qiAxis->GetBRep(1), 200);
+  ASSERT_OK(ZORIGSMSpline_var(curve)->AddBefore(V, 3));
 
   EXPECT_HR(route->RemovePoints({3}), S_FALSE);
   EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{P, D, A, B}));
   EXPECT_FALSE(Gone(V));
 
-  ASSERT_OK(ZORIGSMSpline_var(curve)->AddBefore(srV, 3));
+  ASSERT_OK(ZORIGSMSpline_var(curve)->AddBefore(V, 3));
   EXPECT_HR(route->RemovePoints({3, 1, 2}), S_FALSE);
   EXPECT_EQ(Points(), (std::vector<ZORISpecObject_var>{A, B}));
   EXPECT_TRUE(Gone(V));
@@ -327,9 +312,7 @@ protected:
     const ZORIGSMSpline_var spSpline(curve);
     for (int k = 0; k < 3; ++k) {
       references[k] = Point(container, {1000.0 * k, 0, 0});
-      ZOROmxSR<ZORISpecObject> srPoint;
-      ASSERT_OK(ZORL3gCreateParallelPoint(references[k], {0, 50, 0}, srPoint));
-      points[k] = srPoint.Get();
+      points[k] = ParallelPoint(references[k], {0, 50, 0});
       ASSERT_OK(spSpline->Add(points[k]));
     }
     for (int k = 1; k < 3; ++k) {
@@ -418,9 +401,7 @@ protected:
       ASSERT_OK(ZORYraProdServices::Import(PointOf(masterCurve, k + 1), nullptr, ZORImportMode::Linked, master, slave,
                                            true, true, false, true, spCopy));
       copies[k] = spCopy;
-      ZOROmxSR<ZORISpecObject> srPoint;
-      ASSERT_OK(ZORL3gCreateParallelPoint(copies[k], {0, 50, 0}, srPoint));
-      chain[k] = srPoint.Get();
+      chain[k] = ParallelPoint(copies[k], {0, 50, 0});
       ASSERT_OK(ZORIGSMSpline_var(slaveCurve)->Add(chain[k]));
     }
     ASSERT_OK(ZORIL3gParallelPoint_var(chain[1])->SetPreviousPoint(chain[0]));

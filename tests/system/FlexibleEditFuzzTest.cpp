@@ -2,6 +2,7 @@
 #include "HostTest.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
 #include "ZOREbmProxy.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIEbmBranch.h"
@@ -16,7 +17,6 @@
 #include "ZORIGSMSpline.h"
 #include "ZORIL3dPort.h"
 #include "ZORIYraObject.h"
-#include "ZORKpxGlobalFunctions.h"
 #include "ZORUndo.h"
 #include "ZORWire.h"
 #include "ZORYraPLMServices.h"
@@ -46,7 +46,6 @@ class FlexibleEditFuzz : public HostTest {
 protected:
   void SetUp() override
   {
-    ASSERT_OK(ZORL3dDefinePort(tankAxis, ZORL3dPortKind::Port, nullptr, true));
     Reload();
     first = Stored();
   }
@@ -56,8 +55,7 @@ protected:
     ZORSession::Reload();
     branch = Branch(curve);
     ASSERT_TRUE(SUCCEEDED(branch->InitializeLegacy())) << Traces();
-    route = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(hose, ZORApplicationOf(hose));
-    ASSERT_TRUE(route);
+    route = FlexibleRoute(hose);
   }
 
   /// What is stored: the points' places and local information, and the members of the hose's container.
@@ -188,7 +186,7 @@ protected:
       branch->GetBranchExtremities(srStart, srEnd);
       ZOREbmFields::Port fields{PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pipe, Draw(2) ? srEnd : srStart),
                                 PLMIOmbVirtualObjectDescriptor::MakeDescriptor(tank, nozzle), Draw(2) != 0};
-      fields.length = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", Draw(3) * 0.05);
+      fields.length = LengthParameter(Draw(3) * 0.05);
       const auto srRecord = Draw(8) ? ZOREbmNewProxy<ZOREbmProxyCNXPort>(fields) : nullptr;
       lastResult = bViaRoute ? route->AddConnection(srRecord, srAdded) : branch->AddConnection(srRecord, srAdded);
       return "connect";
@@ -219,8 +217,7 @@ protected:
     }
     case 5: {
       const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiManager(AnyControlPoint());
-      const auto spLength =
-          Draw(5) ? ZORKpxGlobalFunctions::GetVolatileFactory()->CreateLength("Length", 0.01 * Draw(30)) : nullptr;
+      const auto spLength = Draw(5) ? LengthParameter(0.01 * Draw(30)) : nullptr;
       if (srElement) lastResult = srElement->AddDirectionalPoint(qiManager, spLength);
       return "directional point";
     }
@@ -302,9 +299,9 @@ protected:
   Occurrence tank = Product(root, "Piping_Part", "Tank", ZORMathTransformation({1500, 0, 0}));
   ZORIPLMNavReference_var hose = ZORReferenceOf<ZORIPLMNavReference>(pipe);
   ZORBaseUnknown_var container = ContainerOf(pipe);
-  ZORISpecObject_var tankAxis =
-      AxisSystem(ContainerOf(tank), ZORMathAxis({0, 0, 0}, ZORMathVector(-1, 0, 0), ZORMathVector(0, 1, 0)));
-  ZORBaseUnknown_var nozzle = Port(tank, "Piping_Part_Port", "Nozzle", tankAxis);
+  ZORBaseUnknown_var nozzle =
+      LayoutPort(tank, "Piping_Part_Port", "Nozzle",
+                 ZORMathAxis({0, 0, 0}, ZORMathVector(-1, 0, 0), ZORMathVector(0, 1, 0)), ZORL3dPortKind::Port, true);
   ZORISpecObject_var curve = FlexCurve(container, {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
   ZORISpecObject_var otherCurve = FlexCurve(container, {{0, 100, 0}, {1000, 100, 0}});
   Branch branch{curve};
