@@ -11,6 +11,16 @@ namespace {
 /// Its program links the host alone: the plug-in comes in only when it is loaded.
 using Loader = HostTest;
 
+TEST_F(Loader, TheHostsInterfacesAreKnownByNameBeforeAnyPlugInIsLoaded)
+{
+  // Only plug-ins implement these, and no source of the host or of this program reads their headers.
+  for (const char* name : {"ZORIFluRouteOcc", "ZORIYraPhysFactory", "ZORIFlexSliceSplitMergeManager"}) {
+    const ZORMetaClass* pMeta = vqy::internal::fct_FindMetaObject(name);
+    EXPECT_EQ(pMeta->GetKind(), Interface) << name;
+    EXPECT_EQ(pMeta->GetLibrary(), "ZORHost") << name;
+  }
+}
+
 TEST_F(Loader, AProductAnswersThePlugInsInterfacesOnceItIsLoaded)
 {
   ZOROmxSR<ZORIType> srType;

@@ -5,8 +5,10 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 
-ZOR_REGISTER_LATE_TYPE("ImportedPoint", "GSMPoint");
-ZOR_REGISTER_LATE_TYPE("ImportedAxisSystem", "AxisSystem");
+// An import is a mechanical feature of its part, whatever it shows; what it shows comes first.
+ZOR_REGISTER_LATE_TYPE("ImportedPoint", "GSMPoint", "MechanicalFeature");
+ZOR_REGISTER_LATE_TYPE("ImportedAxisSystem", "AxisSystem", "MechanicalFeature");
+ZOR_REGISTER_LATE_TYPE("ImportedShape", "MechanicalFeature");
 
 namespace {
 
