@@ -171,7 +171,7 @@ private:
   void m_ScanSinks(const Source& iSource)
   {
     static const std::regex build(R"(ZORMsgCatalog::BuildMessage\s*\()");
-    static const std::regex error(R"(\b(?:ZORYraServInternalError|ZORError)\s*(\w*)\s*\()");
+    static const std::regex error(R"(\b(?:ZORYraServInternalError|ZORError)\s*(\w*)\s*[({])");
     const std::string& text = iSource.text;
     for (std::sregex_iterator it(text.begin(), text.end(), build), end; it != end; ++it) {
       const std::size_t open = it->position() + it->length() - 1;
@@ -241,7 +241,8 @@ private:
     unread.push_back(iWhere + ": parameters " + iParameters + " of " + iKey);
   }
 
-  /// The keys that a field of text carries: the literals of the source beside the header that declares it.
+  /// The keys that a field of text carries: the literals of the source beside the header that declares it, and
+  /// those that any source assigns to a field of that name.
   std::vector<std::string> m_KeysOfField(const std::string& iField) const
   {
     const std::regex declaration(R"(\bconst\s+char\s*\*\s*)" + iField + R"(\b)");
@@ -254,6 +255,7 @@ private:
           for (const std::string& literal : Literals(source.text))
             if (std::regex_match(literal, keyShape)) keys.push_back(literal);
     }
+    for (auto [it, end] = m_constants.equal_range(iField); it != end; ++it) keys.push_back(it->second);
     return keys;
   }
 
