@@ -52,9 +52,11 @@ inline constexpr const ZORTracePlace* zorTracedPlace = nullptr;
 /// Makes the checks of the enclosing block report under another method: for a step split off an operation.
 #define ZOR_TRACE_AS(Method) [[maybe_unused]] static constexpr const char* zorTracedMethod = Method
 
-/// This place, under the method that the enclosing block reports as: what an operation hands to a helper that checks
-/// on its behalf.
-#define ZOR_TRACE_HERE (ZORTracePlace{zorTracedMethod ? zorTracedMethod : __PRETTY_FUNCTION__, __FILE__, __LINE__})
+/// Where the checks of the enclosing block report: what an operation hands to a helper that checks on its behalf (a
+/// helper hands on the place that it was given).
+#define ZOR_TRACE_HERE                                                                                                 \
+  (zorTracedPlace ? *zorTracedPlace                                                                                    \
+                  : ZORTracePlace{zorTracedMethod ? zorTracedMethod : __PRETTY_FUNCTION__, __FILE__, __LINE__})
 /// Makes the checks of the enclosing block report at the place given: a helper that several operations share reports
 /// as the operation that called it, at its call.
 #define ZOR_TRACE_AT(Place) [[maybe_unused]] const ZORTracePlace* const zorTracedPlace = &(Place)
