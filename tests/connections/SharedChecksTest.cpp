@@ -179,7 +179,8 @@ TEST_F(SharedChecks, EachOperationReportsTheRefusalAsItsOwn)
     ASSERT_NE(found, traces.end()) << Traces();
     EXPECT_EQ(found->method, test.method);
     const std::string_view method(test.method);
-    EXPECT_EQ(found->source, "ZORKelvoModeler\\ZORKelvoModeler.m\\src\\" + std::string(method.substr(0, method.find(':'))));
+    EXPECT_EQ(found->source,
+              "ZORKelvoModeler\\ZORKelvoModeler.m\\src\\" + std::string(method.substr(0, method.find(':'))));
   }
 }
 
