@@ -8,6 +8,7 @@
 #include "ZORBuilderRoutes.h"
 #include "ZOREbmConstants.h"
 #include "ZORFault.h"
+#include "ZORIEbmBranchGeoFlexible.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIFluFlexibleRouteIntegration.h"
@@ -368,6 +369,67 @@ TEST_F(FlexibleRouteConnection, AnEndIsConnectedThroughItsOwnPort)
   Connect(hose, spStartPort, valve, spValvePort);
   EXPECT_TRUE(IsConnected(1)) << Traces();
   EXPECT_FALSE(IsConnected(2));
+}
+
+} // namespace
+
+namespace {
+
+using namespace builder;
+
+/// A hose of the newer model, whose parameters its branch's geometry gives.
+class BranchGeometryParameters : public HostTest {
+protected:
+  void SetUp() override
+  {
+    ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+    srBranch = FlexibleBranch(spHose, {{0, 0, 0}, {500, 0, 0}});
+    srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spHose);
+    ASSERT_TRUE(srBranch && srRoute && srRoute->IsEbmData());
+  }
+
+  ZORIPLMNavReference_var spHose = Reference("Piping_Flexible_Pipe", "Hose");
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute;
+};
+
+TEST_F(BranchGeometryParameters, AGeometryThatDoesNotAnswerIsReportedByTheGetter)
+{
+  using Getter = HRESULT (ZORIFluFlexibleRouteReference::*)(ZOROmxSR<ZORIKpxParm>&) const;
+  const std::pair<const char*, Getter> getters[] = {
+      {"GetInputBendRadius", &ZORIFluFlexibleRouteReference::GetInputBendRadius},
+      {"GetComputedBendRadius", &ZORIFluFlexibleRouteReference::GetComputedBendRadius},
+      {"GetBuildModeValue", &ZORIFluFlexibleRouteReference::GetBuildModeValue},
+      {"GetInputGlobalSlack", &ZORIFluFlexibleRouteReference::GetInputGlobalSlack},
+      {"GetComputedGlobalSlack", &ZORIFluFlexibleRouteReference::GetComputedGlobalSlack},
+      {"GetInputLength", &ZORIFluFlexibleRouteReference::GetInputLength},
+  };
+  const ZORIKpxParm_var spCable =
+      ZORKpxGlobalFunctions::GetVolatileFactory()->CreateString("Type", ZOREbm::Enumere::BranchTypeEnum::FlexCurveBNX);
+  for (const bool bCable : {false, true}) {
+    if (bCable) {
+      ASSERT_OK(srBranch->SetTypeValue(spCable));
+    }
+    const char* condition = bCable ? "!qiBranchGeoFlexBNX" : "!qiBranchGeoFlexSTD";
+    for (const auto& [name, get] : getters) {
+      SCOPED_TRACE(std::string(condition) + " " + name);
+      ZOROmxSR<ZORIKpxParm> srParm;
+      EXPECT_OK((srRoute.Get()->*get)(srParm));
+      srParm = nullptr;
+      traces.clear();
+      if (bCable)
+        ZORFault::RefuseQuery<ZORIEbmBranchGeoFlexibleBNX>();
+      else
+        ZORFault::RefuseQuery<ZORIEbmBranchGeoFlexibleSTD>();
+      EXPECT_HR((srRoute.Get()->*get)(srParm), E_FAIL);
+      EXPECT_TRUE(ZORFault::HasFired());
+      ZORFault::Disarm();
+      ASSERT_EQ(traces.size(), 1u) << Traces();
+      EXPECT_EQ(traces[0].condition, condition);
+      EXPECT_EQ(traces[0].method, std::string("ZOREFluFlexibleRouteReference::") + name);
+      EXPECT_EQ(traces[0].source, "ZORKelvoModeler\\ZORFluRouteModeler.m\\src\\ZOREFluFlexibleRouteReference");
+    }
+  }
 }
 
 } // namespace

@@ -253,4 +253,18 @@ TEST(PlugInFile, ExportsTheFunctionsOfItsPublicHeadersAndTheCreationFunctions)
   }
 }
 
+TEST(PlugInFile, ExportsTheCreationFunctionOfEachClassRowByItsKindInterfaceAndClass)
+{
+  std::set<std::string> expected;
+  for (const Row& row : rows)
+    if (row.kind == Direct || row.kind == Forwarding)
+      expected.insert((row.kind == Direct ? "CreateBOA" : "CreateTIE") + row.second + row.first);
+  EXPECT_EQ(expected.size(), 87u);
+
+  std::set<std::string> exported;
+  for (const std::string& function : SharedObject(ZOR_PLUG_IN).ExportedFunctions())
+    if (function.starts_with("Create")) exported.insert(function);
+  EXPECT_EQ(exported, expected);
+}
+
 } // namespace

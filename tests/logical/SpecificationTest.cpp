@@ -1,5 +1,8 @@
 #include "LogicalFixture.h"
 #include "ZORBuilderRoutes.h"
+#include "ZORFault.h"
+#include "ZORIYraAttribute.h"
+#include "ZORItemLibrary.h"
 #include "ZORKpxObjectServices.h"
 #include "ZORSwitches.h"
 
@@ -154,6 +157,39 @@ TEST_F(RacewaySpecifications, AreKeptOnTheInstanceAndClearedByTheReservedName)
   EXPECT_EQ(Write(""), "3");
   EXPECT_EQ(Read(), "3 ");
   EXPECT_EQ(Write(""), "3 unchanged");
+}
+
+TEST_F(RacewaySpecifications, AMissingAttributeIsReportedByTheOperationThatWantedIt)
+{
+  const struct {
+    bool bItemMode;
+    bool bWrite;
+    const char* condition;
+    const char* method;
+  } cases[] = {
+      {false, true,
+       "(((HRESULT)(ZORYraExtServices::GetAppInstInterfaces(piNavInstance, IID_ZORIYraExtAttribute, "
+       "(void*&)piExtAttr))) "
+       "< 0) || (0 == piExtAttr)",
+       "ZOREYraPhysical::_Old_SetPhysicalSpecification"},
+      {true, false, "!srExtAttr", "ZOREYraPhysical::GetSpecification"},
+      {true, true, "!spThisAsOcc", "ZOREYraPhysical::SetPhysicalSpecification"},
+  };
+  ZOROmxSR<ZORIEscItmPreference> srPreference;
+  ZORIEscItmPreference::GetInterface(srPreference);
+  for (const auto& [bItemMode, bWrite, condition, method] : cases) {
+    SCOPED_TRACE(method);
+    srPreference->SetItemMode(bItemMode);
+    // Written in item mode, the instance is looked for first, through the occurrence.
+    if (bItemMode && bWrite)
+      ZORFault::RefuseQuery<ZORIPLMNavOccurrence>();
+    else
+      ZORFault::RefuseQuery<ZORIYraExtAttribute>();
+    EXPECT_EQ(bWrite ? Write("RW1") : Read(), "failed");
+    EXPECT_TRUE(ZORFault::HasFired());
+    ZORFault::Disarm();
+    EXPECT_TRUE(Traced(condition, method)) << Traces();
+  }
 }
 
 } // namespace

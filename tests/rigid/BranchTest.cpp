@@ -78,6 +78,15 @@ TEST_F(Branch, ABranchThatCannotMeetTheHeaderHasNoOffset)
   double offset = -1;
   EXPECT_HR(Manager()->GetD(offset, ZORApplication::Hvac, 1, ZORPI / 2, 0.1, 0.01, 0.005), E_FAIL);
   EXPECT_EQ(offset, 0);
+
+  // A duct has no outside diameter to set a branch on: the offset's own check says so.
+  const builder::Occurrence duct = builder::RigidRoute(root, "HVAC_Rigid_Duct", "Duct", {{0, 0, 0}, {1000, 0, 0}}, 100);
+  EXPECT_HR(ZORApplExtensionOf<ZORIYraBranchPortsMgr>(duct)->GetD(offset, ZORApplication::Hvac, 2, ZORPI / 3, 0.1, 0.01,
+                                                                  0.005),
+            E_FAIL);
+  EXPECT_TRUE(Traced("(((HRESULT)(ioHeader.GetAttrValue(iuName, srValue))) < 0) || !srValue",
+                     "ZORYraBranchPortsManagerImpl::GetD"))
+      << Traces();
 }
 
 TEST_F(Branch, AnOffsetLengthIsWrittenIntoTheLineAndTheOriginAndFollowedThroughItsAttribute)

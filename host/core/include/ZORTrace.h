@@ -39,17 +39,36 @@ public:
 /// The text that printf would write.
 [[gnu::format(printf, 1, 2)]] ZOR_HOST_API std::string ZORFormat(const char* iFormat, ...);
 
+/// Where a check reports: the method as the compiler names it, the line and the source file.
+struct ZORTracePlace {
+  const char* function;
+  const char* file;
+  int line;
+};
+
 inline constexpr const char* zorTracedMethod = nullptr;
+inline constexpr const ZORTracePlace* zorTracedPlace = nullptr;
 
 /// Makes the checks of the enclosing block report under another method: for a step split off an operation.
 #define ZOR_TRACE_AS(Method) [[maybe_unused]] static constexpr const char* zorTracedMethod = Method
+
+/// Where the checks of the enclosing block report: what an operation hands to a helper that checks on its behalf (a
+/// helper hands on the place that it was given).
+#define ZOR_TRACE_HERE                                                                                                 \
+  (zorTracedPlace ? *zorTracedPlace                                                                                    \
+                  : ZORTracePlace{zorTracedMethod ? zorTracedMethod : __PRETTY_FUNCTION__, __FILE__, __LINE__})
+/// Makes the checks of the enclosing block report at the place given: a helper that several operations share reports
+/// as the operation that called it, at its call.
+#define ZOR_TRACE_AT(Place) [[maybe_unused]] const ZORTracePlace* const zorTracedPlace = &(Place)
 
 #define ZOR_TEXT_OF(...) #__VA_ARGS__
 
 /// Reports a condition text with a message, at this place.
 #define ZOR_TRACE_MESSAGE(Message, Text)                                                                               \
-  ZORESCTraceServices::DumpAt(Message, Text, __LINE__, zorTracedMethod ? zorTracedMethod : __PRETTY_FUNCTION__,        \
-                              __FILE__)
+  (zorTracedPlace ? ZORESCTraceServices::DumpAt(Message, Text, zorTracedPlace->line, zorTracedPlace->function,         \
+                                                zorTracedPlace->file)                                                  \
+                  : ZORESCTraceServices::DumpAt(Message, Text, __LINE__,                                               \
+                                                zorTracedMethod ? zorTracedMethod : __PRETTY_FUNCTION__, __FILE__))
 #define ZOR_TRACE(Text) ZOR_TRACE_MESSAGE("", Text)
 
 /// When the condition holds, reports it as written, macros expanded, and returns the result (nothing if none is given).

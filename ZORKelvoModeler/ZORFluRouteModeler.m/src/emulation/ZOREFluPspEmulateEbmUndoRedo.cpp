@@ -9,8 +9,8 @@
 
 ZOR_IMPLEMENT_CLASS(ZOREFluPspEmulateEbmUndoRedo, ZORIFluPspEmulateEbmUndoRedo)
 // It is made by name only: the pair's creation function makes nothing.
-ZOR_DEFINE_CLASS_ROW(CreateZOREFluPspEmulateEbmUndoRedo, ZORIFluPspEmulateEbmUndoRedo, ZOREFluPspEmulateEbmUndoRedo,
-                     ((void)ipObject, nullptr))
+ZOR_DEFINE_CLASS_ROW(CreateBOAZORIFluPspEmulateEbmUndoRedoZOREFluPspEmulateEbmUndoRedo, ZORIFluPspEmulateEbmUndoRedo,
+                     ZOREFluPspEmulateEbmUndoRedo, ((void)ipObject, nullptr))
 ZOR_ROW_NAMED(ZOREFluPspEmulateEbmUndoRedo, "ZOREFluPspEmulateEbmUndoRedo")
 
 HRESULT ZOREFluPspEmulateEbmUndoRedo::RecordLocalInfoMemento(const ZOROmxSR<ZORIEbmControlPoint>& iControlPoint,

@@ -30,8 +30,10 @@ bool IsSetLength(const ZORIKpxParm* ipLength)
   return ipLength && ipLength->IsSet();
 }
 
+/// Hides a feature that a support's routing element adds: a step of that build.
 HRESULT Hide(ZORISpecObject* ipFeature)
 {
+  ZOR_TRACE_AS("ZORPspBranchEdit::m_CreateSupportRE");
   const ZORIGSMProceduralView_var qiProcView(ipFeature);
   ZOR_RETURN_IF(!qiProcView || (((HRESULT)(qiProcView->InsertInProceduralView())) < 0), E_FAIL);
   const ZORBaseUnknown_var qiCreatedFeatUnk(ipFeature);

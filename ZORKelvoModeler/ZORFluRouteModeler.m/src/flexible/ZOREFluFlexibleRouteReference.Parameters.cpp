@@ -65,20 +65,26 @@ constexpr int cableRank = 3;
 constexpr int slackRank = 2;
 constexpr int lengthRank = 3;
 
-/// The branch's geometry that a getter reads, chosen by the branch's type. Null with E_FAIL when the branch is rigid
-/// or its type cannot be read.
-template <class Getter>
-HRESULT DispatchToGeometry(const ZORIEbmBranch* ipBranch, const ZORUnicodeString& iuBranchType, Getter&& iGet)
+/// A parameter that the geometry of a flexible branch gives.
+using GeometryGetter = HRESULT (ZOREbmBranchGeoFlexible::*)(ZOROmxSR<ZORIKpxParm>&) const;
+
+/// Reads a parameter from the branch's geometry, chosen by the branch's type. E_FAIL when the branch is rigid or its
+/// type cannot be read. The checks are the calling operation's: they report at its place.
+HRESULT DispatchToGeometry(const ZORIEbmBranch* ipBranch, const ZORUnicodeString& iuBranchType, GeometryGetter iGet,
+                           ZOROmxSR<ZORIKpxParm>& osrParm, const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   if (2 == iuBranchType.Compare(BranchType::FlexCurveBNX)) {
     const ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleBNX> qiBranchGeoFlexBNX(ipBranch);
     ZOR_RETURN_IF(!qiBranchGeoFlexBNX, E_FAIL);
-    return iGet(*qiBranchGeoFlexBNX);
+    const ZOREbmBranchGeoFlexible& geometry = *qiBranchGeoFlexBNX;
+    return (geometry.*iGet)(osrParm);
   }
   if (2 == iuBranchType.Compare(BranchType::FlexCurveSTD)) {
     const ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleSTD> qiBranchGeoFlexSTD(ipBranch);
     ZOR_RETURN_IF(!qiBranchGeoFlexSTD, E_FAIL);
-    return iGet(*qiBranchGeoFlexSTD);
+    const ZOREbmBranchGeoFlexible& geometry = *qiBranchGeoFlexSTD;
+    return (geometry.*iGet)(osrParm);
   }
   return E_FAIL;
 }
@@ -107,36 +113,32 @@ HRESULT OnObstacles(const ZOROmxSR<ZORIEbmBranch>& iBranch, bool ibEbmData, cons
 
 } // namespace
 
-// One getter for either generation: the branch's geometry on the newer model, the legacy curve's parameter otherwise.
-#define ZOR_FLEX_GETTER(Operation, EbmCall, LegacyName)                                                                \
-  HRESULT ZOREFluFlexibleRouteReference::Operation(ZOROmxSR<ZORIKpxParm>& osrParm) const                               \
-  {                                                                                                                    \
-    if (!m_bEbmData) return m_GetFlexCurveFeatureAttribute(LegacyName, osrParm);                                       \
-    const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();                                                            \
-    return DispatchToGeometry(srBranch, m_GetBranchType(),                                                             \
-                              [&](const ZOREbmBranchGeoFlexible& iGeometry) { return iGeometry.EbmCall(osrParm); });   \
-  }
-
-ZOR_FLEX_GETTER(GetInputBendRadius, GetInputBendRadius, "PspCrvMinBendRadius")
-ZOR_FLEX_GETTER(GetBuildModeValue, GetBuildModeValue, "PspCrvBuildMethod")
-ZOR_FLEX_GETTER(GetInputLength, GetInputGlobalLength, "PspCrvLength")
-
-#undef ZOR_FLEX_GETTER
+HRESULT ZOREFluFlexibleRouteReference::GetInputBendRadius(ZOROmxSR<ZORIKpxParm>& osrRadius) const
+{
+  if (!m_bEbmData) return m_GetFlexCurveFeatureAttribute("PspCrvMinBendRadius", osrRadius);
+  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetInputBendRadius, osrRadius,
+                            ZOR_TRACE_HERE);
+}
 
 HRESULT ZOREFluFlexibleRouteReference::GetComputedBendRadius(ZOROmxSR<ZORIKpxParm>& osrRadius) const
 {
   if (!m_bEbmData) return S_FALSE;
-  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), [&](const ZOREbmBranchGeoFlexible& iGeometry) {
-    return iGeometry.GetComputedBendRadius(osrRadius);
-  });
+  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetComputedBendRadius,
+                            osrRadius, ZOR_TRACE_HERE);
+}
+
+HRESULT ZOREFluFlexibleRouteReference::GetBuildModeValue(ZOROmxSR<ZORIKpxParm>& osrBuildMode) const
+{
+  if (!m_bEbmData) return m_GetFlexCurveFeatureAttribute("PspCrvBuildMethod", osrBuildMode);
+  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetBuildModeValue, osrBuildMode,
+                            ZOR_TRACE_HERE);
 }
 
 HRESULT ZOREFluFlexibleRouteReference::GetInputGlobalSlack(ZOROmxSR<ZORIKpxParm>& osrSlack) const
 {
   if (m_bEbmData)
-    return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), [&](const ZOREbmBranchGeoFlexible& iGeometry) {
-      return iGeometry.GetInputGlobalSlack(osrSlack);
-    });
+    return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetInputGlobalSlack, osrSlack,
+                              ZOR_TRACE_HERE);
   ZOROmxSR<ZORIKpxParm> srSlack;
   ZOR_TRY(m_GetFlexCurveFeatureAttribute("PspCrvSlack", srSlack));
   ZOR_TRY(m_SetVolatilePositiveRange(srSlack));
@@ -147,14 +149,20 @@ HRESULT ZOREFluFlexibleRouteReference::GetInputGlobalSlack(ZOROmxSR<ZORIKpxParm>
 HRESULT ZOREFluFlexibleRouteReference::GetComputedGlobalSlack(ZOROmxSR<ZORIKpxParm>& osrSlack) const
 {
   if (m_bEbmData)
-    return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), [&](const ZOREbmBranchGeoFlexible& iGeometry) {
-      return iGeometry.GetComputedSlack(osrSlack);
-    });
+    return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetComputedSlack, osrSlack,
+                              ZOR_TRACE_HERE);
   ZOROmxSR<ZORIKpxParm> srSlack;
   ZOR_TRY(m_GetFlexCurveFeatureAttribute("PspCrvSlackOUT", srSlack));
   ZOR_TRY(m_SetVolatilePositiveRange(srSlack));
   osrSlack = srSlack;
   return S_OK;
+}
+
+HRESULT ZOREFluFlexibleRouteReference::GetInputLength(ZOROmxSR<ZORIKpxParm>& osrLength) const
+{
+  if (!m_bEbmData) return m_GetFlexCurveFeatureAttribute("PspCrvLength", osrLength);
+  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetInputGlobalLength, osrLength,
+                            ZOR_TRACE_HERE);
 }
 
 HRESULT ZOREFluFlexibleRouteReference::GetComputedLength(ZOROmxSR<ZORIKpxParm>& osrLength) const

@@ -41,7 +41,7 @@ HRESULT ZOREFluRouteInstance::GetReference(ZORBaseUnknown*& opReference)
 {
   ZOR_RETURN_IF(opReference, E_INVALIDARG);
   ZORBaseUnknown_var spReference;
-  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference));
+  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference, ZOR_TRACE_HERE));
   opReference = spReference.Detach();
   return S_OK;
 }
@@ -72,10 +72,11 @@ HRESULT ZOREFluRouteInstance::GetConnectedObject(ZORIFluPortRef*& opConnectedPor
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     srConnectedPort = srBranchPoint;
   } else {
-    const HRESULT hr = ConnectedPortOfKind(kind, spConnectedElement, spObject, NodeForm::ByNode, srConnectedPort);
+    const HRESULT hr =
+        ConnectedPortOfKind(kind, spConnectedElement, spObject, NodeForm::ByNode, srConnectedPort, ZOR_TRACE_HERE);
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   }
-  return HandOutSides(srConnectedPort, spObject, opConnectedPort, opObject);
+  return HandOutSides(srConnectedPort, spObject, opConnectedPort, opObject, ZOR_TRACE_HERE);
 }
 
 /// This route's element for a port reference: the node of an end port, a branch port itself, or the node that a
@@ -132,12 +133,12 @@ HRESULT ZOREFluRouteInstance::m_GetObjectAtInteriorNode(ZORIFluPortRef* ipPort, 
 
   const ZORIFluPortRef_var spConnectedPort(lPorts[position]);
   ZOR_RETURN_IF(!spConnectedPort, E_FAIL);
-  return HandOutSides(spConnectedPort, (*plObjects)[position], opConnectedPort, opObject);
+  return HandOutSides(spConnectedPort, (*plObjects)[position], opConnectedPort, opObject, ZOR_TRACE_HERE);
 }
 
 HRESULT ZOREFluRouteInstance::GetRelatedObject(ZORListPtrZORBaseUnknown*& oplObjects)
 {
-  return ZORInstanceServices::GetRelatedObject(GetImpl(), oplObjects);
+  return ZORInstanceServices::GetRelatedObject(GetImpl(), oplObjects, ZOR_TRACE_HERE);
 }
 
 HRESULT ZOREFluRouteInstance::ListGeometricalBranch(ZORListPtrZORBaseUnknown*& oplBranches,
@@ -151,7 +152,7 @@ HRESULT ZOREFluRouteInstance::ListGeometricalBranch(ZORListPtrZORBaseUnknown*& o
 
 HRESULT ZOREFluRouteInstance::GetLogicalLine(ZORIYraLogicalLine*& opLine)
 {
-  return ZORInstanceServices::GetLogicalLine(GetImpl(), opLine);
+  return ZORInstanceServices::GetLogicalLine(GetImpl(), opLine, ZOR_TRACE_HERE);
 }
 
 HRESULT ZOREFluRouteInstance::GetLinkedSupports(ZOROmxList<ZORIFluSupportInstance>& olSupports, ZORRawCollint* oplNodes,
@@ -175,7 +176,7 @@ HRESULT ZOREFluRouteInstance::GetLinkedSupports(ZOROmxList<ZORIFluSupportInstanc
 
 HRESULT ZOREFluRouteInstance::GetSpool(ZORIYraSpool*& opSpool)
 {
-  return ZORInstanceServices::GetSpool(GetImpl(), opSpool);
+  return ZORInstanceServices::GetSpool(GetImpl(), opSpool, ZOR_TRACE_HERE);
 }
 
 HRESULT ZOREFluRouteInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRef* const& ipPort,
@@ -198,7 +199,7 @@ HRESULT ZOREFluRouteInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRe
     }
   }
 
-  return AskIfOKToConnect(GetImpl(), spElement, ipOther, ipOtherPort, obAllowed);
+  return AskIfOKToConnect(GetImpl(), spElement, ipOther, ipOtherPort, obAllowed, ZOR_TRACE_HERE);
 }
 
 /// The node that a connection takes on a route: its first, its last, an interior one, or none (0) for a branch port.

@@ -42,8 +42,10 @@ ZORBaseUnknown_var ReferenceProductOf(const ZORBaseUnknown* ipProduct)
 }
 
 HRESULT AskIfOKToConnect(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipOwnElement,
-                         const ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort, ZORBoolean& obAllowed)
+                         const ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort, ZORBoolean& obAllowed,
+                         const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   ZORFluGeomPortTypeEnum otherType = ZORIFluPortRef::NoType;
   HRESULT hr = ReadType(ipOtherPort, otherType);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
@@ -59,8 +61,9 @@ HRESULT AskIfOKToConnect(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknow
 }
 
 HRESULT MakeNodeReference(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode, NodeForm iForm,
-                          ZOROmxSR<ZORIFluPortRef>& osrReference)
+                          ZOROmxSR<ZORIFluPortRef>& osrReference, const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   const ZORIL3dRoute_var spRoute(ipRoute);
   ZOR_RETURN_IF(!spRoute, E_FAIL);
   const ZORBaseUnknown_var spReference = ReferenceProductOf(ipRoute);
@@ -87,13 +90,14 @@ HRESULT MakeNodeReference(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* i
 }
 
 HRESULT ConnectedPortOfKind(int iKind, const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipObject, NodeForm iForm,
-                            ZOROmxSR<ZORIFluPortRef>& osrPort)
+                            ZOROmxSR<ZORIFluPortRef>& osrPort, const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   const bool bRoute = ZORAnswers<ZORIL3dRoute>(ipObject);
   switch (iKind) {
   case ZORL3dConnectionKind::RouteNode:
     ZOR_RETURN_IF(!bRoute, E_FAIL);
-    return MakeNodeReference(ipObject, ipElement, iForm, osrPort);
+    return MakeNodeReference(ipObject, ipElement, iForm, osrPort, iPlace);
   case ZORL3dConnectionKind::BranchPortOfPart:
   case ZORL3dConnectionKind::BranchPortOfRoute: ZOR_RETURN_IF(!bRoute, E_FAIL); [[fallthrough]];
   case ZORL3dConnectionKind::Port: osrPort = ZORIFluPortRef_var(ipElement); return S_OK;
@@ -102,8 +106,9 @@ HRESULT ConnectedPortOfKind(int iKind, const ZORBaseUnknown* ipElement, const ZO
 }
 
 HRESULT HandOutSides(const ZORIFluPortRef* ipPort, const ZORBaseUnknown* ipObject, ZORIFluPortRef*& opPort,
-                     ZORBaseUnknown*& opObject)
+                     ZORBaseUnknown*& opObject, const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   HRESULT hr = HandOut(ipPort, opPort);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   hr = HandOut(ipObject, opObject);
@@ -131,8 +136,9 @@ std::optional<ZORFluGeomPortTypeEnum> PortTypeOf(int iLayoutKind)
 }
 
 HRESULT ListPortReferences(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuFilter,
-                           ZOROmxList<ZORIFluPortRef>& iolPorts)
+                           ZOROmxList<ZORIFluPortRef>& iolPorts, const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   const ZOROmxQIPtr<ZORIYraPorts> qiPorts(ipReference);
   ZOR_RETURN_IF(!qiPorts, E_FAIL);
   ZOROwningList<> lPorts;
@@ -146,8 +152,9 @@ HRESULT ListPortReferences(const ZORBaseUnknown* ipReference, const ZORUnicodeSt
   return S_OK;
 }
 
-HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubType)
+HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubType, const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   ZOROmxSR<ZORIL3dAttributeServ> srService;
   const HRESULT hr = ZORL3dServicesFactory::GetL3dAttributeServ(srService);
   ZOR_RETURN_IF(FAILED(hr) || !srService, E_FAIL);
@@ -157,8 +164,9 @@ HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubTy
 HRESULT CreateLayoutPort(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuApplication,
                          const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp,
                          int iLayoutKind, const ZORUnicodeString& iuName, const ZORMathPoint* ipAdditionalPoint,
-                         ZORIFluPortRef*& opPort)
+                         ZORIFluPortRef*& opPort, const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   ZOROmxSR<ZORIL3dPortServ> srService;
   HRESULT hr = ZORL3dServicesFactory::GetL3dPortServ(srService);
   ZOR_RETURN_IF(FAILED(hr) || !srService, E_FAIL);
@@ -171,8 +179,10 @@ HRESULT CreateLayoutPort(const ZORBaseUnknown* ipReference, const ZORUnicodeStri
   return S_OK;
 }
 
-HRESULT GetRelatedObject(const ZORBaseUnknown* ipOccurrence, ZORListPtrZORBaseUnknown*& oplObjects)
+HRESULT GetRelatedObject(const ZORBaseUnknown* ipOccurrence, ZORListPtrZORBaseUnknown*& oplObjects,
+                         const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   ZOR_RETURN_IF(oplObjects, E_INVALIDARG);
   ZOROmxSR<ZORIL3dProductServ> srService;
   HRESULT hr = ZORL3dServicesFactory::GetL3dProductServ(srService);
@@ -180,8 +190,9 @@ HRESULT GetRelatedObject(const ZORBaseUnknown* ipOccurrence, ZORListPtrZORBaseUn
   return srService->ListRelatedObjects(ipOccurrence, oplObjects);
 }
 
-HRESULT GetReference(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospReference)
+HRESULT GetReference(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospReference, const ZORTracePlace& iPlace)
 {
+  ZOR_TRACE_AT(iPlace);
   const HRESULT hr = ZORYraPLMObjServices::GetObjReference(ipOccurrence, ospReference);
   ZOR_RETURN_IF(FAILED(hr) || !ospReference, E_FAIL);
   return S_OK;

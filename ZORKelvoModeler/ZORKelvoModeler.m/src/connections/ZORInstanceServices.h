@@ -2,13 +2,15 @@
 
 #include "ZORIFluPortRef.h"
 #include "ZORIL3dConnection.h"
+#include "ZORTrace.h"
 
 #include <optional>
 
 class ZORIYraLogicalLine;
 class ZORIYraSpool;
 
-// What the part, equipment, route and support services share.
+// What the part, equipment, route and support services share. The operations that check report as the operation that
+// calls them, at the place it gives (`ZOR_TRACE_HERE`).
 
 namespace ZORInstanceServices {
 
@@ -37,7 +39,8 @@ template <class Itf> HRESULT HandOut(const ZORBaseUnknown* ipObject, Itf*& opInt
 /// Asks the layout services whether this element may be connected to the other side: a node of a route for a
 /// reference to one, else the other port.
 HRESULT AskIfOKToConnect(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipOwnElement,
-                         const ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort, ZORBoolean& obAllowed);
+                         const ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort, ZORBoolean& obAllowed,
+                         const ZORTracePlace& iPlace);
 
 /// How a new reference to a node is filled: with the node, which must be an end; with its position, which must be an
 /// interior one; or each by the form that suits it.
@@ -45,15 +48,15 @@ enum class NodeForm { ByNode, ByPosition, BySuitableForm };
 
 /// A new reference to a node of a route, owned by the route's reference product.
 HRESULT MakeNodeReference(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode, NodeForm iForm,
-                          ZOROmxSR<ZORIFluPortRef>& osrReference);
+                          ZOROmxSR<ZORIFluPortRef>& osrReference, const ZORTracePlace& iPlace);
 
 /// What stands for the other side of a part's or an equipment's connection, by the kind code of the layout services:
 /// a new reference to a route's node, or the element there.
 HRESULT ConnectedPortOfKind(int iKind, const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipObject, NodeForm iForm,
-                            ZOROmxSR<ZORIFluPortRef>& osrPort);
+                            ZOROmxSR<ZORIFluPortRef>& osrPort, const ZORTracePlace& iPlace);
 /// Hands out both sides, the port first. E_FAIL when either does not answer.
 HRESULT HandOutSides(const ZORIFluPortRef* ipPort, const ZORBaseUnknown* ipObject, ZORIFluPortRef*& opPort,
-                     ZORBaseUnknown*& opObject);
+                     ZORBaseUnknown*& opObject, const ZORTracePlace& iPlace);
 
 // Ports of references.
 
@@ -68,19 +71,20 @@ inline bool NeedsAdditionalPoint(ZORFluGeomPortTypeEnum iType)
 }
 /// Appends the ports of a reference that match the filter. Those appended before a failure stay.
 HRESULT ListPortReferences(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuFilter,
-                           ZOROmxList<ZORIFluPortRef>& iolPorts);
-HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubType);
+                           ZOROmxList<ZORIFluPortRef>& iolPorts, const ZORTracePlace& iPlace);
+HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubType, const ZORTracePlace& iPlace);
 /// A new port through the layout services, handed out with a reference for the caller.
 HRESULT CreateLayoutPort(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuApplication,
                          const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp,
                          int iLayoutKind, const ZORUnicodeString& iuName, const ZORMathPoint* ipAdditionalPoint,
-                         ZORIFluPortRef*& opPort);
+                         ZORIFluPortRef*& opPort, const ZORTracePlace& iPlace);
 
 // Operations that parts and routes share.
 
-HRESULT GetRelatedObject(const ZORBaseUnknown* ipOccurrence, ZORListPtrZORBaseUnknown*& oplObjects);
-HRESULT GetLogicalLine(const ZORBaseUnknown* ipOccurrence, ZORIYraLogicalLine*& opLine);
-HRESULT GetSpool(const ZORBaseUnknown* ipOccurrence, ZORIYraSpool*& opSpool);
-HRESULT GetReference(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospReference);
+HRESULT GetRelatedObject(const ZORBaseUnknown* ipOccurrence, ZORListPtrZORBaseUnknown*& oplObjects,
+                         const ZORTracePlace& iPlace);
+HRESULT GetLogicalLine(const ZORBaseUnknown* ipOccurrence, ZORIYraLogicalLine*& opLine, const ZORTracePlace& iPlace);
+HRESULT GetSpool(const ZORBaseUnknown* ipOccurrence, ZORIYraSpool*& opSpool, const ZORTracePlace& iPlace);
+HRESULT GetReference(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospReference, const ZORTracePlace& iPlace);
 
 } // namespace ZORInstanceServices

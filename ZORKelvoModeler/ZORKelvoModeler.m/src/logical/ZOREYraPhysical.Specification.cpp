@@ -69,19 +69,24 @@ HRESULT RacewayParameter(const ZORBaseUnknown* ipPhysical, RacewayLookUp iLookUp
   if (srInstance)
     hr = ZORYraExtServices::GetAppInstInterfaces(srInstance, ZORIYraExtAttribute::ClassId(), osrAttributes.VoidOut());
 
-  // The texts of the checks, as callers know them.
+  // The texts of the checks, and their methods, as callers know them.
   switch (iLookUp) {
   case RacewayLookUp::Silent: break;
-  case RacewayLookUp::Reading:
+  case RacewayLookUp::Reading: {
+    ZOR_TRACE_AS("ZOREYraPhysical::GetSpecification");
     ZOR_RETURN_IF_TEXT(!srInstance, "!srThisInst", E_FAIL);
     ZOR_RETURN_IF_TEXT(!osrAttributes, "!srExtAttr", E_FAIL);
     break;
-  case RacewayLookUp::Writing:
+  }
+  case RacewayLookUp::Writing: {
+    ZOR_TRACE_AS("ZOREYraPhysical::SetPhysicalSpecification");
     ZOR_RETURN_IF_TEXT(!spOccurrence, "!spThisAsOcc", E_UNEXPECTED);
     ZOR_RETURN_IF_TEXT(!srInstance, "!sriNavInst", E_UNEXPECTED);
     if (FAILED(hr)) return hr;
     break;
-  case RacewayLookUp::OldWriting:
+  }
+  case RacewayLookUp::OldWriting: {
+    ZOR_TRACE_AS("ZOREYraPhysical::_Old_SetPhysicalSpecification");
     ZOR_RETURN_IF_TEXT(!spOccurrence,
                        "(((HRESULT)(piUnkThisObject->QueryInterface(IID_ZORIPLMNavOccurrence, (void**)&piOccurrence))) "
                        "< 0)",
@@ -94,6 +99,7 @@ HRESULT RacewayParameter(const ZORBaseUnknown* ipPhysical, RacewayLookUp iLookUp
                        "(void*&)piExtAttr))) < 0) || (0 == piExtAttr)",
                        E_FAIL);
     break;
+  }
   }
   if (!osrAttributes || FAILED(osrAttributes->GetAttrValue(RacewayAttribute, osrValue)) || !osrValue) return E_FAIL;
   return S_OK;

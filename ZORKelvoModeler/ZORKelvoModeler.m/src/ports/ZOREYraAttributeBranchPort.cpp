@@ -56,6 +56,7 @@ template <class T> HRESULT QueryElement(const ZORISpecObject* ipElement, ZOROmxS
 /// The angle of the branch plane's point about the route: atan2(V, H), and 0 for a point on the route itself.
 HRESULT ReadRotation(const ZORISpecObject* ipElement, ZOROmxSR<ZORIKpxParm>& osrValue)
 {
+  ZOR_TRACE_AS("ZOREYraAttributeBranchPort::GetAttrValue");
   ZOROmxSR<ZORIGSMPointOnPlane> srPlanePoint;
   ZOR_TRY(QueryElement(ipElement, srPlanePoint));
   ZORIKpxParm_var spH;

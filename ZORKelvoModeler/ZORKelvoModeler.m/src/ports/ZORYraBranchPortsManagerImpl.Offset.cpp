@@ -26,6 +26,7 @@ inline constexpr int OnPipeWall = 4; ///< its axis meets the header's outside
 /// A real attribute of the header; a parameter without a value reads 0. E_FAIL when there is none.
 HRESULT ReadHeaderAttribute(ZORIYraAttribute& ioHeader, const ZORUnicodeString& iuName, double& odValue)
 {
+  ZOR_TRACE_AS("ZORYraBranchPortsManagerImpl::GetD");
   ZOROmxSR<ZORIKpxParm> srValue;
   ZOR_RETURN_IF(FAILED(ioHeader.GetAttrValue(iuName, srValue)) || !srValue, E_FAIL);
   odValue = srValue->IsSet() ? srValue->AsReal() : 0.0;

@@ -22,9 +22,11 @@ struct Rows {
   bool IsConsistent() const { return lOwn.Size() == lObjects.Size() && lOwn.Size() == lTheirs.Size(); }
 };
 
-/// The port of a route at one of its extremity features.
+/// The port of a route at one of its extremity features: the work of `m_GetPLMPortFromSpecObj`, which also serves the
+/// other side of a connection.
 HRESULT PortAtNode(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipFeature, ZOROmxSR<ZORBaseUnknown>& osrPort)
 {
+  ZOR_TRACE_AS("ZOREYraManageRouteEndBR::m_GetPLMPortFromSpecObj");
   const ZORIL3dRoute_var spRoute(ipRoute);
   ZOR_RETURN_IF(!spRoute, E_FAIL);
   ZORBaseUnknown_var spPort;
