@@ -122,7 +122,7 @@ TEST_F(SharedChecks, EachOperationReportsTheRefusalAsItsOwn)
       {"ZOREFluRouteInstance::IsOKToConnect", [] {}, "(((HRESULT)(hr)) < 0)",
        [&] {
          ZORBoolean bAllowed = false;
-         const ZORIFluPortRef_var spEnd(PortOf(pipe, "ExtremityPort1"));
+         const ZORIFluPortRef_var spEnd(builder::PortOf(pipe, "ExtremityPort1"));
          return route->IsOKToConnect(bAllowed, spEnd, valve, srNowhere);
        }},
       {"ZOREFluPartReference::ListPorts", Refuse<ZORIYraPorts>(), "!qiPorts",

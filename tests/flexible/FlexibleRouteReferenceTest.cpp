@@ -20,6 +20,7 @@
 #include "ZORIPLMPort.h"
 #include "ZORIRepresentation.h"
 #include "ZORIYraObject.h"
+#include "ZORKpxGlobalFunctions.h"
 #include "ZORRepresentation.h"
 #include "ZORSwitches.h"
 
@@ -384,7 +385,7 @@ protected:
   {
     ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
     srBranch = FlexibleBranch(spHose, {{0, 0, 0}, {500, 0, 0}});
-    srRoute = OfApplication<ZORIFluFlexibleRouteReference>(spHose);
+    srRoute = FlexibleRoute(spHose);
     ASSERT_TRUE(srBranch && srRoute && srRoute->IsEbmData());
   }
 
