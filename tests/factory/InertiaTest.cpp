@@ -145,11 +145,13 @@ TEST_F(Inertia, NothingIsMeasuredBeforeTheObjectOrOnAPoint)
   EXPECT_EQ(mode, 1u);
 }
 
-/// What the design inertia object finds for a product: mass, centre and inertia about the centre.
+/// What the design inertia object finds for a product: mass, centre, inertia about the centre and the box about its
+/// axis.
 struct MassProperties {
   double mass = 0.0;
   ZORMathPoint center;
   std::array<double, 9> tensor{};
+  ZORMathPoint low, high;
 };
 
 MassProperties DesignMeasure(const ZORBaseUnknown* ipProduct)
@@ -163,6 +165,7 @@ MassProperties DesignMeasure(const ZORBaseUnknown* ipProduct)
   double volume = 0.0;
   EXPECT_OK(srInertia->GetMass(&measured.mass));
   EXPECT_OK(srInertia->GetInertiaAndGeometry(measured.tensor.data(), &measured.center, &volume));
+  EXPECT_OK(srInertia->GetBoundingBox(&measured.low, &measured.high));
   return measured;
 }
 
@@ -191,6 +194,9 @@ TEST_F(Inertia, AStraightRouteWeighsAsItsHollowSectionSweptAlongIt)
   ExpectTensor(pipeMeasure.tensor, {ringMass * rings / 2.0, 0, 0, 0, across, 0, 0, 0, across}, "pipe");
   EXPECT_NEAR(ringMass * rings / 2.0, 0.248, 5e-4);
   EXPECT_NEAR(pipeMeasure.center.DistanceTo({1.5, 0, 0}), 0.0, 1.5e-9);
+  // The box reaches both ends of the axis.
+  EXPECT_NEAR(pipeMeasure.low.DistanceTo({0, 0, 0}), 0.0, 1e-12);
+  EXPECT_NEAR(pipeMeasure.high.DistanceTo({3, 0, 0}), 0.0, 1e-12);
 
   // Ducts of 200 mm high and 300 mm wide with a wall of 1 mm inwards: the height stands up along a level run and
   // along X up a rising one. Each is an outer box less an inner one.
