@@ -169,17 +169,24 @@ TEST_P(SplitMerge, ADirectionalPointTakesItsLengthFromTheSliceAndGivesItBack)
 TEST_P(SplitMerge, ADirectionalPointLongerThanTheImposedLengthCancelsIt)
 {
   if (!GetParam().bDirectionalAtPoints) GTEST_SKIP() << "no directional point at a plain point of this generation";
-  NewRoute();
-  Store(route->FirstPoint(1), {LocalLength, 0.3});
-  ZORIEbmControlPoint* pDirectional = route->AddDirectional(2, 700.0);
-  Edit(
-      ZORNew<ZORFlexProxyAddDP>(route->LastPoint(2)), [] {}, "AddRE.LocalLengthLost");
-  ExpectInfo(route->FirstPoint(1), {GlobalSlack});
+  // Only the legacy text of the build mode pins the merged slice to its length, whatever the kind of data.
+  const struct {
+    const char* buildMode;
+    Info merged;
+  } cases[] = {{BMLength, {GlobalSlack}}, {"Length", {LocalLength, 1.0}}};
+  for (const auto& removal : cases) {
+    SCOPED_TRACE(removal.buildMode);
+    NewRoute();
+    Store(route->FirstPoint(1), {LocalLength, 0.3});
+    ZORIEbmControlPoint* pDirectional = route->AddDirectional(2, 700.0);
+    Edit(
+        ZORNew<ZORFlexProxyAddDP>(route->LastPoint(2)), [] {}, "AddRE.LocalLengthLost");
+    ExpectInfo(route->FirstPoint(1), {GlobalSlack});
 
-  // Only the legacy text of the build mode pins the merged slice to its length; these curves give the newer one.
-  route->SetBuildMode(BMLength);
-  Edit(ZORNew<ZORFlexProxyRemoveDP>(pDirectional), [&] { route->RemoveDirectional(pDirectional); });
-  ExpectInfo(route->FirstPoint(1), {GlobalSlack});
+    route->SetBuildMode(removal.buildMode);
+    Edit(ZORNew<ZORFlexProxyRemoveDP>(pDirectional), [&] { route->RemoveDirectional(pDirectional); });
+    ExpectInfo(route->FirstPoint(1), removal.merged);
+  }
 }
 
 TEST_P(SplitMerge, OnlyOneActionThatAffectsASliceIsHeld)

@@ -76,7 +76,12 @@ HRESULT FindSlicesAround(const ZORIEbmRoutingElement& iElement, Slice& oPrevious
   oNext = {lCurRECP.Last(), lNextRECP.First()};
   ZOR_RETURN_IF_TEXT(!oPrevious.srStart, "!qiPrevSliceStartCP", E_FAIL);
   ZOR_RETURN_IF_TEXT(!oPrevious.srEnd, "!qiPrevSliceEndCP", E_FAIL);
-  ZOR_RETURN_IF_TEXT(!oNext.srStart, "!qiRESliceEndCP", E_FAIL);
+  // An element of two points or more has a span of its own between its first and its last.
+  if (lCurRECP.Size() >= 2) {
+    ZOR_RETURN_IF_TEXT(!lCurRECP.First(), "!qiRESliceStartCP", E_FAIL);
+    ZOR_RETURN_IF_TEXT(!lCurRECP.Last(), "!qiRESliceEndCP", E_FAIL);
+  }
+  ZOR_RETURN_IF_TEXT(!oNext.srStart, "!qiNextSliceStartCP", E_FAIL);
   ZOR_RETURN_IF_TEXT(!oNext.srEnd, "!qiNextSliceEndCP", E_FAIL);
   return S_OK;
 }
