@@ -1,4 +1,6 @@
 #include "ConnectionsFixture.h"
+#include "PlugInCode.h"
+#include "ZORBuilderConnections.h"
 #include "ZORConnectionStore.h"
 #include "ZOREFluExtremityRef.h"
 #include "ZORFault.h"
@@ -169,6 +171,20 @@ TEST_F(Instances, ARouteDisconnectsOneEndAndKeepsWhatElseJoinsItToThePart)
   EXPECT_EQ(SeenByValve(q), "nothing");
 }
 
+TEST_F(Instances, ARouteDisconnectsAnEndJoinedAtItsPort)
+{
+  // The factory joins an end by its port rather than by its node.
+  const ZORIFluPortRef_var spStart(PortOf(pipe, "ExtremityPort1")), spEnd(PortOf(pipe, "ExtremityPort2"));
+  const ZORIFluPortRef_var r = AddPort(valve, "r", {300, 0, 0});
+  builder::Connect(pipe, spStart, valve, p);
+  builder::Connect(pipe, spEnd, valve, r);
+  ASSERT_EQ(SeenByPipe(spEnd) + ", " + SeenByValve(r), "V r, R 5 0");
+
+  ASSERT_OK(route->Disconnect(ZORIPLMNavOccurrence_var(valve), spEnd));
+  EXPECT_EQ(SeenByPipe(spEnd) + ", " + SeenByValve(r), "nothing, nothing");
+  EXPECT_EQ(SeenByPipe(spStart) + ", " + SeenByValve(p), "V p, R 4 0");
+}
+
 TEST_F(Instances, ARouteDisconnectsOnlyAtItsOwnEnds)
 {
   const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();
@@ -200,6 +216,27 @@ TEST_F(Instances, ARouteDisconnectsOnlyAtItsOwnEnds)
   EXPECT_TRUE(ZORFault::HasFired());
   ZORFault::Disarm();
   EXPECT_EQ(SeenByValve(p), "R 4 1");
+}
+
+TEST_F(Instances, ARefusedQueryInARouteDisconnectionEndsTheConnectionOrLeavesIt)
+{
+  // The end given as its port and as a reference to its node.
+  const ZORIFluPortRef_var spEnd(PortOf(pipe, "ExtremityPort2"));
+  const ZORIPLMNavOccurrence_var spValve(valve);
+  for (const ZORIFluPortRef_var& spGiven : {spEnd, ZORIFluPortRef_var(NodeReferences()[4])}) {
+    int n = 1;
+    for (;; ++n) {
+      ASSERT_OK(route->Connect(spEnd, valve, p));
+      ZORFault::RefuseQueryOfLibrary(PlugInCode(), n);
+      const HRESULT hr = route->Disconnect(spValve, spGiven);
+      const bool bFired = ZORFault::HasFired();
+      ZORFault::Disarm();
+      EXPECT_EQ(SeenByValve(p), SUCCEEDED(hr) ? "nothing" : "R 5 1") << "refusal " << n;
+      if (!bFired) break;
+      part->Disconnect(pipe);
+    }
+    EXPECT_GT(n, 2);
+  }
 }
 
 TEST_F(Instances, AnOccurrenceGivesItsRelatedObjectsAndNoLineOrSpoolWhenItHasNone)

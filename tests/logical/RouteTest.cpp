@@ -4,6 +4,7 @@
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderLinks.h"
 #include "ZORBuilderRoutes.h"
+#include "ZORConnectionStore.h"
 #include "ZORCurvePoints.h"
 #include "ZORFault.h"
 #include "ZORFeatureContainer.h"
@@ -375,6 +376,33 @@ TEST_F(Split, APipeIsCutInsideASegmentAtANewNode)
   ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 250, pNew));
   EXPECT_NEAR(LengthOf(P), 1250.0, 1e-9);
   EXPECT_NEAR(LengthOf(ZORAdopt(pNew)), 350.0, 1e-9);
+}
+
+TEST_F(Split, EachConnectionKeepsItsClocking)
+{
+  // N meets both ends of P: the cut moves the far one to the new piece and leaves the other as it is.
+  const auto clockingOf = [](const ZORConnectionView& iView) {
+    double angle = 0.0;
+    EXPECT_OK(iView.connection->GetClocking(iView.other, angle));
+    return angle;
+  };
+  builder::Connect(P, PortOf(P, "ExtremityPort1"), N, PortOf(N, "ExtremityPort2"));
+  for (const ZORConnectionView& view : ZORConnectionStore::List(P))
+    ASSERT_OK(
+        view.connection->SetClocking(view.other, ZORComCmp(view.ownElement, PortOf(P, "ExtremityPort1")) ? 0.25 : 0.5));
+  const ZORConnectionView start = ZORConnectionStore::ListAt({P, PortOf(P, "ExtremityPort1")}).at(0);
+
+  ZORIYraRoute* pNew = nullptr;
+  ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 0, pNew));
+  const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+  const std::vector<ZORConnectionView> kept = ZORConnectionStore::List(P), moved = ZORConnectionStore::List(spNew);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].connection, start.connection);
+  EXPECT_EQ(clockingOf(kept[0]), 0.25);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_TRUE(ZORComCmp(moved[0].ownElement, PortOf(spNew, "ExtremityPort2")));
+  EXPECT_TRUE(moved[0].other == ZORConnectionEnd(N, PortOf(N, "ExtremityPort1")));
+  EXPECT_EQ(clockingOf(moved[0]), 0.5);
 }
 
 TEST_F(Split, ACutAtNoNodeOrOutsideTheSegmentChangesNothing)

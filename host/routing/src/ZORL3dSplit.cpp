@@ -108,24 +108,27 @@ class ZOREL3dSplit : public ZORIL3dSplit {
   }
 
 private:
-  /// Ends the far end's connections on this route and makes them again on the second.
+  /// Ends the far end's connections on this route and makes them again on the second, turned as they were. What
+  /// else joins this route to the same products stays as it is.
   HRESULT m_MoveFarConnections(const ZORBaseUnknown* ipSecond,
                                const std::map<const ZORBaseUnknown*, ZORBaseUnknown_var>& iMoved)
   {
     const ZORBaseUnknown_var spThis(GetImpl());
-    std::vector<ZORConnectionView> kept, far;
+    std::vector<ZORConnectionView> far;
     for (ZORConnectionView& view : ZORConnectionStore::List(spThis))
-      (iMoved.contains(ZORIdentity(view.ownElement)) ? far : kept).push_back(std::move(view));
+      if (iMoved.contains(ZORIdentity(view.ownElement))) far.push_back(std::move(view));
+    // Each is made on the second route while the old one can still give its clocking.
     for (const ZORConnectionView& view : far) {
-      const ZORBaseUnknown_var& spElement = iMoved.at(ZORIdentity(view.ownElement));
-      if (!spElement) return E_FAIL;
-      // The store ends connections by pairs of products: those that stay are made again.
-      ZORConnectionStore::Disconnect(spThis, view.other.product);
-      for (const ZORConnectionView& stays : kept)
-        if (ZORComCmp(stays.other.product, view.other.product))
-          ZOR_TRY(ZORConnectionStore::Connect({spThis, stays.ownElement}, stays.other));
-      ZOR_TRY(ZORConnectionStore::Connect({ipSecond, spElement}, view.other));
+      const ZORConnectionEnd moved{ipSecond, iMoved.at(ZORIdentity(view.ownElement))};
+      if (!moved.element) return E_FAIL;
+      ZOR_TRY(ZORConnectionStore::Connect(moved, view.other));
+      double clocking = 0.0;
+      if (FAILED(view.connection->GetClocking(view.other, clocking))) continue;
+      for (const ZORConnectionView& made : ZORConnectionStore::ListAt(moved))
+        if (made.other == view.other) made.connection->SetClocking(made.other, clocking);
     }
+    for (const ZORConnectionView& view : far)
+      ZORConnectionStore::DisconnectAt({spThis, view.ownElement}, view.other.product);
     return S_OK;
   }
 };

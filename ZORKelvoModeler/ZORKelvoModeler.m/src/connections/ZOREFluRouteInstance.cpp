@@ -274,8 +274,9 @@ HRESULT ZOREFluRouteInstance::Disconnect(ZORIPLMNavOccurrence* const& ipOther, Z
   ZOR_TRY(GetConnection(srConnection));
   int end = 0;
   ZOR_TRY(m_EndNodeIndex(ipPort, end));
+  const ZORIL3dRoute_var spRoute(this);
   ZORISpecObject_var spNode;
-  const HRESULT hr = ZORIL3dRoute_var(this)->GetNode(end, spNode);
+  const HRESULT hr = spRoute ? spRoute->GetNode(end, spNode) : E_FAIL;
   ZOR_RETURN_IF(FAILED(hr) || !spNode, E_FAIL);
   return srConnection->DisconnectAt(GetImpl(), spNode, ipOther);
 }
@@ -291,7 +292,8 @@ HRESULT ZOREFluRouteInstance::m_EndNodeIndex(ZORIFluPortRef* ipPort, int& oIndex
   ZOR_RETURN_IF(FAILED(hr) || (type != ZORIFluPortRef::RouteStart && type != ZORIFluPortRef::RouteEnd), E_INVALIDARG);
   const ZORIL3dRoute_var spRoute(this);
   int count = 0;
-  hr = CountNodes(this, count);
+  // Counted through the same handle that locates the node below: a route that cannot be had stops here.
+  hr = CountNodes(spRoute, count);
   ZOR_RETURN_IF(FAILED(hr) || count < 1, E_FAIL);
 
   if (const ZORIPLMPort_var spPort = ipPort) {
