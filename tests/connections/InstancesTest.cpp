@@ -174,7 +174,8 @@ TEST_F(Instances, ARouteDisconnectsOneEndAndKeepsWhatElseJoinsItToThePart)
 TEST_F(Instances, ARouteDisconnectsAnEndJoinedAtItsPort)
 {
   // The factory joins an end by its port rather than by its node.
-  const ZORIFluPortRef_var spStart(PortOf(pipe, "ExtremityPort1")), spEnd(PortOf(pipe, "ExtremityPort2"));
+  const ZORIFluPortRef_var spStart(builder::PortOf(pipe, "ExtremityPort1")),
+      spEnd(builder::PortOf(pipe, "ExtremityPort2"));
   const ZORIFluPortRef_var r = AddPort(valve, "r", {300, 0, 0});
   builder::Connect(pipe, spStart, valve, p);
   builder::Connect(pipe, spEnd, valve, r);
@@ -221,7 +222,7 @@ TEST_F(Instances, ARouteDisconnectsOnlyAtItsOwnEnds)
 TEST_F(Instances, ARefusedQueryInARouteDisconnectionEndsTheConnectionOrLeavesIt)
 {
   // The end given as its port and as a reference to its node.
-  const ZORIFluPortRef_var spEnd(PortOf(pipe, "ExtremityPort2"));
+  const ZORIFluPortRef_var spEnd(builder::PortOf(pipe, "ExtremityPort2"));
   const ZORIPLMNavOccurrence_var spValve(valve);
   for (const ZORIFluPortRef_var& spGiven : {spEnd, ZORIFluPortRef_var(NodeReferences()[4])}) {
     int n = 1;

@@ -386,11 +386,11 @@ TEST_F(Split, EachConnectionKeepsItsClocking)
     EXPECT_OK(iView.connection->GetClocking(iView.other, angle));
     return angle;
   };
-  builder::Connect(P, PortOf(P, "ExtremityPort1"), N, PortOf(N, "ExtremityPort2"));
+  builder::Connect(P, builder::PortOf(P, "ExtremityPort1"), N, builder::PortOf(N, "ExtremityPort2"));
   for (const ZORConnectionView& view : ZORConnectionStore::List(P))
-    ASSERT_OK(
-        view.connection->SetClocking(view.other, ZORComCmp(view.ownElement, PortOf(P, "ExtremityPort1")) ? 0.25 : 0.5));
-  const ZORConnectionView start = ZORConnectionStore::ListAt({P, PortOf(P, "ExtremityPort1")}).at(0);
+    ASSERT_OK(view.connection->SetClocking(
+        view.other, ZORComCmp(view.ownElement, builder::PortOf(P, "ExtremityPort1")) ? 0.25 : 0.5));
+  const ZORConnectionView start = ZORConnectionStore::ListAt({P, builder::PortOf(P, "ExtremityPort1")}).at(0);
 
   ZORIYraRoute* pNew = nullptr;
   ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 0, pNew));
@@ -400,8 +400,8 @@ TEST_F(Split, EachConnectionKeepsItsClocking)
   EXPECT_EQ(kept[0].connection, start.connection);
   EXPECT_EQ(clockingOf(kept[0]), 0.25);
   ASSERT_EQ(moved.size(), 1u);
-  EXPECT_TRUE(ZORComCmp(moved[0].ownElement, PortOf(spNew, "ExtremityPort2")));
-  EXPECT_TRUE(moved[0].other == ZORConnectionEnd(N, PortOf(N, "ExtremityPort1")));
+  EXPECT_TRUE(ZORComCmp(moved[0].ownElement, builder::PortOf(spNew, "ExtremityPort2")));
+  EXPECT_TRUE(moved[0].other == ZORConnectionEnd(N, builder::PortOf(N, "ExtremityPort1")));
   EXPECT_EQ(clockingOf(moved[0]), 0.5);
 }
 
