@@ -13,6 +13,7 @@
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
+#include "ZORUndo.h"
 
 namespace {
 
@@ -184,6 +185,50 @@ TEST_F(Instances, ARouteDisconnectsAnEndJoinedAtItsPort)
   ASSERT_OK(route->Disconnect(ZORIPLMNavOccurrence_var(valve), spEnd));
   EXPECT_EQ(SeenByPipe(spEnd) + ", " + SeenByValve(r), "nothing, nothing");
   EXPECT_EQ(SeenByPipe(spStart) + ", " + SeenByValve(p), "V p, R 4 0");
+}
+
+TEST_F(Instances, ConnectionsMadeAndEndedAreUndoneAndRedone)
+{
+  const ZORIFluPortRef_var spStart(builder::PortOf(pipe, "ExtremityPort1")),
+      spEnd(builder::PortOf(pipe, "ExtremityPort2"));
+  const ZORIFluPortRef_var r = AddPort(valve, "r", {300, 0, 0});
+  const auto seen = [&] { return SeenByPipe(spStart) + ", " + SeenByValve(r); };
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(route->Connect(spStart, valve, p));
+    ASSERT_OK(route->Connect(spEnd, valve, r));
+  }
+  ASSERT_OK(ZORConnectionStore::List(valve).front().connection->SetClocking(
+      ZORConnectionStore::List(valve).front().other, 0.25));
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(route->Disconnect(ZORIPLMNavOccurrence_var(valve), spEnd));
+  }
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(part->Disconnect(pipe));
+  }
+  EXPECT_EQ(seen(), "nothing, nothing");
+
+  // Back through the part's disconnection, then the route's, then the connections themselves.
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(seen(), "V p, nothing");
+  double angle = 0.0;
+  EXPECT_OK(ZORConnectionStore::List(valve).front().connection->GetClocking(
+      ZORConnectionStore::List(valve).front().other, angle));
+  EXPECT_EQ(angle, 0.25);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(seen(), "V p, R 5 1");
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(seen(), "nothing, nothing");
+  EXPECT_TRUE(ZORConnectionStore::List(valve).empty());
+
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(seen(), "V p, R 5 1");
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(seen(), "V p, nothing");
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(seen(), "nothing, nothing");
 }
 
 TEST_F(Instances, ARouteDisconnectsOnlyAtItsOwnEnds)

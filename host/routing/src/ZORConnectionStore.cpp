@@ -1,6 +1,7 @@
 #include "ZORConnectionStore.h"
 
 #include "ZORIPLMNavigation.h"
+#include "ZORUndo.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,9 @@ public:
     return {m_sides[iSide].product.GetComponent(), m_sides[iSide].element.GetComponent()};
   }
 
-  void End() { m_bEnded = true; }
+  /// Making and ending a connection are stored changes, undone and redone with the command that made them.
+  void Begin() { ZORUndoJournal::Assign(this, m_bEnded, false); }
+  void End() { ZORUndoJournal::Assign(this, m_bEnded, true); }
 
   HRESULT GetClocking(const ZORConnectionEnd& iEnd, double& odAngle) const override
   {
@@ -44,7 +47,7 @@ private:
 
   std::array<Side, 2> m_sides;
   double m_clocking = 0.0; ///< of side 0
-  bool m_bEnded = false;
+  bool m_bEnded = true; ///< until it begins
 };
 
 /// A product's hold on a connection.
@@ -111,6 +114,7 @@ HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORCon
     return S_FALSE;
 
   const auto srConnection = ZORNew<Connection>(iFirst, iSecond);
+  srConnection->Begin();
   Hold(iFirst, {srConnection, 0});
   Hold(iSecond, {srConnection, 1});
   return S_OK;
