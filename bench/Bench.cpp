@@ -277,8 +277,8 @@ struct MappedPlant {
                                           builder::Place(design, ipValve)};
     const builder::Occurrence p1 = Pipe(), elbow = builder::Place(design, ipElbow), M = Pipe(), Q = Pipe();
     ZORIFluPortRef* pBranchPort = nullptr;
-    const ZORIKpxParm_var spAlong = ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.5);
-    const ZORIKpxParm_var spOut = ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.2);
+    const ZORIKpxParm_var spAlong = builder::LengthParameter(0.5);
+    const ZORIKpxParm_var spOut = builder::LengthParameter(0.2);
     builder::Check(ZORApplExtensionOf<ZORIFluRigidRouteReference>(M)->CreateBranchPort(
                        pBranchPort, 1, spAlong, {0, 0, 1}, spOut, nullptr, "BranchPort1"),
                    "a branch port");

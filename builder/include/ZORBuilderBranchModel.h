@@ -21,9 +21,10 @@ ZOR_EXPORT ZOROmxSR<ZORIEbmRoutingElement> AddMathPoint(ZORIEbmBranch* ipBranch,
 /// Places a new support whose one section runs from its origin along its X axis over a width, millimetres.
 ZOR_EXPORT Occurrence Support(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
                               const ZORMathTransformation& iPosition);
-/// The same for a retainer, whose section a route enters at a point, its origin, and leaves through a plane.
+/// The same for a retainer, whose section a route enters at a point, the origin unless given, millimetres, and leaves
+/// through the plane across the X axis at the width.
 ZOR_EXPORT Occurrence Retainer(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
-                               const ZORMathTransformation& iPosition);
+                               const ZORMathTransformation& iPosition, const ZORMathPoint& iEntry = {});
 /// Adds, after a routing element, the passage of a branch through a support; the branch's part is placed as its
 /// occurrence is.
 ZOR_EXPORT ZOROmxSR<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,

@@ -16,6 +16,10 @@ ZOR_EXPORT Occurrence RigidRoute(const ZORBaseUnknown* ipFather, const ZORUnicod
                                  double idBendRadius = 0.0, const ZORMathTransformation& iPosition = {});
 /// The node of a route at a position, from 1.
 ZOR_EXPORT ZORISpecObject_var NodeOf(const ZORBaseUnknown* ipRoute, int iIndex);
+/// Makes the node of a route at a position, from 1, a point on an import of another route's curve, at a length from
+/// that curve's start, millimetres. Gives the point.
+ZOR_EXPORT ZORISpecObject_var NodeOnCurve(const ZORBaseUnknown* ipRoute, int iIndex, const ZORBaseUnknown* ipCarrier,
+                                          double idLength);
 
 // Layout ports are axis systems in a product's part, published under a port type ("Piping_Part_Port"...). Coordinates
 // are millimetres in the part's frame.
@@ -28,6 +32,8 @@ ZOR_EXPORT ZORBaseUnknown_var LayoutPort(const ZORBaseUnknown* ipProduct, const 
 ZOR_EXPORT ZORBaseUnknown_var TwoPointPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
                                            const ZORUnicodeString& iuName, const ZORMathAxis& iAxis,
                                            const ZORMathPoint& iOffset, int iKind = ZORL3dPortKind::TwoPointPort);
+/// Where the layout port that a port of a product publishes stands, in the frame of the product's reference.
+ZOR_EXPORT ZORMathPoint PortPositionOf(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort);
 
 // Points of a layout route that rest on other geometry. A route is given by its main sweep, or as a layout route.
 // They join no curve: add them to one where they belong.

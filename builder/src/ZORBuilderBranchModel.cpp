@@ -85,12 +85,12 @@ Occurrence Support(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuNam
 }
 
 Occurrence Retainer(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
-                    const ZORMathTransformation& iPosition)
+                    const ZORMathTransformation& iPosition, const ZORMathPoint& iEntry)
 {
   Occurrence retainer = FactoryProduct(ipFather, "Piping_Part", iuName, iPosition);
   const ZORBaseUnknown_var spContainer = ContainerOf(retainer);
   ZORSptSection section = SectionOf(retainer, idWidth);
-  section.entry = Port(retainer, "Piping_Part_Port", "Entry", Point(spContainer, {0, 0, 0}));
+  section.entry = Port(retainer, "Piping_Part_Port", "Entry", Point(spContainer, iEntry));
   section.exit = Port(retainer, "Piping_Part_Port", "Exit",
                       Plane(spContainer, ZORMathPlane({idWidth, 0, 0}, {0, 1, 0}, {0, 0, 1})));
   ZORSptDefineSupport(ZORReferenceOf(retainer), {section});

@@ -2,13 +2,17 @@
 
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderLinks.h"
+#include "ZORCurvePoints.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIL3gGeometricServices.h"
+#include "ZORIPLMPort.h"
 #include "ZORIYraObject.h"
 #include "ZORMainSweep.h"
 #include "ZORYraPLMServices.h"
+#include "ZORYraPortServices.h"
 
 namespace builder {
 
@@ -44,6 +48,25 @@ ZORISpecObject_var NodeOf(const ZORBaseUnknown* ipRoute, int iIndex)
   ZORISpecObject_var spNode;
   Check(spRoute->GetNode(iIndex, spNode), "a node");
   return spNode;
+}
+
+ZORISpecObject_var NodeOnCurve(const ZORBaseUnknown* ipRoute, int iIndex, const ZORBaseUnknown* ipCarrier,
+                               double idLength)
+{
+  ZORBaseUnknown_var spSweep;
+  const ZORIL3dRoute_var spCarrier(ipCarrier);
+  Check(spCarrier ? spCarrier->GetGeomRoute(spSweep) : E_NOINTERFACE, "the carrier's sweep");
+  const ZORMainSweep* pSweep = ZORFeature::As<ZORMainSweep>(spSweep);
+  Check(pSweep ? S_OK : E_NOINTERFACE, "the carrier's main sweep");
+  const ZORBaseUnknown_var spCurve = Import(pSweep->GetCurve(), ipCarrier, ipRoute);
+  ZORFeatureContainer& container = *ZORFeatureContainer::Of(ContainerOf(ipRoute));
+  const auto srPoint = container.Create<ZORPointOnCurve>(&container.Part());
+  srPoint->Define(spCurve, nullptr, idLength);
+  Check(srPoint->TryUpdate() ? S_OK : E_FAIL, "a point on the curve");
+  const ZORIL3dRoute_var spRoute(ipRoute);
+  Check(spRoute ? spRoute->RemovePoint(iIndex) : E_NOINTERFACE, "a free node");
+  Check(spRoute->AddPoint(ZORISpecObject_var(srPoint), iIndex), "the node on the curve");
+  return ZORISpecObject_var(srPoint);
 }
 
 namespace {
@@ -82,6 +105,17 @@ ZORBaseUnknown_var TwoPointPort(const ZORBaseUnknown* ipProduct, const ZORUnicod
   const ZORISpecObject_var spAxis = AxisSystem(ContainerOf(ipProduct), iAxis);
   Check(ZORL3dDefinePort(spAxis, iKind, Point(ContainerOf(ipProduct), iOffset)), "a two-point port");
   return Port(ipProduct, iuType, iuName, spAxis);
+}
+
+ZORMathPoint PortPositionOf(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort)
+{
+  ZORBaseUnknown_var spGeometry;
+  Check(ZORYraPortServices::GetPortGeometry(ipProduct, ZORIPLMPort_var(ipPort), spGeometry), "a port's geometry");
+  const ZORIL3dPort_var spLayoutPort(spGeometry);
+  ZORMathPoint position;
+  ZORBaseUnknown_var spContext = ZORReferenceOf(ipProduct);
+  Check(spLayoutPort ? spLayoutPort->GetPosition(ipProduct, position, spContext) : E_NOINTERFACE, "a port's position");
+  return position;
 }
 
 ZORISpecObject_var PortPoint(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPortAxis,

@@ -1,14 +1,10 @@
 #include "ConnectionsFixture.h"
-#include "ZORCurvePoints.h"
-#include "ZORFeatureContainer.h"
 #include "ZORIFluRouteInstance.h"
-#include "ZORIL3dRoute.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraBranchPortsMgr.h"
 #include "ZORIYraConnectable.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPort.h"
-#include "ZORMainSweep.h"
 
 namespace {
 
@@ -29,18 +25,7 @@ protected:
                    "the branch on its port");
 
     // The branch's last node becomes a point on an import of C's curve.
-    ZORBaseUnknown_var spSweep;
-    ZORIL3dRoute_var(carrier)->GetGeomRoute(spSweep);
-    const ZORBaseUnknown_var spCurve =
-        builder::Import(ZORFeature::As<ZORMainSweep>(spSweep)->GetCurve(), carrier, branch);
-    ZORFeatureContainer& container = *ZORFeatureContainer::Of(builder::ContainerOf(branch));
-    end = container.Create<ZORPointOnCurve>(&container.Part());
-    end->Define(spCurve, nullptr, 30.0);
-    end->SetName("E");
-    builder::Check(end->TryUpdate() ? S_OK : E_FAIL, "the end on the curve");
-    const ZORIL3dRoute_var spBranch(branch);
-    builder::Check(spBranch->RemovePoint(3), "a free end");
-    builder::Check(spBranch->AddPoint(ZORISpecObject_var(end), -1), "the end on the curve");
+    builder::NodeOnCurve(branch, 3, carrier, 30.0)->SetName("E");
   }
 
   builder::Occurrence main = builder::RigidRoute(root, "Piping_Rigid_Pipe", "M", {{0, 0, 0}, {200, 0, 0}});
@@ -48,7 +33,6 @@ protected:
   builder::Occurrence branch =
       builder::RigidRoute(root, "Piping_Rigid_Pipe", "B", {{50, 0, 0}, {50, 150, 0}, {30, 300, 0}});
   ZORIFluPortRef_var branchPort;
-  ZOROmxSR<ZORPointOnCurve> end;
 };
 
 TEST_F(Branches, AnEndOnABranchPortHasItAndAnEndOnACurveHasNone)

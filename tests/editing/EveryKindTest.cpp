@@ -53,12 +53,14 @@ public:
     return In(pipe, ibEnd ? srEnd.Get() : srStart.Get());
   }
 
-  /// A clamp at x = 500 whose passage is 40 long; a retainer has an entry point and an exit plane.
+  /// A clamp at x = 500 whose passage is 40 long; a retainer has an entry point off its section's axis and an exit
+  /// plane.
   ZOREbmFields::Support Clamp(bool ibRetainer)
   {
     const ZORUnicodeString uName = "Clamp" + ZORUnicodeString::FromNumber(++clamps);
     const ZORMathTransformation position({500, 0, 0});
-    const Occurrence clamp = ibRetainer ? Retainer(root, uName, 40, position) : Support(root, uName, 40, position);
+    const Occurrence clamp =
+        ibRetainer ? Retainer(root, uName, 40, position, {0, 10, 0}) : Support(root, uName, 40, position);
     ZOREbmFields::Support fields;
     fields.context = In(pipe, curve);
     fields.support = In(clamp, nullptr);

@@ -229,7 +229,7 @@ TEST_P(SupportSplit, ASplitAtASupportIsUndoneAndRedone)
   BranchSliceRoute route(1000.0, GetParam());
   Store(route.FirstPoint(1), {LocalLength, 1.5});
   route.Update();
-  ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> qiManager(route.Reference());
+  ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> qiManager = builder::SplitMergeManager(route.Reference());
   {
     const ZORUndoCommand command;
     unsigned char toUpdate = 0;

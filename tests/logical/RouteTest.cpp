@@ -2,18 +2,14 @@
 #include "PlugInCode.h"
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFeatures.h"
-#include "ZORBuilderLinks.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORConnectionStore.h"
-#include "ZORCurvePoints.h"
 #include "ZORFault.h"
-#include "ZORFeatureContainer.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraAttribute.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraRoute.h"
-#include "ZORMainSweep.h"
 #include "ZORYraExtServices.h"
 
 #include <tuple>
@@ -36,22 +32,6 @@ protected:
     ZORUnicodeString uFirst = "?", uSecond = "?";
     if (FAILED(ZORIYraRoute_var(ipRoute)->GetEndStyles(uFirst, uSecond))) return "failed";
     return uFirst.Text() + "|" + uSecond.Text();
-  }
-
-  /// Makes the first node of a route a point on an import of another route's curve, at a length from its start.
-  static void StartOnCurve(const ZORBaseUnknown* ipBranch, const ZORBaseUnknown* ipCarrier, double idLength)
-  {
-    ZORBaseUnknown_var spSweep;
-    ZORIL3dRoute_var(ipCarrier)->GetGeomRoute(spSweep);
-    const ZORBaseUnknown_var spCurve =
-        builder::Import(ZORFeature::As<ZORMainSweep>(spSweep)->GetCurve(), ipCarrier, ipBranch);
-    ZORFeatureContainer& container = *ZORFeatureContainer::Of(builder::ContainerOf(ipBranch));
-    const auto srStart = container.Create<ZORPointOnCurve>(&container.Part());
-    srStart->Define(spCurve, nullptr, idLength);
-    builder::Check(srStart->TryUpdate() ? S_OK : E_FAIL, "a start on the curve");
-    const ZORIL3dRoute_var spBranch(ipBranch);
-    builder::Check(spBranch->RemovePoint(1), "a free start");
-    builder::Check(spBranch->AddPoint(ZORISpecObject_var(srStart), 1), "the start on the curve");
   }
 
   /// The total length of a route's segments, millimetres.
@@ -139,7 +119,7 @@ protected:
   {
     builder::Connect(A, builder::PortOf(A, "ExtremityPort2"), R, builder::PortOf(R, "ExtremityPort1"));
     builder::Connect(R, builder::PortOf(R, "ExtremityPort2"), B, builder::PortOf(B, "ExtremityPort1"));
-    StartOnCurve(T, R, 400.0);
+    builder::NodeOnCurve(T, 1, R, 400.0);
   }
 
   builder::Occurrence A = builder::RigidRoute(root, "Piping_Rigid_Pipe", "A", {{-1000, 0, 0}, {0, 0, 0}});

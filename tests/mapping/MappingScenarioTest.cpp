@@ -1,15 +1,10 @@
 #include "MappingFixture.h"
-#include "ZORBuilderLinks.h"
 #include "ZORConnectionStore.h"
-#include "ZORCurvePoints.h"
-#include "ZORFeatureContainer.h"
 #include "ZORIFluNavigation.h"
 #include "ZORIFluRigidRouteReference.h"
-#include "ZORIL3dRoute.h"
+#include "ZORIGSMShapes.h"
 #include "ZORIYraObject.h"
 #include "ZORImport.h"
-#include "ZORKpxGlobalFunctions.h"
-#include "ZORMainSweep.h"
 
 #include <set>
 #include <sstream>
@@ -120,8 +115,7 @@ TEST_F(MappedEnds, APartOnARouteThatLeadsNowhereLetsTheWalkGoOnToTheRoutesEnd)
   const ZORBaseUnknown_var p1 = Pipe("p1"), p3 = Pipe("p3"), x = Part("x", {"A", "B"});
   ZORIFluPortRef* pBranchPort = nullptr;
   ZORApplExtensionOf<ZORIFluRigidRouteReference>(p1)->CreateBranchPort(
-      pBranchPort, 1, ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.5), {0, 1, 0},
-      ZORParmDictionary::GetVolatileFactory()->CreateLength("Length", 0.2), nullptr, "BranchPort1");
+      pBranchPort, 1, builder::LengthParameter(0.5), {0, 1, 0}, builder::LengthParameter(0.2), nullptr, "BranchPort1");
   const ZOROmxSR<ZORIFluPortRef> branchPort = ZORAdopt(pBranchPort);
   Join(pump, "Port1", p1, "ExtremityPort1");
   Join(p1, "BranchPort1", x, "A");
@@ -270,22 +264,13 @@ protected:
     builder::Check(ZORConnectionStore::Disconnect(M, Q), "Q away from M");
     Join(v1, "A", F, "ExtremityPort1");
     Join(F, "ExtremityPort2", v2, "A");
-    ZORBaseUnknown_var spSweep;
-    ZORIL3dRoute_var(F)->GetGeomRoute(spSweep);
-    spCurve = builder::Import(ZORFeature::As<ZORMainSweep>(spSweep)->GetCurve(), F, Q);
-    ZORFeatureContainer& container = *ZORFeatureContainer::Of(builder::ContainerOf(Q));
-    start = container.Create<ZORPointOnCurve>(&container.Part());
-    start->Define(spCurve, nullptr, 400.0);
-    start->SetName("S");
-    builder::Check(start->TryUpdate() ? S_OK : E_FAIL, "the start on the curve");
-    const ZORIL3dRoute_var spQ(Q);
-    builder::Check(spQ->RemovePoint(1), "a free start");
-    builder::Check(spQ->AddPoint(ZORISpecObject_var(start), 1), "the start on the curve");
+    const ZORISpecObject_var spStart = builder::NodeOnCurve(Q, 1, F, 400.0);
+    spStart->SetName("S");
+    builder::Check(ZORIGSMPointOnCurve_var(spStart)->GetCurve(spCurve), "the import of F's curve");
   }
 
   ZORBaseUnknown_var F = builder::RigidRoute(root, "Piping_Flexible_Pipe", "F", {{0, 0, 0}, {1000, 0, 0}});
-  ZORBaseUnknown_var spCurve;
-  ZOROmxSR<ZORPointOnCurve> start;
+  ZORISpecObject_var spCurve;
 };
 
 TEST_F(CurveBranching, ARouteStartingOnACurveBranchesThere)

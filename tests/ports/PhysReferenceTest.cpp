@@ -1,5 +1,6 @@
 #include "PortsFixture.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
 #include "ZORFeature.h"
 #include "ZORIEngSweep.h"
 #include "ZORIL3dPort.h"
@@ -18,16 +19,6 @@ protected:
     ZORListValZORBaseUnknown_var lPorts;
     ZORYraPortServices::ListPorts(ipProduct, lPorts);
     return Names(lPorts);
-  }
-
-  /// Where the published geometry leaves its part.
-  static ZORMathPoint PositionOf(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort)
-  {
-    ZORBaseUnknown_var spGeometry, spContext = ZORReferenceOf(ipProduct);
-    ZORMathPoint position(-1, -1, -1);
-    if (SUCCEEDED(ZORYraPortServices::GetPortGeometry(ipProduct, ZORIPLMPort_var(ipPort), spGeometry)))
-      ZORIL3dPort_var(spGeometry)->GetPosition(ipProduct, position, spContext);
-    return position;
   }
 
   builder::Occurrence duct = builder::Product(root, "HVAC_Part", "Damper");
@@ -78,7 +69,7 @@ TEST_F(PhysReference, AnAppPortFeatureIsPipingsWhateverTheProduct)
   ASSERT_OK(ZORYraPortServices::ListPorts(duct, lPorts));
   ASSERT_EQ(Names(lPorts), "InOut");
   EXPECT_EQ(ZORApplicationOf(lPorts[1]), ZORApplication::Piping);
-  EXPECT_EQ(PositionOf(duct, lPorts[2]), ZORMathPoint(100, 0, 0));
+  EXPECT_EQ(builder::PortPositionOf(duct, lPorts[2]), ZORMathPoint(100, 0, 0));
 }
 
 TEST_F(PhysReference, APortThatGetsNoApplicationObjectFailsTheFeature)
@@ -118,7 +109,7 @@ TEST_F(PhysReference, APortPairIsMadeFromATypedProfile)
   ASSERT_OK(ZORYraPortServices::ListPorts(duct, lPorts));
   ASSERT_EQ(Names(lPorts), "AB");
   EXPECT_EQ(ZORApplicationOf(lPorts[2]), ZORApplication::Hvac);
-  EXPECT_EQ(PositionOf(duct, lPorts[2]), ZORMathPoint(200, 0, 50));
+  EXPECT_EQ(builder::PortPositionOf(duct, lPorts[2]), ZORMathPoint(200, 0, 50));
 }
 
 TEST_F(PhysReference, TheEquivalentModelIsMadeForAnUpdateOrByDeclaration)

@@ -1,6 +1,7 @@
 #include "PortsFixture.h"
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderRoutes.h"
 #include "ZORFault.h"
 #include "ZORIL3dPort.h"
 #include "ZORIL3gFactory.h"
@@ -46,16 +47,6 @@ protected:
                                               ibPlain, made, status);
   }
 
-  /// Where a port of the target stands, in the target's frame.
-  ZORMathPoint PositionOf(const ZORBaseUnknown* ipPort) const
-  {
-    ZORBaseUnknown_var spGeometry, spContext = ZORReferenceOf(target);
-    ZORMathPoint position(-1, -1, -1);
-    if (SUCCEEDED(ZORYraPortServices::GetPortGeometry(target, ZORIPLMPort_var(ipPort), spGeometry)))
-      ZORIL3dPort_var(spGeometry)->GetPosition(target, position, spContext);
-    return position;
-  }
-
   std::string TargetPorts() const
   {
     ZORListValZORBaseUnknown_var lPorts;
@@ -81,7 +72,7 @@ TEST_F(Replication, ATwoPointPortIsReplicatedWithItsOffsetAndAttributes)
   ASSERT_OK(made->GetName(uName));
   EXPECT_EQ(uName, "GroupPort_2");
   EXPECT_EQ(TargetPorts(), "GroupPort_1GroupPort_02GroupPort_3GroupPort_2GroupPort_2_Offset");
-  EXPECT_EQ(PositionOf(made), ZORMathPoint(1100, -500, 0));
+  EXPECT_EQ(builder::PortPositionOf(target, made), ZORMathPoint(1100, -500, 0));
   EXPECT_EQ(ZORApplicationOf(made), Piping);
   EXPECT_EQ(Read(made, "V_NominalSize"), "2in");
 
@@ -144,7 +135,7 @@ TEST_F(Replication, APlainPortGetsNoApplicationAndAHoleStandsInItsOwnSet)
   EXPECT_EQ(TargetPorts(), "GroupPort_1GroupPort_02GroupPort_3Plain");
 
   ASSERT_OK(Replicate(SourcePort("H", ZORL3dPortKind::Hole), "Hole"));
-  EXPECT_EQ(PositionOf(made), ZORMathPoint(1100, -500, 0));
+  EXPECT_EQ(builder::PortPositionOf(target, made), ZORMathPoint(1100, -500, 0));
   ZORBaseUnknown_var spGeometry;
   ASSERT_OK(ZORYraPortServices::GetPortGeometry(target, made, spGeometry));
   EXPECT_TRUE(ZORAnswers<ZORIL3gGeomPort>(ZORISpecObject_var(spGeometry)->GetFather()));
