@@ -8,6 +8,7 @@
 #include "ZORBuilderRoutes.h"
 #include "ZOREbmConstants.h"
 #include "ZORFault.h"
+#include "ZORICluSelectPort.h"
 #include "ZORIEbmBranchGeoFlexible.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
@@ -370,6 +371,22 @@ TEST_F(FlexibleRouteConnection, AnEndIsConnectedThroughItsOwnPort)
   Connect(hose, spStartPort, valve, spValvePort);
   EXPECT_TRUE(IsConnected(1)) << Traces();
   EXPECT_FALSE(IsConnected(2));
+}
+
+TEST_F(FlexibleRouteConnection, AnEndWhosePortCannotBeSelectedIsReportedByIsConnected)
+{
+  Connect(hose, spStartPort, valve, spValvePort);
+  traces.clear();
+  ZORFault::RefuseQuery<ZORICluSelectPort>();
+  unsigned char bConnected = 1;
+  EXPECT_HR(qiHelper->IsConnected(lControlPoints[1], bConnected), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_FALSE(bConnected);
+  const auto found =
+      std::ranges::find_if(traces, [](const ZORTraceRecord& iRecord) { return iRecord.condition == "!qiSelectPort"; });
+  ASSERT_NE(found, traces.end()) << Traces();
+  EXPECT_EQ(found->method, "ZOREFluFlexibleRouteOccHelper::IsConnected");
+  EXPECT_EQ(found->source, "ZORKelvoModeler\\ZORFluRouteModeler.m\\src\\ZOREFluFlexibleRouteOccHelper");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "LogicalFixture.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORFault.h"
 #include "ZORItemLibrary.h"
+
+#include <functional>
 
 namespace {
 
@@ -107,6 +110,41 @@ TEST_F(ItemMode, SpecificationsAreKeptOnTheInstance)
   EXPECT_OK(spLoose->GetSpecification("PipingSpecification", specification, status));
   EXPECT_EQ(status, 4) << "no item";
   EXPECT_HR(spLoose->SetPhysicalSpecification({"PipingSpecification", "CS300", spResource}, status), E_FAIL);
+}
+
+TEST_F(ItemMode, AMissingItemManagerIsReportedByTheOperationThatWantedIt)
+{
+  const ZORIYraPhysical_var spPart(P);
+  ASSERT_OK(spPart->SetLogicalObject(item));
+  const ZORIYraSpecResource_var spResource(ZORTypeObject("ZORPiping"));
+  ZORYraPRMSpecification specification;
+  int status = 0;
+  const std::pair<const char*, std::function<HRESULT()>> calls[] = {
+      {"GetLogicalObject",
+       [&] {
+         ZORBaseUnknown* pLogical = nullptr;
+         return spPart->GetLogicalObject(pLogical);
+       }},
+      {"GetLogicalSpecification",
+       [&] { return spPart->GetLogicalSpecification("PipingSpecification", specification); }},
+      {"GetSpecification", [&] { return spPart->GetSpecification("PipingSpecification", specification, status); }},
+      {"SetPhysicalSpecification",
+       [&] {
+         return spPart->SetPhysicalSpecification({"PipingSpecification", "CS300", spResource}, status);
+       }},
+  };
+  for (const auto& [operation, call] : calls) {
+    SCOPED_TRACE(operation);
+    traces.clear();
+    ZORFault::FailCall("GetZORIEscItmManager");
+    EXPECT_HR(call(), E_UNEXPECTED);
+    EXPECT_TRUE(ZORFault::HasFired());
+    ZORFault::Disarm();
+    ASSERT_EQ(traces.size(), 1u) << Traces();
+    EXPECT_EQ(traces[0].condition, "!spItemManager");
+    EXPECT_EQ(traces[0].method, std::string("ZOREYraPhysical::") + operation);
+    EXPECT_EQ(traces[0].source, "ZORKelvoModeler\\ZORKelvoModeler.m\\src\\ZOREYraPhysical");
+  }
 }
 
 TEST_F(ItemMode, TheItemOfASpoolHoldsItsParts)

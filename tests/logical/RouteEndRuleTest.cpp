@@ -2,8 +2,10 @@
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderLinks.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORBusinessRules.h"
+#include "ZORIL3dRoute.h"
 #include "ZORIPLMPort.h"
 #include "ZORIYraManageRouteEndBR.h"
 #include "ZORSwitches.h"
@@ -96,6 +98,23 @@ TEST_F(RouteEndRule, BothEndsResolveBothPortsAndWhatEachMeets)
   EXPECT_EQ(heard[7], "ObjectConnectedPort2=Valve");
   EXPECT_EQ(heard[8], "PortConnectedToPort2=v");
   EXPECT_EQ(heard[9], "ExtremityType=NoValue");
+}
+
+/// A route whose end stands on this route's end port: its end node is turned into its own port, not this route's.
+TEST_F(RouteEndRule, AnEndMetByAnotherRouteFindsThatRoutesPort)
+{
+  const builder::Occurrence other = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {0, 500, 0}});
+  const ZORISpecObject_var spImport =
+      builder::Import(builder::PublishedOf(builder::PortOf(pipe, "ExtremityPort1")), pipe, other);
+  const ZORIL3dRoute_var spOther(other);
+  builder::Check(spOther->RemovePoint(1), "a free start");
+  builder::Check(spOther->AddPoint(builder::PortPoint(other, spImport), 1), "Q's start on R's start");
+
+  ASSERT_OK(Run(pipe, ZORIYraManageRouteEndBR::Start, ZORIYraManageRouteEndBR::ConnectionModified)) << Traces();
+  ASSERT_EQ(heard.size(), 11u);
+  EXPECT_EQ(heard[3], "ModifyRoutePort1=ExtremityPort1");
+  EXPECT_EQ(heard[5], "ObjectConnectedPort1=Q");
+  EXPECT_EQ(heard[6], "PortConnectedToPort1=ExtremityPort1");
 }
 
 TEST_F(RouteEndRule, OnlyPipingRunsAndOnlyWithTheSwitch)

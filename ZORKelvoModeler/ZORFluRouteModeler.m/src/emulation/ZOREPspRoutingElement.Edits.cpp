@@ -427,6 +427,7 @@ HRESULT ZOREPspRoutingElement::m_GetAlignment(Placement& ioPlacement) const
 
 HRESULT ZOREPspRoutingElement::m_RecordDirPointMemento(int iSplinePosition, int iPositionInRE, bool ibRemoval) const
 {
+  ZOR_TRACE_AS("ZOREPspRoutingElement::AddDirectionalPoint");
   const ZORISpecObject_var qiBranchSpec(m_WRBranch.GetComponent());
   ZOR_RETURN_IF(!qiBranchSpec, E_FAIL);
   const ZORIContainer_var qiContainer = qiBranchSpec->GetFeatContainer();

@@ -104,6 +104,7 @@ HRESULT ZOREFluFlexibleRouteOccHelper::m_FindEndPort(const ZORIEbmControlPoint* 
                                                      const ZORListPtrZORBaseUnknown& ilPorts,
                                                      ZORList<int>& olPlaces) const
 {
+  ZOR_TRACE_AS("ZOREFluFlexibleRouteOccHelper::IsConnected");
   const ZOROmxQIPtr<ZORIFluFlexibleRouteOcc> qiFlexibleRouteOcc(this);
   ZOR_RETURN_IF(!qiFlexibleRouteOcc, E_FAIL);
   ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexibleRouteRef;

@@ -28,6 +28,7 @@ ZOROmxSR<ZORIEscItmItem> ZORLogicalLinks::ItemOf(const PLMIOmbVirtualObjectDescr
 
 HRESULT ZOREYraPhysical::m_GetItemLogicalObject(ZORBaseUnknown*& opLogical)
 {
+  ZOR_TRACE_AS("ZOREYraPhysical::GetLogicalObject");
   const ZOROmxSR<ZORIEscItmManager> srManager = GetZORIEscItmManager();
   ZOR_RETURN_IF_TEXT(!srManager, "!spItemManager", E_UNEXPECTED);
   const auto srDescriptor = DescriptorOf(this);

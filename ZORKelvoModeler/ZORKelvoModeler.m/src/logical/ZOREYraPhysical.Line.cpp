@@ -93,6 +93,7 @@ HRESULT ZOREYraPhysical::m_ReadLineAttribute(const ZORBaseUnknown* ipLine, const
 HRESULT ZOREYraPhysical::m_GetItemLogicalSpecification(const ZORUnicodeString& iuType,
                                                        ZORYraPRMSpecification& oSpecification)
 {
+  ZOR_TRACE_AS("ZOREYraPhysical::GetLogicalSpecification");
   oSpecification = {};
   ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
   const auto spVODOfThis = DescriptorOf(this);

@@ -182,8 +182,9 @@ HRESULT ZOREYraPhysical::m_SetUnlinkedSpecification(const ZORYraPRMSpecification
 }
 
 /// The item's logical facets, or a failure.
-HRESULT ZOREYraPhysical::m_ListItemFacets(ZOROmxList<ZORIEscItmFacet>& olFacets) const
+HRESULT ZOREYraPhysical::m_ListItemFacets(ZOROmxList<ZORIEscItmFacet>& olFacets, const ZORTracePlace& iPlace) const
 {
+  ZOR_TRACE_AT(iPlace);
   olFacets.RemoveAll();
   ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
   const auto srDescriptor = DescriptorOf(this);
@@ -195,8 +196,9 @@ HRESULT ZOREYraPhysical::m_ListItemFacets(ZOROmxList<ZORIEscItmFacet>& olFacets)
 HRESULT ZOREYraPhysical::m_GetItemSpecification(const ZORUnicodeString& iuType, const Application& iApplication,
                                                 ZORYraPRMSpecification& oSpecification, int& oStatus)
 {
+  ZOR_TRACE_AS("ZOREYraPhysical::GetSpecification");
   ZOROmxList<ZORIEscItmFacet> lFacets;
-  ZOR_TRY(m_ListItemFacets(lFacets));
+  ZOR_TRY(m_ListItemFacets(lFacets, ZOR_TRACE_HERE));
   const ZORBaseUnknown_var spPhysical(GetImpl());
   if (lFacets.IsEmpty()) {
     bool bParametric = false;
@@ -229,9 +231,10 @@ HRESULT ZOREYraPhysical::m_GetItemSpecification(const ZORUnicodeString& iuType, 
 HRESULT ZOREYraPhysical::m_SetItemSpecification(const ZORYraPRMSpecification& iSpecification,
                                                 const Application& iApplication, int& oStatus)
 {
+  ZOR_TRACE_AS("ZOREYraPhysical::SetPhysicalSpecification");
   const ZORYraPRMSpecification empty(iSpecification.GetSpecType(), {}, iApplication.spResource);
   ZOROmxList<ZORIEscItmFacet> lFacets;
-  ZOR_TRY(m_ListItemFacets(lFacets));
+  ZOR_TRY(m_ListItemFacets(lFacets, ZOR_TRACE_HERE));
   if (lFacets.IsEmpty()) return m_SetUnlinkedSpecification(iSpecification, empty, oStatus);
 
   // The one specification that the facets' logical objects agree on, else none.

@@ -41,8 +41,8 @@ private:
   /// A physical without logical side: only a route takes a specification, as its parametric status.
   HRESULT m_SetUnlinkedSpecification(const ZORYraPRMSpecification& iSpecification, const ZORYraPRMSpecification& iEmpty,
                                      int& oStatus);
-  /// The item-mode paths.
-  HRESULT m_ListItemFacets(ZOROmxList<class ZORIEscItmFacet>& olFacets) const;
+  /// The item-mode paths. The facets are listed for an operation, which reports their checks as its own.
+  HRESULT m_ListItemFacets(ZOROmxList<class ZORIEscItmFacet>& olFacets, const struct ZORTracePlace& iPlace) const;
   HRESULT m_GetItemSpecification(const ZORUnicodeString& iuType, const struct ZORPhysicalApplication& iApplication,
                                  ZORYraPRMSpecification& oSpecification, int& oStatus);
   HRESULT m_SetItemSpecification(const ZORYraPRMSpecification& iSpecification,

@@ -122,6 +122,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_IdentifyRoute(const int& iDifficulty, const 
 void ZOREFluLogicalPhysicalMap::_CheckFarEnd(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipOther,
                                              const ZORBaseUnknown* ipFar)
 {
+  ZOR_TRACE_AS("ZOREFluLogicalPhysicalMap::_IdentifyRoute");
   ZORBaseUnknown_var spOther;
   ZORUnicodeString uOther;
   _GetLogicalIdentifier(ipOther, spOther, uOther);
