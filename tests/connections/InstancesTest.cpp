@@ -231,6 +231,43 @@ TEST_F(Instances, ConnectionsMadeAndEndedAreUndoneAndRedone)
   EXPECT_EQ(seen(), "nothing, nothing");
 }
 
+TEST_F(Instances, AConnectionMadeAgainWhereOneWasUndoneStandsAloneAndItsTurnUndoes)
+{
+  // The undone connection stays in the valve's links, ended, and must not come back beside the new one.
+  const ZORIFluPortRef_var spStart(builder::PortOf(pipe, "ExtremityPort1"));
+  const auto clocking = [&] {
+    const std::vector<ZORConnectionView> views = ZORConnectionStore::List(valve);
+    double angle = -1.0;
+    if (views.size() == 1) {
+      EXPECT_OK(views[0].connection->GetClocking(views[0].other, angle));
+    }
+    return std::to_string(views.size()) + " at " + std::to_string(angle);
+  };
+  const auto connect = [&] {
+    const ZORUndoCommand command;
+    return route->Connect(spStart, valve, p);
+  };
+  ASSERT_OK(connect());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  ASSERT_OK(connect());
+  EXPECT_EQ(clocking(), "1 at 0.000000");
+  {
+    const ZORUndoCommand command;
+    const ZORConnectionView view = ZORConnectionStore::List(valve).at(0);
+    ASSERT_OK(view.connection->SetClocking(view.other, 0.25));
+  }
+  EXPECT_EQ(clocking(), "1 at 0.250000");
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(clocking(), "1 at 0.000000");
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(SeenByValve(p), "nothing");
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(clocking(), "1 at 0.250000");
+  EXPECT_EQ(SeenByValve(p), "R 4 1");
+}
+
 TEST_F(Instances, ARouteDisconnectsOnlyAtItsOwnEnds)
 {
   const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();

@@ -10,6 +10,8 @@
 #include "ZORIYraAttribute.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraRoute.h"
+#include "ZORSession.h"
+#include "ZORUndo.h"
 #include "ZORYraExtServices.h"
 
 #include <tuple>
@@ -383,6 +385,61 @@ TEST_F(Split, EachConnectionKeepsItsClocking)
   EXPECT_TRUE(ZORComCmp(moved[0].ownElement, builder::PortOf(spNew, "ExtremityPort2")));
   EXPECT_TRUE(moved[0].other == ZORConnectionEnd(N, builder::PortOf(N, "ExtremityPort1")));
   EXPECT_EQ(clockingOf(moved[0]), 0.5);
+}
+
+TEST_F(Split, AnUndoneSplitGivesTheFarConnectionsBackToTheFirstPiece)
+{
+  // At a node and inside a segment, each on a pipe of its own that meets M at its far end and K at its near one.
+  const struct {
+    int node, distance;
+  } cuts[] = {{2, 0}, {1, 400}};
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(testing::Message() << cut.node << ", " << cut.distance);
+    const builder::Occurrence Q =
+        builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
+    const builder::Occurrence M = builder::RigidRoute(root, "Piping_Rigid_Pipe", "M", {{1000, 600, 0}, {1000, 900, 0}});
+    const builder::Occurrence K = builder::RigidRoute(root, "Piping_Rigid_Pipe", "K", {{-300, 0, 0}, {0, 0, 0}});
+    const ZORBaseUnknown_var spFar = builder::PortOf(Q, "ExtremityPort2");
+    builder::Connect(Q, spFar, M, builder::PortOf(M, "ExtremityPort1"));
+    builder::Connect(Q, builder::PortOf(Q, "ExtremityPort1"), K, builder::PortOf(K, "ExtremityPort2"));
+    for (const ZORConnectionView& view : ZORConnectionStore::ListAt({Q, spFar}))
+      ASSERT_OK(view.connection->SetClocking(view.other, 0.5));
+    // Its node count, then what it meets, each turned as it is.
+    const auto look = [](const ZORBaseUnknown* ipRoute) {
+      int nodes = 0;
+      ZORIL3dRoute_var(ipRoute)->GetNumberOfNodes(nodes);
+      std::string seen = std::to_string(nodes);
+      for (const ZORConnectionView& view : ZORConnectionStore::List(ipRoute)) {
+        double angle = 0.0;
+        EXPECT_OK(view.connection->GetClocking(view.other, angle));
+        seen += " " + Names(std::vector{view.other.product}) + "@" + std::to_string(angle + 0.0);
+      }
+      return seen;
+    };
+    const std::string before = look(Q);
+    EXPECT_EQ(before, "3 M@0.500000 K@0.000000");
+
+    ZORIYraRoute* pNew = nullptr;
+    {
+      const ZORUndoCommand command;
+      ASSERT_OK(ZORIYraRoute_var(Q)->SplitRoute(nullptr, cut.node, cut.distance, pNew));
+    }
+    const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+    const std::string split = look(Q), piece = look(spNew);
+    EXPECT_EQ(piece.substr(1), " M@0.500000");
+
+    ZORSession::Reload();
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(look(Q), before);
+    EXPECT_TRUE(ZORConnectionStore::List(spNew).empty());
+    ASSERT_EQ(ZORConnectionStore::List(M).size(), 1u);
+    EXPECT_TRUE(ZORComCmp(ZORConnectionStore::List(M)[0].other.product, Q));
+
+    ZORSession::Reload();
+    ASSERT_TRUE(ZORUndoJournal::Redo());
+    EXPECT_EQ(look(Q), split);
+    EXPECT_EQ(look(spNew), piece);
+  }
 }
 
 TEST_F(Split, ACutAtNoNodeOrOutsideTheSegmentChangesNothing)

@@ -32,10 +32,11 @@ public:
     return S_OK;
   }
 
+  /// A stored change too, undone and redone with its command.
   HRESULT SetClocking(const ZORConnectionEnd& iEnd, double idAngle) override
   {
     if (iEnd != GetEnd(0) && iEnd != GetEnd(1)) return E_INVALIDARG;
-    m_clocking = iEnd == GetEnd(0) ? idAngle : -idAngle;
+    ZORUndoJournal::Assign(this, m_clocking, iEnd == GetEnd(0) ? idAngle : -idAngle);
     return S_OK;
   }
 
@@ -47,7 +48,7 @@ private:
 
   std::array<Side, 2> m_sides;
   double m_clocking = 0.0; ///< of side 0
-  bool m_bEnded = true; ///< until it begins
+  bool m_bEnded = true;    ///< until it begins
 };
 
 /// A product's hold on a connection.
