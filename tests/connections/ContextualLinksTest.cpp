@@ -93,6 +93,23 @@ TEST_F(ContextualLinks, SourcesAreFoundOneStepOrAllTheWayBack)
   EXPECT_FALSE(spSource);
 }
 
+TEST_F(ContextualLinks, AnImportIsAMechanicalFeatureAfterTheKindOfWhatItShows)
+{
+  const ZORBaseUnknown_var spPart = builder::ContainerOf(pump);
+  const std::tuple<ZORISpecObject_var, const char*, const char*> cases[] = {
+      {builder::Point(spPart, {1, 2, 3}), "ImportedPoint", "GSMPoint"},
+      {builder::AxisSystem(spPart, {}), "ImportedAxisSystem", "AxisSystem"},
+      {builder::Line(spPart, {0, 0, 0}, {10, 0, 0}), "ImportedShape", "MechanicalFeature"},
+  };
+  for (const auto& [spSource, lateType, shown] : cases) {
+    const ZORMetaClass& meta = *builder::Import(spSource, pump, pipe)->GetMetaObject();
+    EXPECT_STREQ(meta.IsA(), lateType);
+    EXPECT_TRUE(meta.IsAKindOf("MechanicalFeature")) << lateType;
+    ASSERT_FALSE(meta.GetParents().empty()) << lateType;
+    EXPECT_STREQ(meta.GetParents().front()->IsA(), shown);
+  }
+}
+
 TEST_F(ContextualLinks, ABrokenOrDeletedImportLinksNothing)
 {
   {

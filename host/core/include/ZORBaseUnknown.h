@@ -104,9 +104,6 @@ inline bool ZORComCmp(const ZORBaseUnknown* ipFirst, const ZORBaseUnknown* ipSec
 }
 
 /// Opens the body of a host interface. It also lets handles query for a concrete host class.
-///
-/// The interface is in the dictionary, by its name too, as soon as a library that reads its header is loaded: a
-/// look-up by name needs no earlier query by identifier. The host reads all of its own headers.
 #define ZOR_INTERFACE(Name) ZOR_DERIVED_INTERFACE(Name, ZORBaseUnknown)
 
 #define ZOR_DERIVED_INTERFACE(Name, Base)                                                                              \
@@ -125,8 +122,7 @@ public:                                                                         
   static const char* ClassName()                                                                                       \
   {                                                                                                                    \
     return #Name;                                                                                                      \
-  }                                                                                                                    \
-  [[maybe_unused]] inline static const bool s_bKnownAtLoad = MetaObject() != nullptr;
+  }
 
 /// Opens the body of an interface that a plug-in declares; its source file has ZOR_IMPLEMENT_INTERFACE.
 #define ZOR_DECLARE_INTERFACE(Name)                                                                                    \
