@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -375,6 +376,35 @@ TEST_F(MessageCatalogs, EveryKeyThatThePlugInNamesHasATextWithItsParameters)
     EXPECT_TRUE(std::ranges::find(names, ZORFlexCurveNames::Accuracy) != names.end()) << prefixed.prefix;
     for (const std::string& name : names) ExpectText(prefixed.catalog, prefixed.prefix + name, 0, prefixed.where);
   }
+}
+
+TEST_F(MessageCatalogs, EveryErrorThatTheHostRaisesHasAText)
+{
+  const std::vector<Source> sources = ReadSources(ZOR_HOST_SOURCES);
+  const KeyScan scan(sources);
+  // Only the catalog itself and the errors' own constructors hand on a key that they were given.
+  for (const std::string& where : scan.unread)
+    EXPECT_TRUE(where.starts_with("ZORMsgCatalog.") || where.starts_with("ZORError.") ||
+                where.starts_with("ZORMfErrUpdate.h:"))
+        << where;
+  EXPECT_TRUE(scan.prefixed.empty());
+
+  std::set<std::string> keys;
+  for (const Message& message : scan.messages) {
+    ExpectText(message.catalog, message.key, message.parameters, message.where);
+    keys.insert(message.key);
+  }
+  for (const char* key :
+       {"CopyPaste.IntoItself", "GeometricOperatorFailed", "SgoRunFailed", "ServiceFailed", "ReplayFailed"})
+    EXPECT_TRUE(keys.contains(key)) << key;
+
+  // A feature that cannot be updated raises its key in the update's catalog.
+  static const std::regex failed(R"re(\bFail\s*\(\s*"([^"]*)"\s*\))re");
+  std::size_t count = 0;
+  for (const Source& source : sources)
+    for (std::sregex_iterator it(source.text.begin(), source.text.end(), failed), end; it != end; ++it, ++count)
+      ExpectText("ZORMfUpdate", (*it)[1], 0, source.Where(it->position()));
+  EXPECT_GT(count, 5u);
 }
 
 } // namespace

@@ -145,12 +145,12 @@ TEST_F(PortDirectionalPoint, ThePortPointShowsItsPortAxis)
   EXPECT_HR(qiPort->GetRefAxis(srAxis), E_INVALIDARG);
 
   // A port point is selected through its port's axis system, any other through its own feature.
-  const ZORPathElement portPath = ZOROmxQIPtr<ZORIPathAccess>(ControlPointOf(port))->ExtractPathElement();
-  ASSERT_FALSE(portPath.IsEmpty());
-  EXPECT_TRUE(portPath.Last() == portAxis);
-  const ZORPathElement offsetPath = ZOROmxQIPtr<ZORIPathAccess>(ControlPointOf(offset))->ExtractPathElement();
-  ASSERT_FALSE(offsetPath.IsEmpty());
-  EXPECT_TRUE(offsetPath.Last() == offset);
+  const auto srPortPath = ZOROmxQIPtr<ZORIPathAccess>(ControlPointOf(port))->ExtractPathElement();
+  ASSERT_TRUE(srPortPath);
+  EXPECT_TRUE(srPortPath->SearchObject<ZORBaseUnknown>() == portAxis);
+  const auto srOffsetPath = ZOROmxQIPtr<ZORIPathAccess>(ControlPointOf(offset))->ExtractPathElement();
+  ASSERT_TRUE(srOffsetPath);
+  EXPECT_TRUE(srOffsetPath->SearchObject<ZORBaseUnknown>() == offset);
 
   // Without its axis, a port point has no directions to give.
   ZORIFluCoreObject::DeleteFeature(ZOROmxList<ZORBaseUnknown>{portAxis});
@@ -158,6 +158,12 @@ TEST_F(PortDirectionalPoint, ThePortPointShowsItsPortAxis)
   EXPECT_HR(qiPort->GetRefAxis(srAxis), S_FALSE);
   EXPECT_HR(qiPort->GetPortAlignment(alignment), E_UNEXPECTED);
   EXPECT_TRUE(TracedFrom("!srRefAxis", "ZOREPspCPPortPoint::GetPortAlignment", "ZOREPspCPPortPoint"));
+
+  // Once its point is gone, a control point has no path to give.
+  const ZOROmxQIPtr<ZORIPathAccess> qiOffsetAccess(ControlPointOf(offset));
+  ZORIFluCoreObject::DeleteFeature(ZOROmxList<ZORBaseUnknown>{offset});
+  EXPECT_FALSE(qiOffsetAccess->ExtractPathElement());
+  EXPECT_TRUE(Traced("!qiRouteInt", "ZOREPspControlPoint::ExtractPathElement"));
 }
 
 TEST_F(PortDirectionalPoint, ADirectionalPointGoesBeforeATwoPointsPortAtTheEnd)

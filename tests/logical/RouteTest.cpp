@@ -462,12 +462,19 @@ TEST_F(Split, ACutAtNoNodeOrOutsideTheSegmentChangesNothing)
   }
 }
 
-/// What a split that fails must leave as it was: the father's instances, the spool's members and the route's nodes.
+/// What a split that fails must leave as it was: the father's instances, the spool's members and the route's nodes;
+/// and, failed or not, it makes no application object without a name.
 class RefusedSplit : public Split {
 protected:
   struct Model {
     int instances = 0, members = 0, nodes = 0;
+    long untyped = 0;
     bool operator==(const Model&) const = default;
+    friend std::ostream& operator<<(std::ostream& ioStream, const Model& iModel)
+    {
+      return ioStream << iModel.instances << " instances, " << iModel.members << " members, " << iModel.nodes
+                      << " nodes, " << iModel.untyped << " untyped";
+    }
   };
 
   Model Look(const ZORBaseUnknown* ipRoute) const
@@ -479,6 +486,7 @@ protected:
     ZORIYraSpool_var(spool)->ListMembers(2, lMembers);
     model.members = lMembers.Size();
     ZORIL3dRoute_var(ipRoute)->GetNumberOfNodes(model.nodes);
+    model.untyped = std::ranges::count(ZORSession::ListLiveObjects(), std::string());
     return model;
   }
 };
@@ -521,6 +529,7 @@ TEST_F(RefusedSplit, EveryRefusalOnTheWayLeavesEitherASplitOrNothing)
       EXPECT_TRUE(spNew) << "refusal " << n;
       EXPECT_EQ(after.instances, before.instances + 1) << "refusal " << n;
       EXPECT_EQ(after.nodes, 2) << "refusal " << n;
+      EXPECT_EQ(after.untyped, before.untyped) << "refusal " << n;
     }
   }
   EXPECT_GT(n, 10) << "the split queries its way through the copy";

@@ -4,6 +4,9 @@
 
 #include <exception>
 
+/// The catalog of the errors that the host raises itself.
+inline constexpr const char* ZORHostCatalog = "ZORHost";
+
 /// A platform error. Hard failures are thrown, and caught as `const ZORError&`; refusals meant for the user are
 /// recorded with `GetReturn`.
 class ZOR_HOST_API ZORError : public std::exception {

@@ -87,6 +87,8 @@ void ZORFault::Disarm()
 HRESULT ZORFault::Check(const char* iService)
 {
   if (fault.countdown <= 0 || fault.service != iService || !CountDown()) return S_OK;
-  if (fault.bThrow) throw ZORError(iService);
-  return fault.result;
+  if (!fault.bThrow) return fault.result;
+  ZORError error("ServiceFailed", ZORHostCatalog);
+  error.SetNLSParameters({iService});
+  throw error;
 }

@@ -48,7 +48,8 @@ bool Replay(std::vector<Command>& ioFrom, std::vector<Command>& ioTo, bool ibBac
     } catch (const ZORError& error) {
       ZORError::GetReturn(ZORError::Failure, &error);
     } catch (const std::exception& exception) {
-      const ZORError error(exception.what());
+      ZORError error("ReplayFailed", ZORHostCatalog);
+      error.SetNLSParameters({exception.what()});
       ZORError::GetReturn(ZORError::Failure, &error);
     }
   }

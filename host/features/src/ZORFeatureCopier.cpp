@@ -69,13 +69,13 @@ void CopyPaste(const ZORBaseUnknown* ipSourceContainer, const ZORString& iFormat
   ZORFeature* pFather = ZORFeature::Of(ipTarget);
   if (!pSource || iFormat != ZORPartContainerType || !pFather ||
       pFather->Container() != ZORFeatureContainer::Of(ipTargetContainer))
-    throw ZORError("CopyPaste.BadArgument");
+    throw ZORError("CopyPaste.BadArgument", ZORHostCatalog);
   for (const ZORISpecObject_var& spFeature : ilFeatures) {
     const ZORFeature* pFeature = ZORFeature::Of(spFeature);
     if (!pFeature || pFeature->Container() != pSource || pFeature == &pSource->Part())
-      throw ZORError("CopyPaste.BadArgument");
+      throw ZORError("CopyPaste.BadArgument", ZORHostCatalog);
     for (const ZORFeature* pAncestor = pFather; pAncestor; pAncestor = pAncestor->Father())
-      if (pAncestor == pFeature) throw ZORError("CopyPaste.IntoItself");
+      if (pAncestor == pFeature) throw ZORError("CopyPaste.IntoItself", ZORHostCatalog);
   }
 
   ZORFeatureCopier copier(*pSource, *pFather->Container());

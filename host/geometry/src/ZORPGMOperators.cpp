@@ -10,7 +10,7 @@ namespace {
 /// An operator has no result code: it reports any failure by throwing.
 void ThrowIfFaulted(const char* iService)
 {
-  if (FAILED(ZORFault::Check(iService))) throw ZORError("GeometricOperatorFailed");
+  if (FAILED(ZORFault::Check(iService))) throw ZORError("GeometricOperatorFailed", ZORHostCatalog);
 }
 
 } // namespace

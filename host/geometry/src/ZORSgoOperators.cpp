@@ -64,7 +64,8 @@ public:
 
   HRESULT Run(int) override
   {
-    if (FAILED(ZORFault::Check("ZORISgoGeomRepFlexibleCurveOperator::Run"))) ZORError("SgoRunFailed").Throw();
+    if (FAILED(ZORFault::Check("ZORISgoGeomRepFlexibleCurveOperator::Run")))
+      ZORError("SgoRunFailed", ZORHostCatalog).Throw();
     m_srResult = nullptr;
     std::vector<ZORFlexPoint> lPoints;
     for (const ZORSgoRoutePoint* pRoutePoint : m_lRoutePoints) {
@@ -89,7 +90,8 @@ public:
 
   ZOROmxSR<ZORBody> GetResult(bool) override
   {
-    if (FAILED(ZORFault::Check("ZORISgoGeomRepFlexibleCurveOperator::GetResult"))) ZORError("SgoResultFailed").Throw();
+    if (FAILED(ZORFault::Check("ZORISgoGeomRepFlexibleCurveOperator::GetResult")))
+      ZORError("SgoResultFailed", ZORHostCatalog).Throw();
     return m_srResult;
   }
 

@@ -9,7 +9,9 @@
 class ZOR_HOST_API ZORPathElement : public ZORBaseUnknown {
 public:
   ZORPathElement() = default;
-  explicit ZORPathElement(ZORListValZORBaseUnknown_var ilObjects) : m_lObjects(std::move(ilObjects)) {}
+  explicit ZORPathElement(ZORListValZORBaseUnknown_var ilObjects)
+      : m_lObjects(std::move(ilObjects)), m_current(m_lObjects.Size())
+  {}
 
   /// Makes the leaf the current element.
   void InitToLeafElement() { m_current = m_lObjects.Size(); }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ZORList.h"
-
-/// What a selection holds: an object, preceded by those that contain it, outermost first.
-using ZORPathElement = ZORListValZORBaseUnknown_var;
+#include "ZORPathElement.h"
 
 class ZOR_HOST_API ZORIPathAccess : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIPathAccess);
 
-  /// The path that selects this object; empty when there is none.
-  virtual ZORPathElement ExtractPathElement() const = 0;
+  /// A new path that selects this object: the objects that contain it, outermost first, then itself. Null when there
+  /// is none.
+  virtual ZOROmxSR<ZORPathElement> ExtractPathElement() const = 0;
 };

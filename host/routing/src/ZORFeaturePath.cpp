@@ -8,12 +8,12 @@ namespace {
 class ZORFeaturePath : public ZORIPathAccess {
   ZOR_DECLARE_CLASS(ZORFeaturePath);
 
-  ZORPathElement ExtractPathElement() const override
+  ZOROmxSR<ZORPathElement> ExtractPathElement() const override
   {
-    ZORPathElement lPath;
+    ZORListValZORBaseUnknown_var lPath;
     for (const ZORFeature* pFeature = ZORFeature::Of(this); pFeature; pFeature = pFeature->Father())
       lPath.InsertAt(1, ZORBaseUnknown_var(pFeature));
-    return lPath;
+    return lPath.IsEmpty() ? nullptr : ZORNew<ZORPathElement>(std::move(lPath));
   }
 };
 

@@ -5,5 +5,5 @@
 
 template <class Class> class TIEZORIPathAccess : public ZORTie<ZORIPathAccess, Class> {
 public:
-  ZORPathElement ExtractPathElement() const override { return this->Target().ExtractPathElement(); }
+  ZOROmxSR<ZORPathElement> ExtractPathElement() const override { return this->Target().ExtractPathElement(); }
 };

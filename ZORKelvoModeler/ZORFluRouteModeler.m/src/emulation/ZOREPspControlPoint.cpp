@@ -178,7 +178,7 @@ void ZOREPspControlPoint::SetAlias(const ZORUnicodeString& iuAlias)
   qiAlias->SetAlias(iuAlias);
 }
 
-ZORPathElement ZOREPspControlPoint::ExtractPathElement() const
+ZOROmxSR<ZORPathElement> ZOREPspControlPoint::ExtractPathElement() const
 {
   ZOR_RETURN_IF(!m_RoutePointIntWR, {});
   const auto qiRouteInt = m_RoutePointIntWR.As<ZORIFluRoutePointInternal>();

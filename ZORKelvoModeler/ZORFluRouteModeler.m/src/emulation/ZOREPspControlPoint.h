@@ -34,8 +34,8 @@ class ZOREPspControlPoint : public ZORAEbmControlPointAdapter {
   ZORUnicodeString GetAlias() const;
   void SetAlias(const ZORUnicodeString& iuAlias);
 
-  /// ZORIPathAccess: the path of a port point's axis system, else that of the route point.
-  ZORPathElement ExtractPathElement() const;
+  /// ZORIPathAccess: the path of a port point's axis system, else that of the route point; null when neither has one.
+  ZOROmxSR<ZORPathElement> ExtractPathElement() const;
 
 private:
   HRESULT m_ListSurroundingCPs(ZOROmxList<ZORIEbmControlPoint>& olControlPoints) const;

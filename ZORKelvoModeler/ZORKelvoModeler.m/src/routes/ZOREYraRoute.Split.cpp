@@ -155,13 +155,19 @@ HRESULT ZOREYraRoute::SplitRoute(ZORBaseUnknown*, int iFirst, int iSecond, ZORIY
   ZORYraPLMObjServices::ChangeToDesign(GetImpl());
   SplitPlace place;
   ZOR_TRY(PlaceOf(this, place));
-  const ZORUnicodeString uApplication = ZORApplicationOf(this);
+  // A route that cannot tell its application has no factory to copy it with: stop before an application object of
+  // no name is made.
+  const ZORIPrdObject_var spSource(this);
+  const ZORIYraObject_var spObject(this);
+  if (!spSource || !spObject) return E_FAIL;
+  ZORUnicodeString uApplication;
+  spObject->GetApplication(uApplication);
+  if (uApplication.IsEmpty()) return E_FAIL;
 
   const ZORIYraPhysFactory_var spFactory(ZORTypeObject(uApplication));
   if (!spFactory) return E_FAIL;
   ZORIPLMProducts* pNewReference = nullptr;
-  const HRESULT hr =
-      spFactory->CreateFluPartReferenceFromRefrence(place.spReference, ZORIPrdObject_var(this), pNewReference);
+  const HRESULT hr = spFactory->CreateFluPartReferenceFromRefrence(place.spReference, spSource, pNewReference);
   const auto srNewReference = ZORAdopt(pNewReference);
   if (FAILED(hr) || !srNewReference || !ZORAnswers<ZORIKpxObject>(srNewReference)) return E_FAIL;
 
