@@ -53,4 +53,46 @@ TEST_F(UndoJournal, AMarkTellsOnceOfEachReplayOfACommandOlderThanIt)
   EXPECT_TRUE(mark.HasReplayedOlder());
 }
 
+TEST_F(UndoJournal, ACancelledCommandTakesBackItsChangesAndLeavesNothingToRedo)
+{
+  int value = 0;
+  const auto set = [&](int iTo) {
+    const int was = value;
+    value = iTo;
+    ZORUndoJournal::Record([&value, was] { value = was; }, [&value, iTo] { value = iTo; });
+  };
+  {
+    const ZORUndoCommand command;
+    set(1);
+  }
+  {
+    ZORUndoCommand command;
+    set(2);
+    {
+      // A nested command takes back only what it recorded.
+      ZORUndoCommand inner;
+      set(3);
+      inner.Cancel();
+      EXPECT_EQ(value, 2);
+    }
+    set(4);
+    command.Cancel();
+    EXPECT_EQ(value, 1);
+  }
+  // The cancelled command recorded nothing that stays, so undo reaches the one before it.
+  EXPECT_FALSE(ZORUndoJournal::Redo());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(value, 0);
+  EXPECT_FALSE(ZORUndoJournal::Undo());
+}
+
+TEST_F(UndoJournal, ACommandThatRecordedNothingLeavesNothingToUndo)
+{
+  {
+    const ZORUndoCommand command;
+    const ZORUndoCommand nested;
+  }
+  EXPECT_FALSE(ZORUndoJournal::Undo());
+}
+
 } // namespace

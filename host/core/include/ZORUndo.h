@@ -42,13 +42,20 @@ public:
 };
 
 /// While it lives, changes join one undoable command. Opening one forgets what could be redone; a nested one joins
-/// the outer.
+/// the outer. A command that recorded nothing leaves nothing to undo.
 class ZOR_HOST_API ZORUndoCommand {
 public:
   ZORUndoCommand();
   ~ZORUndoCommand();
   ZORUndoCommand(const ZORUndoCommand&) = delete;
   ZORUndoCommand& operator=(const ZORUndoCommand&) = delete;
+
+  /// Takes back every change recorded since this command opened, last first, and forgets them: a failed edit is
+  /// cancelled as a whole, with nothing to redo. Changes made after it are recorded again.
+  void Cancel();
+
+private:
+  std::size_t m_firstChange;
 };
 
 /// A place in the history, for what a client keeps in memory beside the stored data. Replaying a command recorded

@@ -31,20 +31,16 @@ History& Current()
   return ZORSession::Store<History>();
 }
 
-/// Moves the latest command from one stack to the other and plays it.
-bool Replay(std::vector<Command>& ioFrom, std::vector<Command>& ioTo, bool ibBackwards)
+/// Plays the changes of a command from the given one on, going on past a step that throws.
+void Play(const Command& iCommand, std::size_t iFirst, bool ibBackwards)
 {
   History& history = Current();
-  if (ioFrom.empty() || history.openCommands || history.bReplaying) return false;
-  const Command& command = ioTo.emplace_back(std::move(ioFrom.back()));
-  ioFrom.pop_back();
-  history.replayed.push_back(command.serial);
-
+  history.replayed.push_back(iCommand.serial);
   history.bReplaying = true;
-  const std::vector<Change>& changes = command.changes;
-  for (std::size_t i = 0; i < changes.size(); ++i) {
+  const std::vector<Change>& changes = iCommand.changes;
+  for (std::size_t i = iFirst; i < changes.size(); ++i) {
     try {
-      ibBackwards ? changes[changes.size() - 1 - i].undo() : changes[i].redo();
+      ibBackwards ? changes[changes.size() - 1 - (i - iFirst)].undo() : changes[i].redo();
     } catch (const ZORError& error) {
       ZORError::GetReturn(ZORError::Failure, &error);
     } catch (const std::exception& exception) {
@@ -54,6 +50,16 @@ bool Replay(std::vector<Command>& ioFrom, std::vector<Command>& ioTo, bool ibBac
     }
   }
   history.bReplaying = false;
+}
+
+/// Moves the latest command from one stack to the other and plays it.
+bool Replay(std::vector<Command>& ioFrom, std::vector<Command>& ioTo, bool ibBackwards)
+{
+  History& history = Current();
+  if (ioFrom.empty() || history.openCommands || history.bReplaying) return false;
+  const Command& command = ioTo.emplace_back(std::move(ioFrom.back()));
+  ioFrom.pop_back();
+  Play(command, 0, ibBackwards);
   return true;
 }
 
@@ -85,19 +91,32 @@ bool ZORUndoJournal::Redo()
   return Replay(Current().undone, Current().done, false);
 }
 
-ZORUndoCommand::ZORUndoCommand()
+ZORUndoCommand::ZORUndoCommand() : m_firstChange(0)
 {
   History& history = Current();
   if (!history.openCommands && !history.bReplaying) {
     history.undone.clear();
     history.done.push_back({history.nextSerial++, {}});
   }
+  if (!history.done.empty()) m_firstChange = history.done.back().changes.size();
   ++history.openCommands;
 }
 
 ZORUndoCommand::~ZORUndoCommand()
 {
-  --Current().openCommands;
+  History& history = Current();
+  // Only the outermost command, opened outside a replay, owns the entry it made.
+  if (!--history.openCommands && !history.bReplaying && !history.done.empty() && history.done.back().changes.empty())
+    history.done.pop_back();
+}
+
+void ZORUndoCommand::Cancel()
+{
+  if (!ZORUndoJournal::IsRecording()) return;
+  Command& command = Current().done.back();
+  if (m_firstChange >= command.changes.size()) return;
+  Play(command, m_firstChange, true);
+  command.changes.resize(m_firstChange);
 }
 
 ZORUndoMark::ZORUndoMark() : m_firstNewer(Current().nextSerial), m_replaysSeen(Current().replayed.size()) {}
