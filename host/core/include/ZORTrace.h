@@ -89,19 +89,13 @@ inline constexpr ZORTraceScope::Own zorTraceScope{};
 /// split off.
 #define ZOR_TRACE_AS(Method)                                                                                           \
   ZOR_TRACE_ONE_FORM;                                                                                                  \
-  [[maybe_unused]] static constexpr ZORTraceScope::Step zorTraceScope                                                  \
-  {                                                                                                                    \
-    Method                                                                                                             \
-  }
+  [[maybe_unused]] static constexpr ZORTraceScope::Step zorTraceScope = {Method}
 
 /// Makes the checks of a shared helper report at the place that its caller handed it: the helper's last parameter,
 /// `ZORTracePlace iCaller = {}`.
 #define ZOR_TRACE_AT_CALLER(Place)                                                                                     \
   ZOR_TRACE_ONE_FORM;                                                                                                  \
-  [[maybe_unused]] const ZORTraceScope::Caller zorTraceScope                                                           \
-  {                                                                                                                    \
-    Place                                                                                                              \
-  }
+  [[maybe_unused]] const ZORTraceScope::Caller zorTraceScope = {Place}
 
 /// Where the checks of the enclosing block report. A step or a helper hands it to the helper that it calls, since the
 /// default would be its own place.
