@@ -9,7 +9,8 @@
 //
 // - Arguments run from where the new object goes (a father, a product, a place, a route), to what it is (a type, a
 //   name), to its geometry, then its options. Options have defaults and keep one order wherever they recur: a kind,
-//   then whether it is reversed.
+//   then whether it is reversed. `Import`, which shows a feature of one product in another, names the source before
+//   the target.
 // - A name has one meaning. A call named after a thing makes one (`Point`, `LayoutPort`); `...Of` finds or reads
 //   something of an existing object (`PortOf`, `ParameterOf`, `PositionOf`); `Set...` changes it; `Has...` asks. No
 //   name is overloaded across headers for another kind of object.
