@@ -122,6 +122,10 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
     ZORUndoJournal::Assign(this, ioMember, std::move(iValue), [this] { MarkStale(); });
   }
 
+  /// Writes its place, its name, whether it is shown, and each attribute that holds something, by name. Outputs are
+  /// left out: they are what its computation made of the rest.
+  void Describe(ZORModelDescription::Writer& ioWriter) const;
+
   /// The applicative extension of that address, or null.
   ZORFeature* Extension(std::string_view iAddress) const { return Input(iAddress); }
 
