@@ -26,7 +26,7 @@ public:
   /// Writes every stored fact of the current session. Reading the model and reloading it leave the text as it is.
   static std::string Write();
 
-  /// One kind of object that a store keeps. A kind that describes nothing only names its objects. `iIsPart` tells a live object of the kind that belongs to the model from
+  /// One kind of object that a store keeps. A kind that describes nothing names its objects, which show where other layers keep facts on them. `iIsPart` tells a live object of the kind that belongs to the model from
   /// one that is deleted or taken back, and may ask the writer about objects of the kinds before; `iLabel`, when given, names it in place of its rank. Kinds are written in
   /// their order, then by name; an object is of the first kind whose type it has. Process-wide, like the dictionary.
   template <class T>

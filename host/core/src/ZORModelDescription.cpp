@@ -110,13 +110,16 @@ std::string ZORModelDescription::Write()
     std::ranges::sort(parts[kind], {}, [&](const ZORBaseUnknown* ipObject) { return writer.m_labels[ipObject]; });
   }
 
+  // An object of a kind that describes nothing shows only when other layers keep facts on it.
   for (std::size_t kind = 0; kind < registry.kinds.size(); ++kind)
     for (const ZORBaseUnknown* pObject : parts[kind]) {
-      if (!registry.kinds[kind].describe) break;
-      writer.m_out << writer.m_labels[pObject];
-      registry.kinds[kind].describe(*pObject, writer);
+      std::ostringstream text;
+      std::swap(text, writer.m_out);
+      if (registry.kinds[kind].describe) registry.kinds[kind].describe(*pObject, writer);
       for (const Facts& facts : registry.facts) facts.describe(*pObject, writer);
-      writer.m_out << "\n";
+      std::swap(text, writer.m_out);
+      if (registry.kinds[kind].describe || text.tellp() > 0)
+        writer.m_out << writer.m_labels[pObject] << text.str() << "\n";
     }
   for (const SectionEntry& section : registry.sections) {
     writer.m_out << section.name << ":";

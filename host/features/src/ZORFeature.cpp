@@ -27,7 +27,8 @@ ZORFeature::ZORFeature(const ZORFeature& iOriginal)
       ZORILinkableObject(), ZORIObjectToContainer(), ZORINewDescendants(), ZORIStructureAnalyse(),
       ZORIGeometricalElement(), ZORIMechanicalFeature(), ZORIGSMProceduralView(), ZORIGraphicProperties(),
       ZORIModelEvents(), ZORIUpdateError(), ZORIParmPublisher(), m_pClone(iOriginal.m_pClone),
-      m_uName(iOriginal.m_uName), m_result(iOriginal.m_result), m_show(iOriginal.m_show)
+      m_uName(iOriginal.m_uName), m_result(iOriginal.m_result), m_show(iOriginal.m_show),
+      m_bGivenResult(iOriginal.m_bGivenResult)
 {}
 
 ZORFeature::~ZORFeature()
@@ -215,6 +216,8 @@ void ZORFeature::Describe(ZORModelDescription::Writer& ioWriter) const
   ioWriter.Line() << "in " << (spOwner ? ioWriter.Name(spOwner) : "a container of its own") << " below "
                   << ioWriter.Name(Father());
   if (m_show != ZORShowAttr) ioWriter.Line() << "hidden";
+  if (m_bGivenResult) ioWriter.Line() << "result " << ZORDescribe(m_result);
+  DescribeMembers(ioWriter);
 
   std::vector<const ZORAttribute*> shown;
   for (const ZORAttribute& attribute : m_attributes)

@@ -8,12 +8,25 @@
 #include "ZORISptSupport.h"
 #include "ZORImport.h"
 #include "ZORProductModel.h"
+#include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 
 namespace {
 
 /// Kept on a support's reference.
 struct Sections : std::vector<ZORSptSection> {};
+
+void DescribeSections(const ZORBaseUnknown& iReference, ZORModelDescription::Writer& ioWriter)
+{
+  const Sections* pSections = iReference.FindData<Sections>();
+  if (!pSections) return;
+  for (const ZORSptSection& section : *pSections)
+    ioWriter.Line() << "support section at " << ioWriter.Name(section.axisSystem) << ", width "
+                    << ZORModelDescription::Writer::Real(section.width) << ", entry " << ioWriter.Name(section.entry)
+                    << ", exit " << ioWriter.Name(section.exit) << ", base plane " << ioWriter.Name(section.basePlane);
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Support sections", 310, &DescribeSections));
 
 const Sections* SectionsOf(const ZORBaseUnknown* ipProduct)
 {
