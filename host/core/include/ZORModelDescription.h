@@ -26,24 +26,26 @@ public:
   /// Writes every stored fact of the current session. Reading the model and reloading it leave the text as it is.
   static std::string Write();
 
-  /// One kind of object that a store keeps. A kind that describes nothing names its objects, which show where other layers keep facts on them. `iIsPart` tells a live object of the kind that belongs to the model from
-  /// one that is deleted or taken back, and may ask the writer about objects of the kinds before; `iLabel`, when given, names it in place of its rank. Kinds are written in
-  /// their order, then by name; an object is of the first kind whose type it has. Process-wide, like the dictionary.
+  /// One kind of object that a store keeps. A kind that describes nothing names its objects, which show where other
+  /// layers keep facts on them. `iIsPart` tells a live object of the kind that belongs to the model from one that is
+  /// deleted or taken back, and may ask the writer about objects of the kinds before; `iLabel`, when given, names it in
+  /// place of its rank. Kinds are written in their order, then by name; an object is of the first kind whose type it
+  /// has. Process-wide, like the dictionary.
   template <class T>
   static bool RegisterKind(std::string iName, int iOrder, std::function<bool(const T&, const Writer&)> iIsPart,
                            std::function<void(const T&, Writer&)> iDescribe, Label iLabel = {})
   {
-    return m_RegisterKind({std::move(iName), iOrder,
-                           [](const ZORBaseUnknown& iObject) { return dynamic_cast<const T*>(&iObject) != nullptr; },
-                           [isPart = std::move(iIsPart)](const ZORBaseUnknown& iObject, const Writer& iWriter) {
-                             return !isPart || isPart(dynamic_cast<const T&>(iObject), iWriter);
-                           },
-                           iDescribe ? Describe([describe = std::move(iDescribe)](const ZORBaseUnknown& iObject,
-                                                                                  Writer& ioWriter) {
-                             describe(dynamic_cast<const T&>(iObject), ioWriter);
-                           })
-                                     : Describe(),
-                           std::move(iLabel)});
+    return m_RegisterKind(
+        {std::move(iName), iOrder,
+         [](const ZORBaseUnknown& iObject) { return dynamic_cast<const T*>(&iObject) != nullptr; },
+         [isPart = std::move(iIsPart)](const ZORBaseUnknown& iObject, const Writer& iWriter) {
+           return !isPart || isPart(dynamic_cast<const T&>(iObject), iWriter);
+         },
+         iDescribe ? Describe([describe = std::move(iDescribe)](const ZORBaseUnknown& iObject, Writer& ioWriter) {
+           describe(dynamic_cast<const T&>(iObject), ioWriter);
+         })
+                   : Describe(),
+         std::move(iLabel)});
   }
   /// Facts that a layer keeps on objects of any kind, written under each object of the model, after its own.
   static bool RegisterFacts(std::string iName, int iOrder, Describe iDescribe);

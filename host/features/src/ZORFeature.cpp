@@ -233,11 +233,13 @@ void ZORFeature::Describe(ZORModelDescription::Writer& ioWriter) const
   };
   for (const ZORAttribute* pAttribute : shown) {
     std::ostream& line = ioWriter.Line() << pAttribute->name.Text() << " =";
-    if (pAttribute->parameter) line << " " << ZORKpx::Describe(static_cast<const ZORIValue*>(pAttribute->parameter), ioWriter);
+    if (pAttribute->parameter)
+      line << " " << ZORKpx::Describe(static_cast<const ZORIValue*>(pAttribute->parameter), ioWriter);
     if (!pAttribute->inputs.empty())
-      line << " " << (pAttribute->flags & ZORAttribute::List || pAttribute->inputs.size() > 1
-                          ? list(pAttribute->inputs)
-                          : ioWriter.Name(pAttribute->inputs.front()));
+      line << " "
+           << (pAttribute->flags & ZORAttribute::List || pAttribute->inputs.size() > 1
+                   ? list(pAttribute->inputs)
+                   : ioWriter.Name(pAttribute->inputs.front()));
     if (!pAttribute->externals.empty()) line << " external " << list(pAttribute->externals);
   }
 }

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <iosfwd>
-#include <string>
 #include <numbers>
+#include <string>
 
 // The values of geometry. Lengths are millimetres, angles radians.
 

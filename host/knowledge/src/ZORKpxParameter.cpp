@@ -151,6 +151,7 @@ std::string ZORKpx::Describe(const ZORIValue* ipValue, const ZORModelDescription
   } else {
     text = Describe(ipValue->Content(), iWriter);
   }
-  if (const auto spParameter = ZORIKpxParm_var(ipValue); spParameter && spParameter->Relation()) text += " by a relation";
+  if (const auto spParameter = ZORIKpxParm_var(ipValue); spParameter && spParameter->Relation())
+    text += " by a relation";
   return text;
 }

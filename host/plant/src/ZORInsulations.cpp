@@ -72,8 +72,8 @@ void DescribeInsulations(const ZORBaseUnknown& iRoute, ZORModelDescription::Writ
   for (const ZORInsulation* pInsulation : pStore->insulations) {
     std::ostream& line = ioWriter.Line() << "insulation";
     for (const ZORInsulationExtremity* pEnd : pInsulation->ends)
-      line << " " << (pEnd == pInsulation->ends[0] ? "from " : "to ") << ioWriter.Name(pEnd->controlPoint.GetComponent())
-           << " + " << Writer::Real(pEnd->offset);
+      line << " " << (pEnd == pInsulation->ends[0] ? "from " : "to ")
+           << ioWriter.Name(pEnd->controlPoint.GetComponent()) << " + " << Writer::Real(pEnd->offset);
     line << ", length " << Writer::Real(pInsulation->length);
   }
 }

@@ -110,7 +110,8 @@ void DescribeMaterial(const ZORMaterialReference& iMaterial, ZORModelDescription
     for (const ZORBaseUnknown* pItem : pContent->items) {
       std::ostream& line = ioWriter.Line(3) << pItem->IsA();
       ZORListValZORIKpxParm_var lParameters;
-      if (const auto* pElasticity = dynamic_cast<const ZORElasticityItem*>(pItem)) lParameters = pElasticity->parameters;
+      if (const auto* pElasticity = dynamic_cast<const ZORElasticityItem*>(pItem))
+        lParameters = pElasticity->parameters;
       if (const auto* pDensity = dynamic_cast<const ZORDensityItem*>(pItem)) lParameters = pDensity->parameters;
       if (const auto* pExpansion = dynamic_cast<const ZORExpansionItem*>(pItem)) lParameters = pExpansion->parameters;
       for (const ZORIKpxParm* pParameter : lParameters)

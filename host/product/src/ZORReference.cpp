@@ -17,8 +17,9 @@ void DescribeReference(const ZORReference& iReference, ZORModelDescription::Writ
 
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORReference>("Reference", 100, [](const ZORReference& iReference, auto&) { return iReference.IsInModel(); },
-                                                            &DescribeReference));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORReference>(
+    "Reference", 100, [](const ZORReference& iReference, auto&) { return iReference.IsInModel(); },
+    &DescribeReference));
 
 ZOROmxQIPtr<ZORReference> ZORReference::Of(const ZORBaseUnknown* ipProduct)
 {

@@ -7,8 +7,8 @@
 #include "ZORIPLMNavigation.h"
 #include "ZORISptSupport.h"
 #include "ZORImport.h"
-#include "ZORProductModel.h"
 #include "ZORModelDescription.h"
+#include "ZORProductModel.h"
 #include "ZORRegistration.h"
 
 namespace {
