@@ -126,6 +126,11 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
   /// was given to it. Outputs and computed results are left out: they are what its computation made of the rest.
   void Describe(ZORModelDescription::Writer& ioWriter) const;
 
+  /// A feature that the host makes on demand and that is the same in every part, as a part's reference planes: the
+  /// model's description leaves it out, since reading it is no change.
+  void MarkImplicit() { m_bImplicit = true; }
+  bool IsImplicit() const { return m_bImplicit; }
+
   /// The applicative extension of that address, or null.
   ZORFeature* Extension(std::string_view iAddress) const { return Input(iAddress); }
 
@@ -226,6 +231,7 @@ private:
   bool m_bUpdating = false;
   bool m_bDeleted = false;
   bool m_bGivenResult = false; ///< its result is a stored fact, not a computation's
+  bool m_bImplicit = false;
 };
 
 /// Fills an output with an input or a parameter; E_FAIL when that is null.

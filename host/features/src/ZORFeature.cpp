@@ -8,10 +8,11 @@
 namespace {
 
 /// A feature is part of the model while it is not deleted and its container is: one without an owner stands alone.
+/// One that the host made on demand is not.
 bool IsFeatureInModel(const ZORFeature& iFeature, const ZORModelDescription::Writer& iWriter)
 {
   const ZORFeatureContainer* pContainer = iFeature.Container();
-  if (iFeature.IsNull() || !pContainer) return false;
+  if (iFeature.IsNull() || iFeature.IsImplicit() || !pContainer) return false;
   const ZORBaseUnknown_var spOwner = pContainer->GetOwner();
   return !spOwner || iWriter.IsPart(spOwner);
 }
