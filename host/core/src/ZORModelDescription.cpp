@@ -160,8 +160,8 @@ std::string ZORModelDescription::Writer::Quoted(std::string_view iText)
 {
   std::string quoted = "\"";
   for (const char c : iText) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c == '\n' ? ' ' : c;
+    if (c == '"' || c == '\\' || c == '\n') quoted += '\\';
+    quoted += c == '\n' ? 'n' : c;
   }
   return quoted + "\"";
 }
