@@ -51,9 +51,7 @@ ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, const ZORUnic
 
 void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName, double idDensity)
 {
-  const auto qiReference = ZORReference::Of(ipProduct);
-  Check(qiReference ? S_OK : E_FAIL, "a reference");
-  qiReference->Data<ZORAppliedMaterial>() = {iuName, idDensity};
+  Check(ZORAppliedMaterial::Apply(ipProduct, {iuName, idDensity}), "a material");
 }
 
 namespace {

@@ -163,6 +163,7 @@ class ShapeFactory : public ZORIGSMFactory {
 
   ZORISpecObject_var CreatePlane(const ZORMathPlane& iPlane) override
   {
+    if (!ZORIsStorable(iPlane.GetAxis())) return nullptr;
     return ZORCreateDatum(*ZORFeatureContainer::Of(this), nullptr, iPlane);
   }
 

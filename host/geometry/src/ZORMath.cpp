@@ -21,6 +21,13 @@ ZORMathAxis::ZORMathAxis(const ZORMathPoint& iOrigin, const ZORMathVector& iFirs
   m_third = m_first ^ m_second;
 }
 
+bool ZORMathAxis::IsSpannedBy(const ZORMathPoint& iOrigin, const ZORMathVector& iFirst, const ZORMathVector& iSecond)
+{
+  if (!ZORIsStorable(iOrigin) || !ZORIsStorable(iFirst) || !ZORIsStorable(iSecond)) return false;
+  if (!(iFirst.SquareNorm() > 0.0)) return false;
+  return iSecond.Normalized().Across(iFirst.Normalized()).Norm() > 1e-9;
+}
+
 ZORMathAxis::ZORMathAxis(const ZORMathPoint& iOrigin, const ZORMathVector& iFirst, const ZORMathVector& iSecond,
                          const ZORMathVector& iThird)
     : ZORMathAxis(iOrigin, iFirst.Norm() > 0.0 ? iFirst : iSecond ^ iThird,

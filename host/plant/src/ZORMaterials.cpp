@@ -3,6 +3,7 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORKnowledgeType.h"
 #include "ZORKpxGlobalFunctions.h"
+#include "ZORMath.h"
 #include "ZORRegistration.h"
 #include "ZORYraPLMServices.h"
 
@@ -113,6 +114,11 @@ ZOROmxSR<ZORIMaterialReference>
 ZORMatAppliedAccess::CreateMaterial(const ZORUnicodeString& iuName,
                                     const std::optional<ZORSimulationMaterial>& iSimulation)
 {
+  if (iSimulation)
+    for (const std::optional<double>& value :
+         {iSimulation->youngModulus, iSimulation->poissonRatio, iSimulation->density, iSimulation->expansion})
+      if (value && !ZORIsStorable(*value)) return nullptr;
+
   auto srMaterial = ZORNew<ZORMaterialReference>();
   srMaterial->uName = iuName;
   auto srDomain = ZORNew<ZORMaterialDomain>();

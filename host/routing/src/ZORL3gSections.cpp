@@ -69,14 +69,14 @@ class ZOREL3gRoundSection : public ZORESection, public ZORIL3gRoundSection {
     ZOR_FAULT_POINT("ZORIL3gRoundSection::SetThickness");
     double diameter = 0.0;
     ZOR_TRY(GetOutsideDiameter(diameter));
-    if (idMillimetres < 0.0 || 2.0 * idMillimetres >= diameter * millimetresPerMetre) return E_INVALIDARG;
+    if (!(idMillimetres >= 0.0 && 2.0 * idMillimetres < diameter * millimetresPerMetre)) return E_INVALIDARG;
     Write(Route(), Parameter::Thickness, ZORKpx::LengthType, idMillimetres / millimetresPerMetre);
     return S_OK;
   }
 
   HRESULT SetOutsideDiameter(double idMillimetres) override
   {
-    if (idMillimetres <= 0.0) return E_INVALIDARG;
+    if (!ZORIsStorable(idMillimetres) || idMillimetres <= 0.0) return E_INVALIDARG;
     Write(Route(), Parameter::Diameter, ZORKpx::LengthType, idMillimetres / millimetresPerMetre);
     return S_OK;
   }
