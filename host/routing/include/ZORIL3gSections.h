@@ -52,6 +52,7 @@ class ZOR_HOST_API ZORIL3gSketchSection : public virtual ZORBaseUnknown {
 /// along a route that runs along Z.
 ZOR_HOST_API ZORMathDirection ZORL3gSectionVector(const ZORMathVector& iAlong);
 
-/// Gives a geometric route a section, in millimetres. Any section it had is replaced.
+/// Gives a geometric route a section, in millimetres. Any section it had is replaced. E_INVALIDARG, and no change, for
+/// a dimension that is not finite or gives no section.
 ZOR_HOST_API HRESULT ZORL3gSetRoundSection(const ZORBaseUnknown* ipGeomRoute, double idDiameter, double idThickness);
 ZOR_HOST_API HRESULT ZORL3gSetSketchSection(const ZORBaseUnknown* ipGeomRoute, const ZORL3gProfile& iProfile);

@@ -193,8 +193,8 @@ ZORMathDirection ZORL3gSectionVector(const ZORMathVector& iAlong)
 HRESULT ZORL3gSetRoundSection(const ZORBaseUnknown* ipGeomRoute, double idDiameter, double idThickness)
 {
   ZORFeature* pRoute = ZORFeature::Of(ipGeomRoute);
-  if (!pRoute || !pRoute->IsOfType(ZORMainSweepType) || idDiameter <= 0.0 || idThickness < 0.0 ||
-      2.0 * idThickness >= idDiameter)
+  if (!pRoute || !pRoute->IsOfType(ZORMainSweepType) || !ZORIsStorable(idDiameter) || !(idThickness >= 0.0) ||
+      !(2.0 * idThickness < idDiameter))
     return E_INVALIDARG;
   Write(*pRoute, Parameter::Diameter, ZORKpx::LengthType, idDiameter / millimetresPerMetre);
   Write(*pRoute, Parameter::Thickness, ZORKpx::LengthType, idThickness / millimetresPerMetre);
@@ -204,9 +204,11 @@ HRESULT ZORL3gSetRoundSection(const ZORBaseUnknown* ipGeomRoute, double idDiamet
 HRESULT ZORL3gSetSketchSection(const ZORBaseUnknown* ipGeomRoute, const ZORL3gProfile& iProfile)
 {
   ZORFeature* pRoute = ZORFeature::Of(ipGeomRoute);
+  const auto isSpan = [](double iMillimetres) { return ZORIsStorable(iMillimetres) && iMillimetres > 0.0; };
+  const auto isSize = [](double iMillimetres) { return ZORIsStorable(iMillimetres) && iMillimetres >= 0.0; };
   if (!pRoute || !pRoute->IsOfType(ZORMainSweepType) || iProfile.GetType() == ZORL3gProfile::Untyped ||
-      iProfile.GetFirstDim() <= 0.0 || iProfile.GetSecondDim() <= 0.0 || iProfile.GetThicknessDim() < 0.0 ||
-      iProfile.GetCornerRadius() < 0.0)
+      !isSpan(iProfile.GetFirstDim()) || !isSpan(iProfile.GetSecondDim()) || !isSize(iProfile.GetThicknessDim()) ||
+      !isSize(iProfile.GetCornerRadius()))
     return E_INVALIDARG;
   Write(*pRoute, Parameter::ProfileType, ZORKpx::IntegerType, iProfile.GetType());
   Write(*pRoute, Parameter::Height, ZORKpx::LengthType, iProfile.GetFirstDim() / millimetresPerMetre);

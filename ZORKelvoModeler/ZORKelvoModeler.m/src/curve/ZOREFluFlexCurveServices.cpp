@@ -111,6 +111,10 @@ HRESULT ZOREFluFlexCurveServices::SetFlexCurveData(ZORISpecObject* ipCurve, cons
                                                    double idValue, double idMinBendRadius)
 {
   if (!ipCurve || iuMethod.IsEmpty()) return E_FAIL;
+  // A value that no parameter can hold is refused before the method changes.
+  const bool bTakesValue = iuMethod == BendMethod || iuMethod == SlackMethod || iuMethod == LengthMethod;
+  if ((bTakesValue && !ZORIsStorable(idValue)) || (iuMethod != BendMethod && !ZORIsStorable(idMinBendRadius)))
+    return E_INVALIDARG;
 
   HRESULT hr = E_FAIL;
   const auto valuate = [&](const char* iName, const auto& iValue) {
