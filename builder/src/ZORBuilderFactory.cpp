@@ -66,7 +66,7 @@ ZORBaseUnknown_var GeomRouteOf(const ZORBaseUnknown* ipRoute)
 
 } // namespace
 
-void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity)
+ZOROmxQIPtr<ZORIYraFluidTable> FluidTable(const ZORUnicodeString& iuApplication)
 {
   const ZORIYraSpecResource_var spResource(ZORTypeObject(iuApplication));
   ZORYraApplicativeOperationContext context;
@@ -77,7 +77,14 @@ void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFlui
   ZORListValZORBaseUnknown_var lFound, lVisited;
   ZORBaseUnknown_var spTable;
   Check(ZORYraResourceServices::FindResource(context, {}, lFound, lVisited, 1, spTable), "a fluid table");
-  Check(ZOROmxQIPtr<ZORIYraFluidTable>(spTable)->SetFluid(iuFluid, idDensity), iuFluid.ConvertToChar());
+  const ZOROmxQIPtr<ZORIYraFluidTable> qiTable(spTable);
+  Check(qiTable ? S_OK : E_FAIL, "a fluid table");
+  return qiTable;
+}
+
+void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity)
+{
+  Check(FluidTable(iuApplication)->SetFluid(iuFluid, idDensity), iuFluid.ConvertToChar());
 }
 
 void RoundSection(const ZORBaseUnknown* ipRoute, double idDiameter, double idThickness)

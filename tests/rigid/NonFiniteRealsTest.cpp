@@ -31,6 +31,7 @@ protected:
     builder::SetAttribute(pipe, "V_OutsideDiameter", 0.2);
     builder::RoundSection(pipe, 200, 10);
     builder::ApplyMaterial(pipe, "Steel", 7850);
+    builder::Fluid(ZORApplication::Piping, "Water", 998);
     ZORFeature* pNode = ZORFeature::Of(builder::NodeOf(pipe, 2));
     pNode->AddAttribute("Allowance", ZORFmKind_parameter);
     EXPECT_OK(pNode->SetContent(pNode->GetAttrKey("Allowance"), 0.3));
@@ -156,6 +157,9 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
          const auto* pMaterial = ZORReference::Of(pipe)->FindData<ZORAppliedMaterial>();
          return Text(pMaterial->name, pMaterial->density);
        }},
+      {"the density of a fluid",
+       [&](double iValue) { return builder::FluidTable(ZORApplication::Piping)->SetFluid("Water", iValue); },
+       [&] { return Text(builder::FluidTable(ZORApplication::Piping)->GetFluidParameter("Water")->AsReal()); }},
       {"a port's position",
        [&](double iValue) {
          return CreatePort({iValue, 0, 0}, {1, 0, 0}, {0, 0, 1});

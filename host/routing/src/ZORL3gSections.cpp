@@ -204,11 +204,9 @@ HRESULT ZORL3gSetRoundSection(const ZORBaseUnknown* ipGeomRoute, double idDiamet
 HRESULT ZORL3gSetSketchSection(const ZORBaseUnknown* ipGeomRoute, const ZORL3gProfile& iProfile)
 {
   ZORFeature* pRoute = ZORFeature::Of(ipGeomRoute);
-  const auto isSpan = [](double iMillimetres) { return ZORIsStorable(iMillimetres) && iMillimetres > 0.0; };
-  const auto isSize = [](double iMillimetres) { return ZORIsStorable(iMillimetres) && iMillimetres >= 0.0; };
   if (!pRoute || !pRoute->IsOfType(ZORMainSweepType) || iProfile.GetType() == ZORL3gProfile::Untyped ||
-      !isSpan(iProfile.GetFirstDim()) || !isSpan(iProfile.GetSecondDim()) || !isSize(iProfile.GetThicknessDim()) ||
-      !isSize(iProfile.GetCornerRadius()))
+      !ZORIsStorable(iProfile) || iProfile.GetFirstDim() <= 0.0 || iProfile.GetSecondDim() <= 0.0 ||
+      iProfile.GetThicknessDim() < 0.0 || iProfile.GetCornerRadius() < 0.0)
     return E_INVALIDARG;
   Write(*pRoute, Parameter::ProfileType, ZORKpx::IntegerType, iProfile.GetType());
   Write(*pRoute, Parameter::Height, ZORKpx::LengthType, iProfile.GetFirstDim() / millimetresPerMetre);

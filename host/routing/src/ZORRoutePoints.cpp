@@ -159,7 +159,8 @@ HRESULT ZORL3gCreateParallelPoint(ZORISpecObject* ipReferencePoint, const ZORMat
 {
   osrPoint.Reset();
   ZORFeature* pReference = ZORFeature::Of(ipReferencePoint);
-  if (!pReference || !pReference->Container() || !ZORPointOf(pReference->Result())) return E_INVALIDARG;
+  if (!pReference || !pReference->Container() || !ZORPointOf(pReference->Result()) || !ZORIsStorable(iOffset))
+    return E_INVALIDARG;
   ZORFeatureContainer& container = *pReference->Container();
   const auto srPoint = container.Create<ZORParallelPoint>(&container.Part());
   srPoint->Define(pReference, iOffset);
@@ -175,6 +176,7 @@ HRESULT ZORL3gCreatePortPoint(ZORISpecObject* ipRoute, const ZORRawColldouble& i
   ZORFeature* pRoute = ZORFeature::Of(ipRoute);
   const ZORFeature* pAxis = ZORFeature::Of(ipPortAxis);
   if (!pRoute || !pAxis || !std::holds_alternative<ZORMathAxis>(pAxis->Result()) || ilOffsets.Size() != 3 ||
+      !ZORIsStorable(ZORMathVector(ilOffsets[1], ilOffsets[2], ilOffsets[3])) ||
       pAxis->Container() != pRoute->Container())
     return E_INVALIDARG;
 
