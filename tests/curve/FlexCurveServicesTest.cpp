@@ -197,6 +197,7 @@ TEST_F(FlexCurveServices, PointDataIsWrittenOnce)
 TEST_F(FlexCurveServices, AValueThatIsNotFiniteIsRefusedBeforeAnythingIsWritten)
 {
   ASSERT_OK(services->SetFlexCurveData(curve, SlackMethod, 5.0, 0.02));
+  ASSERT_OK(services->SetQ9FLEXCurveData(curve, 5, 2, 300, 1.5));
   const ZORISpecObject_var point = PointOf(curve, 1);
   const auto curveData = [&] {
     std::string data;
@@ -222,6 +223,10 @@ TEST_F(FlexCurveServices, AValueThatIsNotFiniteIsRefusedBeforeAnythingIsWritten)
        [&](double iValue) { return services->SetFlexCurveData(curve, LengthMethod, 3.0, iValue); }, curveData},
       {"a point's slack", [&](double iValue) { return services->SetFlexPointAttr(point, "LocalSlack", iValue); },
        pointData},
+      {"a product's temperature", [&](double iValue) { return services->SetQ9FLEXCurveData(curve, 6, 1, iValue, 2.0); },
+       [&] { return testing::PrintToString(LegacyDataOf(curve)); }},
+      {"a product's pressure", [&](double iValue) { return services->SetQ9FLEXCurveData(curve, 6, 1, 310, iValue); },
+       [&] { return testing::PrintToString(LegacyDataOf(curve)); }},
       {"a point's slack through the curve",
        [&](double iValue) { return access->SetValueAtPoint(iValue, point, "LocalSlack"); }, pointData},
   };

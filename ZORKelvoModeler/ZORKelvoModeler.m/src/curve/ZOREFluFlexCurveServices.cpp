@@ -191,8 +191,9 @@ HRESULT ZOREFluFlexCurveServices::SetQ9FLEXCurveData(ZORISpecObject_var ispCurve
                                                      const double& idPressure)
 {
   if (!ispCurve) return E_FAIL;
-  // An accuracy the byte cannot hold would be stored as another number: nothing is written.
-  if (!FitsAccuracy(iAccuracy)) return E_INVALIDARG;
+  // An accuracy the byte cannot hold would be stored as another number, and a real that no parameter holds would be
+  // refused after the others were written: nothing is written.
+  if (!FitsAccuracy(iAccuracy) || !ZORIsStorable(idTemperature) || !ZORIsStorable(idPressure)) return E_INVALIDARG;
 
   const ZOROmxSR<ZORIYraAttribute> srProduct = ProductAttributesOf(ispCurve);
   for (const auto& [name, value] : {std::pair(temperatureName, idTemperature), std::pair(pressureName, idPressure)}) {
