@@ -23,8 +23,10 @@ ZORMathAxis::ZORMathAxis(const ZORMathPoint& iOrigin, const ZORMathVector& iFirs
 
 bool ZORMathAxis::IsSpannedBy(const ZORMathPoint& iOrigin, const ZORMathVector& iFirst, const ZORMathVector& iSecond)
 {
-  if (!ZORIsStorable(iOrigin) || !ZORIsStorable(iFirst) || !ZORIsStorable(iSecond)) return false;
-  if (!(iFirst.SquareNorm() > 0.0)) return false;
+  // A vector so long that its square overflows has no direction that can be computed.
+  const double firstSquare = iFirst.SquareNorm();
+  if (!ZORIsStorable(iOrigin) || !ZORIsStorable(firstSquare) || !ZORIsStorable(iSecond.SquareNorm())) return false;
+  if (!(firstSquare > 0.0)) return false;
   return iSecond.Normalized().Across(iFirst.Normalized()).Norm() > 1e-9;
 }
 

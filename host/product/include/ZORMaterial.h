@@ -10,6 +10,6 @@ struct ZOR_HOST_API ZORAppliedMaterial {
   double density = 0.0; ///< kg/m³; 0 when it is not known
 
   /// Applies the material to the reference of a product. E_INVALIDARG, and the material it had kept, for no reference
-  /// or a density that is negative or not finite.
+  /// or a density that is not finite.
   static HRESULT Apply(const ZORBaseUnknown* ipProduct, const ZORAppliedMaterial& iMaterial);
 };

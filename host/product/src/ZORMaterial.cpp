@@ -6,7 +6,7 @@
 HRESULT ZORAppliedMaterial::Apply(const ZORBaseUnknown* ipProduct, const ZORAppliedMaterial& iMaterial)
 {
   const auto qiReference = ZORReference::Of(ipProduct);
-  if (!qiReference || !ZORIsStorable(iMaterial.density) || iMaterial.density < 0.0) return E_INVALIDARG;
+  if (!qiReference || !ZORIsStorable(iMaterial.density)) return E_INVALIDARG;
   qiReference->Data<ZORAppliedMaterial>() = iMaterial;
   return S_OK;
 }

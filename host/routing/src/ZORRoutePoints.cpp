@@ -138,9 +138,9 @@ public:
     const ZORFeature* pReference = Input(referenceInput);
     const auto reference = pReference ? ZORPointOf(pReference->Result()) : std::nullopt;
     if (!reference) return E_FAIL;
-    if (!std::isfinite(iCoordinates[0]) || !std::isfinite(iCoordinates[1]) || !std::isfinite(iCoordinates[2]))
-      return E_INVALIDARG;
-    Store(m_offset, ZORMathPoint(iCoordinates[0], iCoordinates[1], iCoordinates[2]) - *reference);
+    const ZORMathPoint place(iCoordinates[0], iCoordinates[1], iCoordinates[2]);
+    if (!ZORIsStorable(place)) return E_INVALIDARG;
+    Store(m_offset, place - *reference);
     TryUpdate();
     return S_OK;
   }
