@@ -123,7 +123,7 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
        [&] { return Text(real->AsReal()); }},
       {"an attribute of a reference",
        [&](double iValue) { return ZORIKpxObject_var(Reference(pipe))->SetValue("V_OutsideDiameter", iValue); },
-       [&] { return builder::AttributeText(pipe, "V_OutsideDiameter").ConvertToChar(); }},
+       [&] { return Text(builder::AttributeText(pipe, "V_OutsideDiameter")); }},
       {"an attribute of a feature", [&](double iValue) { return pNode->SetContent(allowance, iValue); },
        [&] { return Text(pNode->GetDouble(allowance)); }},
       {"the bend radius of a node", [&](double iValue) { return qiGeomRoute->SetBendRadius(2, iValue); },
