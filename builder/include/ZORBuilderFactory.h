@@ -22,7 +22,7 @@ ZOR_EXPORT ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, co
 ZOR_EXPORT void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName, double idDensity);
 
 /// The fluid table of an application.
-ZOR_EXPORT ZOROmxQIPtr<ZORIYraFluidTable> FluidTable(const ZORUnicodeString& iuApplication);
+ZOR_EXPORT ZOROmxQIPtr<ZORIYraFluidTable> FluidTableOf(const ZORUnicodeString& iuApplication);
 /// Gives a fluid of the application's fluid table a density, kg/m³.
 ZOR_EXPORT void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity);
 

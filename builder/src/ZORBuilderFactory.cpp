@@ -66,7 +66,7 @@ ZORBaseUnknown_var GeomRouteOf(const ZORBaseUnknown* ipRoute)
 
 } // namespace
 
-ZOROmxQIPtr<ZORIYraFluidTable> FluidTable(const ZORUnicodeString& iuApplication)
+ZOROmxQIPtr<ZORIYraFluidTable> FluidTableOf(const ZORUnicodeString& iuApplication)
 {
   const ZORIYraSpecResource_var spResource(ZORTypeObject(iuApplication));
   ZORYraApplicativeOperationContext context;
@@ -78,13 +78,13 @@ ZOROmxQIPtr<ZORIYraFluidTable> FluidTable(const ZORUnicodeString& iuApplication)
   ZORBaseUnknown_var spTable;
   Check(ZORYraResourceServices::FindResource(context, {}, lFound, lVisited, 1, spTable), "a fluid table");
   const ZOROmxQIPtr<ZORIYraFluidTable> qiTable(spTable);
-  Check(qiTable ? S_OK : E_FAIL, "a fluid table");
+  Check(qiTable ? S_OK : E_NOINTERFACE, "a fluid table");
   return qiTable;
 }
 
 void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity)
 {
-  Check(FluidTable(iuApplication)->SetFluid(iuFluid, idDensity), iuFluid.ConvertToChar());
+  Check(FluidTableOf(iuApplication)->SetFluid(iuFluid, idDensity), iuFluid.ConvertToChar());
 }
 
 void RoundSection(const ZORBaseUnknown* ipRoute, double idDiameter, double idThickness)

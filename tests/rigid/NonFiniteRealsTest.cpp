@@ -158,8 +158,8 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
          return Text(pMaterial->name, pMaterial->density);
        }},
       {"the density of a fluid",
-       [&](double iValue) { return builder::FluidTable(ZORApplication::Piping)->SetFluid("Water", iValue); },
-       [&] { return Text(builder::FluidTable(ZORApplication::Piping)->GetFluidParameter("Water")->AsReal()); }},
+       [&](double iValue) { return builder::FluidTableOf(ZORApplication::Piping)->SetFluid("Water", iValue); },
+       [&] { return Text(builder::FluidTableOf(ZORApplication::Piping)->GetFluidParameter("Water")->AsReal()); }},
       {"a port's position",
        [&](double iValue) {
          return CreatePort({iValue, 0, 0}, {1, 0, 0}, {0, 0, 1});
