@@ -6,6 +6,7 @@
 #include "ZORIGSMShapes.h"
 #include "ZORIKpxObject.h"
 #include "ZORIL3gGeomBranch.h"
+#include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIL3gSections.h"
 #include "ZORIMf3DAxisSystem.h"
@@ -115,6 +116,17 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
     return Text(diameter, thickness);
   };
   bool bThroughAttribute = false;
+  const auto profile = [](double iWidth) {
+    ZORL3gProfile rectangle;
+    rectangle.SetType(ZORL3gProfileType::Rectangular);
+    rectangle.SetFirstDim(40);
+    rectangle.SetSecondDim(iWidth);
+    return rectangle;
+  };
+  const auto features = [&] { return Text(FeatureCount(), FeatureCountOf(valve)); };
+  const ZOROmxQIPtr<ZORIL3gFactory> qiFactory(builder::ContainerOf(valve));
+  ZORISpecObject_var spSet, spFirst, spSecond;
+  ZORListValZORISpecObject_var lCreated;
 
   const Write writes[] = {
       {"a parameter", [&](double iValue) { return real->Valuate(iValue); }, [&] { return Text(real->AsReal()); }},
@@ -136,6 +148,36 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
        section},
       {"a round section's thickness", [&](double iValue) { return ZORL3gSetRoundSection(qiGeomRoute, 200, iValue); },
        section},
+      {"a sketched section", [&](double iValue) { return ZORL3gSetSketchSection(qiGeomRoute, profile(iValue)); },
+       section},
+      {"a point's offset from another",
+       [&](double iValue) {
+         ZOROmxSR<ZORISpecObject> srPoint;
+         return ZORL3gCreateParallelPoint(builder::NodeOf(pipe, 2), {0, 0, iValue}, srPoint);
+       },
+       features},
+      {"a port pair's length",
+       [&](double iValue) {
+         return qiFactory->CreatePortPairFromProfile(profile(20), "Pair", iValue, 0, spSet, spFirst, spSecond, "");
+       },
+       features},
+      {"a port pair's rise",
+       [&](double iValue) {
+         return qiFactory->CreatePortPairFromProfile(profile(20), "Pair", 100, iValue, spSet, spFirst, spSecond, "");
+       },
+       features},
+      {"a port pair's profile",
+       [&](double iValue) {
+         return qiFactory->CreatePortPairFromProfile(profile(iValue), "Pair", 100, 0, spSet, spFirst, spSecond, "");
+       },
+       features},
+      {"a branch's lateral offset",
+       [&](double iValue) {
+         ZOROmxSR<ZORIL3gGeomBranch> srBranch;
+         EXPECT_OK(Manager()->GetPortGeometry(srBranchPort, srBranch));
+         return ZORL3gBranchFactory::CreateLateralOffset(ZORISpecObject_var(srBranch), iValue, lCreated);
+       },
+       features},
       {"the position of an instance",
        [&](double iValue) {
          return ZOROmxQIPtr<ZORIMovable>(pipe)->SetPosition(ZORMathTransformation(ZORMathVector(0, iValue, 0)));
