@@ -176,7 +176,7 @@ protected:
   /// Computes the result from inputs that are up to date. By default the result stays what it is.
   virtual ZORShape Build() { return m_result; }
   /// Ends a `Build` with an update error.
-  [[noreturn]] void Fail(const ZORString& iKey) const;
+  [[noreturn]] void Fail(const ZORMsgKey<>& iReason) const;
   /// What a `Build` needs of an input; it fails when the input is missing, deleted or of another kind.
   const ZORFeature& Required(std::string_view iName) const;
   ZORMathPoint RequiredPoint(std::string_view iName) const;
