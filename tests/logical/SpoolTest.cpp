@@ -1,5 +1,6 @@
 #include "LogicalFixture.h"
 #include "PlugInCode.h"
+#include "RefusalSweep.h"
 #include "ZORFault.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
@@ -117,6 +118,20 @@ TEST_F(Spools, APartFindsItsSpoolAboveItElseAsItsGroup)
   EXPECT_OK(ZORIYraPhysical_var(inner)->GetParentSpool(pSpool, &bFromGroup));
   EXPECT_TRUE(ZORComCmp(ZORAdopt(pSpool), S2));
   EXPECT_FALSE(bFromGroup);
+}
+
+TEST_F(Spools, ARefusedQueryInTheSpoolLookUpGivesNoOtherSpool)
+{
+  const builder::Occurrence inner = builder::Product(S2, "Piping_Part", "Inner");
+  const int swept = SweepRefusedQueries(
+      [&] {
+        ZORBaseUnknown* pSpool = nullptr;
+        const HRESULT hr = ZORIYraPhysical_var(inner)->GetParentSpool(pSpool, nullptr);
+        const ZORBaseUnknown_var spSpool = ZORAdopt(pSpool);
+        return SUCCEEDED(hr) && spSpool && !ZORComCmp(spSpool, S2) ? E_UNEXPECTED : hr;
+      },
+      [](HRESULT iResult, int iNth) { EXPECT_NE(iResult, E_UNEXPECTED) << iNth; });
+  EXPECT_GT(swept, 2);
 }
 
 TEST_F(Spools, ADeletedMemberLeavesADanglingConnection)
