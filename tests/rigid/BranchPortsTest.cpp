@@ -77,7 +77,8 @@ TEST_F(BranchPorts, ARefusedQueryFailsTheRemovalOfABranchPort)
   ZOROmxSR<ZORIYraPort> srPort;
   ASSERT_OK(Publish(srPort, "", 400));
   const int features = FeatureCount();
-  const int swept = SweepRefusedQueries([&] { return Manager()->RemovePort(srPort); },
+  const ZOROmxSR<ZORIYraBranchPortsMgr> srManager = Manager();
+  const int swept = SweepRefusedQueries([&] { return srManager->RemovePort(srPort); },
                                         [&](HRESULT iResult, int iNth) {
                                           if (FAILED(iResult)) return;
                                           EXPECT_EQ(iResult, S_OK) << iNth;
