@@ -183,7 +183,7 @@ HRESULT ZOREYraPhysical::m_WalkToSpool(const ZORBaseUnknown* ipOccurrence, ZORBa
   if (!ipOccurrence || ospSpool) return E_INVALIDARG;
   for (ZORIPLMNavOccurrence_var spStep(ipOccurrence);;) {
     ZOROmxSR<ZORIPLMNavOccurrence> srFather;
-    if (FAILED(spStep->GetFather(srFather)) || !srFather) return E_FAIL;
+    if (!spStep || FAILED(spStep->GetFather(srFather)) || !srFather) return E_FAIL;
     if (ZORAnswers<ZORIYraSpool>(srFather)) {
       ospSpool = srFather;
       return S_OK;
