@@ -170,6 +170,33 @@ TEST_F(Spools, TheFactoryMakesAndListsSpools)
   EXPECT_TRUE(ZORComCmp(ZORInstance::Of(spGroup)->GetFather(), assembly));
 }
 
+TEST_F(Spools, ARefusedQueryNeitherBreaksTheListingNorMovesThePartElsewhere)
+{
+  // What the listing leaves out when a query is refused is not looked at here, only that it comes back.
+  const ZORIYraGroupFactory_var spFactory(root);
+  const int sweptListing = SweepRefusedQueries(
+      [&] {
+        ZOROwningList<> lGroups, lParents;
+        const HRESULT hr = spFactory->ListGroupsInContext("Piping_Spool", lGroups, lParents);
+        return SUCCEEDED(hr) && lGroups.Size() != lParents.Size() ? E_UNEXPECTED : hr;
+      },
+      [](HRESULT iResult, int iNth) { EXPECT_NE(iResult, E_UNEXPECTED) << iNth; });
+  EXPECT_GT(sweptListing, 2);
+
+  // The command's cancel does not take a membership back: a transfer that went through is ended by hand.
+  const ZORIYraGroupable_var spPart(P1);
+  const int sweptTransfer = SweepRefusedQueries([&] { return spPart->TransferTo(S1); },
+                                                [&](HRESULT iResult, int iNth) {
+                                                  const ZORBaseUnknown_var spGroup = GroupOf(P1);
+                                                  EXPECT_TRUE(SUCCEEDED(iResult) ? ZORComCmp(spGroup, S1) : !spGroup)
+                                                      << iNth << ": " << iResult;
+                                                  if (spGroup) {
+                                                    EXPECT_OK(ZORIYraSpool_var(spGroup)->RemoveMember(P1));
+                                                  }
+                                                });
+  EXPECT_GT(sweptTransfer, 2);
+}
+
 TEST_F(Spools, TheLinesOfTheSchematicAreTheDesignsGroups)
 {
   ZOROwningList<> lGroups, lInstances;
