@@ -359,6 +359,7 @@ TEST_F(Instances, ARefusedQueryInARouteConnectionConnectsNothingAndKeepsNoType)
       otherType = TypeOf(spOtherPort);
       return hr;
     };
+    const std::string before = Describe();
     ASSERT_HR(connect(0), test.clean) << test.what;
     const std::string clean = seenAtStart();
     const Type cleanType = otherType;
@@ -372,6 +373,9 @@ TEST_F(Instances, ARefusedQueryInARouteConnectionConnectsNothingAndKeepsNoType)
       EXPECT_TRUE(FAILED(hr) ? hr == E_FAIL || hr == E_INVALIDARG : SUCCEEDED(test.clean))
           << test.what << ", refusal " << n << ": " << hr;
       EXPECT_EQ(seenAtStart(), SUCCEEDED(hr) ? clean : "nothing") << test.what << ", refusal " << n;
+      if (FAILED(hr)) {
+        EXPECT_EQ(Describe(), before) << test.what << ", refusal " << n;
+      }
       EXPECT_EQ(otherType, cleanType) << test.what << ", refusal " << n;
       if (SUCCEEDED(hr)) {
         ASSERT_TRUE(ZORUndoJournal::Undo());

@@ -287,9 +287,10 @@ TEST_F(FlexCurveServices, DeletionStopsAtTheFirstFailure)
   EXPECT_FALSE(points[2]->IsNull());
 
   // What is no feature, or a feature named twice, is refused before any deletion, wherever it stands in the list.
+  const std::string before = Describe();
   EXPECT_HR(ZORIFluCoreObject::DeleteFeature({points[2], points[1]}), E_INVALIDARG);
   EXPECT_HR(ZORIFluCoreObject::DeleteFeature({points[2], points[3], points[2]}), E_INVALIDARG);
-  EXPECT_FALSE(points[2]->IsNull() || points[3]->IsNull());
+  EXPECT_EQ(Describe(), before);
   EXPECT_OK(ZORIFluCoreObject::DeleteFeature({points[2], points[3]}));
   EXPECT_TRUE(points[2]->IsNull() && points[3]->IsNull());
 }

@@ -298,7 +298,11 @@ TEST_F(FlexibleRouteReference, ARemovalWithAPositionOutOfRangeRemovesNothing)
     std::vector<std::pair<ZORISpecObject_var, std::string>> points;
     for (int i = 1; i <= 3; ++i) points.emplace_back(PointOf(spOtherCurve, i), names[i - 1]);
 
+    const std::string before = Describe();
     EXPECT_HR(srOther->RemovePoints(test.positions), test.expected) << testing::PrintToString(test.positions);
+    if (FAILED(test.expected)) {
+      EXPECT_EQ(Describe(), before) << testing::PrintToString(test.positions);
+    }
     ZORListValZORISpecObject_var lLeft;
     ASSERT_OK(srOther->GetAllPoints(lLeft));
     std::string left;

@@ -270,12 +270,9 @@ TEST_F(ConnectedHoseOccurrence, ARefusedReplacementStillTakesTheDirectionalPoint
 
 TEST_F(ConnectedHoseOccurrence, NoPointToPutThereIsRefusedBeforeAnythingChanges)
 {
+  const std::string before = Describe();
   EXPECT_HR(route->ReplacePoint({}, 1, 1), E_FAIL);
-  ZORListValZORISpecObject_var lPoints;
-  ASSERT_OK(route->GetAllPoints(lPoints));
-  ASSERT_EQ(lPoints.Size(), 4);
-  EXPECT_TRUE(ZORComCmp(lPoints[1], P));
-  EXPECT_TRUE(ZORComCmp(lPoints[2], D));
+  EXPECT_EQ(Describe(), before);
   EXPECT_FALSE(D->IsNull());
 }
 
@@ -388,7 +385,9 @@ TEST_F(ParallelHoseOccurrence, NoPointToPutThereLeavesTheChainAsItWas)
 {
   const double aside[3] = {1100, 50, 0};
   ASSERT_OK(Chain(1)->SetCoordinates(aside));
+  const std::string before = Describe();
   EXPECT_HR(route->ReplacePoint({}, 1, 0), E_FAIL);
+  EXPECT_EQ(Describe(), before);
   EXPECT_TRUE(ZORComCmp(PreviousOf(1), points[0]));
   EXPECT_EQ(PositionOf(points[1]), ZORMathPoint(1100, 50, 0));
   EXPECT_FALSE(points[0]->IsNull());
