@@ -107,7 +107,8 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
 
   ZORIKpxParm* Parameter(std::string_view iName) const;
   void SetParameter(const ZORString& iName, ZORIKpxParm* ipParameter);
-  /// Gives the feature a new stored parameter: `AddParameter("Radius", ZORKpx::LengthType, 0.05)`.
+  /// Gives the feature a new stored parameter: `AddParameter("Radius", ZORKpx::LengthType, 0.05)`. Null, and the
+  /// parameter that was there kept, when the type cannot hold the value.
   ZORIKpxParm* AddParameter(const ZORString& iName, const char* iType, const ZORKpxValue& iValue,
                             unsigned char iFlags = 0);
   /// A parameter's value as stored, or a length's in millimetres; 0 when there is none.
@@ -187,7 +188,7 @@ protected:
   /// Writes what a class keeps in members of its own, through `Store`, for the model's description.
   virtual void DescribeMembers(ZORModelDescription::Writer& /*ioWriter*/) const {}
   /// Ends a `Build` with an update error.
-  [[noreturn]] void Fail(const ZORString& iKey) const;
+  [[noreturn]] void Fail(const ZORMsgKey<>& iReason) const;
   /// What a `Build` needs of an input; it fails when the input is missing, deleted or of another kind.
   const ZORFeature& Required(std::string_view iName) const;
   ZORMathPoint RequiredPoint(std::string_view iName) const;

@@ -27,7 +27,7 @@ protected:
   ZORShape Build() override
   {
     const auto* pFrame = std::get_if<ZORMathAxis>(&this->Required(owner).Result());
-    if (!pFrame) this->Fail("WrongInput");
+    if (!pFrame) this->Fail(ZORMfErrUpdate::WrongInput);
     if (m_number == 0) return pFrame->GetOrigin();
     const ZORMathDirection axes[] = {pFrame->GetFirstDirection(), pFrame->GetSecondDirection(),
                                      pFrame->GetThirdDirection()};
@@ -50,6 +50,7 @@ class AxisSystemFactory : public ZORIMf3DAxisSystemFactory {
 
   ZORIMf3DAxisSystem_var CreateAxisSystem(const ZORMathAxis& iAxis) override
   {
+    if (!ZORIsStorable(iAxis)) return nullptr;
     const auto srAxis = ZORFeatureContainer::Of(this)->Create<ZORAxisSystem>(nullptr);
     srAxis->SetAxis(iAxis);
     srAxis->InsertInProceduralView();
@@ -93,7 +94,7 @@ ZORShape ZORAxisSystem::Build()
   const ZORMathPoint origin = RequiredPoint(seatOrigin);
   const ZORMathVector first =
       Input(seatAlignment) ? ZORMathVector(RequiredDirection(seatAlignment)) : RequiredPoint(seatOffset) - origin;
-  if (first.SquareNorm() == 0.0) Fail("WrongInput");
+  if (first.SquareNorm() == 0.0) Fail(ZORMfErrUpdate::WrongInput);
   const ZORMathDirection along(first);
   const ZORMathVector up = RequiredDirection(seatUp);
   ZORMathVector third = up.Across(along);
@@ -119,6 +120,13 @@ ZORIMfBRep_var ZORAxisSystem::GetBRep(int iNumber)
   }
   srElement->TryUpdate();
   return srElement;
+}
+
+HRESULT ZORAxisSystem::SetAxis(const ZORMathAxis& iAxis)
+{
+  if (!ZORIsStorable(iAxis)) return E_INVALIDARG;
+  Store(m_frame, iAxis);
+  return S_OK;
 }
 
 ZOROmxSR<ZORFeature> ZORCreateDatum(ZORFeatureContainer& ioContainer, ZORFeature* ipFather, const ZORShape& iShape)

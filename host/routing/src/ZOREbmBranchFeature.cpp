@@ -175,7 +175,7 @@ ZOREbmRoutingElementFeature* ZOREbmBranchFeature::NewRoutingElement(const ZOREbm
     return m_NewSupport(*pSupport, ibAfter);
   if (const auto* pMathPoint = dynamic_cast<const ZOREbmProxyREMathPoint*>(ipRecord)) {
     ZORMathPoint point;
-    if (FAILED(pMathPoint->GetData(point))) return nullptr;
+    if (FAILED(pMathPoint->GetData(point)) || !ZORIsStorable(point)) return nullptr;
     auto srElement = Container()->Create<ZOREbmRoutingElementFeature>(
         this, ZORUnicodeString(ZOREbm::Enumere::RoutingElementTypeEnum::MathPoint));
     srElement->NewPoint<ZOREbmPassingPointFeature>(0, point);
@@ -288,7 +288,7 @@ ZORShape ZOREbmBranchFeature::Build()
   const ZORFlexCurve curve =
       Simulate(uMode, uMode == BMLength ? Millimetres(Parm::Length) : Real(Parm::Slack), {}, ZOROmxBaseSet());
   if (curve.status == ZORFlexStatus::TooFewPoints) return {};
-  if (curve.status != ZORFlexStatus::Done || !curve.srBody) Fail("CurveNotBuilt");
+  if (curve.status != ZORFlexStatus::Done || !curve.srBody) Fail(ZORMfErrUpdate::CurveNotBuilt);
   Parameter(Parm::ComputedLength)->Valuate(curve.length / ZORMillimetresPerMetre);
   Parameter(Parm::ComputedSlack)->Valuate(curve.slack);
   const double curvature = curve.srBody->GetWire()->GetMaxCurvature();

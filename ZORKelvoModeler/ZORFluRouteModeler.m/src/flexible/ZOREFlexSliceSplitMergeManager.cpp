@@ -7,7 +7,6 @@
 #include "ZORIKpxParm.h"
 #include "ZORKelvoModule.h"
 #include "ZORMath.h"
-#include "ZORMsgCatalog.h"
 #include "ZORTrace.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZOREFlexSliceSplitMergeManager, ZORIFlexSliceSplitMergeManager, CodeExtension,
@@ -229,7 +228,8 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_GetStraightSliceLength(ZORIEbmControlP
 HRESULT ZOREFlexSliceSplitMergeManager::m_SetLocalInfo(ZORIEbmControlPoint* ipCP,
                                                        const ZORUnicodeString& iuLocalInfoMode, double idLocalInfoValue)
 {
-  ZOR_RETURN_IF(!ipCP || iuLocalInfoMode.IsEmpty(), E_INVALIDARG);
+  // A value that the length parameter cannot hold is refused before the point gains local information.
+  ZOR_RETURN_IF(!ipCP || iuLocalInfoMode.IsEmpty() || !ZORIsStorable(idLocalInfoValue), E_INVALIDARG);
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiCPLocalInfo(ipCP);
   ZOR_RETURN_IF(!qiCPLocalInfo, E_FAIL);
   bool bIsLocal = false;
@@ -262,7 +262,7 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_SetLocalInfo(ZORIEbmControlPoint* ipCP
   return S_OK;
 }
 
-void ZOREFlexSliceSplitMergeManager::m_Notify(const char* iKey)
+void ZOREFlexSliceSplitMergeManager::m_Notify(const ZORMsgKey<>& iNotice)
 {
-  m_uMessage = ZORMsgCatalog::BuildMessage(ZORFlexSliceRules::NotificationCatalog, iKey);
+  m_uMessage = iNotice.Build();
 }
