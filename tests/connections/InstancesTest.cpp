@@ -373,4 +373,37 @@ TEST_F(Instances, ReferencesListAndMakePorts)
   EXPECT_HR(qiEquipment->ListPorts(uApplication, lPorts), E_INVALIDARG);
 }
 
+TEST_F(Instances, AMadePortReadsBackTheDirectionAndUpItWasGiven)
+{
+  const ZOROmxQIPtr<ZORIFluPartReference> qiReference(ZORIPrdObject_var(valve)->GetReferenceObject());
+  const ZORMathPoint offset(0, 0, 40);
+  const struct {
+    Type kind;
+    ZORMathVector direction, up, readUp;
+  } cases[] = {
+      {ZORIFluPortRef::Port, {1, 0, 0}, {0, 0, 1}, {0, 0, 1}},
+      {ZORIFluPortRef::TwoPointPort, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}},
+      {ZORIFluPortRef::Hole, {0, 0, 2}, {0, -3, 0}, {0, -1, 0}},
+      // An up that leans along the direction is stood square to it.
+      {ZORIFluPortRef::TwoPointHole, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
+  };
+  int n = 0;
+  for (const auto& made : cases) {
+    SCOPED_TRACE(made.kind);
+    const bool bTwoPoint = made.kind == ZORIFluPortRef::TwoPointPort || made.kind == ZORIFluPortRef::TwoPointHole;
+    ZOROmxSR<ZORIFluPortRef> srPort;
+    ASSERT_OK(qiReference->CreatePort({5, 6, 7}, made.direction, made.up, made.kind,
+                                      ZORUnicodeString("n" + std::to_string(++n)), srPort.Out(),
+                                      bTwoPoint ? &offset : nullptr));
+    ZORMathPoint* pPoint = nullptr;
+    ZORMathVector *pFirst = nullptr, *pSecond = nullptr;
+    ASSERT_OK(srPort->GetConstraintElements(pPoint, pFirst, pSecond));
+    const std::unique_ptr<ZORMathPoint> point(pPoint);
+    const std::unique_ptr<ZORMathVector> first(pFirst), second(pSecond);
+    EXPECT_NEAR(point->DistanceTo({5, 6, 7}), 0.0, 1e-9);
+    EXPECT_NEAR(*first * made.direction.Normalized(), 1.0, 1e-9);
+    EXPECT_NEAR(*second * made.readUp, 1.0, 1e-9);
+  }
+}
+
 } // namespace
