@@ -10,10 +10,14 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
+#include "ZORIYraConnectable.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
 #include "ZORUndo.h"
+#include "ZORYraProdLinkServices.h"
+
+#include <functional>
 
 namespace {
 
@@ -404,6 +408,88 @@ TEST_F(Instances, AMadePortReadsBackTheDirectionAndUpItWasGiven)
     EXPECT_NEAR(*first * made.direction.Normalized(), 1.0, 1e-9);
     EXPECT_NEAR(*second * made.readUp, 1.0, 1e-9);
   }
+}
+
+TEST_F(Instances, ARouteEndJoinedFromTheRouteIsAConnectionOfItsPortAsOneMadePortToPortIs)
+{
+  // W's p meets the pipe's start port to port, and its q is joined to the pipe's end by the route.
+  const builder::Occurrence W = builder::Product(root, "Piping_Part", "W");
+  const ZORIFluPortRef_var wp = AddPort(W, "p"), wq = AddPort(W, "q", {300, 0, 0});
+  const ZORBaseUnknown_var spStart = builder::PortOf(pipe, "ExtremityPort1");
+  const ZORBaseUnknown_var spEnd = builder::PortOf(pipe, "ExtremityPort2");
+  builder::Connect(W, wp, pipe, spStart);
+  ASSERT_OK(route->Connect(NodeReferences()[4], W, wq));
+
+  // Each row: own element, object, its element; a route's end port is named by its number.
+  const auto name = [](const ZORBaseUnknown* ipObject) {
+    const std::string seen = Name(ipObject);
+    return seen.starts_with("ExtremityPort") ? seen.substr(13) : seen;
+  };
+  const auto rows = [&](const ZORListPtrZORBaseUnknown& ilOwn, const ZORListPtrZORBaseUnknown& ilObjects,
+                        const ZORListPtrZORBaseUnknown* iplTheirs) {
+    std::string seen;
+    for (int i = 1; i <= ilOwn.Size(); ++i)
+      seen += (i > 1 ? " " : "") + name(ilOwn[i]) + ":" + name(ilObjects[i]) +
+              (iplTheirs ? ":" + name((*iplTheirs)[i]) : "");
+    return seen;
+  };
+  const struct {
+    const char* listing;
+    std::function<HRESULT(ZORIYraConnectable&, ZORListPtrZORBaseUnknown&, ZORListPtrZORBaseUnknown&,
+                          ZORListPtrZORBaseUnknown*)>
+        list;
+    const char *fromValve, *fromRoute;
+  } listings[] = {
+      {"ListConnectedObjectsWithContext",
+       [](ZORIYraConnectable& iConnectable, auto& olOwn, auto& olObjects, auto* iplTheirs) {
+         return iConnectable.ListConnectedObjectsWithContext(olOwn, olObjects, *iplTheirs, true);
+       },
+       "p:R:1 q:R:2", "1:W:p 2:W:q"},
+      {"ListCtxConnectedObjects",
+       [](ZORIYraConnectable& iConnectable, auto& olOwn, auto& olObjects, auto* iplTheirs) {
+         return iConnectable.ListCtxConnectedObjects(olOwn, olObjects, *iplTheirs, true);
+       },
+       "p:R:1 q:R:2", "1:W:p 2:W:q"},
+      {"ListPortsConnectedPorts",
+       [](ZORIYraConnectable& iConnectable, auto& olOwn, auto& olObjects, auto* iplTheirs) {
+         return iConnectable.ListPortsConnectedPorts(olOwn, olObjects, *iplTheirs);
+       },
+       "p:R:1 q:R:2", "1:W:p 2:W:q"},
+      {"ListPortConnectables",
+       [](ZORIYraConnectable& iConnectable, auto& olOwn, auto& olObjects, auto*) {
+         return iConnectable.ListPortConnectables(ZORConnectionMode::PortToPort, olOwn, olObjects);
+       },
+       "p:R q:R", "1:W 2:W"},
+  };
+  for (const auto& listing : listings) {
+    SCOPED_TRACE(listing.listing);
+    for (const auto& [pProduct, expected] :
+         {std::pair<const ZORBaseUnknown*, const char*>{W, listing.fromValve}, {pipe, listing.fromRoute}}) {
+      ZOROwningList<> lOwn, lObjects, lTheirs;
+      ASSERT_OK(listing.list(*ZORIYraConnectable_var(pProduct), lOwn, lObjects, &lTheirs));
+      EXPECT_EQ(rows(lOwn, lObjects, lTheirs.IsEmpty() ? nullptr : &lTheirs), expected) << name(pProduct);
+    }
+  }
+
+  // Both turn, whichever side turns them: the angle is that of the other end, as that end's product sees it.
+  const auto clockingAt = [](const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort) {
+    const std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipPort});
+    double angle = -1.0;
+    EXPECT_EQ(views.size(), 1u);
+    if (!views.empty()) {
+      EXPECT_OK(views[0].connection->GetClocking({ipProduct, ipPort}, angle));
+    }
+    return angle;
+  };
+  const ZORIYraConnectable_var spValve(W), spRoute(pipe);
+  ASSERT_OK(spValve->SetMCXClocking(wp, 0.25, nullptr));
+  ASSERT_OK(spValve->SetMCXClocking(wq, 0.5, nullptr));
+  EXPECT_EQ(clockingAt(W, wp), -0.25);
+  EXPECT_EQ(clockingAt(W, wq), -0.5);
+  ASSERT_OK(spRoute->SetMCXClocking(spStart, 0.75, nullptr));
+  ASSERT_OK(spRoute->SetMCXClocking(spEnd, 1.0, nullptr));
+  EXPECT_EQ(clockingAt(W, wp), 0.75);
+  EXPECT_EQ(clockingAt(W, wq), 1.0);
 }
 
 } // namespace
