@@ -272,13 +272,14 @@ TEST_F(Split, TheNewPieceSharesPlacementLogicalLineSpoolAndSpecification)
   ZORIYraSpool_var(spool)->ListMembers(2, lMembers);
   EXPECT_EQ(lMembers.Size(), 2);
 
-  // The far end's connection went with its piece.
+  // The far end's connection went with its piece, and the two pieces meet at the cut.
   ZOROwningList<> lOwn, lRoutes;
   ASSERT_OK(ZORIYraRoute_var(spNew)->ListEndConnectedRoutes(lOwn, lRoutes));
-  EXPECT_EQ(Names(lRoutes), "N");
+  EXPECT_EQ(Names(lRoutes), "PN");
   ZOROwningList<> lOwnP, lRoutesP;
   ASSERT_OK(ZORIYraRoute_var(P)->ListEndConnectedRoutes(lOwnP, lRoutesP));
-  EXPECT_TRUE(lRoutesP.IsEmpty());
+  ASSERT_EQ(lRoutesP.Size(), 1);
+  EXPECT_TRUE(ZORComCmp(lRoutesP[1], spNew));
 }
 
 TEST_F(Split, AnUnlinkedRouteWithoutSpecificationPassesThatOn)
@@ -342,9 +343,10 @@ TEST_F(Split, APipeIsCutInsideASegmentAtANewNode)
 
   ZOROwningList<> lOwn, lRoutes, lOwnQ, lRoutesQ;
   ASSERT_OK(ZORIYraRoute_var(spNew)->ListEndConnectedRoutes(lOwn, lRoutes));
-  EXPECT_EQ(Names(lRoutes), "M");
+  EXPECT_EQ(Names(lRoutes), "QM");
   ASSERT_OK(ZORIYraRoute_var(Q)->ListEndConnectedRoutes(lOwnQ, lRoutesQ));
-  EXPECT_TRUE(lRoutesQ.IsEmpty());
+  ASSERT_EQ(lRoutesQ.Size(), 1);
+  EXPECT_TRUE(ZORComCmp(lRoutesQ[1], spNew));
   for (const ZORBaseUnknown* pPiece : {ZORBaseUnknown_var(Q), spNew}) {
     ZORBaseUnknown* pLogical = nullptr;
     ASSERT_OK(ZORIYraPhysical_var(pPiece)->GetLogicalObject(pLogical));
@@ -362,7 +364,8 @@ TEST_F(Split, APipeIsCutInsideASegmentAtANewNode)
 
 TEST_F(Split, EachConnectionKeepsItsClocking)
 {
-  // N meets both ends of P: the cut moves the far one to the new piece and leaves the other as it is.
+  // N meets both ends of P: the cut moves the far one to the new piece and leaves the other as it is. Each piece
+  // then also meets the other, after what it had.
   const auto clockingOf = [](const ZORConnectionView& iView) {
     double angle = 0.0;
     EXPECT_OK(iView.connection->GetClocking(iView.other, angle));
@@ -378,10 +381,12 @@ TEST_F(Split, EachConnectionKeepsItsClocking)
   ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 0, pNew));
   const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
   const std::vector<ZORConnectionView> kept = ZORConnectionStore::List(P), moved = ZORConnectionStore::List(spNew);
-  ASSERT_EQ(kept.size(), 1u);
+  ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0].connection, start.connection);
   EXPECT_EQ(clockingOf(kept[0]), 0.25);
-  ASSERT_EQ(moved.size(), 1u);
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_EQ(moved[1].connection, kept[1].connection);
+  EXPECT_EQ(clockingOf(moved[1]), 0.0);
   EXPECT_TRUE(ZORComCmp(moved[0].ownElement, builder::PortOf(spNew, "ExtremityPort2")));
   EXPECT_TRUE(moved[0].other == ZORConnectionEnd(N, builder::PortOf(N, "ExtremityPort1")));
   EXPECT_EQ(clockingOf(moved[0]), 0.5);
@@ -426,7 +431,9 @@ TEST_F(Split, AnUndoneSplitGivesTheFarConnectionsBackToTheFirstPiece)
     }
     const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
     const std::string split = look(Q), piece = look(spNew);
-    EXPECT_EQ(piece.substr(1), " M@0.500000");
+    EXPECT_EQ(piece.substr(1), " M@0.500000 Q@0.000000");
+    // The first piece meets the new one, which has no name of its own, at the cut.
+    EXPECT_EQ(split, "2 K@0.000000 @0.000000");
 
     ZORSession::Reload();
     ASSERT_TRUE(ZORUndoJournal::Undo());
