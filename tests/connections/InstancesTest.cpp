@@ -379,7 +379,11 @@ TEST_F(Instances, ReferencesListAndMakePorts)
 
 TEST_F(Instances, AMadePortReadsBackTheDirectionAndUpItWasGiven)
 {
-  const ZOROmxQIPtr<ZORIFluPartReference> qiReference(ZORIPrdObject_var(valve)->GetReferenceObject());
+  // The part is placed turned and moved; its ports read in its own frame.
+  const builder::Occurrence turned = builder::Product(
+      root, "Piping_Part", "T", ZORMathTransformation(ZORMathAxis({10, 20, 30}, {0, 1, 0}, {0, 0, 1})));
+  builder::ContainerOf(turned);
+  const ZOROmxQIPtr<ZORIFluPartReference> qiReference(ZORIPrdObject_var(turned)->GetReferenceObject());
   const ZORMathPoint offset(0, 0, 40);
   const struct {
     Type kind;
