@@ -10,13 +10,7 @@ HRESULT ZORYraAsmServices::SetMCXClocking(const ZORBaseUnknown* ipConnection, co
   if (!qiConnection) return E_INVALIDARG;
   const HRESULT hr = qiConnection->SetClocking({ipProduct, ipPort}, idAngle);
   // A route's end port stands for the end node at which a connection made from the route is stored.
-  int index = 0;
-  ZORISpecObject_var spNode;
-  ZORBaseUnknown_var spGeometry;
-  if (hr != E_INVALIDARG ||
-      FAILED(
-          ZORFluPortServices::GetExtremityNodeFromRouteExtremityPort(ipProduct, ipPort, index, spNode, spGeometry)) ||
-      !spNode)
-    return hr;
+  const ZORISpecObject_var spNode = hr == E_INVALIDARG ? ZORFluPortServices::EndNodeOfPort(ipProduct, ipPort) : nullptr;
+  if (!spNode) return hr;
   return qiConnection->SetClocking({ipProduct, spNode}, idAngle);
 }

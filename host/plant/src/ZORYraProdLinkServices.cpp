@@ -29,12 +29,7 @@ ZORConnectionEnd ShownByPort(const ZORConnectionEnd& iEnd)
 std::vector<ZORConnectionView> ViewsAtPort(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort)
 {
   std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipPort});
-  int index = 0;
-  ZORISpecObject_var spNode;
-  ZORBaseUnknown_var spGeometry;
-  if (SUCCEEDED(
-          ZORFluPortServices::GetExtremityNodeFromRouteExtremityPort(ipProduct, ipPort, index, spNode, spGeometry)) &&
-      spNode)
+  if (const ZORISpecObject_var spNode = ZORFluPortServices::EndNodeOfPort(ipProduct, ipPort))
     std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spNode}), std::back_inserter(views));
   for (ZORConnectionView& view : views) {
     view.ownElement = ipPort;
