@@ -89,8 +89,7 @@ HRESULT ZOREFluFlexibleRouteReference::m_GetRepReference(ZORIPLMNavReference* ip
                                                          ZOROmxSR<ZORIPLMNavRepReference>& osrNavRepReference) const
 {
   ZOR_RETURN_IF(!ipINavReference || osrNavRepReference, E_INVALIDARG);
-  return ZORSoleRepresentation(*ipINavReference, osrRepInst, osrNavRepReference,
-                               "ZOREFluFlexibleRouteReference::m_GetRepReference");
+  return ZORSoleRepresentation(*ipINavReference, osrRepInst, osrNavRepReference);
 }
 
 ZOROmxSR<ZORIEbm3DShapeBranch> ZOREFluFlexibleRouteReference::m_Get3DShapeBranch() const
@@ -428,9 +427,7 @@ HRESULT ZOREFluFlexibleRouteReference::ReplacePoint(ZORISpecObject_var iPoint, i
   const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
   const ZORListValZORISpecObject_var lFormer = ZORLegacySplinePoints(srBranch);
   const HRESULT hr = srIntegration->ReplacePoint(iPoint, iIndex);
-  if (!lFormer.IsEmpty())
-    ZORHandOverThePlaceOnTheSpline(srBranch, lFormer, SUCCEEDED(hr) ? iPoint.Get() : nullptr,
-                                   "ZOREFluFlexibleRouteReference::ReplacePoint");
+  if (!lFormer.IsEmpty()) ZORHandOverThePlaceOnTheSpline(srBranch, lFormer, SUCCEEDED(hr) ? iPoint.Get() : nullptr);
   return hr;
 }
 

@@ -208,8 +208,9 @@ namespace {
 
 /// Fills a gap that a replaced point left in its routing element with the newcomer. False when there is none to fill.
 bool FillTheGap(ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone, ZORIFluRoutePointInternal& iNewcomer,
-                const char* iMethod, const char* iFile, int iLine)
+                ZORTracePlace iCaller)
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement = iGone.Size() == 1 ? ElementOf(iGone.List().First()) : nullptr;
   const ZOROmxQIPtr<ZORIEbmRoutingElement> qiRoutingElement(qiElement);
   if (!qiRoutingElement) return false;
@@ -222,8 +223,8 @@ bool FillTheGap(ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone, ZORIFluRout
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   if (!iPlace || FAILED(ipBranch->GetBranchSet(srBranchSet)) || !srBranchSet) return false;
   if (FAILED(ZORMakeControlPoint(&iNewcomer, qiRoutingElement, ipBranch, *srBranchSet,
-                                 ZOREbm::Enumere::ControlPointTypeEnum::PassingPoint, iMethod, "!srControlPointType",
-                                 iFile, iLine)))
+                                 ZOREbm::Enumere::ControlPointTypeEnum::PassingPoint, "!srControlPointType",
+                                 ZOR_TRACE_HERE)))
     return false;
 
   ZOROmxIter<ZORBaseUnknown> lHandedOver = lListed;
@@ -236,8 +237,9 @@ bool FillTheGap(ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone, ZORIFluRout
 } // namespace
 
 void ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer,
-                                    const ZORISpecObject* ipNewcomer, const char* iMethod, const char* iFile, int iLine)
+                                    const ZORISpecObject* ipNewcomer, ZORTracePlace iCaller)
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxBaseSet setGone = PointsOffTheSpline(ipBranch, ilFormer);
   const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiNewcomer(ipNewcomer);
   if (!qiNewcomer) {
@@ -246,7 +248,7 @@ void ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListValZOR
     return;
   }
   const CacheState before = StateOf(*qiNewcomer);
-  if (!FillTheGap(ipBranch, setGone, *qiNewcomer, iMethod, iFile, iLine)) ForgetPoints(ipBranch, setGone);
+  if (!FillTheGap(ipBranch, setGone, *qiNewcomer, ZOR_TRACE_HERE)) ForgetPoints(ipBranch, setGone);
   ipBranch->InitializeLegacy();
   RecordCacheChange(ipBranch, *qiNewcomer, before);
 }
