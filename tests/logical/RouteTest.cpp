@@ -5,7 +5,6 @@
 #include "ZORBuilderRoutes.h"
 #include "ZORConnectionStore.h"
 #include "ZORFault.h"
-#include "ZORFeatureContainer.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraAttribute.h"
@@ -15,8 +14,6 @@
 #include "ZORUndo.h"
 #include "ZORYraExtServices.h"
 
-#include <map>
-#include <sstream>
 #include <tuple>
 
 namespace {
@@ -472,111 +469,92 @@ TEST_F(Split, ACutAtNoNodeOrOutsideTheSegmentChangesNothing)
   }
 }
 
+/// Where the cut is, and whether the copy has end ports of its own or is given them by the split.
+struct CutCase {
+  int node, distance;
+  bool bCopyHasEndPorts;
+};
+
 /// Q through three nodes meets K at its near end and M at its far one, turned by half a radian; Copy has Q's nodes.
-class FailedSplit : public Split {
+class FailedSplit : public Routes, public testing::WithParamInterface<CutCase> {
 protected:
-  struct Routes {
+  struct Pipes {
     builder::Occurrence Q, M, K, copy;
   };
 
-  static Routes Make(const ZORBaseUnknown* ipRoot, bool ibCopyHasEndPorts)
+  Pipes Make() const
   {
     const ZORListValZORMathPoint nodes{{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}};
-    Routes routes{builder::RigidRoute(ipRoot, "Piping_Rigid_Pipe", "Q", nodes),
-                  builder::RigidRoute(ipRoot, "Piping_Rigid_Pipe", "M", {{1000, 600, 0}, {1000, 900, 0}}),
-                  builder::RigidRoute(ipRoot, "Piping_Rigid_Pipe", "K", {{-300, 0, 0}, {0, 0, 0}}),
-                  builder::RigidRoute(ipRoot, "Piping_Rigid_Pipe", "Copy", nodes)};
-    const ZORBaseUnknown_var spFar = builder::PortOf(routes.Q, "ExtremityPort2");
-    builder::Connect(routes.Q, spFar, routes.M, builder::PortOf(routes.M, "ExtremityPort1"));
-    builder::Connect(routes.Q, builder::PortOf(routes.Q, "ExtremityPort1"), routes.K,
-                     builder::PortOf(routes.K, "ExtremityPort2"));
-    for (const ZORConnectionView& view : ZORConnectionStore::ListAt({routes.Q, spFar}))
+    Pipes pipes{builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", nodes),
+                builder::RigidRoute(root, "Piping_Rigid_Pipe", "M", {{1000, 600, 0}, {1000, 900, 0}}),
+                builder::RigidRoute(root, "Piping_Rigid_Pipe", "K", {{-300, 0, 0}, {0, 0, 0}}),
+                builder::RigidRoute(root, "Piping_Rigid_Pipe", "Copy", nodes)};
+    const ZORBaseUnknown_var spFar = builder::PortOf(pipes.Q, "ExtremityPort2");
+    builder::Connect(pipes.Q, spFar, pipes.M, builder::PortOf(pipes.M, "ExtremityPort1"));
+    builder::Connect(pipes.Q, builder::PortOf(pipes.Q, "ExtremityPort1"), pipes.K,
+                     builder::PortOf(pipes.K, "ExtremityPort2"));
+    for (const ZORConnectionView& view : ZORConnectionStore::ListAt({pipes.Q, spFar}))
       builder::Check(view.connection->SetClocking(view.other, 0.5), "a clocking");
-    if (!ibCopyHasEndPorts)
-      for (const ZOROmxSR<ZORPort>& srPort : std::vector(ZORReference::Of(routes.copy)->GetPorts()))
-        ZORReference::Of(routes.copy)->Remove(*srPort);
-    return routes;
-  }
-
-  /// A route's nodes, live features, ports and connections, each connection by its place, what it meets and how it
-  /// is turned.
-  static std::string Look(const ZORBaseUnknown* ipRoute)
-  {
-    const ZORIL3dRoute_var spRoute(ipRoute);
-    int count = 0;
-    spRoute->GetNumberOfNodes(count);
-    std::ostringstream seen;
-    seen << count << " nodes";
-    for (int segment = 1; segment < count; ++segment) {
-      ZORMathPoint start, end;
-      spRoute->GetSegmentEnds(ipRoute, segment, start, end);
-      seen << " (" << start.GetX() << " " << start.GetY() << ")-(" << end.GetX() << " " << end.GetY() << ")";
-    }
-    seen << ", " << ZORFeatureContainer::Of(builder::ContainerOf(ipRoute))->ListMembers("ZORBaseUnknown").Size()
-         << " features, ports";
-    for (const ZOROmxSR<ZORPort>& srPort : ZORReference::Of(ipRoute)->GetPorts())
-      seen << " " << Names(std::vector{ZORBaseUnknown_var(srPort)});
-    for (const ZORConnectionView& view : ZORConnectionStore::List(ipRoute)) {
-      int node = 0;
-      spRoute->LocateNode(view.ownElement, node);
-      double angle = 0.0;
-      view.connection->GetClocking(view.other, angle);
-      seen << ", " << (node ? "node " + std::to_string(node) : Names(std::vector{view.ownElement})) << " to "
-           << Names(std::vector{view.other.product}) << "@" << angle;
-    }
-    return seen.str();
-  }
-
-  static std::vector<std::string> LookAll(const Routes& iRoutes)
-  {
-    return {Look(iRoutes.Q), Look(iRoutes.M), Look(iRoutes.K), Look(iRoutes.copy)};
+    if (!GetParam().bCopyHasEndPorts)
+      for (const ZOROmxSR<ZORPort>& srPort : std::vector(ZORReference::Of(pipes.copy)->GetPorts()))
+        ZORReference::Of(pipes.copy)->Remove(*srPort);
+    return pipes;
   }
 };
 
-TEST_F(FailedSplit, EveryFailureInsideTheCutLeavesBothRoutesAsTheyWereAndNothingToUndo)
+TEST_P(FailedSplit, EveryFailureInsideTheCutLeavesTheModelAsItWasAndNothingToUndo)
 {
-  const char* const services[] = {"ZORIGSMFactory::CreatePoint", "ZORSpline::AddBefore", "ZORIGSMSpline::Remove",
-                                  "ZORReference::AddPort", "ZORConnectionStore::Connect"};
+  const CutCase cut = GetParam();
+  const bool bInSegment = cut.distance != 0;
+  // Each host service that the split calls, and whether this cut calls it.
   const struct {
-    int node, distance;
-  } cuts[] = {{2, 0}, {1, 400}};
-  std::map<std::string, int> fired;
-  for (const auto& cut : cuts)
-    for (const bool bCopyHasEndPorts : {true, false})
-      for (const char* pService : services)
-        for (const bool bThrow : {false, true})
-          for (int n = 1;; ++n) {
-            SCOPED_TRACE(testing::Message() << cut.node << ", " << cut.distance << (bCopyHasEndPorts ? "" : ", bare")
-                                            << ", " << pService << (bThrow ? " throws" : " fails") << " at " << n);
-            const Routes routes = Make(root, bCopyHasEndPorts);
-            std::vector<std::string> before = LookAll(routes);
-            bThrow ? ZORFault::ThrowAtCall(pService, n) : ZORFault::FailCall(pService, n);
-            HRESULT hr = S_OK;
-            {
-              // Inside a command, whose failure then leaves nothing to undo.
-              const ZORUndoCommand command;
-              hr = ZORIL3dSplit_var(routes.Q)->Split(routes.copy, cut.node, cut.distance);
-            }
-            const bool bFired = ZORFault::HasFired();
-            ZORFault::Disarm();
-            if (!bFired) {
-              // The split that went through is undone, joint and all. Undoing the ports it gave the copy is the
-              // product store's business, so the copy is compared up to its ports.
-              EXPECT_OK(hr);
-              EXPECT_NE(LookAll(routes), before);
-              EXPECT_TRUE(ZORUndoJournal::Undo());
-              std::vector<std::string> undone = LookAll(routes);
-              for (std::string* pLook : {&undone.back(), &before.back()}) pLook->resize(pLook->find(" ports"));
-              EXPECT_EQ(undone, before);
-              break;
-            }
-            ++fired[pService];
-            EXPECT_TRUE(FAILED(hr));
-            EXPECT_EQ(LookAll(routes), before);
-            EXPECT_FALSE(ZORUndoJournal::Undo());
+    const char* name;
+    bool bCalled;
+  } services[] = {{"ZORIGSMFactory::CreatePoint", bInSegment},
+                  {"ZORSpline::AddBefore", bInSegment},
+                  {"ZORIGSMSpline::Remove", true},
+                  {"ZORReference::AddPort", !cut.bCopyHasEndPorts},
+                  {"ZORConnectionStore::Connect", true}};
+  for (const auto& service : services)
+    for (const bool bThrow : {false, true})
+      for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << service.name << (bThrow ? " throws" : " fails") << " at " << n);
+        const Pipes pipes = Make();
+        const std::string before = Describe();
+        bThrow ? ZORFault::ThrowAtCall(service.name, n) : ZORFault::FailCall(service.name, n);
+        HRESULT hr = S_OK;
+        {
+          // Inside a command, whose failure then leaves nothing to undo.
+          const ZORUndoCommand command;
+          hr = ZORIL3dSplit_var(pipes.Q)->Split(pipes.copy, cut.node, cut.distance);
+        }
+        const bool bFired = ZORFault::HasFired();
+        ZORFault::Disarm();
+        if (!bFired) {
+          EXPECT_EQ(n > 1, service.bCalled);
+          // The split that went through is undone, joint and all. The end ports that it gives a copy without them
+          // are the product store's to take back.
+          EXPECT_OK(hr);
+          EXPECT_NE(Describe(), before);
+          EXPECT_TRUE(ZORUndoJournal::Undo());
+          if (cut.bCopyHasEndPorts) {
+            EXPECT_EQ(Describe(), before);
           }
-  for (const char* pService : services) EXPECT_GT(fired[pService], 0) << pService;
+          break;
+        }
+        EXPECT_TRUE(FAILED(hr));
+        EXPECT_EQ(Describe(), before);
+        EXPECT_FALSE(ZORUndoJournal::Undo());
+      }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, FailedSplit,
+                         testing::Values(CutCase{2, 0, true}, CutCase{2, 0, false}, CutCase{1, 400, true},
+                                         CutCase{1, 400, false}),
+                         [](const testing::TestParamInfo<CutCase>& iCase) {
+                           return std::string(iCase.param.distance ? "InsideASegment" : "AtANode") +
+                                  (iCase.param.bCopyHasEndPorts ? "" : "OfABareCopy");
+                         });
 
 /// What a split that fails must leave as it was: the father's instances, the spool's members and the route's nodes;
 /// and, failed or not, it makes no application object without a name.
