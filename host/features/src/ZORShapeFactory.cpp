@@ -22,7 +22,7 @@ public:
 
   HRESULT SetCoordinates(const ZORMathPoint& iCoordinates) override
   {
-    if (!iCoordinates.IsFinite()) return E_INVALIDARG;
+    if (!ZORIsStorable(iCoordinates)) return E_INVALIDARG;
     for (int axis = 0; axis < 3; ++axis) {
       const double metres = iCoordinates[axis] / ZORMillimetresPerMetre;
       if (ZORIKpxParm* pCoordinate = Parameter(coordinateNames[axis]))
@@ -133,7 +133,7 @@ class ShapeFactory : public ZORIGSMFactory {
 
   ZORISpecObject_var CreatePoint(const ZORMathPoint& iCoordinates) override
   {
-    if (FAILED(ZORFault::Check("ZORIGSMFactory::CreatePoint")) || !iCoordinates.IsFinite()) return nullptr;
+    if (FAILED(ZORFault::Check("ZORIGSMFactory::CreatePoint")) || !ZORIsStorable(iCoordinates)) return nullptr;
     const auto srPoint = ZORFeatureContainer::Of(this)->Create<CoordinatePoint>(nullptr);
     srPoint->SetCoordinates(iCoordinates);
     srPoint->TryUpdate();
@@ -164,6 +164,7 @@ class ShapeFactory : public ZORIGSMFactory {
 
   ZORISpecObject_var CreatePlane(const ZORMathPlane& iPlane) override
   {
+    if (!ZORIsStorable(iPlane.GetAxis())) return nullptr;
     return ZORCreateDatum(*ZORFeatureContainer::Of(this), nullptr, iPlane);
   }
 

@@ -2,6 +2,7 @@
 
 #include "ZORFault.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 #include "ZORUndo.h"
@@ -41,7 +42,7 @@ public:
   /// A stored change too, undone and redone with its command.
   HRESULT SetClocking(const ZORConnectionEnd& iEnd, double idAngle) override
   {
-    if (iEnd != GetEnd(0) && iEnd != GetEnd(1)) return E_INVALIDARG;
+    if ((iEnd != GetEnd(0) && iEnd != GetEnd(1)) || !ZORIsStorable(idAngle)) return E_INVALIDARG;
     ZORUndoJournal::Assign(this, m_clocking, iEnd == GetEnd(0) ? idAngle : -idAngle);
     return S_OK;
   }
