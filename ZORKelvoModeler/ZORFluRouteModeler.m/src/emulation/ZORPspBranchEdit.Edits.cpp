@@ -19,11 +19,15 @@
 
 namespace {
 
-int SizeOf(const ZORIEbmRoutingElement* ipRoutingElement)
+/// The number of control points of a routing element; a failure when they cannot be read.
+HRESULT SizeOf(const ZORIEbmRoutingElement* ipRoutingElement, int& oSize)
 {
+  oSize = 0;
+  if (!ipRoutingElement) return E_FAIL;
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-  if (ipRoutingElement) ipRoutingElement->GetControlPoints(lControlPoints);
-  return lControlPoints.Size();
+  if (FAILED(ipRoutingElement->GetControlPoints(lControlPoints))) return E_FAIL;
+  oSize = lControlPoints.Size();
+  return S_OK;
 }
 
 /// The neighbour of a routing element, and whether it was read.
@@ -49,30 +53,44 @@ Neighbour NextOf(const ZORIEbmRoutingElement& iRoutingElement)
 
 } // namespace
 
-int ZORPspBranchEdit::m_GetSplineIndex(ZORIEbmRoutingElement* ipReferenceRE,
-                                       const ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements, bool iAfter) const
+HRESULT ZORPspBranchEdit::m_GetSplineIndex(ZORIEbmRoutingElement* ipReferenceRE,
+                                           const ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements, bool iAfter,
+                                           int& oIndex) const
 {
-  const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
-  if (!srSpline) return 0;
-  int n = 0;
-  srSpline->GetSize(n);
+  oIndex = 0;
   const int m = ilRoutingElements.Size();
-  if (!ipReferenceRE || m == 0) return 0;
+  if (!ipReferenceRE || m == 0) return S_OK;
+  // A count that could not be read would put the place among the points of another routing element.
+  const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
+  ZOR_RETURN_IF(!srSpline, E_FAIL);
+  int n = 0;
+  ZOR_TRY(srSpline->GetSize(n));
 
-  const int c = SizeOf(ipReferenceRE);
-  if (ZORComCmp(ilRoutingElements.First(), ipReferenceRE)) return iAfter ? c : 0;
-  if (ZORComCmp(ilRoutingElements.Last(), ipReferenceRE)) return iAfter ? n : n - c;
+  int c = 0;
+  ZOR_TRY(SizeOf(ipReferenceRE, c));
+  if (ZORComCmp(ilRoutingElements.First(), ipReferenceRE)) {
+    oIndex = iAfter ? c : 0;
+    return S_OK;
+  }
+  if (ZORComCmp(ilRoutingElements.Last(), ipReferenceRE)) {
+    oIndex = iAfter ? n : n - c;
+    return S_OK;
+  }
 
   // Count from the nearer end, so that about half of the routing elements are read at most.
   const int p = ilRoutingElements.Locate(ipReferenceRE);
   const int h = (m + (m % 2)) / 2;
+  const bool bFromStart = p <= h;
+  const int first = bFromStart ? 1 : (iAfter ? p + 1 : p);
+  const int last = bFromStart ? (iAfter ? p : p - 1) : m;
   int sum = 0;
-  if (p <= h) {
-    for (int i = 1; i <= (iAfter ? p : p - 1); ++i) sum += SizeOf(ilRoutingElements[i]);
-    return sum;
+  for (int i = first; i <= last; ++i) {
+    int size = 0;
+    ZOR_TRY(SizeOf(ilRoutingElements[i], size));
+    sum += size;
   }
-  for (int i = iAfter ? p + 1 : p; i <= m; ++i) sum += SizeOf(ilRoutingElements[i]);
-  return n - sum;
+  oIndex = bFromStart ? sum : n - sum;
+  return S_OK;
 }
 
 HRESULT ZORPspBranchEdit::m_GetGeometryFromPort(Descriptor* ipVODPort, ZOROmxSR<Descriptor>& osrVODGeometry) const
@@ -145,7 +163,8 @@ HRESULT ZORPspBranchEdit::AddRoutingElement(ZOREbmProxyRECommon* ipRoutingElemen
 
   const bool bIsREValid = ipReferenceRE ? lRoutingElements.Locate(ipReferenceRE) != 0 : lRoutingElements.IsEmpty();
   ZOR_RETURN_IF(!bIsREValid, E_INVALIDARG);
-  int index = m_GetSplineIndex(ipReferenceRE, lRoutingElements, iAfter);
+  int index = 0;
+  ZOR_RETURN_IF(FAILED(m_GetSplineIndex(ipReferenceRE, lRoutingElements, iAfter, index)), E_FAIL);
 
   osrAddedRoutingElement = m_CreateEmptyRoutingElement();
   ZOR_RETURN_IF(!osrAddedRoutingElement, E_FAIL);

@@ -60,24 +60,26 @@ HRESULT ZORPspBranchEdit::RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement
     // The set finds it in constant time; the text is that of the list it stands for.
     ZOR_RETURN_IF_TEXT(0 == setOnBranch.Locate(RoutingElt), "0 == lBranchRoutingElements.Locate(&RoutingElt)",
                        E_INVALIDARG);
-    const int index = m_GetSplineIndex(RoutingElt, lBranchRoutingElements, true);
+    int index = 0;
+    ZOR_RETURN_IF(FAILED(m_GetSplineIndex(RoutingElt, lBranchRoutingElements, true, index)), E_FAIL);
     ZOR_RETURN_IF(!mapByIndex.emplace(index, RoutingElt).second, E_INVALIDARG);
   }
   for (const ZOROmxSR<ZORIEbmRoutingElement>& RoutingElt : ilRoutingElements) {
     ZOROmxSR<ZORIKpxParm> srZadREType;
     hr = RoutingElt->GetType(srZadREType);
     ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srZadREType, E_FAIL);
-  }
-  for (const ZOROmxSR<ZORIEbmRoutingElement>& RoutingElt : ilRoutingElements) {
-    const ZORUnicodeString uType = ZORTypeTextOf(*RoutingElt);
-    // A fill that fails keeps what it collected; the points go all the same.
+    const ZORUnicodeString uType = srZadREType->AsString();
+    // A fill that fails would leave its features behind with the points gone: the removal is refused while the
+    // spline still stands.
+    hr = S_OK;
     if (Is(uType, REType::MathPoint) || Is(uType, REType::Point))
-      m_FillRemovalPoint(RoutingElt, lToDelete, lToRemove);
+      hr = m_FillRemovalPoint(RoutingElt, lToDelete, lToRemove);
     else if (Is(uType, REType::Port) || Is(uType, REType::TwoPointsPort) || Is(uType, REType::HolePort) ||
              Is(uType, REType::TwoPointsHolePort) || Is(uType, REType::TwoPortHole))
-      m_FillRemovalPort(RoutingElt, lToDelete, lToRemove);
+      hr = m_FillRemovalPort(RoutingElt, lToDelete, lToRemove);
     else if (Is(uType, REType::Support))
-      m_FillRemovalSupport(RoutingElt, lToDelete, lToRemove);
+      hr = m_FillRemovalSupport(RoutingElt, lToDelete, lToRemove);
+    ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   }
 
   const ZOROmxQIPtr<ZORIGSMSpline> qiSpline(srBranch);
