@@ -1,12 +1,11 @@
 #include "EditTest.h"
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
-#include "PlugInCode.h"
+#include "RefusalSweep.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderObstacles.h"
 #include "ZOREbmConstants.h"
 #include "ZOREbmProxy.h"
-#include "ZORFault.h"
 #include "ZORFeature.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmControlPoint.h"
@@ -260,37 +259,9 @@ TEST_F(FivePoints, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
          return branch->ReplaceRoutingElement(srElement, mathPoint());
        }},
   };
-  const std::string before = StateOf(curve, *branch, imports);
   for (const Edit& edit : edits) {
-    std::string clean;
-    {
-      ZORUndoCommand command;
-      ASSERT_OK(edit.run()) << edit.name;
-      clean = StateOf(curve, *branch, imports);
-      command.Cancel();
-    }
-    ASSERT_EQ(StateOf(curve, *branch, imports), before) << edit.name;
-    for (int nth = 1;; ++nth) {
-      SCOPED_TRACE(std::string(edit.name) + ", refusing query " + std::to_string(nth));
-      ZORUndoCommand command;
-      ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth);
-      const HRESULT hr = edit.run();
-      const bool bFired = ZORFault::HasFired();
-      ZORFault::Disarm();
-      if (!bFired) {
-        EXPECT_OK(hr);
-        command.Cancel();
-        break;
-      }
-      if (FAILED(hr)) {
-        command.Cancel();
-        EXPECT_EQ(StateOf(curve, *branch, imports), before);
-        continue;
-      }
-      EXPECT_EQ(StateOf(curve, *branch, imports), clean) << "answered " << hr;
-      command.Cancel();
-      ASSERT_EQ(StateOf(curve, *branch, imports), before);
-    }
+    SCOPED_TRACE(edit.name);
+    SweepRefusedQueries(edit.run, [&] { return StateOf(curve, *branch, imports); });
   }
 }
 

@@ -273,6 +273,9 @@ HRESULT ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListVal
   const HRESULT hrFilled = FillTheGap(ipBranch, setGone, *qiNewcomer, iMethod, iFile, iLine);
   ZOR_TRY(hrFilled);
   if (hrFilled == S_FALSE) ZOR_TRY(ForgetPoints(ipBranch, setGone));
-  ZOR_TRY(ipBranch->InitializeLegacy());
-  return RecordCacheChange(ipBranch, *qiNewcomer, before);
+  // The newcomer's cache is recorded also when the initialisation fails half-way: the undo of the command must find
+  // it as it was.
+  const HRESULT hrInit = ipBranch->InitializeLegacy();
+  ZOR_TRY(RecordCacheChange(ipBranch, *qiNewcomer, before));
+  return hrInit;
 }

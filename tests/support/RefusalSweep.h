@@ -1,0 +1,46 @@
+#pragma once
+
+#include "HostTest.h"
+#include "PlugInCode.h"
+#include "ZORFault.h"
+#include "ZORUndo.h"
+
+#include <functional>
+#include <string>
+
+/// Runs an edit in a command, first as it is and then with each query that the plug-in makes refused in turn, every
+/// run cancelled afterwards. A failure leaves the state as it was before the edit; a success leaves the state of the
+/// run without a refusal. The state is whatever the caller reads of the model.
+inline void SweepRefusedQueries(const std::function<HRESULT()>& iEdit, const std::function<std::string()>& iState,
+                                HRESULT iCleanResult = S_OK)
+{
+  const std::string before = iState();
+  std::string clean;
+  {
+    ZORUndoCommand command;
+    ASSERT_HR(iEdit(), iCleanResult);
+    clean = iState();
+    command.Cancel();
+  }
+  ASSERT_EQ(iState(), before) << "the clean run is not taken back";
+  for (int nth = 1;; ++nth) {
+    SCOPED_TRACE("refusing query " + std::to_string(nth) + " of the plug-in");
+    ZORUndoCommand command;
+    ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth);
+    const HRESULT hr = iEdit();
+    const bool bFired = ZORFault::HasFired();
+    ZORFault::Disarm();
+    const std::string after = iState();
+    command.Cancel();
+    if (!bFired) {
+      EXPECT_HR(hr, iCleanResult);
+      EXPECT_EQ(after, clean);
+      return;
+    }
+    if (FAILED(hr))
+      EXPECT_EQ(iState(), before) << "answered " << hr;
+    else
+      EXPECT_EQ(after, clean) << "answered " << hr;
+    ASSERT_EQ(iState(), before) << "answered " << hr << ", not taken back";
+  }
+}
