@@ -8,11 +8,14 @@
 #include <functional>
 #include <string>
 
+/// What a caller accepts of a success that left another state than the run without a refusal, with its reason.
+using ZORToleratedState = std::function<bool(const std::string& iAfter, const std::string& iClean)>;
+
 /// Runs an edit in a command, first as it is and then with each query that the plug-in makes refused in turn, every
 /// run cancelled afterwards. A failure leaves the state as it was before the edit; a success leaves the state of the
-/// run without a refusal. The state is whatever the caller reads of the model.
+/// run without a refusal, or one that the caller tolerates. The state is whatever the caller reads of the model.
 inline void SweepRefusedQueries(const std::function<HRESULT()>& iEdit, const std::function<std::string()>& iState,
-                                HRESULT iCleanResult = S_OK)
+                                HRESULT iCleanResult = S_OK, const ZORToleratedState& iTolerated = {})
 {
   const std::string before = iState();
   std::string clean;
@@ -37,10 +40,11 @@ inline void SweepRefusedQueries(const std::function<HRESULT()>& iEdit, const std
       EXPECT_EQ(after, clean);
       return;
     }
-    if (FAILED(hr))
+    if (FAILED(hr)) {
       EXPECT_EQ(iState(), before) << "answered " << hr;
-    else
+    } else if (!iTolerated || !iTolerated(after, clean)) {
       EXPECT_EQ(after, clean) << "answered " << hr;
+    }
     ASSERT_EQ(iState(), before) << "answered " << hr << ", not taken back";
   }
 }

@@ -39,6 +39,21 @@ bool Is(const ZORUnicodeString& iuType, const char* iMember)
   return iuType.Compare(iMember) == 2;
 }
 
+namespace CPType = ZOREbm::Enumere::ControlPointTypeEnum;
+
+/// The facet that a control point's type gives it, null for another type. What a removal collects depends on it, so a
+/// type that cannot be read, or a facet that its type promises and that does not answer, is a failure rather than a
+/// control point of no kind, whose features would stay behind.
+template <class Facet>
+HRESULT FacetByType(const ZORIEbmControlPoint& iControlPoint, const char* iType, ZOROmxQIPtr<Facet>& oqiFacet)
+{
+  ZOROmxSR<ZORIKpxParm> srType;
+  if (FAILED(iControlPoint.GetType(srType)) || !srType) return E_FAIL;
+  if (srType->AsString().Compare(iType) == ZORUnicodeString::Different) return S_OK;
+  oqiFacet = ZOROmxQIPtr<Facet>(&iControlPoint);
+  return oqiFacet ? S_OK : E_FAIL;
+}
+
 } // namespace
 
 HRESULT ZORPspBranchEdit::RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements)
@@ -136,15 +151,23 @@ HRESULT ZORPspBranchEdit::m_FillRemovalPort(ZORIEbmRoutingElement* ipRoutingElem
   ZOR_RETURN_IF(!ipRoutingElement, E_INVALIDARG);
   const ZOROmxSR<ZORIFluContextManager> srContextMgr = m_GetFluContextManager();
   ZOR_RETURN_IF(!srContextMgr, E_UNEXPECTED);
+  // A list cut short by a point that could not be read would leave that point's features behind.
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-  ipRoutingElement->GetControlPoints(lControlPoints);
-  ZOR_RETURN_IF(!lControlPoints.Size(), E_FAIL);
+  const HRESULT hr = ipRoutingElement->GetControlPoints(lControlPoints);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !lControlPoints.Size(), E_FAIL);
 
   const auto removeWhenImported = [&](ZORBaseUnknown* ipFeature) {
     if (srContextMgr->IsMechanicalImport(ipFeature)) iolToRemove.Append(ipFeature);
   };
   for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : lControlPoints) {
-    if (const ZOROmxQIPtr<ZORIEbmCPOffsetPoint> qiOffset(srControlPoint); qiOffset) {
+    ZOROmxQIPtr<ZORIEbmCPOffsetPoint> qiOffset;
+    ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint;
+    ZOROmxQIPtr<ZORIEbmCPHolePortPoint> qiHolePortPoint;
+    ZOR_RETURN_IF(FAILED(FacetByType(*srControlPoint, CPType::OffsetPoint, qiOffset)) ||
+                      FAILED(FacetByType(*srControlPoint, CPType::PortPoint, qiPortPoint)) ||
+                      FAILED(FacetByType(*srControlPoint, CPType::HolePortPoint, qiHolePortPoint)),
+                  E_FAIL);
+    if (qiOffset) {
       // The offset point is the port's own geometry: it is given back, never deleted.
       ZOROmxSR<ZORIGSMPoint> srRefPoint;
       qiOffset->GetRefPoint(srRefPoint);
@@ -154,13 +177,13 @@ HRESULT ZORPspBranchEdit::m_FillRemovalPort(ZORIEbmRoutingElement* ipRoutingElem
       removeWhenImported(qiUnk);
       continue;
     }
-    if (const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint(srControlPoint); qiPortPoint) {
+    if (qiPortPoint) {
       ZOROmxSR<ZORBaseUnknown> srRefAxis;
       qiPortPoint->GetRefAxis(srRefAxis);
       ZOR_RETURN_IF(!srRefAxis, E_FAIL);
       removeWhenImported(srRefAxis);
     }
-    if (const ZOROmxQIPtr<ZORIEbmCPHolePortPoint> qiHolePortPoint(srControlPoint); qiHolePortPoint) {
+    if (qiHolePortPoint) {
       ZOROmxSR<ZORBaseUnknown> srRefAxis;
       qiHolePortPoint->GetRefAxis(srRefAxis);
       ZOR_RETURN_IF(!srRefAxis, E_FAIL);
@@ -205,18 +228,25 @@ HRESULT ZORPspBranchEdit::m_FillRemovalSupport(ZORIEbmRoutingElement* ipRoutingE
       }
     }
 
-    if (const ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry(srControlPoint); qiEntry) {
+    ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry;
+    ZOROmxQIPtr<ZORIEbmCPSupportExitPoint> qiExit;
+    ZOROmxQIPtr<ZORIEbmCPFlexDirectionalPoint> qiDirectional;
+    ZOR_RETURN_IF(FAILED(FacetByType(*srControlPoint, CPType::SupportEntryPoint, qiEntry)) ||
+                      FAILED(FacetByType(*srControlPoint, CPType::SupportExitPoint, qiExit)) ||
+                      FAILED(FacetByType(*srControlPoint, CPType::FlexDirectionalPoint, qiDirectional)),
+                  E_FAIL);
+    if (qiEntry) {
       ZOROmxSR<ZORBaseUnknown> srRefPoint;
       hr = qiEntry->GetReferencePoint(srRefPoint);
       ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srRefPoint, E_FAIL);
       removeWhenImported(srRefPoint);
-    } else if (const ZOROmxQIPtr<ZORIEbmCPSupportExitPoint> qiExit(srControlPoint); qiExit) {
+    } else if (qiExit) {
       ZOROmxSR<ZORBaseUnknown> srSupportPlane;
       hr = qiExit->GetSupportPlane(srSupportPlane);
       ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srSupportPlane, E_FAIL);
       removeWhenImported(srSupportPlane);
       iolToDelete.Append(srUnk);
-    } else if (ZOROmxQIPtr<ZORIEbmCPFlexDirectionalPoint>(srControlPoint)) {
+    } else if (qiDirectional) {
       const ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint> qiGeomDirPoint(srUnk);
       ZOR_RETURN_IF(!qiGeomDirPoint, E_FAIL);
       if (!bDirectionCollected) {
