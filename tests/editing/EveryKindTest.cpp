@@ -259,7 +259,11 @@ TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
     std::string text;
     for (const std::string& word : Emulation()) text += word + " ";
     text += "|";
-    for (const std::string& name : Members()) text += " " + name.substr(0, name.find('.'));
+    // The order in which features were made is no stored fact.
+    std::vector<std::string> lKinds;
+    for (const std::string& name : Members()) lKinds.push_back(name.substr(0, name.find('.')));
+    std::ranges::sort(lKinds);
+    for (const std::string& kind : lKinds) text += " " + kind;
     return text;
   };
   // Answering as an import is what makes a feature one: refused, an imported axis or point reads as the hose's own
@@ -298,6 +302,29 @@ TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
           return branch->RemoveRoutingElements(lRemoved);
         },
         state, S_OK, withoutImports);
+    SCOPED_TRACE("replacing");
+    SweepRefusedQueries(
+        [&] {
+          RoutingElement srReplaced = lElements[c.place];
+          return branch->ReplaceRoutingElement(srReplaced, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 20, 0}));
+        },
+        state, S_OK, withoutImports);
+    SCOPED_TRACE("isolating");
+    const auto isolate = [&] {
+      ZOROmxIter<ZORIEbmRoutingElement> lNew;
+      return branch->IsolateRoutingElement(lElements[c.place], lNew);
+    };
+    HRESULT hrIsolated = E_FAIL;
+    {
+      ZORUndoCommand command;
+      hrIsolated = isolate();
+      command.Cancel();
+    }
+    // A point read as the hose's own, not imported, is free already and nothing is done; an import read so stays.
+    const std::string beforeIsolating = state();
+    SweepRefusedQueries(isolate, state, hrIsolated, [&](const std::string& iAfter, const std::string& iClean) {
+      return iAfter == beforeIsolating || withoutImports(iAfter, iClean);
+    });
     added.Cancel();
   }
 }

@@ -1,6 +1,7 @@
 #include "ZORPspBranchEdit.h"
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZOREbmConstants.h"
 #include "ZORError.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
@@ -16,6 +17,8 @@
 #include "ZORTrace.h"
 
 #include <algorithm>
+
+namespace CPType = ZOREbm::Enumere::ControlPointTypeEnum;
 
 namespace {
 
@@ -263,7 +266,13 @@ HRESULT ZORPspBranchEdit::m_ReadIsolatedRecord(ZORIEbmControlPoint* ipControlPoi
                                                ZORIFluContextManager& iContextManager, ZORPspIsolatedRE& oRecord) const
 {
   ZOR_TRACE_AS("ZORPspBranchEdit::IsolateRoutingElement");
-  if (ZOROmxQIPtr<ZORIEbmCPPassingPoint>(ipControlPoint)) {
+  // What is kept depends on the control point's kind, which its type tells.
+  ZOROmxQIPtr<ZORIEbmCPPassingPoint> qiPassingPoint;
+  ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint;
+  ZOR_RETURN_IF(FAILED(ZORFacetByType(*ipControlPoint, CPType::PassingPoint, qiPassingPoint)) ||
+                    FAILED(ZORFacetByType(*ipControlPoint, CPType::PortPoint, qiPortPoint)),
+                E_FAIL);
+  if (qiPassingPoint) {
     const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiEmul(ipControlPoint);
     ZOR_RETURN_IF(!qiEmul, E_FAIL);
     const ZOROmxIter<ZORBaseUnknown> lEmulData = qiEmul->GetData(IID_ZORIFluRoutePointInternal);
@@ -283,7 +292,7 @@ HRESULT ZORPspBranchEdit::m_ReadIsolatedRecord(ZORIEbmControlPoint* ipControlPoi
   hr = srREMathPoint->Initialize(position);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
 
-  if (const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint(ipControlPoint); qiPortPoint) {
+  if (qiPortPoint) {
     hr = qiPortPoint->GetPortAlignment(oRecord.m_Alignment);
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     // The new point follows the curve as it ran: at a port that the curve leaves against its alignment, that is at
@@ -306,7 +315,8 @@ HRESULT ZORPspBranchEdit::m_ReadIsolatedRecord(ZORIEbmControlPoint* ipControlPoi
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiFlexLocalInfo(ipControlPoint);
   ZOR_RETURN_IF(!qiFlexLocalInfo, E_FAIL);
   bool bLocal = false;
-  qiFlexLocalInfo->IsLocalInformation(bLocal);
+  hr = qiFlexLocalInfo->IsLocalInformation(bLocal);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   if (!bLocal) return S_OK;
   oRecord.m_bLocalInfo = true;
   ZOROmxSR<ZORIKpxParm> srLocalMode;

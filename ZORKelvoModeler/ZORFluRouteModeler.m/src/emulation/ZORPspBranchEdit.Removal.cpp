@@ -41,19 +41,6 @@ bool Is(const ZORUnicodeString& iuType, const char* iMember)
 
 namespace CPType = ZOREbm::Enumere::ControlPointTypeEnum;
 
-/// The facet that a control point's type gives it, null for another type. What a removal collects depends on it, so a
-/// type that cannot be read, or a facet that its type promises and that does not answer, is a failure rather than a
-/// control point of no kind, whose features would stay behind.
-template <class Facet>
-HRESULT FacetByType(const ZORIEbmControlPoint& iControlPoint, const char* iType, ZOROmxQIPtr<Facet>& oqiFacet)
-{
-  ZOROmxSR<ZORIKpxParm> srType;
-  if (FAILED(iControlPoint.GetType(srType)) || !srType) return E_FAIL;
-  if (srType->AsString().Compare(iType) == ZORUnicodeString::Different) return S_OK;
-  oqiFacet = ZOROmxQIPtr<Facet>(&iControlPoint);
-  return oqiFacet ? S_OK : E_FAIL;
-}
-
 } // namespace
 
 HRESULT ZORPspBranchEdit::RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements)
@@ -163,9 +150,9 @@ HRESULT ZORPspBranchEdit::m_FillRemovalPort(ZORIEbmRoutingElement* ipRoutingElem
     ZOROmxQIPtr<ZORIEbmCPOffsetPoint> qiOffset;
     ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint;
     ZOROmxQIPtr<ZORIEbmCPHolePortPoint> qiHolePortPoint;
-    ZOR_RETURN_IF(FAILED(FacetByType(*srControlPoint, CPType::OffsetPoint, qiOffset)) ||
-                      FAILED(FacetByType(*srControlPoint, CPType::PortPoint, qiPortPoint)) ||
-                      FAILED(FacetByType(*srControlPoint, CPType::HolePortPoint, qiHolePortPoint)),
+    ZOR_RETURN_IF(FAILED(ZORFacetByType(*srControlPoint, CPType::OffsetPoint, qiOffset)) ||
+                      FAILED(ZORFacetByType(*srControlPoint, CPType::PortPoint, qiPortPoint)) ||
+                      FAILED(ZORFacetByType(*srControlPoint, CPType::HolePortPoint, qiHolePortPoint)),
                   E_FAIL);
     if (qiOffset) {
       // The offset point is the port's own geometry: it is given back, never deleted.
@@ -231,9 +218,9 @@ HRESULT ZORPspBranchEdit::m_FillRemovalSupport(ZORIEbmRoutingElement* ipRoutingE
     ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry;
     ZOROmxQIPtr<ZORIEbmCPSupportExitPoint> qiExit;
     ZOROmxQIPtr<ZORIEbmCPFlexDirectionalPoint> qiDirectional;
-    ZOR_RETURN_IF(FAILED(FacetByType(*srControlPoint, CPType::SupportEntryPoint, qiEntry)) ||
-                      FAILED(FacetByType(*srControlPoint, CPType::SupportExitPoint, qiExit)) ||
-                      FAILED(FacetByType(*srControlPoint, CPType::FlexDirectionalPoint, qiDirectional)),
+    ZOR_RETURN_IF(FAILED(ZORFacetByType(*srControlPoint, CPType::SupportEntryPoint, qiEntry)) ||
+                      FAILED(ZORFacetByType(*srControlPoint, CPType::SupportExitPoint, qiExit)) ||
+                      FAILED(ZORFacetByType(*srControlPoint, CPType::FlexDirectionalPoint, qiDirectional)),
                   E_FAIL);
     if (qiEntry) {
       ZOROmxSR<ZORBaseUnknown> srRefPoint;
