@@ -3,11 +3,27 @@
 #include "ZORIPLMNavigation.h"
 #include "ZORMath.h"
 
-/// Short calls that make real models, for tests, examples and benchmarks. A step that fails throws std::runtime_error.
+#include <string>
+
+// Short calls that make real models, for tests, examples and benchmarks. Every call of the builder holds to these:
+//
+// - Arguments run from where the new object goes (a father, a product, a place, a route), to what it is (a type, a
+//   name), to its geometry, then its options. Options have defaults and keep one order wherever they recur: a kind,
+//   then whether it is reversed. `Import`, which shows a feature of one product in another, names the source before
+//   the target.
+// - A name has one meaning. A call named after a thing makes one (`Point`, `LayoutPort`); `...Of` finds or reads
+//   something of an existing object (`PortOf`, `ParameterOf`, `PositionOf`); `Set...` changes it; `Has...` asks. No
+//   name is overloaded across headers for another kind of object.
+// - A call that cannot make, find or read what it is asked throws std::runtime_error naming it: none hands back null
+//   or a failed code. Only a question (`Has...`) answers no, and an unset attribute reads as empty text.
+// - Objects come back in queried handles, `ZOROmxQIPtr<T>`, spelt `T_var` where the interface names one; several
+//   objects as a list.
 namespace builder {
 
 using Occurrence = ZORIPLMNavOccurrence_var;
 
+/// Throws, naming what could not be made, found or read.
+[[noreturn]] ZOR_EXPORT void Fail(const std::string& iWhat);
 /// Throws when the result is a failure.
 ZOR_EXPORT void Check(HRESULT iResult, const char* iWhat);
 

@@ -13,11 +13,11 @@ namespace builder {
 /// The credentials of the route model.
 ZOR_EXPORT const ZOREbmCredentials& RouteCredentials();
 /// A branch set with one standard flexible branch through math points, each its own routing element, updated.
-ZOR_EXPORT ZOROmxSR<ZORIEbmBranch> FlexibleBranch(const ZORBaseUnknown* ipProduct,
-                                                  const ZORListValZORMathPoint& ilPoints);
+ZOR_EXPORT ZOROmxQIPtr<ZORIEbmBranch> FlexibleBranch(const ZORBaseUnknown* ipProduct,
+                                                     const ZORListValZORMathPoint& ilPoints);
 /// Adds a math point after a routing element, or first when it is null.
-ZOR_EXPORT ZOROmxSR<ZORIEbmRoutingElement> AddMathPoint(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
-                                                        const ZORMathPoint& iPoint);
+ZOR_EXPORT ZOROmxQIPtr<ZORIEbmRoutingElement> AddMathPoint(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
+                                                           const ZORMathPoint& iPoint);
 /// Places a new support whose one section runs from its origin along its X axis over a width, millimetres.
 ZOR_EXPORT Occurrence Support(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuName, double idWidth,
                               const ZORMathTransformation& iPosition);
@@ -27,12 +27,12 @@ ZOR_EXPORT Occurrence Retainer(const ZORBaseUnknown* ipFather, const ZORUnicodeS
                                const ZORMathTransformation& iPosition, const ZORMathPoint& iEntry = {});
 /// Adds, after a routing element, the passage of a branch through a support; the branch's part is placed as its
 /// occurrence is.
-ZOR_EXPORT ZOROmxSR<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
-                                                      const ZORBaseUnknown* ipBranchOccurrence,
-                                                      const ZORBaseUnknown* ipSupport);
+ZOR_EXPORT ZOROmxQIPtr<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
+                                                         const ZORBaseUnknown* ipBranchOccurrence,
+                                                         const ZORBaseUnknown* ipSupport);
 /// The control points of a branch, in order.
 ZOR_EXPORT ZOROmxList<ZORIEbmControlPoint> ControlPointsOf(const ZORIEbmBranch* ipBranch);
 /// Where a control point stands, millimetres.
-ZOR_EXPORT ZORMathPoint PositionOf(const ZORIEbmControlPoint* ipControlPoint);
+ZOR_EXPORT ZORMathPoint ControlPointPositionOf(const ZORIEbmControlPoint* ipControlPoint);
 
 } // namespace builder

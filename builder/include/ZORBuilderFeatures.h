@@ -40,8 +40,10 @@ ZOR_EXPORT void SetBuildMethod(const ZORBaseUnknown* ipCurve, const ZORUnicodeSt
 ZOR_EXPORT void SetCurveLength(const ZORBaseUnknown* ipCurve, double idMetres);
 /// The point of a curve at a position, from 1.
 ZOR_EXPORT ZORISpecObject_var PointOf(const ZORBaseUnknown* ipCurve, int iPosition);
-/// A live parameter of a feature; null when it has none of that name.
+/// A live parameter of a feature.
 ZOR_EXPORT ZORIKpxParm_var ParameterOf(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName);
+/// Whether a feature has a live parameter of that name.
+ZOR_EXPORT bool HasParameter(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName);
 /// A new length parameter that belongs to no feature, metres.
 ZOR_EXPORT ZORIKpxParm_var LengthParameter(double idMetres);
 

@@ -31,7 +31,8 @@ ZOR_EXPORT ZORBaseUnknown_var LayoutPort(const ZORBaseUnknown* ipProduct, const 
 /// The same for a two-point port or hole, whose offset element is a new point of the part.
 ZOR_EXPORT ZORBaseUnknown_var TwoPointPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
                                            const ZORUnicodeString& iuName, const ZORMathAxis& iAxis,
-                                           const ZORMathPoint& iOffset, int iKind = ZORL3dPortKind::TwoPointPort);
+                                           const ZORMathPoint& iOffset, int iKind = ZORL3dPortKind::TwoPointPort,
+                                           bool ibReversed = false);
 /// Where the layout port that a port of a product publishes stands, in the frame of the product's reference.
 ZOR_EXPORT ZORMathPoint PortPositionOf(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort);
 
@@ -51,7 +52,7 @@ ZOR_EXPORT ZORISpecObject_var ParallelPoint(const ZORBaseUnknown* ipReference, c
 
 /// The flexible route reference of a hose of the hose's application, bound when it is first asked for: set the
 /// generation's switch before.
-ZOR_EXPORT ZOROmxSR<ZORIFluFlexibleRouteReference> FlexibleRoute(const ZORBaseUnknown* ipHose);
+ZOR_EXPORT ZORIFluFlexibleRouteReference_var FlexibleRoute(const ZORBaseUnknown* ipHose);
 /// The split/merge manager of a flexible route reference.
 ZOR_EXPORT ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> SplitMergeManager(const ZORBaseUnknown* ipRouteReference);
 

@@ -21,9 +21,14 @@ template <class T> ZOROmxQIPtr<T> Need(const ZORBaseUnknown* ipObject)
 
 } // namespace
 
+void Fail(const std::string& iWhat)
+{
+  throw std::runtime_error("The model could not be built: " + iWhat);
+}
+
 void Check(HRESULT iResult, const char* iWhat)
 {
-  if (FAILED(iResult)) throw std::runtime_error(std::string("The model could not be built: ") + iWhat);
+  if (FAILED(iResult)) Fail(iWhat);
 }
 
 Occurrence Root(const ZORUnicodeString& iuName)
@@ -90,12 +95,14 @@ ZORBaseUnknown_var PortOf(const ZORBaseUnknown* ipProduct, const ZORUnicodeStrin
     Check(Need<ZORIPLMPort>(spPort)->GetName(uName), "a port's name");
     if (uName == iuName) return spPort;
   }
-  throw std::runtime_error("No port " + std::string(iuName.ConvertToChar()));
+  Fail("the port \"" + std::string(iuName.ConvertToChar()) + "\"");
 }
 
 ZORBaseUnknown_var PublishedOf(const ZORBaseUnknown* ipPort)
 {
-  return Need<PLMIPublication>(ipPort)->GetPublishedObject();
+  ZORBaseUnknown_var spPublished = Need<PLMIPublication>(ipPort)->GetPublishedObject();
+  Check(spPublished ? S_OK : E_FAIL, "the object that a port publishes");
+  return spPublished;
 }
 
 void SetAttribute(const ZORBaseUnknown* ipObject, const ZORUnicodeString& iuName, double idValue)

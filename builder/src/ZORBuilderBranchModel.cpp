@@ -31,8 +31,8 @@ const ZOREbmCredentials& RouteCredentials()
   return credentials;
 }
 
-ZOROmxSR<ZORIEbmRoutingElement> AddMathPoint(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
-                                             const ZORMathPoint& iPoint)
+ZOROmxQIPtr<ZORIEbmRoutingElement> AddMathPoint(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
+                                                const ZORMathPoint& iPoint)
 {
   ZOROmxSR<ZORIEbmRoutingElement> srAdded;
   Check(ipBranch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREMathPoint>(iPoint), ipAfter, srAdded),
@@ -40,7 +40,7 @@ ZOROmxSR<ZORIEbmRoutingElement> AddMathPoint(ZORIEbmBranch* ipBranch, ZORIEbmRou
   return srAdded;
 }
 
-ZOROmxSR<ZORIEbmBranch> FlexibleBranch(const ZORBaseUnknown* ipProduct, const ZORListValZORMathPoint& ilPoints)
+ZOROmxQIPtr<ZORIEbmBranch> FlexibleBranch(const ZORBaseUnknown* ipProduct, const ZORListValZORMathPoint& ilPoints)
 {
   ContainerOf(ipProduct);
   const auto srShape = ZOROmxQIPtr<ZORIEbm3DShapeBranch>(ZORRepresentation::ListOf(ipProduct).front().Get());
@@ -97,8 +97,8 @@ Occurrence Retainer(const ZORBaseUnknown* ipFather, const ZORUnicodeString& iuNa
   return retainer;
 }
 
-ZOROmxSR<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
-                                           const ZORBaseUnknown* ipBranchOccurrence, const ZORBaseUnknown* ipSupport)
+ZOROmxQIPtr<ZORIEbmRoutingElement> AddSupport(ZORIEbmBranch* ipBranch, ZORIEbmRoutingElement* ipAfter,
+                                              const ZORBaseUnknown* ipBranchOccurrence, const ZORBaseUnknown* ipSupport)
 {
   ZOREbmFields::Support fields;
   fields.occurrence = ZOROmxQIPtr<ZORIPLMNavOccurrence>(ipSupport);
@@ -116,7 +116,7 @@ ZOROmxList<ZORIEbmControlPoint> ControlPointsOf(const ZORIEbmBranch* ipBranch)
   return lPoints;
 }
 
-ZORMathPoint PositionOf(const ZORIEbmControlPoint* ipControlPoint)
+ZORMathPoint ControlPointPositionOf(const ZORIEbmControlPoint* ipControlPoint)
 {
   ZORMathPoint position;
   Check(ipControlPoint->GetMathPosition(position), "a control point's position");

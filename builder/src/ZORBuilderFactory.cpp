@@ -79,7 +79,8 @@ void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFlui
   ZORListValZORBaseUnknown_var lFound, lVisited;
   ZORBaseUnknown_var spTable;
   Check(ZORYraResourceServices::FindResource(context, {}, lFound, lVisited, 1, spTable), "a fluid table");
-  Check(ZOROmxQIPtr<ZORIYraFluidTable>(spTable)->SetFluid(iuFluid, idDensity), iuFluid.ConvertToChar());
+  const ZOROmxQIPtr<ZORIYraFluidTable> qiTable(spTable);
+  Check(qiTable ? qiTable->SetFluid(iuFluid, idDensity) : E_NOINTERFACE, iuFluid.ConvertToChar());
 }
 
 void RoundSection(const ZORBaseUnknown* ipRoute, double idDiameter, double idThickness)

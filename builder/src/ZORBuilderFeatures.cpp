@@ -5,21 +5,26 @@
 #include "ZORMainSweep.h"
 #include "ZORYraGeometryServices.h"
 
-#include <stdexcept>
-
 namespace builder {
 
 namespace {
 
-template <class T> T Required(T iObject, const char* iWhat)
+template <class T> T Required(T iObject, const std::string& iWhat)
 {
-  if (!iObject) throw std::runtime_error(iWhat);
+  if (!iObject) Fail(iWhat);
   return iObject;
 }
 
 ZORFeatureContainer& ContainerAt(const ZORBaseUnknown* ipPlace)
 {
-  return *Required(ZORFeatureContainer::Of(ipPlace), "The place has no container");
+  return *Required(ZORFeatureContainer::Of(ipPlace), "the place's container");
+}
+
+/// A live parameter of a feature, or null.
+ZORIKpxParm_var FindParameter(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName)
+{
+  const ZORFeature* pFeature = Required(ZORFeature::Of(ipFeature), "a feature");
+  return pFeature->GetKnowledgeParameter(pFeature->GetAttrKey(iuName));
 }
 
 ZORIGSMFactory_var FactoryAt(const ZORBaseUnknown* ipPlace)
@@ -29,17 +34,11 @@ ZORIGSMFactory_var FactoryAt(const ZORBaseUnknown* ipPlace)
 
 ZORISpecObject_var Put(const ZORBaseUnknown* ipFeature, const ZORBaseUnknown* ipPlace)
 {
-  ZORFeature* pFeature = Required(ZORFeature::Of(ipFeature), "The feature could not be made");
+  ZORFeature* pFeature = Required(ZORFeature::Of(ipFeature), "a feature");
   const ZORFeature* pSet = ZORFeature::As<ZORGeometricalSet>(ipPlace);
-  Check(pFeature->InsertInProceduralView(pSet), "InsertInProceduralView");
+  Check(pFeature->InsertInProceduralView(pSet), "a feature's place in its set");
   pFeature->Update();
   return pFeature;
-}
-
-/// A parameter of a flexible curve, which every one has.
-ZORIKpxParm_var CurveParameter(const ZORBaseUnknown* ipCurve, const char* iName)
-{
-  return Required(ParameterOf(ipCurve, iName), "No parameter of a flexible curve");
 }
 
 } // namespace
@@ -56,15 +55,15 @@ ZORISpecObject_var Point(const ZORBaseUnknown* ipPlace, const ZORMathPoint& iCoo
 
 void MovePoint(const ZORBaseUnknown* ipPoint, const ZORMathPoint& iCoordinates)
 {
-  Check(Required(ZORIGSMPointCoord_var(ipPoint), "No point by coordinates")->SetCoordinates(iCoordinates),
-        "SetCoordinates");
+  Check(Required(ZORIGSMPointCoord_var(ipPoint), "a point by coordinates")->SetCoordinates(iCoordinates),
+        "a point's coordinates");
   ZORISpecObject_var(ipPoint)->Update();
 }
 
 ZORMathPoint PositionOf(const ZORBaseUnknown* ipFeature)
 {
   ZORMathPoint position;
-  Check(ZORYraGeometryServices::GetMathPoint(ipFeature, position), "GetMathPoint");
+  Check(ZORYraGeometryServices::GetMathPoint(ipFeature, position), "a feature's position");
   return position;
 }
 
@@ -103,7 +102,8 @@ ZORISpecObject_var FlexCurve(const ZORBaseUnknown* ipPlace, const ZORListValZORM
   const auto srCurve = ZORCreateFlexCurve(container, iAge == CurveAge::Old);
   srSweep->SetCurve(*srCurve);
   SetBuildAlgorithm(srCurve, 1);
-  for (const ZORMathPoint& point : ilPoints) Check(ZORIGSMSpline_var(srCurve)->Add(Point(srSweep, point)), "Add");
+  for (const ZORMathPoint& point : ilPoints)
+    Check(ZORIGSMSpline_var(srCurve)->Add(Point(srSweep, point)), "a point of the curve");
   srSweep->Update();
   return srCurve;
 }
@@ -117,30 +117,35 @@ ZORListValZORMathPoint AlongX(std::initializer_list<double> iAbscissae)
 
 void SetBuildAlgorithm(const ZORBaseUnknown* ipCurve, int iAlgorithm)
 {
-  Check(CurveParameter(ipCurve, ZORFlexCurveNames::BuildAlgorithm)->Valuate(iAlgorithm), "a build algorithm");
+  Check(ParameterOf(ipCurve, ZORFlexCurveNames::BuildAlgorithm)->Valuate(iAlgorithm), "a build algorithm");
 }
 
 void SetBuildMethod(const ZORBaseUnknown* ipCurve, const ZORUnicodeString& iuMethod)
 {
-  Check(CurveParameter(ipCurve, ZORFlexCurveNames::BuildMethod)->Valuate(iuMethod), "a build method");
+  Check(ParameterOf(ipCurve, ZORFlexCurveNames::BuildMethod)->Valuate(iuMethod), "a build method");
 }
 
 void SetCurveLength(const ZORBaseUnknown* ipCurve, double idMetres)
 {
-  Check(CurveParameter(ipCurve, ZORFlexCurveNames::Length)->Valuate(idMetres), "a curve length");
+  Check(ParameterOf(ipCurve, ZORFlexCurveNames::Length)->Valuate(idMetres), "a curve length");
 }
 
 ZORISpecObject_var PointOf(const ZORBaseUnknown* ipCurve, int iPosition)
 {
   ZORISpecObject_var spPoint;
-  Check(Required(ZORIGSMSpline_var(ipCurve), "No spline")->GetPoint(iPosition, spPoint), "GetPoint");
+  Check(Required(ZORIGSMSpline_var(ipCurve), "a spline")->GetPoint(iPosition, spPoint),
+        "the point of a curve at that position");
   return spPoint;
 }
 
 ZORIKpxParm_var ParameterOf(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName)
 {
-  const ZORFeature* pFeature = Required(ZORFeature::Of(ipFeature), "No feature");
-  return pFeature->GetKnowledgeParameter(pFeature->GetAttrKey(iuName));
+  return Required(FindParameter(ipFeature, iuName), "the parameter \"" + std::string(iuName.ConvertToChar()) + "\"");
+}
+
+bool HasParameter(const ZORBaseUnknown* ipFeature, const ZORUnicodeString& iuName)
+{
+  return FindParameter(ipFeature, iuName) != nullptr;
 }
 
 ZORIKpxParm_var LengthParameter(double idMetres)

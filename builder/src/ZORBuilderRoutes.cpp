@@ -100,10 +100,10 @@ ZORBaseUnknown_var LayoutPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeS
 
 ZORBaseUnknown_var TwoPointPort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuType,
                                 const ZORUnicodeString& iuName, const ZORMathAxis& iAxis, const ZORMathPoint& iOffset,
-                                int iKind)
+                                int iKind, bool ibReversed)
 {
   const ZORISpecObject_var spAxis = AxisSystem(ContainerOf(ipProduct), iAxis);
-  Check(ZORL3dDefinePort(spAxis, iKind, Point(ContainerOf(ipProduct), iOffset)), "a two-point port");
+  Check(ZORL3dDefinePort(spAxis, iKind, Point(ContainerOf(ipProduct), iOffset), ibReversed), "a two-point port");
   return Port(ipProduct, iuType, iuName, spAxis);
 }
 
@@ -147,11 +147,12 @@ ZORISpecObject_var ParallelPoint(const ZORBaseUnknown* ipReference, const ZORMat
   return srPoint.Get();
 }
 
-ZOROmxSR<ZORIFluFlexibleRouteReference> FlexibleRoute(const ZORBaseUnknown* ipHose)
+ZORIFluFlexibleRouteReference_var FlexibleRoute(const ZORBaseUnknown* ipHose)
 {
-  const auto srRoute = ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf(ipHose));
-  Check(srRoute ? S_OK : E_NOINTERFACE, "a flexible route");
-  return srRoute;
+  const ZORIFluFlexibleRouteReference_var spRoute =
+      ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(ZORReferenceOf(ipHose));
+  Check(spRoute ? S_OK : E_NOINTERFACE, "a flexible route");
+  return spRoute;
 }
 
 ZOROmxQIPtr<ZORIFlexSliceSplitMergeManager> SplitMergeManager(const ZORBaseUnknown* ipRouteReference)

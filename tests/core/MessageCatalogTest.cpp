@@ -329,7 +329,7 @@ protected:
     const ZORISpecObject_var curve = builder::FlexCurve(container, {{0, 0, 0}, {1000, 0, 0}});
     std::vector<std::string> names;
     for (const ZORUnicodeString& name : ZORFeature::Of(curve)->ListAttrNames())
-      if (builder::ParameterOf(curve, name)) names.push_back(name.Text());
+      if (builder::HasParameter(curve, name)) names.push_back(name.Text());
     return names;
   }
 

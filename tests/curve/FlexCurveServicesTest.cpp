@@ -100,11 +100,10 @@ TEST_F(FlexCurveServices, AnAccuracyTheByteCannotHoldIsRefusedOnEveryPathAndWrit
       const ZORUnicodeString uTemperature = AttributeText(pipe, "V_OperatingTemperature");
       for (const int value : {-1, 256, 300}) {
         EXPECT_HR(write(made, value), E_INVALIDARG);
-        const ZORIKpxParm_var spStored = ParameterOf(made, Accuracy);
         if (age == CurveAge::Old)
-          EXPECT_FALSE(spStored);
+          EXPECT_FALSE(HasParameter(made, Accuracy));
         else
-          EXPECT_EQ(spStored->AsInteger(), 3);
+          EXPECT_EQ(ParameterOf(made, Accuracy)->AsInteger(), 3);
         EXPECT_TRUE(made->IsUpToDate());
         EXPECT_EQ(AttributeText(pipe, "V_OperatingTemperature"), uTemperature);
       }
@@ -125,7 +124,7 @@ TEST_F(FlexCurveServices, AnAccuracyTheByteCannotHoldIsRefusedOnEveryPathAndWrit
 TEST_F(FlexCurveServices, AMissingFlexIndexIsNotCreatedButMarksTheCurve)
 {
   EXPECT_HR(access->SetValue(values->CreateInteger("", 5), FlexIndex), E_FAIL);
-  EXPECT_FALSE(ParameterOf(curve, FlexIndex));
+  EXPECT_FALSE(HasParameter(curve, FlexIndex));
   EXPECT_HR(ZOROmxQIPtr<ZORIFluCoreObject>(curve)->IsUpToDate(), S_FALSE);
 }
 

@@ -159,7 +159,7 @@ TEST_F(BranchModel, EditsFollowTheOrderOfTheBranchAndUndo)
   EXPECT_HR(srBranch->RemoveRoutingElement(srNone), E_INVALIDARG);
   ZOROmxSR<ZORIEbmRoutingElement> srEnd = lElements[2];
   EXPECT_OK(srBranch->ReplaceRoutingElement(srEnd, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 800, 0})));
-  EXPECT_LT(builder::PositionOf(builder::ControlPointsOf(srBranch).Last()).DistanceTo({0, 800, 0}), 1e-9);
+  EXPECT_LT(builder::ControlPointPositionOf(builder::ControlPointsOf(srBranch).Last()).DistanceTo({0, 800, 0}), 1e-9);
 }
 
 TEST_F(BranchModel, TheClosestControlPointsBracketThePoint)
@@ -206,7 +206,7 @@ TEST_F(BranchModel, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
   ASSERT_OK(srBranch->Update());
   lPoints = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lPoints.Size(), 3);
-  EXPECT_LT(builder::PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-6);
+  EXPECT_LT(builder::ControlPointPositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-6);
   ZOROmxSR<ZORIEbmControlPoint> srDirectional;
   ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPManagerOfDP>(lPoints[1])->GetDirectionalPoint(srDirectional));
   EXPECT_EQ(srDirectional, lPoints[2]);
@@ -222,7 +222,7 @@ TEST_F(BranchModel, ADirectionalPointKeepsItsSliceStraightAndGivesItBack)
   ZOROmxSR<ZORIKpxParm> srStraight;
   ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPFlexDirectionalPoint>(lPoints[2])->GetDirectionalLength(srStraight));
   srStraight->Valuate(0.4);
-  EXPECT_LT(builder::PositionOf(lPoints[2]).DistanceTo({400, 0, 0}), 1e-6);
+  EXPECT_LT(builder::ControlPointPositionOf(lPoints[2]).DistanceTo({400, 0, 0}), 1e-6);
   ASSERT_OK(srElement->RemoveDirectionalPoint(lPoints[2]));
   ASSERT_OK(srBranch->Update());
   EXPECT_EQ(builder::ControlPointsOf(srBranch).Size(), 2);
@@ -260,7 +260,7 @@ TEST_F(BranchModel, UndoBringsADirectionalPointBackWithItsSlice)
   ASSERT_TRUE(ZORUndoJournal::Undo());
   const auto lBack = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lBack.Size(), 3);
-  EXPECT_LT(builder::PositionOf(lBack[2]).DistanceTo({300, 0, 0}), 1e-6);
+  EXPECT_LT(builder::ControlPointPositionOf(lBack[2]).DistanceTo({300, 0, 0}), 1e-6);
   ZOROmxSR<ZORIKpxParm> srBackValue;
   ASSERT_OK(ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible>(lBack[2])->GetLocalLengthValue(srBackValue));
   EXPECT_NEAR(srBackValue->AsReal(), 2.2, 1e-12);
@@ -299,8 +299,8 @@ TEST_F(BranchModel, AConnectionEndsTheBranchOnAPortOfTheAssembly)
 
   const auto lPoints = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lPoints.Size(), 3);
-  EXPECT_LT(builder::PositionOf(lPoints[1]).DistanceTo({0, 0, -10}), 1e-9);
-  EXPECT_LT(builder::PositionOf(lPoints[2]).DistanceTo({300, 0, -10}), 1e-9);
+  EXPECT_LT(builder::ControlPointPositionOf(lPoints[1]).DistanceTo({0, 0, -10}), 1e-9);
+  EXPECT_LT(builder::ControlPointPositionOf(lPoints[2]).DistanceTo({300, 0, -10}), 1e-9);
   ZOROmxSR<ZORIKpxParm> srType;
   ASSERT_OK(srPortElement->GetType(srType));
   EXPECT_EQ(srType->AsString(), RoutingElementTypeEnum::Port);
@@ -339,8 +339,8 @@ TEST_F(BranchModel, ASupportGivesAnEntryAndAnExitInOneElement)
 
   const auto lPoints = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lPoints.Size(), 4);
-  EXPECT_LT(builder::PositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-9);
-  EXPECT_LT(builder::PositionOf(lPoints[3]).DistanceTo({400, 0, 0}), 1e-9);
+  EXPECT_LT(builder::ControlPointPositionOf(lPoints[2]).DistanceTo({300, 0, 0}), 1e-9);
+  EXPECT_LT(builder::ControlPointPositionOf(lPoints[3]).DistanceTo({400, 0, 0}), 1e-9);
   ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry(lPoints[2]);
   ASSERT_TRUE(qiEntry);
   EXPECT_FALSE(ZOROmxQIPtr<ZORIEbmCPSupportExitPoint>(lPoints[2]));
@@ -368,7 +368,7 @@ TEST_F(BranchModel, ASupportGivesAnEntryAndAnExitInOneElement)
   const auto lFree = builder::ControlPointsOf(srBranch);
   ASSERT_EQ(lFree.Size(), 4);
   EXPECT_TRUE(ZOROmxQIPtr<ZORIEbmCPPassingPoint>(lFree[3]));
-  EXPECT_LT(builder::PositionOf(lFree[3]).DistanceTo({400, 0, 0}), 1e-9);
+  EXPECT_LT(builder::ControlPointPositionOf(lFree[3]).DistanceTo({400, 0, 0}), 1e-9);
   ZOROmxSR<ZORIEbmRoutingElement> srSecond;
   ASSERT_OK(lFree[3]->GetRoutingElement(srSecond));
   EXPECT_EQ(srSecond, newElements[2]);

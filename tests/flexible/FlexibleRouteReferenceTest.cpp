@@ -61,7 +61,7 @@ TEST_F(FlexibleRouteReference, ALegacyHoseListsTheControlPointsOfItsCurve)
 {
   EXPECT_FALSE(srRoute->IsEbmData());
   EXPECT_EQ(srHelper->SizeControlPoints(), 3);
-  EXPECT_EQ(PositionOf(lControlPoints[2]), ZORMathPoint(250, 0, 0));
+  EXPECT_EQ(ControlPointPositionOf(lControlPoints[2]), ZORMathPoint(250, 0, 0));
   EXPECT_EQ(srHelper->GetControlPointIndex(lControlPoints[3]), 3);
   EXPECT_EQ(srHelper->GetControlPointIndex(nullptr), E_INVALIDARG);
 
@@ -324,7 +324,7 @@ TEST_F(FlexibleRouteFactory, ANewFlexiblePipeIsRoutedThroughItsReference)
   EXPECT_EQ(lElements.Size(), 2);
   ZOROmxSR<ZORIEbmControlPoint> srStart, srEnd;
   ASSERT_OK(srRoute->GetRouteExtremitiesCP(srStart, srEnd));
-  EXPECT_EQ(PositionOf(srEnd), ZORMathPoint(0, 2000, 0));
+  EXPECT_EQ(ControlPointPositionOf(srEnd), ZORMathPoint(0, 2000, 0));
 }
 
 } // namespace
