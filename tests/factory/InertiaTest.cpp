@@ -125,6 +125,12 @@ TEST_F(Inertia, AMassThatCannotBeMeasuredIsAFailure)
   unsigned int mode = 0;
   EXPECT_OK(srInertia->GetComputationMode(0, &mode));
   EXPECT_HR(srInertia->GetComputationMode(0, nullptr), E_INVALIDARG);
+
+  // Weighed by its attributes, it still has no density for the properties that go with the mass.
+  builder::SetAttribute(spBare, "V_Linearweight", 2.5);
+  builder::SetAttribute(spBare, "V_Length", 1.0);
+  EXPECT_OK(srInertia->GetMass(&mass));
+  EXPECT_HR(srInertia->GetMassAndProperties(0, &mass, &volume, &density, &center, &fromWeight, nullptr), E_FAIL);
 }
 
 TEST_F(Inertia, NothingIsMeasuredBeforeTheObjectOrOnAPoint)
