@@ -38,6 +38,7 @@ inline void SweepRefusedQueries(const std::function<HRESULT()>& iEdit, const std
     if (!bFired) {
       EXPECT_HR(hr, iCleanResult);
       EXPECT_EQ(after, clean);
+      EXPECT_GT(nth, 1) << "the edit asked the plug-in nothing";
       return;
     }
     if (FAILED(hr)) {

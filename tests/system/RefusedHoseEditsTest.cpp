@@ -1,6 +1,7 @@
 #include "../editing/EditTest.h"
 #include "RefusalSweep.h"
 #include "ZORBuilder.h"
+#include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
 #include "ZOREbmProxy.h"
@@ -11,6 +12,7 @@
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIGSMSpline.h"
+#include "ZORSwitches.h"
 #include "ZORYraPLMServices.h"
 
 #include <cmath>
@@ -96,6 +98,73 @@ TEST_F(RefusedHoseEdits, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
        }},
       {"replace a point through the reference", [&] { return route->ReplacePoint(newPoint, 2); }},
       {"remove a point through the reference", [&] { return route->RemovePoints({2}); }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    SweepRefusedQueries(edit.run, [&] { return State(); });
+  }
+}
+
+} // namespace
+
+namespace {
+
+/// A hose of the newer model through x = 0, 500 and 1000, edited through its flexible route reference.
+class RefusedNewHoseEdits : public HostTest {
+protected:
+  /// The branch's routing elements with the places of their control points, and whether the route updates.
+  std::string State() const
+  {
+    std::ostringstream state;
+    ZOROmxList<ZORIEbmRoutingElement> lElements;
+    state << branch->GetRoutingElements(lElements) << ":";
+    for (const RoutingElement& srElement : lElements) {
+      ZOROmxList<ZORIEbmControlPoint> lPoints;
+      state << " [" << TypeOf(srElement) << srElement->GetControlPoints(lPoints);
+      for (const auto& srPoint : lPoints) {
+        const ZORMathPoint point = ControlPointPositionOf(srPoint);
+        state << " " << std::lround(point.GetX()) << "," << std::lround(point.GetY());
+      }
+      state << "]";
+    }
+    state << " | update " << route->Update();
+    return state.str();
+  }
+
+  // The reference binds to the newer model only under its switch, which goes first.
+  bool newModel = (ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true), true);
+  ZORIPLMNavReference_var hose = Reference("Piping_Flexible_Pipe", "Hose");
+  Branch branch = FlexibleBranch(hose, {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
+  ZOROmxSR<ZORIFluFlexibleRouteReference> route = FlexibleRoute(hose);
+};
+
+TEST_F(RefusedNewHoseEdits, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
+{
+  ASSERT_TRUE(route->IsEbmData());
+  const auto mathPoint = [] { return ZOREbmNewProxy<ZOREbmProxyREMathPoint>({750, 0, 0}); };
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  ASSERT_OK(branch->GetRoutingElements(lElements));
+  ASSERT_EQ(lElements.Size(), 3);
+  struct Edit {
+    const char* name;
+    std::function<HRESULT()> run;
+  };
+  const std::vector<Edit> edits = {
+      {"add before the last routing element",
+       [&] {
+         RoutingElement srAdded;
+         return route->AddRoutingElementBefore(mathPoint(), lElements[3], srAdded);
+       }},
+      {"remove a routing element",
+       [&] {
+         ZOROmxList<ZORIEbmRoutingElement> lToRemove{lElements[2]};
+         return route->RemoveRoutingElements(lToRemove);
+       }},
+      {"replace a routing element",
+       [&] {
+         RoutingElement srElement = lElements[2];
+         return route->ReplaceRoutingElement(srElement, mathPoint());
+       }},
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
