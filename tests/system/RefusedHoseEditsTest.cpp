@@ -56,7 +56,14 @@ protected:
       const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiCache(PointOf(curve, i));
       bHeld = qiCache && lElements.Locate(qiCache->GetRoutingElement()) > 0;
     }
-    state << " | emulation " << (bHeld ? "follows" : "lost") << " | update " << route->Update();
+    unsigned char bCustom = 2;
+    route->IsCustomCurveUsed(bCustom);
+    const ZORIKpxParm_var spAlgorithm = ParameterOf(curve, "PspCrvBuildAlgorithm");
+    state << " | emulation " << (bHeld ? "follows" : "lost") << " | custom curve " << int(bCustom) << " algorithm "
+          << (!spAlgorithm                       ? std::string("none")
+              : spAlgorithm->Type()->IsaString() ? std::string(spAlgorithm->AsString().ConvertToChar())
+                                                 : std::to_string(spAlgorithm->AsInteger()))
+          << " | update " << route->Update();
     return state.str();
   }
 
@@ -68,6 +75,7 @@ protected:
   Branch branch{curve};
   ZOROmxSR<ZORIFluFlexibleRouteReference> route = FlexibleRoute(hose);
   ZORISpecObject_var newPoint = Point(container, {750, 50, 0});
+  ZOROmxSR<ZORISpecObject> guide{Line(container, {0, 0, 0}, {0, 1000, 0}).Get()};
 };
 
 TEST_F(RefusedHoseEdits, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
@@ -98,6 +106,7 @@ TEST_F(RefusedHoseEdits, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
        }},
       {"replace a point through the reference", [&] { return route->ReplacePoint(newPoint, 2); }},
       {"remove a point through the reference", [&] { return route->RemovePoints({2}); }},
+      {"guide the hose along an external curve", [&] { return route->SetExternalCurve(guide); }},
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
