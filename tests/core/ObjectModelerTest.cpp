@@ -180,7 +180,7 @@ TEST_F(CoreServices, AFailedCheckReportsItsExpandedConditionAndItsPlace)
   EXPECT_EQ(traces[0].condition, "(((HRESULT)(hr)) < 0) || (static_cast<ZORBaseUnknown*>(nullptr)) == spPart");
   EXPECT_TRUE(traces[0].method.ends_with("Checks::Run"));
 
-  ZORESCTraceServices::DumpAt("", "x", 1, "const T* A::B(int) const", "/a/Lib/Mod.m/src/sub/A.Topic.cpp");
+  ZORESCTraceServices::DumpAt("", "x", {"const T* A::B(int) const", "/a/Lib/Mod.m/src/sub/A.Topic.cpp", 1});
   EXPECT_EQ(traces[1].method, "A::B");
   EXPECT_EQ(traces[1].source, "Lib\\Mod.m\\src\\A");
 }

@@ -46,11 +46,11 @@ void ZORESCTraceServices::DumpUnexpectedError(const char* iMessage, const char* 
   if (const TraceSink& sink = ZORSession::Store<Sinks>().trace) sink({iMessage, iCondition, iLine, iMethod, iSource});
 }
 
-void ZORESCTraceServices::DumpAt(const char* iMessage, const char* iCondition, int iLine, const char* iFunction,
-                                 const char* iFile)
+void ZORESCTraceServices::DumpAt(const char* iMessage, const char* iCondition, const ZORTracePlace& iPlace)
 {
   if (ZORSession::Store<Sinks>().trace)
-    DumpUnexpectedError(iMessage, iCondition, iLine, MethodOf(iFunction).c_str(), SourceOf(iFile).c_str());
+    DumpUnexpectedError(iMessage, iCondition, iPlace.line, MethodOf(iPlace.method).c_str(),
+                        SourceOf(iPlace.file).c_str());
 }
 
 void ZORESCTraceServices::SetTraceSink(TraceSink iSink)

@@ -42,6 +42,5 @@ HRESULT ZOREFluLegacyRigidBranch::MechanicalImportOfCurve(PLMIOmbVirtualObjectDe
                                                           PLMIOmbVirtualObjectDescriptor* ipVODSource,
                                                           ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve)
 {
-  return ZORImportLegacyCurve(*this, ipVODTarget, ipVODSource, osrCbuExRefCurve,
-                              "ZOREFluLegacyRigidBranch::MechanicalImportOfCurve");
+  return ZORImportLegacyCurve(*this, ipVODTarget, ipVODSource, osrCbuExRefCurve);
 }

@@ -47,9 +47,9 @@ HRESULT ControlPointsOf(const ZORIEbmRoutingElement* ipRoutingElement, ZOROmxLis
   return S_OK;
 }
 
-/// Traced under the step that asks.
-HRESULT EndsOf(const ZORIEbmRoutingElement* ipRoutingElement, Ends& oEnds, const char* zorTracedMethod)
+HRESULT EndsOf(const ZORIEbmRoutingElement* ipRoutingElement, Ends& oEnds, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
   ZOR_TRY(ControlPointsOf(ipRoutingElement, lControlPoints));
   const ZOROmxSR<ZORIEbmControlPoint> srFirstCP = lControlPoints.First();
@@ -60,10 +60,11 @@ HRESULT EndsOf(const ZORIEbmRoutingElement* ipRoutingElement, Ends& oEnds, const
   return S_OK;
 }
 
-/// Visits the route points of a spline in order, up to the first that fails. Traced under the step that asks.
+/// Visits the route points of a spline in order, up to the first that fails.
 template <class Visit>
-HRESULT ForEachRoutePoint(const ZORIGSMSpline& iSpline, Visit&& iVisit, const char* zorTracedMethod)
+HRESULT ForEachRoutePoint(const ZORIGSMSpline& iSpline, Visit&& iVisit, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   int iNbPoints = 0;
   ZOR_TRY(iSpline.GetSize(iNbPoints));
   for (int i = 1; i <= iNbPoints; ++i) {
@@ -113,15 +114,12 @@ HRESULT ZOREPspBranch::GetControlPoints(ZOROmxList<ZORIEbmControlPoint>& olContr
   m_KeepInStep();
   const ZOROmxQIPtr<ZORIGSMSpline> qiGSMSpline(this);
   ZOR_RETURN_IF(!qiGSMSpline, E_FAIL);
-  return ForEachRoutePoint(
-      *qiGSMSpline,
-      [&](const ZORIFluRoutePointInternal& iFluPoint) {
-        const ZOROmxSR<ZORIEbmControlPoint> srControlPoint = iFluPoint.GetControlPoint();
-        ZOR_RETURN_IF(!srControlPoint, E_FAIL);
-        olControlPoints.Append(srControlPoint);
-        return S_OK;
-      },
-      "ZOREPspBranch::GetControlPoints");
+  return ForEachRoutePoint(*qiGSMSpline, [&](const ZORIFluRoutePointInternal& iFluPoint) {
+    const ZOROmxSR<ZORIEbmControlPoint> srControlPoint = iFluPoint.GetControlPoint();
+    ZOR_RETURN_IF(!srControlPoint, E_FAIL);
+    olControlPoints.Append(srControlPoint);
+    return S_OK;
+  });
 }
 
 HRESULT ZOREPspBranch::GetRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& olRoutingElements) const
@@ -131,15 +129,12 @@ HRESULT ZOREPspBranch::GetRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& olR
   const ZOROmxQIPtr<ZORIGSMSpline> qiGSMSpline(this);
   ZOR_RETURN_IF(!qiGSMSpline, E_FAIL);
   ZOROmxBaseSet setRoutingElements;
-  ZOR_TRY(ForEachRoutePoint(
-      *qiGSMSpline,
-      [&](const ZORIFluRoutePointInternal& iFluPoint) {
-        const ZOROmxSR<ZORIEbmRoutingElement> srRE = iFluPoint.GetRoutingElement();
-        ZOR_RETURN_IF(!srRE, E_FAIL);
-        setRoutingElements.Add(srRE);
-        return S_OK;
-      },
-      "ZOREPspBranch::GetRoutingElements"));
+  ZOR_TRY(ForEachRoutePoint(*qiGSMSpline, [&](const ZORIFluRoutePointInternal& iFluPoint) {
+    const ZOROmxSR<ZORIEbmRoutingElement> srRE = iFluPoint.GetRoutingElement();
+    ZOR_RETURN_IF(!srRE, E_FAIL);
+    setRoutingElements.Add(srRE);
+    return S_OK;
+  }));
   if (setRoutingElements.IsEmpty()) return S_FALSE;
 
   // A routing element left out would shift the places of all those after it.
@@ -285,8 +280,7 @@ HRESULT ZOREPspBranch::MechanicalImportOfCurve(PLMIOmbVirtualObjectDescriptor* i
                                                PLMIOmbVirtualObjectDescriptor* ipVODSource,
                                                ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve)
 {
-  return ZORImportLegacyCurve(*this, ipVODTarget, ipVODSource, osrCbuExRefCurve,
-                              "ZOREPspBranch::MechanicalImportOfCurve");
+  return ZORImportLegacyCurve(*this, ipVODTarget, ipVODSource, osrCbuExRefCurve);
 }
 
 HRESULT ZOREPspBranch::GetClosestRoutingElement(const ZORMathPoint& iPoint,
@@ -380,7 +374,7 @@ HRESULT ZOREPspBranch::m_CheckPositionRE(const ZORIEbmRoutingElement* ipRoutingE
                                          bool& obContained, bool& obBefore) const
 {
   Ends ends;
-  ZOR_TRY(EndsOf(ipRoutingElement, ends, "ZOREPspBranch::m_CheckPositionRE"));
+  ZOR_TRY(EndsOf(ipRoutingElement, ends));
   double dFirst = 0.0;
   ZOR_TRY(m_GetRatioOf(ends.srFirst, dFirst));
   double dLast = dFirst;
@@ -400,7 +394,7 @@ HRESULT ZOREPspBranch::m_CheckBetweenTwoRE(ZORIEbmRoutingElement* ipLower, ZORIE
                                            Search& ioSearch) const
 {
   Ends lower;
-  ZOR_TRY(EndsOf(ipLower, lower, "ZOREPspBranch::m_CheckBetweenTwoRE"));
+  ZOR_TRY(EndsOf(ipLower, lower));
   ZOROmxList<ZORIEbmControlPoint> lUpperControlPoints;
   ZOR_TRY(ControlPointsOf(ipUpper, lUpperControlPoints));
   const ZOROmxSR<ZORIEbmControlPoint> srCPSecondRE = lUpperControlPoints.First();

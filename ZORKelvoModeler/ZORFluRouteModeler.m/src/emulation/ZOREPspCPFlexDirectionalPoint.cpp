@@ -91,7 +91,7 @@ void ZOREPspCPFlexDirectionalPoint::m_OnLengthChanged(ZORBaseUnknown* ipControlP
 
 ZOROmxSR<ZORIFluRoutePointInternal> ZOREPspCPFlexDirectionalPoint::m_GetRoutePointInternal() const
 {
-  return ZORFacetRoutePoint(this, "ZOREPspCPFlexDirectionalPoint::m_GetRoutePointInternal");
+  return ZORFacetRoutePoint(this);
 }
 
 /// Millimetres; 0 when it cannot be read.

@@ -24,7 +24,9 @@ int ZOREPspCPHolePortPoint::IsACPHolePortPoint(ZORBaseUnknown* ipObject, const I
 HRESULT ZOREPspCPHolePortPoint::GetRefAxis(ZOROmxSR<ZORBaseUnknown>& osrRefAxis) const
 {
   if (osrRefAxis) return E_INVALIDARG;
-  const HRESULT hr = ZORReadRefAxis(this, "ZOREPspCPHolePortPoint::m_GetRoutePointInternal", osrRefAxis);
+  // The route point is found as the other facets find theirs.
+  ZOR_TRACE_AS("ZOREPspCPHolePortPoint::m_GetRoutePointInternal");
+  const HRESULT hr = ZORReadRefAxis(this, osrRefAxis, ZOR_TRACE_HERE);
   if (hr == E_UNEXPECTED) return hr;
   return SUCCEEDED(hr) && osrRefAxis ? S_OK : E_FAIL;
 }
@@ -43,11 +45,10 @@ HRESULT ZOREPspCPHolePortPoint::GetRefPoint(ZOROmxSR<ZORIGSMPoint>& osrRefPoint)
 
 HRESULT ZOREPspCPHolePortPoint::GetPortAlignment(ZORMathVector& oAlignment) const
 {
-  return ZORReadPortVector(*this, ZORPortVector::Alignment, "ZOREPspCPHolePortPoint::GetPortAlignment", oAlignment);
+  return ZORReadPortVector(*this, ZORPortVector::Alignment, oAlignment);
 }
 
 HRESULT ZOREPspCPHolePortPoint::GetPortOrientation(ZORMathVector& oOrientation) const
 {
-  return ZORReadPortVector(*this, ZORPortVector::Orientation, "ZOREPspCPHolePortPoint::GetPortOrientation",
-                           oOrientation);
+  return ZORReadPortVector(*this, ZORPortVector::Orientation, oOrientation);
 }

@@ -168,7 +168,7 @@ HRESULT ZOREPspCPPassingPoint::SetRelativePosition(const ZORMathVector& iCoordin
 
 ZOROmxSR<ZORIFluRoutePointInternal> ZOREPspCPPassingPoint::m_GetRoutePointInternal() const
 {
-  return ZORFacetRoutePoint(this, "ZOREPspCPPassingPoint::m_GetRoutePointInternal");
+  return ZORFacetRoutePoint(this);
 }
 
 /// The spline of the branch that the route point belongs to.

@@ -17,7 +17,9 @@ int ZOREPspCPPortPoint::IsACPPortPoint(ZORBaseUnknown* ipObject, const IID&)
 HRESULT ZOREPspCPPortPoint::GetRefAxis(ZOROmxSR<ZORBaseUnknown>& osrRefAxis) const
 {
   if (osrRefAxis) return E_INVALIDARG;
-  const HRESULT hr = ZORReadRefAxis(this, "ZOREPspCPPortPoint::m_GetRoutePointInternal", osrRefAxis);
+  // The route point is found as the other facets find theirs.
+  ZOR_TRACE_AS("ZOREPspCPPortPoint::m_GetRoutePointInternal");
+  const HRESULT hr = ZORReadRefAxis(this, osrRefAxis, ZOR_TRACE_HERE);
   if (hr == E_UNEXPECTED) return hr;
   return osrRefAxis ? S_OK : S_FALSE;
 }
@@ -36,10 +38,10 @@ HRESULT ZOREPspCPPortPoint::GetRefPoint(ZOROmxSR<ZORIGSMPoint>& osrRefPoint) con
 
 HRESULT ZOREPspCPPortPoint::GetPortAlignment(ZORMathVector& oAlignment) const
 {
-  return ZORReadPortVector(*this, ZORPortVector::Alignment, "ZOREPspCPPortPoint::GetPortAlignment", oAlignment);
+  return ZORReadPortVector(*this, ZORPortVector::Alignment, oAlignment);
 }
 
 HRESULT ZOREPspCPPortPoint::GetPortOrientation(ZORMathVector& oOrientation) const
 {
-  return ZORReadPortVector(*this, ZORPortVector::Orientation, "ZOREPspCPPortPoint::GetPortOrientation", oOrientation);
+  return ZORReadPortVector(*this, ZORPortVector::Orientation, oOrientation);
 }

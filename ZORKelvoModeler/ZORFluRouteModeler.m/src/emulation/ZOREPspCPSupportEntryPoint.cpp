@@ -18,9 +18,7 @@ HRESULT ZOREPspCPSupportEntryPoint::GetSupportExitPoint(ZOROmxSR<ZORIEbmControlP
 {
   ZOR_RETURN_IF(osrSupportExitPoint, E_INVALIDARG);
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
-  if (const HRESULT hr = ZORSiblingControlPoints(this, lAllCPs, "ZOREPspCPSupportEntryPoint::GetSupportExitPoint");
-      FAILED(hr))
-    return hr;
+  if (const HRESULT hr = ZORSiblingControlPoints(this, lAllCPs); FAILED(hr)) return hr;
 
   osrSupportExitPoint = ZOROmxQIPtr<ZORIEbmControlPoint>(ZORFirstOfKind<ZORIEbmCPSupportExitPoint>(lAllCPs));
   return osrSupportExitPoint ? S_OK : S_FALSE;

@@ -19,9 +19,7 @@ HRESULT ZOREPspCPSupportExitPoint::GetSupportEntryPoint(ZOROmxSR<ZORIEbmControlP
 {
   ZOR_RETURN_IF(osrSupportEntryPoint, E_INVALIDARG);
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
-  if (const HRESULT hr = ZORSiblingControlPoints(this, lAllCPs, "ZOREPspCPSupportExitPoint::GetSupportEntryPoint");
-      FAILED(hr))
-    return hr;
+  if (const HRESULT hr = ZORSiblingControlPoints(this, lAllCPs); FAILED(hr)) return hr;
 
   osrSupportEntryPoint = ZOROmxQIPtr<ZORIEbmControlPoint>(ZORFirstOfKind<ZORIEbmCPSupportEntryPoint>(lAllCPs));
   return osrSupportEntryPoint ? S_OK : S_FALSE;

@@ -639,6 +639,5 @@ HRESULT ZOREPspRoutingElement::m_SetPointInformation(ZORIFluRoutePointInternal* 
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   qiBranch->GetBranchSet(srBranchSet);
   ZOR_RETURN_IF(!srBranchSet, E_FAIL);
-  return ZORMakeControlPoint(ipFluPoint, this, qiBranch, *srBranchSet, iucsPointType,
-                             "ZOREPspRoutingElement::m_SetPointInformation", "!srControlPointType");
+  return ZORMakeControlPoint(ipFluPoint, this, qiBranch, *srBranchSet, iucsPointType, "!srControlPointType");
 }

@@ -79,8 +79,8 @@ HRESULT ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint()
   ZOR_RETURN_IF(!qiFluPointIntDirPt, E_FAIL);
 
   hr = ZORMakeControlPoint(qiFluPointIntDirPt, qiRoutingElement, srPspBranch, *srBranchSet,
-                           ZOREbm::Enumere::ControlPointTypeEnum::FlexDirectionalPoint,
-                           "ZORFluPspEmulEbmAddRemoveDirPointMemento::m_RestoreDirPoint", "!srControlPointType");
+                           ZOREbm::Enumere::ControlPointTypeEnum::FlexDirectionalPoint, "!srControlPointType",
+                           ZOR_TRACE_HERE);
   if (FAILED(hr)) return hr;
   const ZORBaseUnknown_var qiPointUnkn(spDirPoint);
   ZOR_RETURN_IF(!qiPointUnkn, E_FAIL);

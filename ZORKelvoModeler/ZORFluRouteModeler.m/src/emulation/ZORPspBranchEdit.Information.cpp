@@ -28,7 +28,7 @@ HRESULT ZORPspBranchEdit::SetPointInformation(ZORIFluRoutePointInternal* ipFluPo
   const ZOROmxSR<ZORIEbmBranchSet> srBranchSet = m_GetBranchSet();
   if (!srBranchSet) return E_FAIL;
   return ZORMakeControlPoint(ipFluPoint, ipRoutingElement, srBranch, *srBranchSet, iusPointType,
-                             "ZORPspBranchEdit::SetPointInformation", "(((HRESULT)(hr)) < 0) || !srControlPointType");
+                             "(((HRESULT)(hr)) < 0) || !srControlPointType");
 }
 
 HRESULT ZORPspBranchEdit::SetRoutingElementInformation(ZORIEbmRoutingElement* ipRoutingElement,

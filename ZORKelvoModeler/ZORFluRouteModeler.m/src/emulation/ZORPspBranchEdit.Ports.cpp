@@ -27,42 +27,29 @@ struct Alignment {
   HRESULT orientation = S_OK;
 };
 
-HRESULT AlignmentOf(const ZORBaseUnknown* ipAxis, Alignment& oAlignment, const char* iMethod)
+HRESULT AlignmentOf(const ZORBaseUnknown* ipAxis, Alignment& oAlignment, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIL3dPort> qiPort(ipAxis);
-  if (!qiPort) {
-    ZORESCTraceServices::DumpAt("", "!qiPort", __LINE__, iMethod, __FILE__);
-    return E_FAIL;
-  }
+  ZOR_RETURN_IF(!qiPort, E_FAIL);
   qiPort->GetAlignment(oAlignment.srDirection);
-  if (!oAlignment.srDirection) {
-    ZORESCTraceServices::DumpAt("", "!srAlignment", __LINE__, iMethod, __FILE__);
-    return E_FAIL;
-  }
+  ZOR_RETURN_IF_TEXT(!oAlignment.srDirection, "!srAlignment", E_FAIL);
   oAlignment.orientation = qiPort->IsAlignmentReversed();
   return S_OK;
 }
 
 /// Marks the slice that starts at a point as one that ignores the branch's slack, as the builders do it inline.
-HRESULT IgnoreSlackAt(const ZORBaseUnknown* ipPoint, const char* iMethod)
+HRESULT IgnoreSlackAt(const ZORBaseUnknown* ipPoint, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiFluPointInt(ipPoint);
-  if (!qiFluPointInt) {
-    ZORESCTraceServices::DumpAt("", "!qiFluPointInt", __LINE__, iMethod, __FILE__);
-    return E_FAIL;
-  }
+  ZOR_RETURN_IF(!qiFluPointInt, E_FAIL);
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocalInfo(qiFluPointInt->GetControlPoint());
-  if (!qiLocalInfo) {
-    ZORESCTraceServices::DumpAt("", "!qiLocalInfo", __LINE__, iMethod, __FILE__);
-    return E_FAIL;
-  }
+  ZOR_RETURN_IF(!qiLocalInfo, E_FAIL);
   qiLocalInfo->AddLocalInformation();
   ZOROmxSR<ZORIKpxParm> srZadParamLocalInfo;
   qiLocalInfo->GetLocalInfoMode(srZadParamLocalInfo);
-  if (!srZadParamLocalInfo) {
-    ZORESCTraceServices::DumpAt("", "!srZadParamLocalInfo", __LINE__, iMethod, __FILE__);
-    return E_FAIL;
-  }
+  ZOR_RETURN_IF(!srZadParamLocalInfo, E_FAIL);
   srZadParamLocalInfo->Valuate(ZORUnicodeString(LocalMode::IgnoreSlack));
   return S_OK;
 }
@@ -125,7 +112,7 @@ HRESULT ZORPspBranchEdit::m_CreatePortRE(ZOREbmProxyCNXPort* ipProxy, bool iAtEn
   HRESULT hr = S_OK;
   if (bCreateDirPoint) {
     Alignment alignment;
-    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment, "ZORPspBranchEdit::m_CreatePortRE"));
+    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment));
     const ZOROmxSR<ZORBaseUnknown> srDirPoint = m_CreateDirectionalPoint(
         srPortPoint, alignment.srDirection, fields.length, alignment.orientation >= 0, ioRoutingElement);
     ZOR_RETURN_IF(!srDirPoint, E_FAIL);
@@ -152,7 +139,7 @@ HRESULT ZORPspBranchEdit::m_CreatePortRE(ZOREbmProxyCNXPort* ipProxy, bool iAtEn
   ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
   if (bCreateDirPoint) {
     ZOR_RETURN_IF(bCreateDirPoint && !qiLocalInfo, E_FAIL);
-    ZOR_TRY(IgnoreSlackAt(qiLocalInfo, "ZORPspBranchEdit::m_CreatePortRE"));
+    ZOR_TRY(IgnoreSlackAt(qiLocalInfo));
   }
   return S_OK;
 }
@@ -204,7 +191,7 @@ HRESULT ZORPspBranchEdit::m_CreateTwoPointsPortRE(ZOREbmProxyCNXTwoPointsPort* i
     const ZOROmxSR<ZORBaseUnknown>& srRefPoint = bOutermost ? srBUOffRef : srPortPoint;
     ZOR_RETURN_IF(!srRefPoint, E_FAIL);
     Alignment alignment;
-    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment, "ZORPspBranchEdit::m_CreateTwoPointsPortRE"));
+    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment));
     const ZOROmxSR<ZORBaseUnknown> srDirPoint = m_CreateDirectionalPoint(
         srRefPoint, alignment.srDirection, fields.length, alignment.orientation >= 0, ioRoutingElement);
     ZOR_RETURN_IF(!srDirPoint, E_FAIL);
@@ -239,7 +226,7 @@ HRESULT ZORPspBranchEdit::m_CreateHolePortRE(ZOREbmProxyREHolePort* ipProxy, int
   ZORListValZORBaseUnknown_var lPoints{srPortPoint};
   if (fields.withDirectionalPoint) {
     Alignment alignment;
-    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment, "ZORPspBranchEdit::m_CreateHolePortRE"));
+    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment));
     const ZOROmxSR<ZORBaseUnknown> srDirPoint1 = m_CreateDirectionalPoint(
         srPortPoint, alignment.srDirection, fields.length, alignment.orientation >= 0, ioRoutingElement);
     ZOR_RETURN_IF(!srDirPoint1, E_FAIL);
@@ -254,8 +241,7 @@ HRESULT ZORPspBranchEdit::m_CreateHolePortRE(ZOREbmProxyREHolePort* ipProxy, int
     ZOR_RETURN_IF(!spPoint, E_FAIL);
     hr = m_InsertPoint(srSpline, spPoint, p++);
     ZOR_RETURN_IF(FAILED(hr), hr);
-    if (fields.withDirectionalPoint && ZORComCmp(spPoint, lPoints.First()))
-      ZOR_TRY(IgnoreSlackAt(spPoint, "ZORPspBranchEdit::m_CreateHolePortRE"));
+    if (fields.withDirectionalPoint && ZORComCmp(spPoint, lPoints.First())) ZOR_TRY(IgnoreSlackAt(spPoint));
     // Both points of a hole take the tangent of its axis.
     hr = m_AddTangentDirection(srSpline, srPortPoint, p, fields.orientation);
     ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
@@ -294,7 +280,7 @@ HRESULT ZORPspBranchEdit::m_CreateTwoPointsHolePortRE(ZOREbmProxyRETwoPointsHole
   ZORListValZORBaseUnknown_var lPoints{srRefPoint1, srRefPoint2};
   if (fields.withDirectionalPoints) {
     Alignment alignment;
-    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment, "ZORPspBranchEdit::m_CreateTwoPointsHolePortRE"));
+    ZOR_TRY(AlignmentOf(srBUAxisRef, alignment));
     const ZOROmxSR<ZORBaseUnknown> srDirPoint1 = m_CreateDirectionalPoint(
         srRefPoint1, alignment.srDirection, fields.firstLength, alignment.orientation < 0, ioRoutingElement);
     ZOR_RETURN_IF(!srDirPoint1, E_FAIL);
@@ -311,7 +297,7 @@ HRESULT ZORPspBranchEdit::m_CreateTwoPointsHolePortRE(ZOREbmProxyRETwoPointsHole
     ZOR_RETURN_IF(!spPoint, E_FAIL);
     hr = m_InsertPoint(srSpline, spPoint, p++);
     ZOR_RETURN_IF(FAILED(hr), hr);
-    if (i < lPoints.Size()) ZOR_TRY(IgnoreSlackAt(lPoints[i], "ZORPspBranchEdit::m_CreateTwoPointsHolePortRE"));
+    if (i < lPoints.Size()) ZOR_TRY(IgnoreSlackAt(lPoints[i]));
     if (!ZORComCmp(lPoints[i], srPortPoint)) continue;
     hr = m_AddTangentDirection(srSpline, srPortPoint, p, iAfter);
     ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);

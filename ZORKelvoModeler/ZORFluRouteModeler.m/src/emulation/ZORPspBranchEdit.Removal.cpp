@@ -21,16 +21,14 @@ namespace REType = ZOREbm::Enumere::RoutingElementTypeEnum;
 namespace {
 
 /// The point feature of a control point, from its links.
-ZORBaseUnknown_var RoutePointOf(const ZORIEbmControlPoint* ipControlPoint, const char* iMethod)
+ZORBaseUnknown_var RoutePointOf(const ZORIEbmControlPoint* ipControlPoint, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiPointEmul(ipControlPoint);
-  if (!qiPointEmul) {
-    ZORESCTraceServices::DumpAt("", "!qiPointEmul", __LINE__, iMethod, __FILE__);
-    return nullptr;
-  }
+  ZOR_RETURN_IF(!qiPointEmul, nullptr);
   const ZOROmxIter<ZORBaseUnknown> lData = qiPointEmul->GetData(IID_ZORIFluRoutePointInternal);
   const ZORBaseUnknown_var srUnk = lData.IsEmpty() ? nullptr : lData.First().Get();
-  if (!srUnk) ZORESCTraceServices::DumpAt("", "!srUnk", __LINE__, iMethod, __FILE__);
+  ZOR_RETURN_IF(!srUnk, nullptr);
   return srUnk;
 }
 
@@ -125,7 +123,7 @@ HRESULT ZORPspBranchEdit::m_FillRemovalPoint(ZORIEbmRoutingElement* ipRoutingEle
   for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : lControlPoints) {
     const ZOROmxQIPtr<ZORIEbmCPPassingPoint> qiCPPassing(srControlPoint);
     ZOR_RETURN_IF(!qiCPPassing, E_FAIL);
-    const ZORBaseUnknown_var srUnk = RoutePointOf(srControlPoint, "ZORPspBranchEdit::m_FillRemovalPoint");
+    const ZORBaseUnknown_var srUnk = RoutePointOf(srControlPoint);
     if (!srUnk) return E_FAIL;
     (srContextMgr->IsMechanicalImport(srUnk) ? iolToRemove : iolToDelete).Append(srUnk);
   }
@@ -176,7 +174,7 @@ HRESULT ZORPspBranchEdit::m_FillRemovalPort(ZORIEbmRoutingElement* ipRoutingElem
       ZOR_RETURN_IF(!srRefAxis, E_FAIL);
       removeWhenImported(srRefAxis);
     }
-    const ZORBaseUnknown_var srUnk = RoutePointOf(srControlPoint, "ZORPspBranchEdit::m_FillRemovalPort");
+    const ZORBaseUnknown_var srUnk = RoutePointOf(srControlPoint);
     if (!srUnk) return E_FAIL;
     // A vertex of a body belongs to that body.
     if (!ZOROmxQIPtr<ZORIMfFvertex>(srUnk)) iolToDelete.Append(srUnk);
@@ -201,7 +199,7 @@ HRESULT ZORPspBranchEdit::m_FillRemovalSupport(ZORIEbmRoutingElement* ipRoutingE
   // they were made from.
   bool bDirectionCollected = false;
   for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : lControlPoints) {
-    const ZORBaseUnknown_var srUnk = RoutePointOf(srControlPoint, "ZORPspBranchEdit::m_FillRemovalSupport");
+    const ZORBaseUnknown_var srUnk = RoutePointOf(srControlPoint);
     if (!srUnk) return E_FAIL;
 
     if (const ZOROmxQIPtr<ZORIGSMTranslate> qiTranslate(srUnk); qiTranslate) {

@@ -20,41 +20,27 @@ bool ZORIsControlPointOfType(const ZORBaseUnknown* ipObject, const char* iType)
   return qiControlPoint && ZORTypeTextOf(*qiControlPoint).Compare(iType) != ZORUnicodeString::Different;
 }
 
-ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipFacet, const char* iMethod,
-                                                       const char* iFile, int iLine)
+ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipFacet, ZORTracePlace iCaller)
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiEmul(ipFacet);
-  if (!qiEmul) {
-    ZORESCTraceServices::DumpAt("", "!qiEmul", iLine, iMethod, iFile);
-    return nullptr;
-  }
+  ZOR_RETURN_IF(!qiEmul, nullptr);
   const ZOROmxIter<ZORBaseUnknown> lEmulData = qiEmul->GetData(IID_ZORIFluRoutePointInternal);
-  if (!lEmulData.Size()) {
-    ZORESCTraceServices::DumpAt("", "!lEmulData.Size()", iLine, iMethod, iFile);
-    return nullptr;
-  }
+  ZOR_RETURN_IF(!lEmulData.Size(), nullptr);
   return ZOROmxQIPtr<ZORIFluRoutePointInternal>(lEmulData.First());
 }
 
 HRESULT ZORSiblingControlPoints(const ZORBaseUnknown* ipControlPoint, ZOROmxList<ZORIEbmControlPoint>& olControlPoints,
-                                const char* iMethod, const char* iFile, int iLine)
+                                ZORTracePlace iCaller)
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIEbmControlPoint> qiCP(ipControlPoint);
-  if (!qiCP) {
-    ZORESCTraceServices::DumpAt("", "!qiCP", iLine, iMethod, iFile);
-    return E_UNEXPECTED;
-  }
+  ZOR_RETURN_IF(!qiCP, E_UNEXPECTED);
   ZOROmxSR<ZORIEbmRoutingElement> srRE;
   qiCP->GetRoutingElement(srRE);
-  if (!srRE) {
-    ZORESCTraceServices::DumpAt("", "!srRE", iLine, iMethod, iFile);
-    return E_FAIL;
-  }
+  ZOR_RETURN_IF(!srRE, E_FAIL);
   srRE->GetControlPoints(olControlPoints);
-  if (!olControlPoints.Size()) {
-    ZORESCTraceServices::DumpAt("", "!lAllCPs.Size()", iLine, iMethod, iFile);
-    return E_FAIL;
-  }
+  ZOR_RETURN_IF_TEXT(!olControlPoints.Size(), "!lAllCPs.Size()", E_FAIL);
   return S_OK;
 }
 
@@ -66,31 +52,25 @@ HRESULT ZORReadPortDirections(const ZORIMf3DAxisSystem& iAxis, ZORMathVector& oF
 
 HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
                             ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
-                            const ZORUnicodeString& iuPointType, const char* iMethod, const char* iNoTypeCondition,
-                            const char* iFile, int iLine)
+                            const ZORUnicodeString& iuPointType, const char* iNoTypeCondition, ZORTracePlace iCaller)
 {
-  // The checks are the caller's steps: they report as the caller would.
-  const auto fail = [&](const char* iCondition) {
-    ZORESCTraceServices::DumpAt("", iCondition, iLine, iMethod, iFile);
-    return E_FAIL;
-  };
-  constexpr const char* failedCall = "(((HRESULT)(hr)) < 0)";
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIEbmControlPoint> qiControlPoint(ZORNew<ZORPspControlPoint>());
-  if (!qiControlPoint) return fail("!qiControlPoint");
+  ZOR_RETURN_IF(!qiControlPoint, E_FAIL);
   HRESULT hr = ipFluPoint->SetControlPoint(qiControlPoint);
   if (SUCCEEDED(hr)) hr = ipFluPoint->SetRoutingElement(ipRoutingElement);
   if (SUCCEEDED(hr)) hr = ipFluPoint->SetBranch(ipBranch);
-  if (FAILED(hr)) return fail(failedCall);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
 
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiCtrlPointEmulated(qiControlPoint);
-  if (!qiCtrlPointEmulated) return fail("!qiCtrlPointEmulated");
+  ZOR_RETURN_IF(!qiCtrlPointEmulated, E_FAIL);
   hr = qiCtrlPointEmulated->SetData(IID_ZORIFluRoutePointInternal, {ipFluPoint});
-  if (FAILED(hr)) return fail(failedCall);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   ZOROmxSR<ZORIKpxParm> srControlPointType;
   hr = iBranchSet.GetVolatilEnumParm(ZOREbm::Enumere::Type::ControlPointTypeEnum, srControlPointType);
-  if (FAILED(hr) || !srControlPointType) return fail(iNoTypeCondition);
+  ZOR_RETURN_IF_TEXT(FAILED(hr) || !srControlPointType, iNoTypeCondition, E_FAIL);
   srControlPointType->Valuate(iuPointType);
   hr = qiCtrlPointEmulated->SetType(srControlPointType);
-  if (FAILED(hr)) return fail(failedCall);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   return S_OK;
 }

@@ -4,6 +4,7 @@
 #include "ZORIFluRoutePointInternal.h"
 #include "ZORIKpxParm.h"
 #include "ZORMath.h"
+#include "ZORTrace.h"
 
 // What the emulated objects keep asking of each other.
 
@@ -51,18 +52,14 @@ inline ZORMathVector ZORUnitOrFirstAxis(const ZORMathVector& iVector)
   return iVector / std::sqrt(dSquare);
 }
 
-/// The route point of the control point that a facet extends, through its link store. A failure is traced under the
-/// facet's method, from the caller's file.
-ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipFacet, const char* iMethod,
-                                                       const char* iFile = __builtin_FILE(),
-                                                       int iLine = __builtin_LINE());
+/// The route point of the control point that a facet extends, through its link store. A failure is traced at the
+/// caller's place.
+ZOROmxSR<ZORIFluRoutePointInternal> ZORFacetRoutePoint(const ZORBaseUnknown* ipFacet, ZORTracePlace iCaller = {});
 
-/// The control points of the routing element that holds a control point. Failures are traced under the given method,
-/// from the caller's file: E_UNEXPECTED when it is no control point, E_FAIL when it has no routing element or that
-/// holds none.
+/// The control points of the routing element that holds a control point. Failures are traced at the caller's place:
+/// E_UNEXPECTED when it is no control point, E_FAIL when it has no routing element or that holds none.
 HRESULT ZORSiblingControlPoints(const ZORBaseUnknown* ipControlPoint, ZOROmxList<ZORIEbmControlPoint>& olControlPoints,
-                                const char* iMethod, const char* iFile = __builtin_FILE(),
-                                int iLine = __builtin_LINE());
+                                ZORTracePlace iCaller = {});
 
 class ZORIMf3DAxisSystem;
 
@@ -74,9 +71,9 @@ class ZORIEbmBranchSet;
 class ZORIEbmRoutingElement;
 
 /// Gives a point feature a new control point of that type in the routing element, and links them all to the branch.
-/// Failures are traced under the given method, from the caller's file; a type parameter that the branch set refuses
-/// with the caller's own condition.
+/// Failures are traced at the caller's place; a type parameter that the branch set refuses with the caller's own
+/// condition.
 HRESULT ZORMakeControlPoint(ZORIFluRoutePointInternal* ipFluPoint, ZORIEbmRoutingElement* ipRoutingElement,
                             ZORIEbmBranch* ipBranch, const ZORIEbmBranchSet& iBranchSet,
-                            const ZORUnicodeString& iuPointType, const char* iMethod, const char* iNoTypeCondition,
-                            const char* iFile = __builtin_FILE(), int iLine = __builtin_LINE());
+                            const ZORUnicodeString& iuPointType, const char* iNoTypeCondition,
+                            ZORTracePlace iCaller = {});

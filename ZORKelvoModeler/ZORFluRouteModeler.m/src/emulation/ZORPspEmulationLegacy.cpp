@@ -8,21 +8,17 @@
 
 HRESULT ZORImportLegacyCurve(const ZORIEbmBranch& iBranch, PLMIOmbVirtualObjectDescriptor* ipVODTarget,
                              PLMIOmbVirtualObjectDescriptor* ipVODSource, ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve,
-                             const char* iMethod, const char* iFile, int iLine)
+                             ZORTracePlace iCaller)
 {
-  const auto refused = [&](const char* iCondition, HRESULT iResult) {
-    ZORESCTraceServices::DumpAt("", iCondition, iLine, iMethod, iFile);
-    return iResult;
-  };
-  if (!ipVODTarget || !ipVODSource || osrCbuExRefCurve)
-    return refused("!ipVODTarget || !ipVODSource || osrCbuExRefCurve", E_INVALIDARG);
+  ZOR_TRACE_AT_CALLER(iCaller);
+  ZOR_RETURN_IF(!ipVODTarget || !ipVODSource || osrCbuExRefCurve, E_INVALIDARG);
   const HRESULT hr = ipVODSource->SetTarget(iBranch.GetImpl());
-  if (FAILED(hr)) return refused("(((HRESULT)(hr)) < 0)", hr);
+  ZOR_RETURN_IF(FAILED(hr), hr);
 
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   ZOR_TRY(iBranch.GetBranchSet(srBranchSet));
   const ZOROmxQIPtr<ZORIFluContextManager> qiContextManager(srBranchSet);
-  if (!qiContextManager) return refused("!qiContextManager", E_FAIL);
+  ZOR_RETURN_IF(!qiContextManager, E_FAIL);
   const HRESULT hrImport = qiContextManager->MechanicalImport(ipVODTarget, ipVODSource, osrCbuExRefCurve);
   if (SUCCEEDED(hrImport) && !osrCbuExRefCurve) return E_FAIL;
   return hrImport;

@@ -2,15 +2,15 @@
 
 #include "ZORIEbmBranch.h"
 #include "ZORISpecObject.h"
+#include "ZORTrace.h"
 
 // What the branches of legacy routes share.
 
 /// Imports a legacy curve, seen through the source descriptor, into the target's part through its branch set's
-/// context manager. E_FAIL for an import that gives nothing. Failures are traced under the given method, from the
-/// caller's file.
+/// context manager. E_FAIL for an import that gives nothing. Failures are traced at the caller's place.
 HRESULT ZORImportLegacyCurve(const ZORIEbmBranch& iBranch, PLMIOmbVirtualObjectDescriptor* ipVODTarget,
                              PLMIOmbVirtualObjectDescriptor* ipVODSource, ZOROmxSR<ZORBaseUnknown>& osrCbuExRefCurve,
-                             const char* iMethod, const char* iFile = __builtin_FILE(), int iLine = __builtin_LINE());
+                             ZORTracePlace iCaller = {});
 
 /// The first father of a feature that holds a legacy route; null when it has none.
 ZORISpecObject_var ZORMainSweepAbove(const ZORBaseUnknown* ipFeature);

@@ -3,9 +3,10 @@
 #include "ZORIL3gGeomPoints.h"
 #include "ZORTrace.h"
 
-HRESULT ZORReadRefAxis(const ZORBaseUnknown* ipFacet, const char* iMethod, ZOROmxSR<ZORBaseUnknown>& osrRefAxis)
+HRESULT ZORReadRefAxis(const ZORBaseUnknown* ipFacet, ZOROmxSR<ZORBaseUnknown>& osrRefAxis, ZORTracePlace iCaller)
 {
-  const ZOROmxQIPtr<ZORIL3gGeomPortPoint> qiGeomPortPoint(ZORFacetRoutePoint(ipFacet, iMethod));
+  ZOR_TRACE_AT_CALLER(iCaller);
+  const ZOROmxQIPtr<ZORIL3gGeomPortPoint> qiGeomPortPoint(ZORFacetRoutePoint(ipFacet, ZOR_TRACE_HERE));
   if (!qiGeomPortPoint) return E_UNEXPECTED;
   ZOROmxSR<ZORISpecObject> srAxis;
   const HRESULT hr = qiGeomPortPoint->GetPortAxis(srAxis);
@@ -13,18 +14,15 @@ HRESULT ZORReadRefAxis(const ZORBaseUnknown* ipFacet, const char* iMethod, ZOROm
   return hr;
 }
 
-HRESULT ZORReadPortVector(const ZOREbmCPOnPort& iFacet, ZORPortVector iWhich, const char* iMethod,
-                          ZORMathVector& oVector, const char* iFile, int iLine)
+HRESULT ZORReadPortVector(const ZOREbmCPOnPort& iFacet, ZORPortVector iWhich, ZORMathVector& oVector,
+                          ZORTracePlace iCaller)
 {
-  const auto fail = [&](const char* iCondition, HRESULT iResult) {
-    ZORESCTraceServices::DumpAt("", iCondition, iLine, iMethod, iFile);
-    return iResult;
-  };
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOROmxSR<ZORBaseUnknown> srRefAxis;
   iFacet.GetRefAxis(srRefAxis);
-  if (!srRefAxis) return fail("!srRefAxis", E_UNEXPECTED);
+  ZOR_RETURN_IF(!srRefAxis, E_UNEXPECTED);
   const ZORIMf3DAxisSystem_var qiAxis(srRefAxis);
-  if (!qiAxis) return fail("!qiAxis", E_FAIL);
+  ZOR_RETURN_IF(!qiAxis, E_FAIL);
 
   // An axis system that cannot be read fails, rather than pass for one along x.
   ZORMathVector first;

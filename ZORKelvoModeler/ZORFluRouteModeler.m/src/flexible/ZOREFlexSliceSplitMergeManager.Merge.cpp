@@ -24,9 +24,10 @@ bool IsLengthMode(const ZORIFluFlexibleRouteReference& iRoute, const ZORUnicodeS
   return iuBuildMode == (iRoute.IsEbmData() ? FlexBuildModeEnum::BMLength : "Length");
 }
 
-HRESULT ReadBuildMode(const ZORIFluFlexibleRouteReference& iRoute, const char* zorTracedMethod,
-                      ZORUnicodeString& ouBuildMode)
+HRESULT ReadBuildMode(const ZORIFluFlexibleRouteReference& iRoute, ZORUnicodeString& ouBuildMode,
+                      ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOROmxSR<ZORIKpxParm> srBuildMode;
   const HRESULT hr = iRoute.GetBuildModeValue(srBuildMode);
   ZOR_RETURN_IF(FAILED(hr) || !srBuildMode, E_FAIL);
@@ -153,7 +154,7 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_PreProcess_RemoveRE()
   hr = m_GetSliceInfo(next.srStart, uNextSiceLocalInfoMode, dNextValue);
   ZOR_RETURN_IF(FAILED(hr) || uNextSiceLocalInfoMode.IsEmpty(), E_FAIL);
   ZORUnicodeString uBuilMode;
-  ZOR_TRY(ReadBuildMode(*qiFlexRef, RemovingElement, uBuilMode));
+  ZOR_TRY(ReadBuildMode(*qiFlexRef, uBuilMode));
   ZOR_RETURN_IF(uBuilMode.IsEmpty(), E_FAIL);
 
   const ZORFlexSliceRules::Outcome merged =
@@ -184,7 +185,7 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_PreProcess_RemoveDP()
   const ZORIFluFlexibleRouteReference_var qiFlexRef(this);
   ZOR_RETURN_IF(!qiFlexRef, E_INVALIDARG);
   ZORUnicodeString uBuildMode;
-  ZOR_TRY(ReadBuildMode(*qiFlexRef, RemovingPoint, uBuildMode));
+  ZOR_TRY(ReadBuildMode(*qiFlexRef, uBuildMode));
 
   // The removal of a directional point knows length build mode by the legacy text alone, on either kind of data.
   if (uBuildMode == "Length" && uMode != LocalInfoModeEnum::IgnoreSlack) {

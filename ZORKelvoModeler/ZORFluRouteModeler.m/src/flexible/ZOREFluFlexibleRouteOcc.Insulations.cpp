@@ -53,31 +53,27 @@ HRESULT ListInsulationsAt(const ZORIL3dInsulatedRoute& iRoute, const ZORBaseUnkn
   return hr;
 }
 
-/// The operation under which a reconnection reports its checks; none keeps them silent.
-struct ReconnectReport {
-  const char* pMethod = nullptr;
-  bool bInsulationQuery = true; ///< whether an insulation that is no route is reported
-};
+/// Which checks of a reconnection report, at its caller's place: none, all, or all but the query of the insulation.
+enum class ReconnectReport { None, All, AllButInsulationQuery };
 
 /// Moves the end of the insulation onto the control point of the route, and on by the offset (metres) if given.
 HRESULT Reconnect(const InsulationEnd& iEnd, const ZORBaseUnknown* ipCP, const ZORBaseUnknown* ipRoute,
-                  const double* ipOffset = nullptr, const ReconnectReport& iReport = {})
+                  const double* ipOffset = nullptr, ReconnectReport iReport = ReconnectReport::None,
+                  ZORTracePlace iCaller = {})
 {
-  [[maybe_unused]] const char* const zorTracedMethod = iReport.pMethod;
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIL3dInsulationRoute> qiInsulation(iEnd.spInsulation);
   if (!qiInsulation) {
-    if (iReport.pMethod && iReport.bInsulationQuery) ZOR_TRACE("!qiInsulation");
+    if (iReport == ReconnectReport::All) ZOR_TRACE("!qiInsulation");
     return E_FAIL;
   }
   const ZORBaseUnknown* srInsulationExtremity = iEnd.spExtremity;
   if (!srInsulationExtremity) {
-    if (iReport.pMethod) ZOR_TRACE("!srInsulationExtremity");
+    if (iReport != ReconnectReport::None) ZOR_TRACE("!srInsulationExtremity");
     return E_FAIL;
   }
   return qiInsulation->ReconnectExtremity(srInsulationExtremity, ipCP, ipRoute, ipOffset);
 }
-
-constexpr ReconnectReport replaceReport{"ZOREFluFlexibleRouteOcc::ReplaceRoutingElement"};
 
 HRESULT ReconnectAll(const InsulationEnds& iEnds, const ZORBaseUnknown* ipCP, const ZORBaseUnknown* ipRoute)
 {
@@ -228,7 +224,7 @@ HRESULT ReconnectReplaced(const ZORIFluFlexibleRouteOccHelper& iHelper,
     for (const ReplacedEnd& replaced : iReplaced) {
       if (!toSupport(replaced)) continue;
       const ZORIEbmControlPoint* pPoint = replaced.supportPoint == SupportEntry ? srSupportEntryCP : srSupportExitCP;
-      ZOR_TRY(Reconnect(replaced.end, pPoint, ipRoute, &dOffset, replaceReport));
+      ZOR_TRY(Reconnect(replaced.end, pPoint, ipRoute, &dOffset, ReconnectReport::All, ZOR_TRACE_HERE));
     }
   }
   for (const ZOROmxSR<ZORIEbmControlPoint>& qiUnkTargetCP : ilNewPoints) {
@@ -238,7 +234,7 @@ HRESULT ReconnectReplaced(const ZORIFluFlexibleRouteOccHelper& iHelper,
     const bool bRouteEnd = IsRouteEnd(iHelper, qiUnkTargetCP, hr);
     for (const ReplacedEnd& replaced : iReplaced) {
       if (toSupport(replaced) || (replaced.bRouteEnd && !bRouteEnd)) continue;
-      ZOR_TRY(Reconnect(replaced.end, qiUnkTargetCP, ipRoute, nullptr, replaceReport));
+      ZOR_TRY(Reconnect(replaced.end, qiUnkTargetCP, ipRoute, nullptr, ReconnectReport::All, ZOR_TRACE_HERE));
     }
   }
   return S_OK;
@@ -293,7 +289,7 @@ HRESULT ZOREFluFlexibleRouteOcc::AddConnection(ZOREbmProxyCNXCommon* ipConnectio
     if (!IsRouteEnd(*qiFlexRoutOCCHelper, qiUnkCP, hr)) continue;
     // The last insulation first, as the route lists them.
     for (auto end = at.ends.rbegin(); end != at.ends.rend(); ++end) {
-      hr = Reconnect(*end, qiUnkCP, this, nullptr, {"ZOREFluFlexibleRouteOcc::AddConnection", false});
+      hr = Reconnect(*end, qiUnkCP, this, nullptr, ReconnectReport::AllButInsulationQuery);
       ZOR_RETURN_IF(FAILED(hr), hr);
     }
   }

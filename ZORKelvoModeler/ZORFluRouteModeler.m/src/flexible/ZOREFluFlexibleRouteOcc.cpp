@@ -79,7 +79,7 @@ HRESULT ZOREFluFlexibleRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexi
   ZOROmxSR<ZORIPLMNavReference> srReference;
   if (!qiOccurrence || FAILED(qiOccurrence->GetRelatedReference(srReference)) || !srReference) return E_FAIL;
 
-  ZOR_TRY(ZORLoadShapeForEdit(*srReference, "ZOREFluFlexibleRouteOcc::GetFlexibleRouteReference"));
+  ZOR_TRY(ZORLoadShapeForEdit(*srReference));
 
   ZOROmxSR<ZORIFluFlexibleRouteReference> srFlexibleRouteRef =
       ZORApplExtensionOf<ZORIFluFlexibleRouteReference>(srReference, ZORApplicationOf(srReference));

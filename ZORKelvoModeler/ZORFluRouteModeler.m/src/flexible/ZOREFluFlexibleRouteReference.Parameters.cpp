@@ -69,11 +69,11 @@ constexpr int lengthRank = 3;
 using GeometryGetter = HRESULT (ZOREbmBranchGeoFlexible::*)(ZOROmxSR<ZORIKpxParm>&) const;
 
 /// Reads a parameter from the branch's geometry, chosen by the branch's type. E_FAIL when the branch is rigid or its
-/// type cannot be read. The checks are the calling operation's: they report at its place.
+/// type cannot be read.
 HRESULT DispatchToGeometry(const ZORIEbmBranch* ipBranch, const ZORUnicodeString& iuBranchType, GeometryGetter iGet,
-                           ZOROmxSR<ZORIKpxParm>& osrParm, const ZORTracePlace& iPlace)
+                           ZOROmxSR<ZORIKpxParm>& osrParm, ZORTracePlace iCaller = {})
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   if (2 == iuBranchType.Compare(BranchType::FlexCurveBNX)) {
     const ZOROmxQIPtr<ZORIEbmBranchGeoFlexibleBNX> qiBranchGeoFlexBNX(ipBranch);
     ZOR_RETURN_IF(!qiBranchGeoFlexBNX, E_FAIL);
@@ -90,24 +90,20 @@ HRESULT DispatchToGeometry(const ZORIEbmBranch* ipBranch, const ZORUnicodeString
 }
 
 /// Runs an obstacle operation on the branch set of a branch of the newer model, else on the legacy curve's obstacles.
-/// The checks are the caller's steps: they report under its method.
 template <class OnBranchSet, class OnLegacy>
-HRESULT OnObstacles(const ZOROmxSR<ZORIEbmBranch>& iBranch, bool ibEbmData, const char* iMethod,
-                    OnBranchSet&& iOnBranchSet, OnLegacy&& iOnLegacy, int iLine = __builtin_LINE())
+HRESULT OnObstacles(const ZOROmxSR<ZORIEbmBranch>& iBranch, bool ibEbmData, OnBranchSet&& iOnBranchSet,
+                    OnLegacy&& iOnLegacy, ZORTracePlace iCaller = {})
 {
-  const auto fail = [&](const char* iCondition, HRESULT iResult) {
-    ZORESCTraceServices::DumpAt("", iCondition, iLine, iMethod, __FILE__);
-    return iResult;
-  };
+  ZOR_TRACE_AT_CALLER(iCaller);
   if (ibEbmData) {
-    if (!iBranch) return fail("!srBranch", E_FAIL);
+    ZOR_RETURN_IF_TEXT(!iBranch, "!srBranch", E_FAIL);
     ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
     const HRESULT hr = iBranch->GetBranchSet(srBranchSet);
-    if (FAILED(hr) || !srBranchSet) return fail("(((HRESULT)(hr)) < 0) || !srBranchSet", E_FAIL);
+    ZOR_RETURN_IF(FAILED(hr) || !srBranchSet, E_FAIL);
     return iOnBranchSet(*srBranchSet);
   }
   const ZOROmxQIPtr<ZORIFluBNXObstacles> qiObstacles(iBranch);
-  if (!qiObstacles) return fail("!qiObstacles", E_UNEXPECTED);
+  ZOR_RETURN_IF(!qiObstacles, E_UNEXPECTED);
   return iOnLegacy(*qiObstacles);
 }
 
@@ -116,29 +112,28 @@ HRESULT OnObstacles(const ZOROmxSR<ZORIEbmBranch>& iBranch, bool ibEbmData, cons
 HRESULT ZOREFluFlexibleRouteReference::GetInputBendRadius(ZOROmxSR<ZORIKpxParm>& osrRadius) const
 {
   if (!m_bEbmData) return m_GetFlexCurveFeatureAttribute("PspCrvMinBendRadius", osrRadius);
-  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetInputBendRadius, osrRadius,
-                            ZOR_TRACE_HERE);
+  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetInputBendRadius, osrRadius);
 }
 
 HRESULT ZOREFluFlexibleRouteReference::GetComputedBendRadius(ZOROmxSR<ZORIKpxParm>& osrRadius) const
 {
   if (!m_bEbmData) return S_FALSE;
   return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetComputedBendRadius,
-                            osrRadius, ZOR_TRACE_HERE);
+                            osrRadius);
 }
 
 HRESULT ZOREFluFlexibleRouteReference::GetBuildModeValue(ZOROmxSR<ZORIKpxParm>& osrBuildMode) const
 {
   if (!m_bEbmData) return m_GetFlexCurveFeatureAttribute("PspCrvBuildMethod", osrBuildMode);
-  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetBuildModeValue, osrBuildMode,
-                            ZOR_TRACE_HERE);
+  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetBuildModeValue,
+                            osrBuildMode);
 }
 
 HRESULT ZOREFluFlexibleRouteReference::GetInputGlobalSlack(ZOROmxSR<ZORIKpxParm>& osrSlack) const
 {
   if (m_bEbmData)
-    return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetInputGlobalSlack, osrSlack,
-                              ZOR_TRACE_HERE);
+    return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetInputGlobalSlack,
+                              osrSlack);
   ZOROmxSR<ZORIKpxParm> srSlack;
   ZOR_TRY(m_GetFlexCurveFeatureAttribute("PspCrvSlack", srSlack));
   ZOR_TRY(m_SetVolatilePositiveRange(srSlack));
@@ -149,8 +144,7 @@ HRESULT ZOREFluFlexibleRouteReference::GetInputGlobalSlack(ZOROmxSR<ZORIKpxParm>
 HRESULT ZOREFluFlexibleRouteReference::GetComputedGlobalSlack(ZOROmxSR<ZORIKpxParm>& osrSlack) const
 {
   if (m_bEbmData)
-    return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetComputedSlack, osrSlack,
-                              ZOR_TRACE_HERE);
+    return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetComputedSlack, osrSlack);
   ZOROmxSR<ZORIKpxParm> srSlack;
   ZOR_TRY(m_GetFlexCurveFeatureAttribute("PspCrvSlackOUT", srSlack));
   ZOR_TRY(m_SetVolatilePositiveRange(srSlack));
@@ -161,8 +155,8 @@ HRESULT ZOREFluFlexibleRouteReference::GetComputedGlobalSlack(ZOROmxSR<ZORIKpxPa
 HRESULT ZOREFluFlexibleRouteReference::GetInputLength(ZOROmxSR<ZORIKpxParm>& osrLength) const
 {
   if (!m_bEbmData) return m_GetFlexCurveFeatureAttribute("PspCrvLength", osrLength);
-  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetInputGlobalLength, osrLength,
-                            ZOR_TRACE_HERE);
+  return DispatchToGeometry(m_GetBranch(), m_GetBranchType(), &ZOREbmBranchGeoFlexible::GetInputGlobalLength,
+                            osrLength);
 }
 
 HRESULT ZOREFluFlexibleRouteReference::GetComputedLength(ZOROmxSR<ZORIKpxParm>& osrLength) const
@@ -520,8 +514,7 @@ HRESULT ZOREFluFlexibleRouteReference::SetObstacles(ZOROmxList<PLMIOmbVirtualObj
   ZOR_RETURN_IF(!m_pBranchWR, E_UNEXPECTED);
   ZOR_RETURN_IF(ilVODObstacles.IsEmpty(), E_INVALIDARG);
   const HRESULT hr = OnObstacles(
-      m_GetBranch(), m_bEbmData, "ZOREFluFlexibleRouteReference::SetObstacles",
-      [&](ZORIEbmBranchSet& iBranchSet) { return iBranchSet.SetObstacles(ilVODObstacles); },
+      m_GetBranch(), m_bEbmData, [&](ZORIEbmBranchSet& iBranchSet) { return iBranchSet.SetObstacles(ilVODObstacles); },
       [&](ZORIFluBNXObstacles& iObstacles) { return iObstacles.SetObstacles(ilVODObstacles); });
   ZOR_RETURN_IF(FAILED(hr), hr);
   return S_OK;
@@ -532,8 +525,7 @@ HRESULT ZOREFluFlexibleRouteReference::GetObstacles(ZOROmxList<PLMIOmbVirtualObj
   ZOR_RETURN_IF(!m_pBranchWR, E_UNEXPECTED);
   ZOR_RETURN_IF(!olVODObstacles.IsEmpty(), E_INVALIDARG);
   const HRESULT hr = OnObstacles(
-      m_GetBranch(), m_bEbmData, "ZOREFluFlexibleRouteReference::GetObstacles",
-      [&](ZORIEbmBranchSet& iBranchSet) { return iBranchSet.GetObstacles(olVODObstacles); },
+      m_GetBranch(), m_bEbmData, [&](ZORIEbmBranchSet& iBranchSet) { return iBranchSet.GetObstacles(olVODObstacles); },
       [&](ZORIFluBNXObstacles& iObstacles) { return iObstacles.GetObstacles(olVODObstacles); });
   ZOR_RETURN_IF(FAILED(hr), hr);
   return S_OK;
@@ -543,8 +535,7 @@ HRESULT ZOREFluFlexibleRouteReference::ResetObstacles() const
 {
   ZOR_RETURN_IF(!m_pBranchWR, E_UNEXPECTED);
   const HRESULT hr = OnObstacles(
-      m_GetBranch(), m_bEbmData, "ZOREFluFlexibleRouteReference::ResetObstacles",
-      [&](ZORIEbmBranchSet& iBranchSet) { return iBranchSet.ResetObstacles(); },
+      m_GetBranch(), m_bEbmData, [&](ZORIEbmBranchSet& iBranchSet) { return iBranchSet.ResetObstacles(); },
       [&](ZORIFluBNXObstacles& iObstacles) { return iObstacles.CleanData(); });
   ZOR_RETURN_IF(FAILED(hr), hr);
   return S_OK;

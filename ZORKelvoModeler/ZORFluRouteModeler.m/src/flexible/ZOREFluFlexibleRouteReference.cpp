@@ -89,8 +89,7 @@ HRESULT ZOREFluFlexibleRouteReference::m_GetRepReference(ZORIPLMNavReference* ip
                                                          ZOROmxSR<ZORIPLMNavRepReference>& osrNavRepReference) const
 {
   ZOR_RETURN_IF(!ipINavReference || osrNavRepReference, E_INVALIDARG);
-  return ZORSoleRepresentation(*ipINavReference, osrRepInst, osrNavRepReference,
-                               "ZOREFluFlexibleRouteReference::m_GetRepReference");
+  return ZORSoleRepresentation(*ipINavReference, osrRepInst, osrNavRepReference);
 }
 
 ZOROmxSR<ZORIEbm3DShapeBranch> ZOREFluFlexibleRouteReference::m_Get3DShapeBranch() const
@@ -433,8 +432,7 @@ HRESULT ZOREFluFlexibleRouteReference::ReplacePoint(ZORISpecObject_var iPoint, i
   ZOR_TRY(m_ReadLegacySpline(srBranch, lFormer));
   const HRESULT hr = srIntegration->ReplacePoint(iPoint, iIndex);
   if (!srBranch || lFormer.IsEmpty()) return hr;
-  const HRESULT hrFollowed = ZORHandOverThePlaceOnTheSpline(srBranch, lFormer, SUCCEEDED(hr) ? iPoint.Get() : nullptr,
-                                                            "ZOREFluFlexibleRouteReference::ReplacePoint");
+  const HRESULT hrFollowed = ZORHandOverThePlaceOnTheSpline(srBranch, lFormer, SUCCEEDED(hr) ? iPoint.Get() : nullptr);
   ZOR_RETURN_IF(SUCCEEDED(hr) && FAILED(hrFollowed), E_FAIL);
   return hr;
 }

@@ -33,7 +33,7 @@ HRESULT ZOREFluFlexibleRouteReferenceHelper::m_EnsureRouteIsLoaded() const
   ZOROmxSR<ZORIPLMNavReference> srNavRef;
   ZORYraExtServices::QueryBaseObject(GetImpl(), ZORIPLMNavReference::ClassId(), srNavRef.VoidOut());
   ZOR_RETURN_IF(!srNavRef, E_FAIL);
-  return ZORLoadShapeForEdit(*srNavRef, "ZOREFluFlexibleRouteReferenceHelper::m_EnsureRouteIsLoaded");
+  return ZORLoadShapeForEdit(*srNavRef);
 }
 
 int ZOREFluFlexibleRouteReferenceHelper::SizeControlPoints()

@@ -40,7 +40,7 @@ HRESULT ZOREFluRouteOcc::GetFlexibleRouteReference(ZOROmxSR<ZORIFluFlexibleRoute
   ZOROmxSR<ZORIPLMNavReference> srReference;
   if (FAILED(qiOccurrence->GetRelatedReference(srReference)) || !srReference) return E_FAIL;
 
-  ZOR_TRY(ZORLoadShapeForEdit(*srReference, "ZOREFluRouteOcc::GetFlexibleRouteReference"));
+  ZOR_TRY(ZORLoadShapeForEdit(*srReference));
 
   const ZORIYraObject_var qiObject(srReference);
   if (!qiObject) return E_FAIL;

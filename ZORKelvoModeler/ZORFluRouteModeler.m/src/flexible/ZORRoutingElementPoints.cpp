@@ -231,8 +231,9 @@ namespace {
 /// Fills a gap that a replaced point left in its routing element with the newcomer. S_FALSE when there is none to
 /// fill.
 HRESULT FillTheGap(ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone, ZORIFluRoutePointInternal& iNewcomer,
-                   const char* iMethod, const char* iFile, int iLine)
+                   ZORTracePlace iCaller)
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   if (iGone.Size() != 1) return S_FALSE;
   ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement;
   ZOR_TRY(ElementOf(iGone.List().First(), qiElement));
@@ -249,8 +250,8 @@ HRESULT FillTheGap(ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone, ZORIFluR
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
   if (FAILED(ipBranch->GetBranchSet(srBranchSet)) || !srBranchSet) return E_FAIL;
   ZOR_TRY(ZORMakeControlPoint(&iNewcomer, qiRoutingElement, ipBranch, *srBranchSet,
-                              ZOREbm::Enumere::ControlPointTypeEnum::PassingPoint, iMethod, "!srControlPointType",
-                              iFile, iLine));
+                              ZOREbm::Enumere::ControlPointTypeEnum::PassingPoint, "!srControlPointType",
+                              ZOR_TRACE_HERE));
 
   ZOROmxIter<ZORBaseUnknown> lHandedOver = lListed;
   lHandedOver[iPlace] = &iNewcomer;
@@ -261,16 +262,16 @@ HRESULT FillTheGap(ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone, ZORIFluR
 } // namespace
 
 HRESULT ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer,
-                                       const ZORISpecObject* ipNewcomer, const char* iMethod, const char* iFile,
-                                       int iLine)
+                                       const ZORISpecObject* ipNewcomer, ZORTracePlace iCaller)
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOROmxBaseSet setGone;
   ZOR_TRY(PointsOffTheSpline(ipBranch, ilFormer, setGone));
   if (!ipNewcomer) return ForgetPoints(ipBranch, setGone);
   const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiNewcomer(ipNewcomer);
   if (!qiNewcomer) return E_FAIL;
   const CacheState before = StateOf(*qiNewcomer);
-  const HRESULT hrFilled = FillTheGap(ipBranch, setGone, *qiNewcomer, iMethod, iFile, iLine);
+  const HRESULT hrFilled = FillTheGap(ipBranch, setGone, *qiNewcomer, ZOR_TRACE_HERE);
   ZOR_TRY(hrFilled);
   if (hrFilled == S_FALSE) ZOR_TRY(ForgetPoints(ipBranch, setGone));
   // The newcomer's cache is recorded also when the initialisation fails half-way: the undo of the command must find

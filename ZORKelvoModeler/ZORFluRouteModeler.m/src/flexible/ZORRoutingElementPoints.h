@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZORISpecObject.h"
+#include "ZORTrace.h"
 
 class ZORIEbmBranch;
 
@@ -22,8 +23,7 @@ HRESULT ZORForgetPointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORList
 /// When the one that left stood between two points of its routing element, the newcomer takes its place in that
 /// element as a passing point, so that the element's points stay a run of the spline; otherwise the newcomer is left to
 /// the initialisation, which then runs. The newcomer's new cache is recorded for undo: a point that comes back from an
-/// earlier life on the spline had lost the old one. A failure to emulate it is traced under the given method, from the
-/// caller's file. Failures as above.
+/// earlier life on the spline had lost the old one. A failure to emulate it is traced at the caller's place. Failures
+/// as above.
 HRESULT ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer,
-                                       const ZORISpecObject* ipNewcomer, const char* iMethod,
-                                       const char* iFile = __builtin_FILE(), int iLine = __builtin_LINE());
+                                       const ZORISpecObject* ipNewcomer, ZORTracePlace iCaller = {});

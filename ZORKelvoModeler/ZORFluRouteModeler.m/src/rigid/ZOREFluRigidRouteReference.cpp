@@ -62,8 +62,7 @@ HRESULT ZOREFluRigidRouteReference::m_GetRepReference(const ZORIPLMNavReference*
                                                       ZOROmxSR<ZORIPLMNavRepInstance>& osrInstance,
                                                       ZOROmxSR<ZORIPLMNavRepReference>& osrNavRepReference) const
 {
-  return ZORSoleRepresentation(*ipReference, osrInstance, osrNavRepReference,
-                               "ZOREFluRigidRouteReference::m_GetRepReference");
+  return ZORSoleRepresentation(*ipReference, osrInstance, osrNavRepReference);
 }
 
 ZOROmxSR<ZORIEbm3DShapeBranch> ZOREFluRigidRouteReference::m_Get3DShapeBranch() const

@@ -1,38 +1,25 @@
 #include "ZORRouteRepresentation.h"
 
 #include "ZORIRepresentation.h"
-#include "ZORTrace.h"
 
-// The checks are the caller's steps: they report as the caller would, with its conditions, macros expanded.
+// The texts of the conditions that the callers name by hand, macros expanded.
 #define ZOR_CONDITION_TEXT(...) ZOR_TEXT_OF(__VA_ARGS__)
 
 namespace {
 
-struct Place {
-  const char* method;
-  const char* file;
-  int line;
-
-  HRESULT Fail(const char* iCondition) const
-  {
-    ZORESCTraceServices::DumpAt("", iCondition, line, method, file);
-    return E_FAIL;
-  }
-};
-
 /// The callers name the representation differently in the last check.
 HRESULT SoleRepresentation(const ZORIPLMNavReference& iReference, ZOROmxSR<ZORIPLMNavRepInstance>& osrInstance,
                            ZOROmxSR<ZORIPLMNavRepReference>& osrRepresentation, const char* iNoRepresentation,
-                           const Place& iPlace)
+                           ZORTracePlace iCaller)
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZORListValZORBaseUnknown_var lNavEntities;
   HRESULT hr = iReference.ListChildren(lNavEntities, ZORPLMCoreType::RepInstance);
-  if ((S_OK != hr) || (1 != lNavEntities.Size()))
-    return iPlace.Fail(ZOR_CONDITION_TEXT((S_OK != hr) || (1 != lNavEntities.Size())));
+  ZOR_RETURN_IF((S_OK != hr) || (1 != lNavEntities.Size()), E_FAIL);
   const ZOROmxQIPtr<ZORIPLMNavRepInstance> qiRepInst(lNavEntities.First());
-  if (!qiRepInst) return iPlace.Fail("!qiRepInst");
+  ZOR_RETURN_IF(!qiRepInst, E_FAIL);
   hr = qiRepInst->GetRepReferenceInstanceOf(osrRepresentation);
-  if ((S_OK != hr) || !osrRepresentation) return iPlace.Fail(iNoRepresentation);
+  ZOR_RETURN_IF_TEXT((S_OK != hr) || !osrRepresentation, iNoRepresentation, E_FAIL);
   osrInstance = qiRepInst;
   return S_OK;
 }
@@ -40,22 +27,22 @@ HRESULT SoleRepresentation(const ZORIPLMNavReference& iReference, ZOROmxSR<ZORIP
 } // namespace
 
 HRESULT ZORSoleRepresentation(const ZORIPLMNavReference& iReference, ZOROmxSR<ZORIPLMNavRepInstance>& osrInstance,
-                              ZOROmxSR<ZORIPLMNavRepReference>& osrRepresentation, const char* iMethod,
-                              const char* iFile, int iLine)
+                              ZOROmxSR<ZORIPLMNavRepReference>& osrRepresentation, ZORTracePlace iCaller)
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   return SoleRepresentation(iReference, osrInstance, osrRepresentation,
-                            ZOR_CONDITION_TEXT((S_OK != hr) || !osrNavRepReference), {iMethod, iFile, iLine});
+                            ZOR_CONDITION_TEXT((S_OK != hr) || !osrNavRepReference), ZOR_TRACE_HERE);
 }
 
-HRESULT ZORLoadShapeForEdit(const ZORIPLMNavReference& iReference, const char* iMethod, const char* iFile, int iLine)
+HRESULT ZORLoadShapeForEdit(const ZORIPLMNavReference& iReference, ZORTracePlace iCaller)
 {
-  const Place place{iMethod, iFile, iLine};
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOROmxSR<ZORIPLMNavRepInstance> srRepInst;
   ZOROmxSR<ZORIPLMNavRepReference> srNavRepReference;
   ZOR_TRY(SoleRepresentation(iReference, srRepInst, srNavRepReference,
-                             ZOR_CONDITION_TEXT((S_OK != hr) || !srNavRepReference), place));
+                             ZOR_CONDITION_TEXT((S_OK != hr) || !srNavRepReference), ZOR_TRACE_HERE));
   const ZOROmxQIPtr<PLMIRepresentationLoadMode> qiPLMRepLoadMode(srNavRepReference);
-  if (!qiPLMRepLoadMode) return place.Fail("!qiPLMRepLoadMode");
+  ZOR_RETURN_IF(!qiPLMRepLoadMode, E_FAIL);
   int mode = 0;
   ZOR_TRY(qiPLMRepLoadMode->GetLoadMode(mode));
   if (mode != ZORLoadMode::Edit) ZOR_TRY(qiPLMRepLoadMode->SetLoadMode(ZORLoadMode::Edit));

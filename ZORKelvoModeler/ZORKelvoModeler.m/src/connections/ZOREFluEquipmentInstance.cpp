@@ -13,7 +13,7 @@ HRESULT ZOREFluEquipmentInstance::GetReference(ZORIFluEquipmentReference*& opRef
 {
   ZOR_RETURN_IF(opReference, E_INVALIDARG);
   ZORBaseUnknown_var spReference;
-  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference, ZOR_TRACE_HERE));
+  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference));
   return HandOut(spReference, opReference);
 }
 
@@ -33,7 +33,7 @@ HRESULT ZOREFluEquipmentInstance::GetConnectedObject(ZORIFluPortRef*& opConnecte
   ZOR_RETURN_IF(state != ZORL3dConnectionState::FromPart, E_FAIL);
 
   ZOROmxSR<ZORIFluPortRef> srConnectedPort;
-  const HRESULT hr = ConnectedPortOfKind(kind, spElement, spObject, NodeForm::ByNode, srConnectedPort, ZOR_TRACE_HERE);
+  const HRESULT hr = ConnectedPortOfKind(kind, spElement, spObject, NodeForm::ByNode, srConnectedPort);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  return HandOutSides(srConnectedPort, spObject, opConnectedPort, opObject, ZOR_TRACE_HERE);
+  return HandOutSides(srConnectedPort, spObject, opConnectedPort, opObject);
 }

@@ -10,13 +10,13 @@ ZOR_ROW_BOA(ZOREFluEquipmentReference, ZORIFluEquipmentReference)
 HRESULT ZOREFluEquipmentReference::ListPorts(const ZORUnicodeString& iuApplication, ZOROmxList<ZORIFluPortRef>& olPorts)
 {
   ZOR_RETURN_IF(!olPorts.IsEmpty(), E_INVALIDARG);
-  return ZORInstanceServices::ListPortReferences(this, iuApplication, olPorts, ZOR_TRACE_HERE);
+  return ZORInstanceServices::ListPortReferences(this, iuApplication, olPorts);
 }
 
 HRESULT ZOREFluEquipmentReference::GetSubType(ZORUnicodeString& ouSubType)
 {
   ouSubType = "";
-  return ZORInstanceServices::ReadSubType(this, ouSubType, ZOR_TRACE_HERE);
+  return ZORInstanceServices::ReadSubType(this, ouSubType);
 }
 
 HRESULT ZOREFluEquipmentReference::CreatePort(const ZORMathPoint& iPosition, const ZORMathVector& iDirection,
@@ -34,5 +34,5 @@ HRESULT ZOREFluEquipmentReference::CreatePort(const ZORMathPoint& iPosition, con
   const std::optional<int> kind = ZORInstanceServices::LayoutKindOf(iKind);
   ZOR_RETURN_IF(!kind, E_INVALIDARG);
   return ZORInstanceServices::CreateLayoutPort(this, iuApplication, iPosition, iDirection, iUp, *kind, iuName,
-                                               ipAdditionalPoint, opPort, ZOR_TRACE_HERE);
+                                               ipAdditionalPoint, opPort);
 }

@@ -29,7 +29,7 @@ HRESULT ZOREFluPartInstance::GetReference(ZORIFluPartReference*& opReference)
 {
   ZOR_RETURN_IF(opReference, E_INVALIDARG);
   ZORBaseUnknown_var spReference;
-  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference, ZOR_TRACE_HERE));
+  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference));
   const HRESULT hr = HandOut(spReference, opReference);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   return S_OK;
@@ -57,16 +57,15 @@ HRESULT ZOREFluPartInstance::GetConnectedObject(ZORBaseUnknown*& opObject, ZORIF
   // A hole passes through a route: what it meets there can only be an interior node.
   const bool bInterior = kind != ZORL3dConnectionKind::None && kind != ZORL3dConnectionKind::Port && IsHoleType(type);
   ZOROmxSR<ZORIFluPortRef> srConnectedPort;
-  hr = bInterior
-           ? MakeNodeReference(spObject, spElement, NodeForm::ByPosition, srConnectedPort, ZOR_TRACE_HERE)
-           : ConnectedPortOfKind(kind, spElement, spObject, NodeForm::BySuitableForm, srConnectedPort, ZOR_TRACE_HERE);
+  hr = bInterior ? MakeNodeReference(spObject, spElement, NodeForm::ByPosition, srConnectedPort)
+                 : ConnectedPortOfKind(kind, spElement, spObject, NodeForm::BySuitableForm, srConnectedPort);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
-  return HandOutSides(srConnectedPort, spObject, opConnectedPort, opObject, ZOR_TRACE_HERE);
+  return HandOutSides(srConnectedPort, spObject, opConnectedPort, opObject);
 }
 
 HRESULT ZOREFluPartInstance::GetRelatedObject(ZORListPtrZORBaseUnknown*& oplObjects)
 {
-  return ZORInstanceServices::GetRelatedObject(GetImpl(), oplObjects, ZOR_TRACE_HERE);
+  return ZORInstanceServices::GetRelatedObject(GetImpl(), oplObjects);
 }
 
 HRESULT ZOREFluPartInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRef* ipPort, ZORBaseUnknown* ipOther,
@@ -80,7 +79,7 @@ HRESULT ZOREFluPartInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRef
   const ZORBaseUnknown_var spPort(ipPort);
   ZOR_RETURN_IF(!spPort, E_FAIL);
 
-  return AskIfOKToConnect(GetImpl(), spPort, ipOther, ipOtherPort, obAllowed, ZOR_TRACE_HERE);
+  return AskIfOKToConnect(GetImpl(), spPort, ipOther, ipOtherPort, obAllowed);
 }
 
 HRESULT ZOREFluPartInstance::Connect(ZORIFluPortRef* ipPort, ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort)
@@ -155,10 +154,10 @@ HRESULT ZOREFluPartInstance::Disconnect(ZORBaseUnknown* ipOther)
 
 HRESULT ZOREFluPartInstance::GetLogicalLine(ZORIYraLogicalLine*& opLine)
 {
-  return ZORInstanceServices::GetLogicalLine(GetImpl(), opLine, ZOR_TRACE_HERE);
+  return ZORInstanceServices::GetLogicalLine(GetImpl(), opLine);
 }
 
 HRESULT ZOREFluPartInstance::GetSpool(ZORIYraSpool*& opSpool)
 {
-  return ZORInstanceServices::GetSpool(GetImpl(), opSpool, ZOR_TRACE_HERE);
+  return ZORInstanceServices::GetSpool(GetImpl(), opSpool);
 }

@@ -17,13 +17,13 @@ HRESULT ZOREFluPartReference::ListPorts(ZOROmxList<ZORIFluPortRef>& olPorts)
   ZORUnicodeString uApplication;
   HRESULT hr = spObject->GetApplication(uApplication);
   ZOR_RETURN_IF(FAILED(hr) || uApplication.IsEmpty(), E_FAIL);
-  return ZORInstanceServices::ListPortReferences(this, uApplication, olPorts, ZOR_TRACE_HERE);
+  return ZORInstanceServices::ListPortReferences(this, uApplication, olPorts);
 }
 
 HRESULT ZOREFluPartReference::GetSubTypePart(ZORUnicodeString& ouSubType)
 {
   ouSubType = "";
-  return ZORInstanceServices::ReadSubType(this, ouSubType, ZOR_TRACE_HERE);
+  return ZORInstanceServices::ReadSubType(this, ouSubType);
 }
 
 HRESULT ZOREFluPartReference::CreatePort(const ZORMathPoint& iPosition, const ZORMathVector& iDirection,
@@ -45,5 +45,5 @@ HRESULT ZOREFluPartReference::CreatePort(const ZORMathPoint& iPosition, const ZO
   const HRESULT hr = spObject ? spObject->GetApplication(uApplication) : E_FAIL;
   ZOR_RETURN_IF(FAILED(hr) || uApplication.IsEmpty(), E_FAIL);
   return ZORInstanceServices::CreateLayoutPort(this, uApplication, iPosition, iDirection, iUp, *kind, iuName,
-                                               ipAdditionalPoint, opPort, ZOR_TRACE_HERE);
+                                               ipAdditionalPoint, opPort);
 }

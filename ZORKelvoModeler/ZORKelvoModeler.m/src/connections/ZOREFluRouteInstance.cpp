@@ -41,7 +41,7 @@ HRESULT ZOREFluRouteInstance::GetReference(ZORBaseUnknown*& opReference)
 {
   ZOR_RETURN_IF(opReference, E_INVALIDARG);
   ZORBaseUnknown_var spReference;
-  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference, ZOR_TRACE_HERE));
+  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference));
   opReference = spReference.Detach();
   return S_OK;
 }
@@ -72,11 +72,10 @@ HRESULT ZOREFluRouteInstance::GetConnectedObject(ZORIFluPortRef*& opConnectedPor
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     srConnectedPort = srBranchPoint;
   } else {
-    const HRESULT hr =
-        ConnectedPortOfKind(kind, spConnectedElement, spObject, NodeForm::ByNode, srConnectedPort, ZOR_TRACE_HERE);
+    const HRESULT hr = ConnectedPortOfKind(kind, spConnectedElement, spObject, NodeForm::ByNode, srConnectedPort);
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   }
-  return HandOutSides(srConnectedPort, spObject, opConnectedPort, opObject, ZOR_TRACE_HERE);
+  return HandOutSides(srConnectedPort, spObject, opConnectedPort, opObject);
 }
 
 /// This route's element for a port reference: the node of an end port, a branch port itself, or the node that a
@@ -138,7 +137,7 @@ HRESULT ZOREFluRouteInstance::m_GetObjectAtInteriorNode(ZORIFluPortRef* ipPort, 
 
 HRESULT ZOREFluRouteInstance::GetRelatedObject(ZORListPtrZORBaseUnknown*& oplObjects)
 {
-  return ZORInstanceServices::GetRelatedObject(GetImpl(), oplObjects, ZOR_TRACE_HERE);
+  return ZORInstanceServices::GetRelatedObject(GetImpl(), oplObjects);
 }
 
 HRESULT ZOREFluRouteInstance::ListGeometricalBranch(ZORListPtrZORBaseUnknown*& oplBranches,
@@ -152,7 +151,7 @@ HRESULT ZOREFluRouteInstance::ListGeometricalBranch(ZORListPtrZORBaseUnknown*& o
 
 HRESULT ZOREFluRouteInstance::GetLogicalLine(ZORIYraLogicalLine*& opLine)
 {
-  return ZORInstanceServices::GetLogicalLine(GetImpl(), opLine, ZOR_TRACE_HERE);
+  return ZORInstanceServices::GetLogicalLine(GetImpl(), opLine);
 }
 
 HRESULT ZOREFluRouteInstance::GetLinkedSupports(ZOROmxList<ZORIFluSupportInstance>& olSupports, ZORRawCollint* oplNodes,
@@ -176,7 +175,7 @@ HRESULT ZOREFluRouteInstance::GetLinkedSupports(ZOROmxList<ZORIFluSupportInstanc
 
 HRESULT ZOREFluRouteInstance::GetSpool(ZORIYraSpool*& opSpool)
 {
-  return ZORInstanceServices::GetSpool(GetImpl(), opSpool, ZOR_TRACE_HERE);
+  return ZORInstanceServices::GetSpool(GetImpl(), opSpool);
 }
 
 HRESULT ZOREFluRouteInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRef* const& ipPort,
@@ -199,7 +198,7 @@ HRESULT ZOREFluRouteInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRe
     }
   }
 
-  return AskIfOKToConnect(GetImpl(), spElement, ipOther, ipOtherPort, obAllowed, ZOR_TRACE_HERE);
+  return AskIfOKToConnect(GetImpl(), spElement, ipOther, ipOtherPort, obAllowed);
 }
 
 /// The node that a connection takes on a route: its first, its last, an interior one, or none (0) for a branch port.

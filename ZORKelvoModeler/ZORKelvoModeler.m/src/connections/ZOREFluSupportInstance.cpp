@@ -35,7 +35,7 @@ HRESULT ZOREFluSupportInstance::GetReference(ZORIFluSupportReference*& opReferen
 {
   ZOR_RETURN_IF(opReference, E_INVALIDARG);
   ZORBaseUnknown_var spReference;
-  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference, ZOR_TRACE_HERE));
+  ZOR_TRY(ZORInstanceServices::GetReference(this, spReference));
   return ZORInstanceServices::HandOut(spReference, opReference);
 }
 

@@ -13,7 +13,7 @@ ZOR_ROW_BOA(ZOREFluSupportReference, ZORIFluSupportReference)
 
 HRESULT ZOREFluSupportReference::GetSubType(ZORUnicodeString& ouSubType)
 {
-  return ZORInstanceServices::ReadSubType(this, ouSubType, ZOR_TRACE_HERE);
+  return ZORInstanceServices::ReadSubType(this, ouSubType);
 }
 
 HRESULT ZOREFluSupportReference::GetNumberOfSections(int& oCount)

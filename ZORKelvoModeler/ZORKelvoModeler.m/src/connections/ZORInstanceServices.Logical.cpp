@@ -8,9 +8,9 @@
 
 namespace ZORInstanceServices {
 
-HRESULT GetLogicalLine(const ZORBaseUnknown* ipOccurrence, ZORIYraLogicalLine*& opLine, const ZORTracePlace& iPlace)
+HRESULT GetLogicalLine(const ZORBaseUnknown* ipOccurrence, ZORIYraLogicalLine*& opLine, ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOR_RETURN_IF(opLine, E_INVALIDARG);
   ZOROmxSR<ZORIL3dProductServ> srService;
   HRESULT hr = ZORL3dServicesFactory::GetL3dProductServ(srService);
@@ -24,9 +24,9 @@ HRESULT GetLogicalLine(const ZORBaseUnknown* ipOccurrence, ZORIYraLogicalLine*& 
   return S_OK;
 }
 
-HRESULT GetSpool(const ZORBaseUnknown* ipOccurrence, ZORIYraSpool*& opSpool, const ZORTracePlace& iPlace)
+HRESULT GetSpool(const ZORBaseUnknown* ipOccurrence, ZORIYraSpool*& opSpool, ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOR_RETURN_IF(opSpool, E_INVALIDARG);
   const ZOROmxQIPtr<ZORIYraPhysical> qiPhysical(ipOccurrence);
   ZOR_RETURN_IF(!qiPhysical, E_FAIL);

@@ -43,9 +43,9 @@ ZORBaseUnknown_var ReferenceProductOf(const ZORBaseUnknown* ipProduct)
 
 HRESULT AskIfOKToConnect(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipOwnElement,
                          const ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort, ZORBoolean& obAllowed,
-                         const ZORTracePlace& iPlace)
+                         ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZORFluGeomPortTypeEnum otherType = ZORIFluPortRef::NoType;
   HRESULT hr = ReadType(ipOtherPort, otherType);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
@@ -61,9 +61,9 @@ HRESULT AskIfOKToConnect(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknow
 }
 
 HRESULT MakeNodeReference(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode, NodeForm iForm,
-                          ZOROmxSR<ZORIFluPortRef>& osrReference, const ZORTracePlace& iPlace)
+                          ZOROmxSR<ZORIFluPortRef>& osrReference, ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZORIL3dRoute_var spRoute(ipRoute);
   ZOR_RETURN_IF(!spRoute, E_FAIL);
   const ZORBaseUnknown_var spReference = ReferenceProductOf(ipRoute);
@@ -90,14 +90,14 @@ HRESULT MakeNodeReference(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* i
 }
 
 HRESULT ConnectedPortOfKind(int iKind, const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipObject, NodeForm iForm,
-                            ZOROmxSR<ZORIFluPortRef>& osrPort, const ZORTracePlace& iPlace)
+                            ZOROmxSR<ZORIFluPortRef>& osrPort, ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   const bool bRoute = ZORAnswers<ZORIL3dRoute>(ipObject);
   switch (iKind) {
   case ZORL3dConnectionKind::RouteNode:
     ZOR_RETURN_IF(!bRoute, E_FAIL);
-    return MakeNodeReference(ipObject, ipElement, iForm, osrPort, iPlace);
+    return MakeNodeReference(ipObject, ipElement, iForm, osrPort, ZOR_TRACE_HERE);
   case ZORL3dConnectionKind::BranchPortOfPart:
   case ZORL3dConnectionKind::BranchPortOfRoute: ZOR_RETURN_IF(!bRoute, E_FAIL); [[fallthrough]];
   case ZORL3dConnectionKind::Port: osrPort = ZORIFluPortRef_var(ipElement); return S_OK;
@@ -106,9 +106,9 @@ HRESULT ConnectedPortOfKind(int iKind, const ZORBaseUnknown* ipElement, const ZO
 }
 
 HRESULT HandOutSides(const ZORIFluPortRef* ipPort, const ZORBaseUnknown* ipObject, ZORIFluPortRef*& opPort,
-                     ZORBaseUnknown*& opObject, const ZORTracePlace& iPlace)
+                     ZORBaseUnknown*& opObject, ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   HRESULT hr = HandOut(ipPort, opPort);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   hr = HandOut(ipObject, opObject);
@@ -136,9 +136,9 @@ std::optional<ZORFluGeomPortTypeEnum> PortTypeOf(int iLayoutKind)
 }
 
 HRESULT ListPortReferences(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuFilter,
-                           ZOROmxList<ZORIFluPortRef>& iolPorts, const ZORTracePlace& iPlace)
+                           ZOROmxList<ZORIFluPortRef>& iolPorts, ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIYraPorts> qiPorts(ipReference);
   ZOR_RETURN_IF(!qiPorts, E_FAIL);
   ZOROwningList<> lPorts;
@@ -152,9 +152,9 @@ HRESULT ListPortReferences(const ZORBaseUnknown* ipReference, const ZORUnicodeSt
   return S_OK;
 }
 
-HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubType, const ZORTracePlace& iPlace)
+HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubType, ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOROmxSR<ZORIL3dAttributeServ> srService;
   const HRESULT hr = ZORL3dServicesFactory::GetL3dAttributeServ(srService);
   ZOR_RETURN_IF(FAILED(hr) || !srService, E_FAIL);
@@ -164,9 +164,9 @@ HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubTy
 HRESULT CreateLayoutPort(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuApplication,
                          const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp,
                          int iLayoutKind, const ZORUnicodeString& iuName, const ZORMathPoint* ipAdditionalPoint,
-                         ZORIFluPortRef*& opPort, const ZORTracePlace& iPlace)
+                         ZORIFluPortRef*& opPort, ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOROmxSR<ZORIL3dPortServ> srService;
   HRESULT hr = ZORL3dServicesFactory::GetL3dPortServ(srService);
   ZOR_RETURN_IF(FAILED(hr) || !srService, E_FAIL);
@@ -180,9 +180,9 @@ HRESULT CreateLayoutPort(const ZORBaseUnknown* ipReference, const ZORUnicodeStri
 }
 
 HRESULT GetRelatedObject(const ZORBaseUnknown* ipOccurrence, ZORListPtrZORBaseUnknown*& oplObjects,
-                         const ZORTracePlace& iPlace)
+                         ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   ZOR_RETURN_IF(oplObjects, E_INVALIDARG);
   ZOROmxSR<ZORIL3dProductServ> srService;
   HRESULT hr = ZORL3dServicesFactory::GetL3dProductServ(srService);
@@ -190,9 +190,9 @@ HRESULT GetRelatedObject(const ZORBaseUnknown* ipOccurrence, ZORListPtrZORBaseUn
   return srService->ListRelatedObjects(ipOccurrence, oplObjects);
 }
 
-HRESULT GetReference(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospReference, const ZORTracePlace& iPlace)
+HRESULT GetReference(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospReference, ZORTracePlace iCaller)
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   const HRESULT hr = ZORYraPLMObjServices::GetObjReference(ipOccurrence, ospReference);
   ZOR_RETURN_IF(FAILED(hr) || !ospReference, E_FAIL);
   return S_OK;

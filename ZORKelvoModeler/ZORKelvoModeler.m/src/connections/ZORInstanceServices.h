@@ -10,7 +10,7 @@ class ZORIYraLogicalLine;
 class ZORIYraSpool;
 
 // What the part, equipment, route and support services share. The operations that check report as the operation that
-// calls them, at the place it gives (`ZOR_TRACE_HERE`).
+// calls them, at its call.
 
 namespace ZORInstanceServices {
 
@@ -40,7 +40,7 @@ template <class Itf> HRESULT HandOut(const ZORBaseUnknown* ipObject, Itf*& opInt
 /// reference to one, else the other port.
 HRESULT AskIfOKToConnect(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipOwnElement,
                          const ZORBaseUnknown* ipOther, ZORIFluPortRef* ipOtherPort, ZORBoolean& obAllowed,
-                         const ZORTracePlace& iPlace);
+                         ZORTracePlace iCaller = {});
 
 /// How a new reference to a node is filled: with the node, which must be an end; with its position, which must be an
 /// interior one; or each by the form that suits it.
@@ -48,15 +48,15 @@ enum class NodeForm { ByNode, ByPosition, BySuitableForm };
 
 /// A new reference to a node of a route, owned by the route's reference product.
 HRESULT MakeNodeReference(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode, NodeForm iForm,
-                          ZOROmxSR<ZORIFluPortRef>& osrReference, const ZORTracePlace& iPlace);
+                          ZOROmxSR<ZORIFluPortRef>& osrReference, ZORTracePlace iCaller = {});
 
 /// What stands for the other side of a part's or an equipment's connection, by the kind code of the layout services:
 /// a new reference to a route's node, or the element there.
 HRESULT ConnectedPortOfKind(int iKind, const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipObject, NodeForm iForm,
-                            ZOROmxSR<ZORIFluPortRef>& osrPort, const ZORTracePlace& iPlace);
+                            ZOROmxSR<ZORIFluPortRef>& osrPort, ZORTracePlace iCaller = {});
 /// Hands out both sides, the port first. E_FAIL when either does not answer.
 HRESULT HandOutSides(const ZORIFluPortRef* ipPort, const ZORBaseUnknown* ipObject, ZORIFluPortRef*& opPort,
-                     ZORBaseUnknown*& opObject, const ZORTracePlace& iPlace);
+                     ZORBaseUnknown*& opObject, ZORTracePlace iCaller = {});
 
 // Ports of references.
 
@@ -71,20 +71,20 @@ inline bool NeedsAdditionalPoint(ZORFluGeomPortTypeEnum iType)
 }
 /// Appends the ports of a reference that match the filter. Those appended before a failure stay.
 HRESULT ListPortReferences(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuFilter,
-                           ZOROmxList<ZORIFluPortRef>& iolPorts, const ZORTracePlace& iPlace);
-HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubType, const ZORTracePlace& iPlace);
+                           ZOROmxList<ZORIFluPortRef>& iolPorts, ZORTracePlace iCaller = {});
+HRESULT ReadSubType(const ZORBaseUnknown* ipReference, ZORUnicodeString& ouSubType, ZORTracePlace iCaller = {});
 /// A new port through the layout services, handed out with a reference for the caller.
 HRESULT CreateLayoutPort(const ZORBaseUnknown* ipReference, const ZORUnicodeString& iuApplication,
                          const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp,
                          int iLayoutKind, const ZORUnicodeString& iuName, const ZORMathPoint* ipAdditionalPoint,
-                         ZORIFluPortRef*& opPort, const ZORTracePlace& iPlace);
+                         ZORIFluPortRef*& opPort, ZORTracePlace iCaller = {});
 
 // Operations that parts and routes share.
 
 HRESULT GetRelatedObject(const ZORBaseUnknown* ipOccurrence, ZORListPtrZORBaseUnknown*& oplObjects,
-                         const ZORTracePlace& iPlace);
-HRESULT GetLogicalLine(const ZORBaseUnknown* ipOccurrence, ZORIYraLogicalLine*& opLine, const ZORTracePlace& iPlace);
-HRESULT GetSpool(const ZORBaseUnknown* ipOccurrence, ZORIYraSpool*& opSpool, const ZORTracePlace& iPlace);
-HRESULT GetReference(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospReference, const ZORTracePlace& iPlace);
+                         ZORTracePlace iCaller = {});
+HRESULT GetLogicalLine(const ZORBaseUnknown* ipOccurrence, ZORIYraLogicalLine*& opLine, ZORTracePlace iCaller = {});
+HRESULT GetSpool(const ZORBaseUnknown* ipOccurrence, ZORIYraSpool*& opSpool, ZORTracePlace iCaller = {});
+HRESULT GetReference(const ZORBaseUnknown* ipOccurrence, ZORBaseUnknown_var& ospReference, ZORTracePlace iCaller = {});
 
 } // namespace ZORInstanceServices

@@ -36,8 +36,9 @@ constexpr int StandardOperatorKind = 4;
 constexpr int PlainOperatorKind = 0;
 
 /// The body of the point feature that a control point stands for.
-HRESULT PointBodyOf(const ZORIEbmControlPoint* ipControlPoint, ZOROmxSR<ZORBody>& osrBody, const char* zorTracedMethod)
+HRESULT PointBodyOf(const ZORIEbmControlPoint* ipControlPoint, ZOROmxSR<ZORBody>& osrBody, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiEmul(ipControlPoint);
   ZOR_RETURN_IF(!qiEmul, E_FAIL);
   const ZOROmxIter<ZORBaseUnknown> ListEmulData = qiEmul->GetData(IID_ZORIFluRoutePointInternal);
@@ -60,8 +61,9 @@ bool FollowsATangent(const ZORIEbmControlPoint* ipControlPoint)
 
 /// Marks a route point whose slice is straight. Without local information the point keeps its default.
 HRESULT ReadIgnoreSlack(const ZORIEbmControlPoint* ipControlPoint, ZORSgoRoutePoint& ioRoutePoint,
-                        const char* zorTracedMethod)
+                        ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiCPLocalInfo(ipControlPoint);
   ZOR_RETURN_IF(!qiCPLocalInfo, E_FAIL);
   bool bIsLocal = false;
@@ -80,8 +82,9 @@ HRESULT ReadIgnoreSlack(const ZORIEbmControlPoint* ipControlPoint, ZORSgoRoutePo
 
 /// The configuration that the curve was made with, or else the current one, and the top data made on it.
 HRESULT MakeTopData(const ZORBaseUnknown* ipCurve, ZOROmxSR<ZORSoftwareConfiguration>& iosrConfiguration,
-                    ZORTopData*& opTopDataCurve, const char* zorTracedMethod)
+                    ZORTopData*& opTopDataCurve, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORISpecObject> qiSpec(ipCurve);
   ZOR_RETURN_IF(!qiSpec, E_FAIL);
   if (FAILED(ZORMfAlgoConfigServices::GetConfiguration(qiSpec, iosrConfiguration))) {
@@ -93,8 +96,9 @@ HRESULT MakeTopData(const ZORBaseUnknown* ipCurve, ZOROmxSR<ZORSoftwareConfigura
 }
 
 /// The operator kind of a branch type; the cable algorithm is refused.
-HRESULT OperatorKindOf(const ZORIKpxParm& iBranchType, int& oKind, bool ibTraceRefusal, const char* zorTracedMethod)
+HRESULT OperatorKindOf(const ZORIKpxParm& iBranchType, int& oKind, bool ibTraceRefusal, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZORIKpxInst_var qiValue = iBranchType.Value();
   ZOR_RETURN_IF(!qiValue, E_FAIL);
   const ZORUnicodeString uParmValue = qiValue->AsString();
@@ -112,8 +116,9 @@ HRESULT OperatorKindOf(const ZORIKpxParm& iBranchType, int& oKind, bool ibTraceR
 /// out its body.
 HRESULT RunOperator(const ZORBaseUnknown* ipCurve, ZORISgoGeomRepFlexibleCurveOperator& ioOperator,
                     const ZORIKpxParm& iBuildMode, const ZORIKpxParm& iBuildValue, ZOROmxSR<ZORBody>& osrCurveBody,
-                    const char* zorTracedMethod)
+                    ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZORIKpxInst_var qiMode = iBuildMode.Value();
   if (!qiMode) return E_FAIL;
   const ZORUnicodeString uParmValue = qiMode->AsString();
@@ -153,8 +158,9 @@ HRESULT RunOperator(const ZORBaseUnknown* ipCurve, ZORISgoGeomRepFlexibleCurveOp
 /// The operator over the route points, from the container that the curve's bodies go to.
 HRESULT CreateOperator(const ZORISgoGeomRepFactory& iFactory, ZORGeoFactory* ipGeoFactory, ZORTopData* ipTopData,
                        int iKind, const ZORListPtrZORSgoRoutePoint& ilRoutePoints,
-                       ZOROmxQIPtr<ZORISgoGeomRepFlexibleCurveOperator>& oqiOperator, const char* zorTracedMethod)
+                       ZOROmxQIPtr<ZORISgoGeomRepFlexibleCurveOperator>& oqiOperator, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORISgoGeomRepFlexibleCurveOperator> qiFlexCrvOp(
       iFactory.CreateFlexibleCurveOperator(ipGeoFactory, ipTopData, iKind, ilRoutePoints));
   ZOR_RETURN_IF(!qiFlexCrvOp, E_FAIL);
@@ -162,8 +168,9 @@ HRESULT CreateOperator(const ZORISgoGeomRepFactory& iFactory, ZORGeoFactory* ipG
   return S_OK;
 }
 
-HRESULT SharedGeometryFactory(ZOROmxQIPtr<ZORISgoGeomRepFactory>& oqiFactory, const char* zorTracedMethod)
+HRESULT SharedGeometryFactory(ZOROmxQIPtr<ZORISgoGeomRepFactory>& oqiFactory, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORISgoGeomRepFactory> qiGeomOpFact(ZORSgoOperatorServices::GetSharedGeomOperatorsFactory());
   ZOR_RETURN_IF(!qiGeomOpFact, E_FAIL);
   oqiFactory = qiGeomOpFact;
@@ -171,8 +178,9 @@ HRESULT SharedGeometryFactory(ZOROmxQIPtr<ZORISgoGeomRepFactory>& oqiFactory, co
 }
 
 HRESULT ControlPointsOfBranch(const ZORBaseUnknown* ipCurve, ZOROmxQIPtr<ZORIEbmBranch>& oqiBranch,
-                              ZOROmxList<ZORIEbmControlPoint>& olControlPoints, const char* zorTracedMethod)
+                              ZOROmxList<ZORIEbmControlPoint>& olControlPoints, ZORTracePlace iCaller = {})
 {
+  ZOR_TRACE_AT_CALLER(iCaller);
   const ZOROmxQIPtr<ZORIEbmBranch> qiPspBranch(ipCurve);
   ZOR_RETURN_IF(!qiPspBranch, E_UNEXPECTED);
   ZOR_TRY(qiPspBranch->GetControlPoints(olControlPoints));
@@ -233,20 +241,19 @@ HRESULT ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBody(const ZOROmxSR<ZORIKp
                                                            Configuration& iosrConfiguration,
                                                            RoutePoints& oListSGORoutePoint)
 {
-  ZOR_TRACE_AS("ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBody");
   if (!iBranchType || !iBuildMode || !iBuildValue || osrCurveBody || opTopDataCurve) return E_INVALIDARG;
   ZOROmxQIPtr<ZORISgoGeomRepFactory> qiGeomOpFact;
-  ZOR_TRY(SharedGeometryFactory(qiGeomOpFact, zorTracedMethod));
+  ZOR_TRY(SharedGeometryFactory(qiGeomOpFact));
   ZOROmxQIPtr<ZORIEbmBranch> qiPspBranch;
   ZOROmxList<ZORIEbmControlPoint> ListControlPoints;
-  ZOR_TRY(ControlPointsOfBranch(this, qiPspBranch, ListControlPoints, zorTracedMethod));
+  ZOR_TRY(ControlPointsOfBranch(this, qiPspBranch, ListControlPoints));
 
   for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : ListControlPoints) {
     ZORSgoRoutePoint* pCurRoutePoint = new ZORSgoRoutePoint;
     oListSGORoutePoint.Append(pCurRoutePoint);
 
     ZOROmxSR<ZORBody> qiBody;
-    ZOR_TRY(PointBodyOf(srControlPoint, qiBody, zorTracedMethod));
+    ZOR_TRY(PointBodyOf(srControlPoint, qiBody));
     ZOR_RETURN_IF(!qiBody, E_FAIL);
     pCurRoutePoint->pointRep = qiGeomOpFact->CreateGeomRepFromBody(qiBody);
     if (FollowsATangent(srControlPoint)) {
@@ -256,7 +263,7 @@ HRESULT ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBody(const ZOROmxSR<ZORIKp
       pCurRoutePoint->tangentRep = qiGeomOpFact->CreateGeomRepFromBody(srBody);
       pCurRoutePoint->tangentReversed = false;
     }
-    ZOR_TRY(ReadIgnoreSlack(srControlPoint, *pCurRoutePoint, zorTracedMethod));
+    ZOR_TRY(ReadIgnoreSlack(srControlPoint, *pCurRoutePoint));
   }
   ZOR_RETURN_IF(ListControlPoints.Size() != oListSGORoutePoint.Size(), E_FAIL);
 
@@ -265,14 +272,13 @@ HRESULT ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBody(const ZOROmxSR<ZORIKp
   ZOR_RETURN_IF(FAILED(hr) || !qiBody, E_FAIL);
   ZORGeoFactory* qiGeoFactory = qiBody->GetContainer();
   ZOR_RETURN_IF(!qiGeoFactory, E_FAIL);
-  ZOR_TRY(MakeTopData(this, iosrConfiguration, opTopDataCurve, zorTracedMethod));
+  ZOR_TRY(MakeTopData(this, iosrConfiguration, opTopDataCurve));
 
   int iKind = PlainOperatorKind;
-  ZOR_TRY(OperatorKindOf(*iBranchType, iKind, false, zorTracedMethod));
+  ZOR_TRY(OperatorKindOf(*iBranchType, iKind, false));
   ZOROmxQIPtr<ZORISgoGeomRepFlexibleCurveOperator> qiFlexCrvOp;
-  ZOR_TRY(CreateOperator(*qiGeomOpFact, qiGeoFactory, opTopDataCurve, iKind, oListSGORoutePoint, qiFlexCrvOp,
-                         zorTracedMethod));
-  return RunOperator(this, *qiFlexCrvOp, *iBuildMode, *iBuildValue, osrCurveBody, zorTracedMethod);
+  ZOR_TRY(CreateOperator(*qiGeomOpFact, qiGeoFactory, opTopDataCurve, iKind, oListSGORoutePoint, qiFlexCrvOp));
+  return RunOperator(this, *qiFlexCrvOp, *iBuildMode, *iBuildValue, osrCurveBody);
 }
 
 HRESULT ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBodyNew(
@@ -282,20 +288,19 @@ HRESULT ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBodyNew(
     ZOROmxList<ZORIEbmControlPoint>& iControlPointsToSkip, ZOROmxSR<ZORBody>& osrCurveBody, ZORTopData*& opTopDataCurve,
     Configuration& iosrConfiguration, RoutePoints& oListSGORoutePoint)
 {
-  ZOR_TRACE_AS("ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBodyNew");
   if (!iBranchType || !iBuildMode || !iBuildValue || osrCurveBody || opTopDataCurve) return E_INVALIDARG;
   ZOROmxQIPtr<ZORISgoGeomRepFactory> qiGeomOpFact;
-  ZOR_TRY(SharedGeometryFactory(qiGeomOpFact, zorTracedMethod));
+  ZOR_TRY(SharedGeometryFactory(qiGeomOpFact));
   ZOROmxQIPtr<ZORIEbmBranch> qiPspBranch;
   ZOROmxList<ZORIEbmControlPoint> ListControlPoints;
-  ZOR_TRY(ControlPointsOfBranch(this, qiPspBranch, ListControlPoints, zorTracedMethod));
+  ZOR_TRY(ControlPointsOfBranch(this, qiPspBranch, ListControlPoints));
 
   const ZOROmxQIPtr<ZORISpecObject> qiSpec(this);
   ZOR_RETURN_IF(!qiSpec, E_FAIL);
   ZOROmxSR<ZORGeoFactory> spGeoFactory;
   HRESULT hr = ZORYraGeometryServices::GetGeoFactory(qiSpec, spGeoFactory);
   ZOR_RETURN_IF(FAILED(hr) || NULL_var == spGeoFactory, E_FAIL);
-  ZOR_TRY(MakeTopData(this, iosrConfiguration, opTopDataCurve, zorTracedMethod));
+  ZOR_TRY(MakeTopData(this, iosrConfiguration, opTopDataCurve));
 
   const ZOROmxBaseSet setToSkip(iControlPointsToSkip);
   const std::unordered_map<const ZORBaseUnknown*, int> overridden = FirstPositionsIn(iControlPoints);
@@ -334,7 +339,7 @@ HRESULT ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBodyNew(
     }
 
     if (!spPointBody) {
-      ZOR_TRY(PointBodyOf(srControlPoint, spPointBody, zorTracedMethod));
+      ZOR_TRY(PointBodyOf(srControlPoint, spPointBody));
       ZOR_RETURN_IF(NULL_var == spPointBody, E_FAIL);
     }
     pCurRoutePoint->pointRep = qiGeomOpFact->CreateGeomRepFromBody(spPointBody);
@@ -345,13 +350,12 @@ HRESULT ZOREPspBranchAlgorithm::m_CreateSimulatedCurveBodyNew(
       pCurRoutePoint->tangentRep = qiGeomOpFact->CreateGeomRepFromBody(srTangentBody);
       pCurRoutePoint->tangentReversed = false;
     }
-    ZOR_TRY(ReadIgnoreSlack(srControlPoint, *pCurRoutePoint, zorTracedMethod));
+    ZOR_TRY(ReadIgnoreSlack(srControlPoint, *pCurRoutePoint));
   }
 
   int iKind = PlainOperatorKind;
-  ZOR_TRY(OperatorKindOf(*iBranchType, iKind, true, zorTracedMethod));
+  ZOR_TRY(OperatorKindOf(*iBranchType, iKind, true));
   ZOROmxQIPtr<ZORISgoGeomRepFlexibleCurveOperator> qiFlexCrvOp;
-  ZOR_TRY(CreateOperator(*qiGeomOpFact, spGeoFactory, opTopDataCurve, iKind, oListSGORoutePoint, qiFlexCrvOp,
-                         zorTracedMethod));
-  return RunOperator(this, *qiFlexCrvOp, *iBuildMode, *iBuildValue, osrCurveBody, zorTracedMethod);
+  ZOR_TRY(CreateOperator(*qiGeomOpFact, spGeoFactory, opTopDataCurve, iKind, oListSGORoutePoint, qiFlexCrvOp));
+  return RunOperator(this, *qiFlexCrvOp, *iBuildMode, *iBuildValue, osrCurveBody);
 }

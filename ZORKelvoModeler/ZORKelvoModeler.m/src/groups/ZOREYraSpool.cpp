@@ -235,7 +235,6 @@ HRESULT ZOREYraSpool::RemoveMemberConnections(const ZORListPtrZORBaseUnknown& il
 
 HRESULT ZOREYraSpool::ListMembers(const int& iMode, ZORListValZORBaseUnknown_var& olMembers)
 {
-  ZOR_TRACE_AS("ZOREYraSpool::ListMembers");
   if (iMode < ZORSpoolListing::ByConnection || iMode > ZORSpoolListing::ForeignOnly) return E_INVALIDARG;
   const auto fail = [&](HRESULT iResult) {
     olMembers.RemoveAll();

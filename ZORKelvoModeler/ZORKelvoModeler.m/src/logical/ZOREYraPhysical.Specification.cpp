@@ -182,9 +182,9 @@ HRESULT ZOREYraPhysical::m_SetUnlinkedSpecification(const ZORYraPRMSpecification
 }
 
 /// The item's logical facets, or a failure.
-HRESULT ZOREYraPhysical::m_ListItemFacets(ZOROmxList<ZORIEscItmFacet>& olFacets, const ZORTracePlace& iPlace) const
+HRESULT ZOREYraPhysical::m_ListItemFacets(ZOROmxList<ZORIEscItmFacet>& olFacets, ZORTracePlace iCaller) const
 {
-  ZOR_TRACE_AT(iPlace);
+  ZOR_TRACE_AT_CALLER(iCaller);
   olFacets.RemoveAll();
   ZOR_RETURN_IF_TEXT(!GetZORIEscItmManager(), "!spItemManager", E_UNEXPECTED);
   const auto srDescriptor = DescriptorOf(this);

@@ -4,6 +4,7 @@
 #include "ZORIYraPhysical.h"
 #include "ZORImplementLinks.h"
 #include "ZORItemLibrary.h"
+#include "ZORTrace.h"
 
 /// The link of a physical part or route to its logical object, line and specifications. It keeps no state: every
 /// answer comes from the implement links, the lines and, in item mode, the item library.
@@ -42,7 +43,7 @@ private:
   HRESULT m_SetUnlinkedSpecification(const ZORYraPRMSpecification& iSpecification, const ZORYraPRMSpecification& iEmpty,
                                      int& oStatus);
   /// The item-mode paths. The facets are listed for an operation, which reports their checks as its own.
-  HRESULT m_ListItemFacets(ZOROmxList<class ZORIEscItmFacet>& olFacets, const struct ZORTracePlace& iPlace) const;
+  HRESULT m_ListItemFacets(ZOROmxList<class ZORIEscItmFacet>& olFacets, ZORTracePlace iCaller = {}) const;
   HRESULT m_GetItemSpecification(const ZORUnicodeString& iuType, const struct ZORPhysicalApplication& iApplication,
                                  ZORYraPRMSpecification& oSpecification, int& oStatus);
   HRESULT m_SetItemSpecification(const ZORYraPRMSpecification& iSpecification,

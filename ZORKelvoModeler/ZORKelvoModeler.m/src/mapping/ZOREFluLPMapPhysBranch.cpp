@@ -136,7 +136,6 @@ bool ZOREFluLPMapPhysBranch::m_SharesNameAtBothEnds(const ZORUnicodeString& iuPo
 HRESULT ZOREFluLPMapPhysBranch::ListThreeSides(ZORListValZORBaseUnknown_var& olRoutes,
                                                ZORListValZORBaseUnknown_var& olExtremities)
 {
-  ZOR_TRACE_AS("ZOREFluLPMapPhysBranch::ListThreeSides");
   // The same point: its name, on the same two routes.
   const auto isThis = [this](const ZORBaseUnknown_var& ispItem, const ZORUnicodeString& iuKey) {
     if (!IsPhysicalBranch(ispItem)) return false;

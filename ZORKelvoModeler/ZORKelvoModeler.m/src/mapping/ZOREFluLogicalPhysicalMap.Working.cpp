@@ -506,7 +506,6 @@ HRESULT ZOREFluLogicalPhysicalMap::_ListLogicalConnected(const ZORIYraConnectabl
 HRESULT ZOREFluLogicalPhysicalMap::_ListPhysicalConnected(const ZORBaseUnknown_var& ispInstance, List& olPorts,
                                                           List& olObjects)
 {
-  ZOR_TRACE_AS("ZOREFluLogicalPhysicalMap::_ListPhysicalConnected");
   if (!ispInstance) return E_FAIL;
   const ZORBaseUnknown* pKey = ispInstance->GetImpl();
   if (ZORFluLPMapComputeData* pData = _pDataDuringCompute)
