@@ -306,11 +306,13 @@ void EditTheHoseAndUndo(Loop& loop, std::ostream& oTables)
   ZOROmxList<ZORIEbmRoutingElement> lElements;
   Check(srHose->GetRoutingElements(lElements), "the hose's elements");
   {
-    const ZORUndoCommand command;
+    // A failed edit is taken back as a whole before it is reported.
+    ZORUndoCommand command;
     ZOROmxSR<ZORIEbmRoutingElement> srAdded;
-    Check(srHose->AddRoutingElementBefore(ZOREbmNewProxy<ZOREbmProxyREMathPoint>({800, 400, 0}), lElements.Last(),
-                                          srAdded),
-          "a point on the hose");
+    const HRESULT hr = srHose->AddRoutingElementBefore(ZOREbmNewProxy<ZOREbmProxyREMathPoint>({800, 400, 0}),
+                                                       lElements.Last(), srAdded);
+    if (FAILED(hr)) command.Cancel();
+    Check(hr, "a point on the hose");
   }
   oTables << ZORFormat("%-22s %12.1f\n", "through a new point", HoseLength(srHose));
   Check(ZORUndoJournal::Undo() ? S_OK : E_FAIL, "the undo");

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "ZORModelDescription.h"
 #include "ZORSession.h"
 #include "ZORTrace.h"
+#include "ZORUndo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #define EXPECT_HR(call, expected) EXPECT_EQ(static_cast<HRESULT>(call), expected) << HostTest::Traces()
 #define ASSERT_HR(call, expected) ASSERT_EQ(static_cast<HRESULT>(call), expected) << HostTest::Traces()
@@ -38,6 +42,19 @@ public:
     return std::ranges::any_of(traces, [&](const ZORTraceRecord& iRecord) {
       return iRecord.condition == iCondition && (iMethod.empty() || iRecord.method == iMethod);
     });
+  }
+
+  /// Every stored fact of the session, as text: what a test compares before and after an edit.
+  static std::string Describe() { return ZORModelDescription::Write(); }
+
+  /// Runs an edit in an undo command of its own, and cancels the command when the edit fails, so that a failure
+  /// leaves nothing behind. Gives the edit's result.
+  template <class Edit> static HRESULT InCommand(Edit&& iEdit)
+  {
+    ZORUndoCommand command;
+    const HRESULT hr = std::forward<Edit>(iEdit)();
+    if (FAILED(hr)) command.Cancel();
+    return hr;
   }
 
   static bool Printed(std::string_view iText) { return output.find(iText) != std::string::npos; }

@@ -168,7 +168,16 @@ protected:
       Reload();
       return "reload";
     }
-    const ZORUndoCommand command;
+    // A failed edit is cancelled as a whole, as a caller does, once its result is known.
+    ZORUndoCommand command;
+    const struct CancelOnFailure {
+      ZORUndoCommand& command;
+      const HRESULT& result;
+      ~CancelOnFailure()
+      {
+        if (FAILED(result)) command.Cancel();
+      }
+    } cancel{command, lastResult};
     ++done;
     undone = 0;
     RoutingElement srAdded;

@@ -58,6 +58,7 @@ protected:
 
 private:
   friend class ZORDictionary;
+  friend class ZORModelDescription;
   friend class ZORSession;
   friend class ZORSysWeakRef;
   friend class ZORTieBase;

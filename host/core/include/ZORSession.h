@@ -29,7 +29,11 @@ public:
   static std::vector<std::string> ListLiveObjects();
 
 private:
+  friend class ZORModelDescription;
+
   std::vector<ZORBaseUnknown_var> m_ListObjectsWithExtras() const;
+  /// The session's own objects, oldest first, without extensions.
+  std::vector<ZORBaseUnknown_var> m_ListObjects() const;
 
   ZORSession* m_pOuter;
   ZORBaseUnknown* m_pStores;

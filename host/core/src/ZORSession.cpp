@@ -3,6 +3,8 @@
 #include "ZORDictionary.h"
 #include "ZORFault.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Carries a session's stores. As the session's oldest object it also marks where its objects begin.
@@ -67,5 +69,16 @@ std::vector<ZORBaseUnknown_var> ZORSession::m_ListObjectsWithExtras() const
   const ZORBaseUnknown newest;
   for (const ZORBaseUnknown* pObject = newest.m_pPrevious; pObject != pBound; pObject = pObject->m_pPrevious)
     if (pObject->m_pExtras && pObject != m_pStores) objects.emplace_back(pObject);
+  return objects;
+}
+
+std::vector<ZORBaseUnknown_var> ZORSession::m_ListObjects() const
+{
+  const ZORBaseUnknown* pBound = m_pOuter ? m_pStores : nullptr;
+  std::vector<ZORBaseUnknown_var> objects;
+  const ZORBaseUnknown newest;
+  for (const ZORBaseUnknown* pObject = newest.m_pPrevious; pObject != pBound; pObject = pObject->m_pPrevious)
+    if (!pObject->m_pExtended && pObject != m_pStores) objects.emplace_back(pObject);
+  std::reverse(objects.begin(), objects.end());
   return objects;
 }

@@ -42,6 +42,11 @@ public:
 protected:
   ZORShape Build() override;
 
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ioWriter.Line() << "frame " << ZORDescribe(m_frame);
+  }
+
 private:
   ZORMathAxis m_frame;
 };

@@ -122,6 +122,15 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
     ZORUndoJournal::Assign(this, ioMember, std::move(iValue), [this] { MarkStale(); });
   }
 
+  /// Writes its place, its name, whether it is shown, each attribute that holds something, by name, and a result that
+  /// was given to it. Outputs and computed results are left out: they are what its computation made of the rest.
+  void Describe(ZORModelDescription::Writer& ioWriter) const;
+
+  /// A feature that the host makes on demand and that is the same in every part, as a part's reference planes: the
+  /// model's description leaves it out, since reading it is no change.
+  void MarkImplicit() { m_bImplicit = true; }
+  bool IsImplicit() const { return m_bImplicit; }
+
   /// The applicative extension of that address, or null.
   ZORFeature* Extension(std::string_view iAddress) const { return Input(iAddress); }
 
@@ -175,6 +184,8 @@ protected:
   virtual void Initialize() {}
   /// Computes the result from inputs that are up to date. By default the result stays what it is.
   virtual ZORShape Build() { return m_result; }
+  /// Writes what a class keeps in members of its own, through `Store`, for the model's description.
+  virtual void DescribeMembers(ZORModelDescription::Writer& /*ioWriter*/) const {}
   /// Ends a `Build` with an update error.
   [[noreturn]] void Fail(const ZORString& iKey) const;
   /// What a `Build` needs of an input; it fails when the input is missing, deleted or of another kind.
@@ -219,6 +230,8 @@ private:
   bool m_bStale = true;
   bool m_bUpdating = false;
   bool m_bDeleted = false;
+  bool m_bGivenResult = false; ///< its result is a stored fact, not a computation's
+  bool m_bImplicit = false;
 };
 
 /// Fills an output with an input or a parameter; E_FAIL when that is null.

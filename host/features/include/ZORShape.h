@@ -23,5 +23,7 @@ ZOR_HOST_API std::optional<ZORMathPoint> ZORPointOf(const ZORShape& iShape);
 ZOR_HOST_API std::optional<ZORMathDirection> ZORDirectionOf(const ZORShape& iShape);
 /// A plane, or the one through a frame's origin at a right angle to its first axis.
 ZOR_HOST_API std::optional<ZORMathPlane> ZORPlaneOf(const ZORShape& iShape);
+/// A shape as the model's description writes it: its kind and coordinates, or a wire's length.
+ZOR_HOST_API std::string ZORDescribe(const ZORShape& iShape);
 /// Null for anything but a wire.
 ZOR_HOST_API const ZORWire* ZORWireOf(const ZORShape& iShape);

@@ -79,6 +79,7 @@ void ZORFeature::m_Refresh()
 
 void ZORFeature::SetResult(ZORShape iResult)
 {
+  m_bGivenResult = true;
   ZORUndoJournal::Assign(this, m_result, std::move(iResult), [this] {
     m_srBody.Reset();
     MarkStale();

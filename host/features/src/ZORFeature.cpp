@@ -1,8 +1,25 @@
 #include "ZORFeatureContainer.h"
 #include "ZORIMf3DAxisSystem.h"
+#include "ZORRegistration.h"
 
 #include <algorithm>
 #include <unordered_set>
+
+namespace {
+
+/// A feature is part of the model while it is not deleted and its container is: one without an owner stands alone.
+/// One that the host made on demand is not.
+bool IsFeatureInModel(const ZORFeature& iFeature, const ZORModelDescription::Writer& iWriter)
+{
+  const ZORFeatureContainer* pContainer = iFeature.Container();
+  if (iFeature.IsNull() || iFeature.IsImplicit() || !pContainer) return false;
+  const ZORBaseUnknown_var spOwner = pContainer->GetOwner();
+  return !spOwner || iWriter.IsPart(spOwner);
+}
+
+} // namespace
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORFeature>("Feature", 200, &IsFeatureInModel, &ZORFeature::Describe));
 
 ZORFeature::ZORFeature(const ZORUnicodeString& iuLateType) : ZORObject(iuLateType) {}
 
@@ -11,7 +28,8 @@ ZORFeature::ZORFeature(const ZORFeature& iOriginal)
       ZORILinkableObject(), ZORIObjectToContainer(), ZORINewDescendants(), ZORIStructureAnalyse(),
       ZORIGeometricalElement(), ZORIMechanicalFeature(), ZORIGSMProceduralView(), ZORIGraphicProperties(),
       ZORIModelEvents(), ZORIUpdateError(), ZORIParmPublisher(), m_pClone(iOriginal.m_pClone),
-      m_uName(iOriginal.m_uName), m_result(iOriginal.m_result), m_show(iOriginal.m_show)
+      m_uName(iOriginal.m_uName), m_result(iOriginal.m_result), m_show(iOriginal.m_show),
+      m_bGivenResult(iOriginal.m_bGivenResult)
 {}
 
 ZORFeature::~ZORFeature()
@@ -189,4 +207,40 @@ void ZORFeature::m_Record(const std::function<void()>& iUndo, const std::functio
     return [container = ZORBaseUnknown_var(m_pContainer), self = ZORBaseUnknown_var(this), iStep] { iStep(); };
   };
   ZORUndoJournal::Record(held(iUndo), held(iRedo));
+}
+
+void ZORFeature::Describe(ZORModelDescription::Writer& ioWriter) const
+{
+  using Writer = ZORModelDescription::Writer;
+  ioWriter.Line() << IsA() << " " << Writer::Quoted(GetName().Text());
+  const ZORBaseUnknown_var spOwner = m_pContainer->GetOwner();
+  ioWriter.Line() << "in " << (spOwner ? ioWriter.Name(spOwner) : "a container of its own") << " below "
+                  << ioWriter.Name(Father());
+  if (m_show != ZORShowAttr) ioWriter.Line() << "hidden";
+  if (m_bGivenResult) ioWriter.Line() << "result " << ZORDescribe(m_result);
+  DescribeMembers(ioWriter);
+
+  std::vector<const ZORAttribute*> shown;
+  for (const ZORAttribute& attribute : m_attributes)
+    if (!(attribute.flags & ZORAttribute::Output) &&
+        (attribute.parameter || !attribute.inputs.empty() || !attribute.externals.empty()))
+      shown.push_back(&attribute);
+  std::ranges::sort(shown, {}, [](const ZORAttribute* ipAttribute) { return ipAttribute->name.Text(); });
+
+  const auto list = [&](const auto& iObjects) {
+    std::string text = "[";
+    for (const auto& spObject : iObjects) text += (text.size() > 1 ? ", " : "") + ioWriter.Name(spObject);
+    return text + "]";
+  };
+  for (const ZORAttribute* pAttribute : shown) {
+    std::ostream& line = ioWriter.Line() << pAttribute->name.Text() << " =";
+    if (pAttribute->parameter)
+      line << " " << ZORKpx::Describe(static_cast<const ZORIValue*>(pAttribute->parameter), ioWriter);
+    if (!pAttribute->inputs.empty())
+      line << " "
+           << (pAttribute->flags & ZORAttribute::List || pAttribute->inputs.size() > 1
+                   ? list(pAttribute->inputs)
+                   : ioWriter.Name(pAttribute->inputs.front()));
+    if (!pAttribute->externals.empty()) line << " external " << list(pAttribute->externals);
+  }
 }

@@ -29,8 +29,11 @@ public:
     constexpr ZORMathVector axes[] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
     ZORListValZORISpecObject_var lPlanes;
     for (int i = 0; i < 3 && Container(); ++i) {
-      if (!m_planes[i].GetComponent())
-        m_planes[i] = ZORCreateDatum(*Container(), this, ZORMathPlane({}, axes[i], axes[(i + 1) % 3]));
+      if (!m_planes[i].GetComponent()) {
+        const auto srPlane = ZORCreateDatum(*Container(), this, ZORMathPlane({}, axes[i], axes[(i + 1) % 3]));
+        srPlane->MarkImplicit();
+        m_planes[i] = srPlane;
+      }
       lPlanes.Append(m_planes[i].GetComponent());
     }
     return lPlanes;

@@ -119,6 +119,12 @@ private:
     return {.srBody = srBody, .length = srBody->GetWire()->GetLength()};
   }
 
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ZORSpline::DescribeMembers(ioWriter);
+    ioWriter.Line() << (m_bOld ? "older curve" : "newer curve") << ", stored configuration " << m_level;
+  }
+
   PspFluFlexCurveAlgoError m_status = PspFluNoError;
   short m_level = 0;
   bool m_bOld;

@@ -39,6 +39,15 @@ private:
   bool m_Has(int iPosition) const { return iPosition >= 1 && iPosition <= Size(); }
   void m_SetReversed(int iPosition, bool ibReversed);
 
+protected:
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    std::ostream& line = ioWriter.Line() << "reversed directions [";
+    for (std::size_t i = 0; i < m_reversed.size(); ++i) line << (i ? ", " : "") << (m_reversed[i] ? "yes" : "no");
+    line << "]";
+  }
+
+private:
   std::vector<bool> m_reversed;
   mutable std::unordered_map<const ZORFeature*, int> m_positions;
   mutable unsigned m_indexedVersion = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iosfwd>
 #include <numbers>
+#include <string>
 
 // The values of geometry. Lengths are millimetres, angles radians.
 
@@ -246,6 +247,11 @@ public:
 private:
   ZORMathAxis m_frame;
 };
+
+/// Coordinates, an axis and a motion as the model's description writes them: exactly, in parentheses.
+ZOR_HOST_API std::string ZORDescribe(const ZORMathCoordinates& iCoordinates);
+ZOR_HOST_API std::string ZORDescribe(const ZORMathAxis& iAxis);
+ZOR_HOST_API std::string ZORDescribe(const ZORMathTransformation& iMotion);
 
 using ZORListValZORMathPoint = ZORList<ZORMathPoint>;
 using ZORListValZORMathVector = ZORList<ZORMathVector>;

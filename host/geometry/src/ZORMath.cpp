@@ -1,4 +1,5 @@
 #include "ZORMath.h"
+#include "ZORModelDescription.h"
 
 #include <ostream>
 
@@ -63,4 +64,22 @@ ZORMathAxis ZORMathTransformation::operator*(const ZORMathAxis& iAxis) const
 {
   if (IsIdentity()) return iAxis;
   return {*this * iAxis.GetOrigin(), *this * iAxis.GetFirstDirection(), *this * iAxis.GetSecondDirection()};
+}
+
+std::string ZORDescribe(const ZORMathCoordinates& iCoordinates)
+{
+  using Writer = ZORModelDescription::Writer;
+  return "(" + Writer::Real(iCoordinates.GetX()) + " " + Writer::Real(iCoordinates.GetY()) + " " +
+         Writer::Real(iCoordinates.GetZ()) + ")";
+}
+
+std::string ZORDescribe(const ZORMathAxis& iAxis)
+{
+  return ZORDescribe(iAxis.GetOrigin()) + " " + ZORDescribe(iAxis.GetFirstDirection()) + " " +
+         ZORDescribe(iAxis.GetSecondDirection()) + " " + ZORDescribe(iAxis.GetThirdDirection());
+}
+
+std::string ZORDescribe(const ZORMathTransformation& iMotion)
+{
+  return iMotion.IsIdentity() ? "identity" : ZORDescribe(iMotion.GetAxis());
 }

@@ -87,3 +87,8 @@ class ZOR_HOST_API ZORIList : public virtual ZORBaseUnknown {
 };
 
 using ZORIList_var = ZOROmxQIPtr<ZORIList>;
+
+namespace ZORKpx {
+/// A value or a list of them as the model's description writes it; a parameter that a relation drives says so.
+ZOR_HOST_API std::string Describe(const ZORIValue* ipValue, const ZORModelDescription::Writer& iWriter);
+} // namespace ZORKpx

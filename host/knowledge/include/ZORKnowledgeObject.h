@@ -36,6 +36,8 @@ class ZOR_HOST_API ZORKnowledgeObject : public ZORObject, public ZORIKpxObject, 
   ZORUnicodeString GetText(const ZORUnicodeString& iuName) const;
   /// `SetValue` for the host itself, which writes read-only attributes too.
   HRESULT ForceValue(const ZORUnicodeString& iuName, const ZORKpxValue& iValue);
+  /// Writes the type and the attributes that hold a value other than their default, by name.
+  void DescribeAttributes(ZORModelDescription::Writer& ioWriter, int iLevel = 1) const;
 
   ZORIType_var GetType() const override { return m_srType; }
   bool SupportsType(const ZORIType* ipType) const override { return ipType && IsOfType(ipType->Name()); }

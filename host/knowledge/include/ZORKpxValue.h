@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZORHandle.h"
+#include "ZORModelDescription.h"
 #include "ZORUnicodeString.h"
 
 #include <variant>
@@ -34,5 +35,7 @@ inline bool IsSet(const ZORKpxValue& iValue)
 ZOR_HOST_API double ToReal(const ZORKpxValue& iValue);
 /// The value as a text that reads back as the same value; empty when it is unset or an object.
 ZOR_HOST_API ZORUnicodeString ToText(const ZORKpxValue& iValue);
+/// The value as the model's description writes it: a text quoted, a real exactly, an object by its label.
+ZOR_HOST_API std::string Describe(const ZORKpxValue& iValue, const ZORModelDescription::Writer& iWriter);
 
 } // namespace ZORKpx

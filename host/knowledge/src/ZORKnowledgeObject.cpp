@@ -129,3 +129,15 @@ void ZORKnowledgeObject::m_Announce(const ZORUnicodeString& iuName)
     pCallbacks->DispatchCallbacks(ZORAttributeNotification(iuName), this);
   if (ZORKnowledgeObject* pShownBy = GetShownBy()) pShownBy->m_Announce(iuName);
 }
+
+void ZORKnowledgeObject::DescribeAttributes(ZORModelDescription::Writer& ioWriter, int iLevel) const
+{
+  ioWriter.Line(iLevel) << "type " << (m_srType ? m_srType->Name().Text() : std::string("none"));
+  std::vector<const Written*> shown;
+  for (const Written& written : m_written)
+    if (written.value != written.pAttribute->Default()) shown.push_back(&written);
+  std::ranges::sort(shown, {}, [](const Written* ipWritten) { return ipWritten->pAttribute->Name().Text(); });
+  for (const Written* pWritten : shown)
+    ioWriter.Line(iLevel) << pWritten->pAttribute->Name().Text() << " = "
+                          << ZORKpx::Describe(pWritten->value, ioWriter);
+}

@@ -138,3 +138,20 @@ void ZORKpxParameter::m_Notify()
   auto* pCallbacks = FindData<ZORCallbackManager>();
   if (m_bNotifies && pCallbacks) pCallbacks->DispatchCallbacks(ZORNotification(ValueChanged()), this);
 }
+
+std::string ZORKpx::Describe(const ZORIValue* ipValue, const ZORModelDescription::Writer& iWriter)
+{
+  if (!ipValue) return "none";
+  std::string text;
+  if (const auto spList = ZORIList_var(ipValue)) {
+    text = "[";
+    for (int position = 1; position <= spList->Size(); ++position)
+      text += (position > 1 ? ", " : "") + Describe(static_cast<const ZORIValue*>(spList->GetItem(position)), iWriter);
+    text += "]";
+  } else {
+    text = Describe(ipValue->Content(), iWriter);
+  }
+  if (const auto spParameter = ZORIKpxParm_var(ipValue); spParameter && spParameter->Relation())
+    text += " by a relation";
+  return text;
+}

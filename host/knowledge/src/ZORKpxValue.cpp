@@ -19,3 +19,14 @@ ZORUnicodeString ZORKpx::ToText(const ZORKpxValue& iValue)
   if (const auto* pBoolean = std::get_if<bool>(&iValue)) return *pBoolean ? "true" : "false";
   return {};
 }
+
+std::string ZORKpx::Describe(const ZORKpxValue& iValue, const ZORModelDescription::Writer& iWriter)
+{
+  using Writer = ZORModelDescription::Writer;
+  if (const auto* pText = std::get_if<ZORUnicodeString>(&iValue)) return Writer::Quoted(pText->Text());
+  if (const auto* pReal = std::get_if<double>(&iValue)) return Writer::Real(*pReal);
+  if (const auto* pInteger = std::get_if<int>(&iValue)) return std::to_string(*pInteger);
+  if (const auto* pBoolean = std::get_if<bool>(&iValue)) return *pBoolean ? "true" : "false";
+  if (const auto* pObject = std::get_if<ZOROmxSR<ZORBaseUnknown>>(&iValue)) return iWriter.Name(*pObject);
+  return "unset";
+}

@@ -4,6 +4,7 @@
 #include "ZORGroupingStore.h"
 #include "ZORIYraGroups.h"
 #include "ZORImplementLinks.h"
+#include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
@@ -48,6 +49,26 @@ class ZORApplConnection : public ZORKnowledgeObject {
 struct ZORApplConnections {
   std::vector<ZOROmxSR<ZORApplConnection>> connections;
 };
+
+bool IsApplConnectionInModel(const ZORApplConnection& iConnection, const ZORModelDescription::Writer& iWriter)
+{
+  return !iConnection.bDeleted && iWriter.IsPart(iConnection.aggregating.GetComponent());
+}
+
+void DescribeApplConnection(const ZORApplConnection& iConnection, ZORModelDescription::Writer& ioWriter)
+{
+  ioWriter.Line() << "in " << ioWriter.Name(iConnection.aggregating.GetComponent());
+  iConnection.DescribeAttributes(ioWriter);
+  for (const auto& [uAttribute, designation] : iConnection.attributes) {
+    std::ostream& line = ioWriter.Line() << "designates " << uAttribute.Text() << " = ";
+    if (designation.path.empty()) line << ioWriter.Name(designation.reference.GetComponent());
+    for (std::size_t step = 0; step < designation.path.size(); ++step)
+      line << (step ? "/" : "") << ioWriter.Name(designation.path[step]);
+  }
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplConnection>("Application connection", 400,
+                                                                 &IsApplConnectionInModel, &DescribeApplConnection));
 
 /// The connections by the instance (or reference) that each attribute designates last.
 struct ZORApplConnectionIndex {

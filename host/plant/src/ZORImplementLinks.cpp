@@ -4,6 +4,7 @@
 #include "ZORFault.h"
 #include "ZORGroupingStore.h"
 #include "ZORIYraLogical.h"
+#include "ZORModelDescription.h"
 #include "ZORObject.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
@@ -75,6 +76,22 @@ const ZORBaseUnknown* ZORImplementLinkStore::LogicalKey(const ZORBaseUnknown* ip
   const auto qiInstance = ZORInstance::Of(ipLogical);
   return qiInstance ? ZORIdentity(qiInstance) : ZORIdentity(ipLogical);
 }
+
+namespace {
+
+// A link is part of the model while the store holds it, whatever has become of its ends.
+void DescribeLink(const ZORImplementLinkObject& iLink, ZORModelDescription::Writer& ioWriter)
+{
+  ZORBaseUnknown_var spSource;
+  iLink.GetSource(spSource);
+  ioWriter.Line() << "from " << ioWriter.Name(spSource) << " to " << ioWriter.Name(iLink.Target());
+  iLink.DescribeAttributes(ioWriter);
+}
+
+} // namespace
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORImplementLinkObject>(
+    "Implement link", 410, [](const ZORImplementLinkObject& iLink, auto&) { return !iLink.IsNull(); }, &DescribeLink));
 
 ZORImplementLinkObject& ZORImplementLinkStore::Add(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
 {

@@ -6,6 +6,7 @@
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraObject.h"
+#include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 #include "ZORYraPLMServices.h"
 
@@ -61,6 +62,23 @@ struct InsulationStore {
     byControlPoint.emplace(ipControlPoint->GetImpl(), ipInsulation);
   }
 };
+
+/// The insulations of a route occurrence, in order of creation, each end at its control point and offset.
+void DescribeInsulations(const ZORBaseUnknown& iRoute, ZORModelDescription::Writer& ioWriter)
+{
+  using Writer = ZORModelDescription::Writer;
+  const InsulationStore* pStore = iRoute.FindData<InsulationStore>();
+  if (!pStore) return;
+  for (const ZORInsulation* pInsulation : pStore->insulations) {
+    std::ostream& line = ioWriter.Line() << "insulation";
+    for (const ZORInsulationExtremity* pEnd : pInsulation->ends)
+      line << " " << (pEnd == pInsulation->ends[0] ? "from " : "to ")
+           << ioWriter.Name(pEnd->controlPoint.GetComponent()) << " + " << Writer::Real(pEnd->offset);
+    line << ", length " << Writer::Real(pInsulation->length);
+  }
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Insulations", 420, &DescribeInsulations));
 
 InsulationStore& StoreOf(const ZORBaseUnknown* ipRoute)
 {

@@ -3,6 +3,7 @@
 #include "ZORIYraLogical.h"
 #include "ZORImplementLinkStore.h"
 #include "ZORLogicalCatalogue.h"
+#include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORYraPLMServices.h"
@@ -40,6 +41,18 @@ struct ZORLineContent {
 struct ZORItemLines {
   std::vector<ZORSysWeakRef> lines;
 };
+
+// A line's items are a fact of the line; the lines of an item are their index.
+void DescribeLineContent(const ZORBaseUnknown& iObject, ZORModelDescription::Writer& ioWriter)
+{
+  const ZORLineContent* pContent = iObject.FindData<ZORLineContent>();
+  if (!pContent) return;
+  std::ostream& line = ioWriter.Line() << "line items [";
+  for (std::size_t i = 0; i < pContent->items.size(); ++i) line << (i ? ", " : "") << ioWriter.Name(pContent->items[i]);
+  line << "]";
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Line items", 400, &DescribeLineContent));
 
 ZORLineContent& ContentOf(const ZORBaseUnknown* ipLine)
 {

@@ -3,6 +3,8 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORKnowledgeType.h"
 #include "ZORKpxGlobalFunctions.h"
+#include "ZORMaterial.h"
+#include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 #include "ZORYraPLMServices.h"
 
@@ -94,6 +96,42 @@ ZOR_IMPLEMENT_CLASS(ZORMaterialReference, ZORIMaterialReference)
 struct AppliedMaterialCore {
   ZOROmxSR<ZORIMaterialReference> srMaterial;
 };
+
+/// A material is part of the model where it is applied, and described there: its name, then each domain's type and
+/// the parameters of its items.
+void DescribeMaterial(const ZORMaterialReference& iMaterial, ZORModelDescription::Writer& ioWriter)
+{
+  ioWriter.Line() << "material core " << ZORModelDescription::Writer::Quoted(iMaterial.uName.Text());
+  for (const ZORMaterialDomain* pDomain : iMaterial.domains) {
+    ioWriter.Line(2) << "domain " << (pDomain->spType ? pDomain->spType->Name().Text() : std::string("none")) << " "
+                     << ZORModelDescription::Writer::Quoted(pDomain->uContentName.Text());
+    const auto* pContent = dynamic_cast<const ZORSimulationDomainContent*>(pDomain->spContent.Get());
+    if (!pContent) continue;
+    for (const ZORBaseUnknown* pItem : pContent->items) {
+      std::ostream& line = ioWriter.Line(3) << pItem->IsA();
+      ZORListValZORIKpxParm_var lParameters;
+      if (const auto* pElasticity = dynamic_cast<const ZORElasticityItem*>(pItem))
+        lParameters = pElasticity->parameters;
+      if (const auto* pDensity = dynamic_cast<const ZORDensityItem*>(pItem)) lParameters = pDensity->parameters;
+      if (const auto* pExpansion = dynamic_cast<const ZORExpansionItem*>(pItem)) lParameters = pExpansion->parameters;
+      for (const ZORIKpxParm* pParameter : lParameters)
+        line << " " << (pParameter ? pParameter->Name().Text() + " " : "")
+             << ZORKpx::Describe(static_cast<const ZORIValue*>(pParameter), ioWriter);
+    }
+  }
+}
+
+void DescribeAppliedMaterials(const ZORBaseUnknown& iObject, ZORModelDescription::Writer& ioWriter)
+{
+  if (const auto* pMaterial = iObject.FindData<ZORAppliedMaterial>())
+    ioWriter.Line() << "material " << ZORModelDescription::Writer::Quoted(pMaterial->name.Text()) << " density "
+                    << ZORModelDescription::Writer::Real(pMaterial->density);
+  if (const auto* pCore = iObject.FindData<AppliedMaterialCore>(); pCore && pCore->srMaterial)
+    if (const auto* pMaterial = dynamic_cast<const ZORMaterialReference*>(pCore->srMaterial.Get()))
+      DescribeMaterial(*pMaterial, ioWriter);
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Materials", 430, &DescribeAppliedMaterials));
 
 template <class Item>
 void AddItem(ZORSimulationDomainContent& ioContent,

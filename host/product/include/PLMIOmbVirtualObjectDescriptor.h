@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZORIPLMNavigation.h"
+#include "ZORModelDescription.h"
 
 class ZOROmbObjectInContext;
 
@@ -39,6 +40,10 @@ class ZOR_HOST_API PLMIOmbVirtualObjectDescriptor : public virtual ZORBaseUnknow
 };
 
 using PLMIOmbVirtualObjectDescriptor_var = ZOROmxQIPtr<PLMIOmbVirtualObjectDescriptor>;
+
+/// A descriptor as the model's description writes it: its path, then what it designates.
+ZOR_HOST_API std::string ZORDescribe(const PLMIOmbVirtualObjectDescriptor* ipDescriptor,
+                                     const ZORModelDescription::Writer& iWriter);
 
 class ZOR_HOST_API PLMIOmbLegacyVirtualObjectDescriptor {
 public:

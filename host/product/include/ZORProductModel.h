@@ -53,6 +53,8 @@ class ZOR_HOST_API ZORComponent : public ZORKnowledgeObject,
   ZORApplicationExtension* AddExtension(const ZORUnicodeString& iuName, ZORKnowledgeType* ipType);
   /// Gives an object of an application's type that application's discipline and extension.
   void JoinApplication();
+  /// Writes what every component stores: its attributes, discipline and application extensions.
+  void DescribeComponent(ZORModelDescription::Writer& ioWriter) const;
 
   std::uint64_t GetPhysicalId() const override { return m_id; }
   bool IsReference() const override { return false; }
@@ -110,6 +112,9 @@ class ZOR_HOST_API ZORReference : public ZORComponent, public ZORIPLMNavReferenc
   /// False for an instance that is aggregated elsewhere.
   bool Remove(ZORInstance& ioInstance);
   std::vector<ZOROccurrence*> GetOccurrences() const;
+  /// False for a reference that an undo took back, even while a handle keeps it.
+  bool IsInModel() const { return m_bInModel; }
+  const std::vector<ZOROmxSR<ZORInstance>>& GetChildren() const { return m_children; }
 
   const std::vector<ZOROmxSR<ZORPort>>& GetPorts() const { return m_ports; }
   /// Null for a name in use. The geometry may be null.
@@ -132,6 +137,7 @@ private:
   std::list<ZORInstance*> m_uses;
   ZOROccurrence* m_pRootOccurrence = nullptr;
   std::vector<ZOROmxSR<ZORPort>> m_ports;
+  bool m_bInModel = false;
 };
 
 class ZOR_HOST_API ZORInstance : public ZORComponent, public ZORIPLMNavInstance, public ZORIMovable {

@@ -202,3 +202,13 @@ bool ZOREscVODWrapper::IsEqual(const PLMIOmbVirtualObjectDescriptor* ipOther, De
     return false;
   return lOwn == lOther && (iDepth == SameContext || m_srDescriptor->GetTarget() == ipOther->GetTarget());
 }
+
+std::string ZORDescribe(const PLMIOmbVirtualObjectDescriptor* ipDescriptor, const ZORModelDescription::Writer& iWriter)
+{
+  if (!ipDescriptor) return "none";
+  ZORListValZORBaseUnknown_var lPath;
+  ipDescriptor->GetPath(lPath);
+  std::string text;
+  for (const ZORBaseUnknown* pStep : lPath) text += (text.empty() ? "" : "/") + iWriter.Name(pStep);
+  return text + " : " + iWriter.Name(ipDescriptor->GetTarget());
+}

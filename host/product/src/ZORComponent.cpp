@@ -1,3 +1,4 @@
+#include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
@@ -107,4 +108,14 @@ void ZORComponent::JoinApplication()
 ZORKnowledgeObject* ZORComponent::GetShown(std::size_t iRank) const
 {
   return iRank < m_extensions.size() ? m_extensions[iRank].Get() : nullptr;
+}
+
+void ZORComponent::DescribeComponent(ZORModelDescription::Writer& ioWriter) const
+{
+  DescribeAttributes(ioWriter);
+  if (!m_uDiscipline.Text().empty()) ioWriter.Line() << "discipline " << ioWriter.Quoted(m_uDiscipline.Text());
+  for (const ZORApplicationExtension* pExtension : m_extensions) {
+    ioWriter.Line() << "extension " << ioWriter.Quoted(pExtension->GetName().Text());
+    pExtension->DescribeAttributes(ioWriter, 2);
+  }
 }

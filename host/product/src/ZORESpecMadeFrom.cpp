@@ -1,4 +1,5 @@
 #include "ZORISpecMadeFrom.h"
+#include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 
@@ -30,6 +31,21 @@ private:
 };
 
 struct Links : std::vector<ZOROmxSR<Link>> {};
+
+/// The made-from links of an object, in order: the raw material and the source of each.
+void DescribeLinks(const ZORBaseUnknown& iObject, ZORModelDescription::Writer& ioWriter)
+{
+  if (const Links* pLinks = iObject.FindData<Links>())
+    for (const Link* pLink : *pLinks) {
+      ZORBaseUnknown* pSource = nullptr;
+      pLink->GetSource(pSource);
+      const ZORBaseUnknown_var spSource(pSource);
+      if (pSource) pSource->Release();
+      ioWriter.Line() << "made from " << ioWriter.Name(pLink->spRawMaterial) << " by " << ioWriter.Name(spSource);
+    }
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Made from", 150, &DescribeLinks));
 
 class ZORESpecMadeFrom : public ZORISpecMadeFrom {
   ZOR_DECLARE_CLASS(ZORESpecMadeFrom);

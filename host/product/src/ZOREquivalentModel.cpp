@@ -22,6 +22,14 @@ const EquivalentModel* FindModel(const ZORBaseUnknown* ipProduct)
   return pModel && pModel->srProxy ? pModel : nullptr;
 }
 
+void DescribeModel(const ZORBaseUnknown& iReference, ZORModelDescription::Writer& ioWriter)
+{
+  if (const EquivalentModel* pModel = iReference.FindData<EquivalentModel>(); pModel && pModel->srProxy)
+    ioWriter.Line() << "has an equivalent model";
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Equivalent model", 160, &DescribeModel));
+
 HRESULT DeclareModel(const ZORBaseUnknown* ipProduct)
 {
   const auto qiReference = ReferenceOf(ipProduct);

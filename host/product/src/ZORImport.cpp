@@ -93,6 +93,19 @@ private:
   bool m_bBroken = false;
 };
 
+/// The occurrences of an import, and whether it still follows its source.
+void DescribeImport(const ZORBaseUnknown& iFeature, ZORModelDescription::Writer& ioWriter)
+{
+  const auto* pLink = dynamic_cast<const ImportLink*>(&iFeature);
+  if (!pLink) return;
+  const ZORImportContext& context = pLink->GetContext();
+  ioWriter.Line() << "imports from " << ioWriter.Name(context.source.GetComponent()) << " into "
+                  << ioWriter.Name(context.target.GetComponent()) << (context.bInContext ? "" : ", out of context")
+                  << (pLink->IsBroken() ? ", broken" : "");
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Imports", 210, &DescribeImport));
+
 void Follow(const ZORSysWeakRef& iOccurrence, const ZORFeature* ipImport)
 {
   for (auto qiStep = iOccurrence.As<ZOROccurrence>(); qiStep && qiStep->GetInstance(); qiStep = qiStep->GetFather())

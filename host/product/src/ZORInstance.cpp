@@ -1,5 +1,27 @@
 #include "ZORImport.h"
+#include "ZORModelDescription.h"
 #include "ZORProductModel.h"
+#include "ZORRegistration.h"
+
+namespace {
+
+/// An instance lies in the model while its father does and it has not been removed from it.
+bool IsInstanceInModel(const ZORInstance& iInstance, const ZORModelDescription::Writer& iWriter)
+{
+  return !iInstance.IsNull() && iWriter.IsPart(iInstance.GetFather());
+}
+
+void DescribeInstance(const ZORInstance& iInstance, ZORModelDescription::Writer& ioWriter)
+{
+  ioWriter.Line() << "of " << ioWriter.Name(iInstance.GetReferenceObject()) << " in "
+                  << ioWriter.Name(iInstance.GetFather());
+  ioWriter.Line() << "position " << ZORDescribe(iInstance.GetPosition());
+  iInstance.DescribeComponent(ioWriter);
+}
+
+} // namespace
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORInstance>("Instance", 110, &IsInstanceInModel, &DescribeInstance));
 
 ZOROmxQIPtr<ZORInstance> ZORInstance::Of(const ZORBaseUnknown* ipProduct)
 {

@@ -1,4 +1,39 @@
+#include "ZORModelDescription.h"
 #include "ZORProductModel.h"
+#include "ZORRegistration.h"
+
+namespace {
+
+const ZOROccurrence& RootOf(const ZOROccurrence& iOccurrence)
+{
+  const ZOROccurrence* pRoot = &iOccurrence;
+  while (const ZOROmxQIPtr<ZOROccurrence> qiFather = pRoot->GetFather()) pRoot = qiFather;
+  return *pRoot;
+}
+
+bool IsOccurrenceInModel(const ZOROccurrence& iOccurrence, const ZORModelDescription::Writer& iWriter)
+{
+  // An occurrence whose root is gone is left without a path.
+  const ZOROccurrence& root = RootOf(iOccurrence);
+  return !iOccurrence.IsNull() && !root.GetInstance() && iWriter.IsPart(root.GetReferenceObject());
+}
+
+/// An occurrence is its path: the root reference, then each instance down from it.
+std::string OccurrenceLabel(const ZORBaseUnknown& iOccurrence, const ZORModelDescription::Writer& iWriter)
+{
+  std::string path;
+  const ZOROccurrence* pOccurrence = &dynamic_cast<const ZOROccurrence&>(iOccurrence);
+  for (; pOccurrence && pOccurrence->GetInstance(); pOccurrence = ZOROmxQIPtr<ZOROccurrence>(pOccurrence->GetFather()))
+    path = "/" + iWriter.Name(pOccurrence->GetInstance()) + path;
+  if (!pOccurrence) return path;
+  return iWriter.Name(pOccurrence->GetReferenceObject()) + path;
+}
+
+} // namespace
+
+// The tree of occurrences follows the structure, so it is no fact of its own: it only names connections' ends.
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZOROccurrence>("Occurrence", 130, &IsOccurrenceInModel, {},
+                                                             &OccurrenceLabel));
 
 HRESULT ZOROccurrence::Select(const std::vector<ZOROccurrence*>& iCandidates, const ZORBaseUnknown* ipUnder,
                               ZOROmxList<ZORIPLMNavOccurrence>& olFound)

@@ -1,5 +1,7 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORModelDescription.h"
 #include "ZORProductModel.h"
+#include "ZORRegistration.h"
 
 namespace {
 
@@ -8,7 +10,27 @@ struct Publications {
   std::vector<ZORSysWeakRef> ports;
 };
 
+bool IsPortInModel(const ZORPort& iPort, const ZORModelDescription::Writer& iWriter)
+{
+  return iWriter.IsPart(iPort.GetFather());
+}
+
+void DescribePort(const ZORPort& iPort, ZORModelDescription::Writer& ioWriter)
+{
+  ioWriter.Line() << "publishes " << ioWriter.Name(iPort.GetPublishedObject());
+  iPort.DescribeComponent(ioWriter);
+}
+
+/// A port is known by its owner and its name, which is unique there.
+std::string PortLabel(const ZORBaseUnknown& iPort, const ZORModelDescription::Writer& iWriter)
+{
+  const auto& port = dynamic_cast<const ZORPort&>(iPort);
+  return iWriter.Name(port.GetFather()) + " port " + ZORModelDescription::Writer::Quoted(port.GetAlias().Text());
+}
+
 } // namespace
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORPort>("Port", 120, &IsPortInModel, &DescribePort, &PortLabel));
 
 ZORPort::ZORPort(const ZORReference& iOwner, ZORKnowledgeType* ipType, const ZORBaseUnknown* ipGeometry)
     : ZORComponent("PCCMemQLMPort", ipType), m_owner(&iOwner), m_geometry(ipGeometry)

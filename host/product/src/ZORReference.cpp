@@ -1,7 +1,25 @@
+#include "ZORModelDescription.h"
+#include "ZORRegistration.h"
 #include "ZORRepresentation.h"
+#include "ZORUndo.h"
 
 #include <algorithm>
 #include <unordered_set>
+
+namespace {
+
+void DescribeReference(const ZORReference& iReference, ZORModelDescription::Writer& ioWriter)
+{
+  iReference.DescribeComponent(ioWriter);
+  for (const ZORInstance* pChild : iReference.GetChildren()) ioWriter.Line() << "child " << ioWriter.Name(pChild);
+  for (const ZORPort* pPort : iReference.GetPorts()) ioWriter.Line() << "port " << ioWriter.Name(pPort);
+}
+
+} // namespace
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORReference>(
+    "Reference", 100, [](const ZORReference& iReference, auto&) { return iReference.IsInModel(); },
+    &DescribeReference));
 
 ZOROmxQIPtr<ZORReference> ZORReference::Of(const ZORBaseUnknown* ipProduct)
 {
@@ -11,7 +29,10 @@ ZOROmxQIPtr<ZORReference> ZORReference::Of(const ZORBaseUnknown* ipProduct)
 
 ZORReference::ZORReference(ZORKnowledgeType* ipType)
     : ZORComponent(LateTypeOf(ipType, &LateTypes::reference, "PCCMemQLMReference"), ipType)
-{}
+{
+  // Making a reference is a change of the model, which an undo takes back.
+  ZORUndoJournal::Assign(this, m_bInModel, true);
+}
 
 ZORReference::~ZORReference() = default;
 

@@ -1,6 +1,7 @@
 #include "ZORRepresentation.h"
 
 #include "ZORFeatureContainer.h"
+#include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 
 ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORPackageRepresentations",
@@ -77,6 +78,22 @@ public:
 };
 
 ZOR_REGISTER_NAME("ZORPLMComponentServicesImpl", ZORPLMComponentServicesImpl);
+
+bool IsRepresentationInModel(const ZORRepresentation& iRepresentation, const ZORModelDescription::Writer& iWriter)
+{
+  const ZORBaseUnknown_var spOwner = iRepresentation.GetOwner();
+  return iWriter.IsPart(spOwner) && std::ranges::count(ZORRepresentation::ListOf(spOwner), &iRepresentation);
+}
+
+// How a representation is loaded is a state of the session, not of the model: its load mode is not written.
+void DescribeRepresentation(const ZORRepresentation& iRepresentation, ZORModelDescription::Writer& ioWriter)
+{
+  ioWriter.Line() << "of " << ioWriter.Name(iRepresentation.GetOwner());
+  iRepresentation.DescribeAttributes(ioWriter);
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", 140, &IsRepresentationInModel,
+                                                                 &DescribeRepresentation));
 
 } // namespace
 

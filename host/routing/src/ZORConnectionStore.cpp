@@ -1,6 +1,8 @@
 #include "ZORConnectionStore.h"
 
 #include "ZORIPLMNavigation.h"
+#include "ZORModelDescription.h"
+#include "ZORRegistration.h"
 #include "ZORUndo.h"
 
 #include <algorithm>
@@ -20,6 +22,9 @@ public:
     if (m_bEnded) return {};
     return {m_sides[iSide].product.GetComponent(), m_sides[iSide].element.GetComponent()};
   }
+
+  bool IsEnded() const { return m_bEnded; }
+  double GetClocking() const { return m_clocking; }
 
   /// Making and ending a connection are stored changes, undone and redone with the command that made them.
   void Begin() { ZORUndoJournal::Assign(this, m_bEnded, false); }
@@ -50,6 +55,30 @@ private:
   double m_clocking = 0.0; ///< of side 0
   bool m_bEnded = true;    ///< until it begins
 };
+
+/// A connection is part of the model from when it begins to when it ends, while both its products are.
+bool IsConnectionInModel(const Connection& iConnection, const ZORModelDescription::Writer& iWriter)
+{
+  if (iConnection.IsEnded()) return false;
+  const ZORConnectionEnd first = iConnection.GetEnd(0), second = iConnection.GetEnd(1);
+  return iWriter.IsPart(first.product) && iWriter.IsPart(second.product);
+}
+
+void DescribeConnection(const Connection& iConnection, ZORModelDescription::Writer& ioWriter)
+{
+  for (int side = 0; side < 2; ++side) {
+    const ZORConnectionEnd end = iConnection.GetEnd(side);
+    ioWriter.Line() << (side ? "to " : "from ") << ioWriter.Name(end.product) << " at " << ioWriter.Name(end.element);
+  }
+  ioWriter.Line() << "clocking " << ZORModelDescription::Writer::Real(iConnection.GetClocking());
+}
+
+} // namespace
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<Connection>("Connection", 300, &IsConnectionInModel,
+                                                          &DescribeConnection));
+
+namespace {
 
 /// A product's hold on a connection.
 struct Link {

@@ -69,6 +69,12 @@ private:
   ZORString m_segmentType;
   ZORString m_extremityType;
   ZORString m_axisSystemType;
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    for (const PLMIOmbVirtualObjectDescriptor* pObstacle : m_obstacles)
+      ioWriter.Line() << "obstacle " << ZORDescribe(pObstacle, ioWriter);
+  }
+
   std::vector<ZOROmxSR<PLMIOmbVirtualObjectDescriptor>> m_obstacles;
 };
 
@@ -292,6 +298,12 @@ protected:
 private:
   HRESULT m_Neighbour(int iStep, ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const;
 
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ioWriter.Line() << "routing element " << ZORModelDescription::Writer::Quoted(m_uType.Text())
+                    << (m_bReversed ? ", reversed" : "") << ", from " << ZORDescribe(m_srSource, ioWriter);
+  }
+
   ZORUnicodeString m_uType;
   bool m_bReversed = false;
   ZOROmxSR<PLMIOmbVirtualObjectDescriptor> m_srSource;
@@ -348,6 +360,13 @@ protected:
   std::optional<double> m_SliceLength() const;
 
 private:
+protected:
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ioWriter.Line() << "control point " << m_kind << " at " << ZORDescribe(m_position) << (m_bLocal ? ", local" : "");
+  }
+
+private:
   const char* m_kind;
   ZORMathPoint m_position;
   bool m_bLocal = false;
@@ -381,6 +400,12 @@ public:
   HRESULT SetRelativePosition(const ZORMathVector& iCoordinates) override;
 
 private:
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ZOREbmControlPointFeature::DescribeMembers(ioWriter);
+    if (m_tangent) ioWriter.Line() << "tangent " << ZORDescribe(*m_tangent);
+  }
+
   std::optional<ZORMathDirection> m_tangent;
 };
 

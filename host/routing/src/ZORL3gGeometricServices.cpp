@@ -54,6 +54,11 @@ protected:
     return RequiredPoint("Reference") + ZORMathVector(RequiredDirection("Direction")) * dSigned;
   }
 
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    if (m_bReversed) ioWriter.Line() << "reversed";
+  }
+
 private:
   bool m_bReversed = false;
 };

@@ -45,6 +45,11 @@ protected:
            m_offsets.GetY() * pFrame->GetSecondDirection() + m_offsets.GetZ() * pFrame->GetThirdDirection();
   }
 
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ioWriter.Line() << "offsets " << ZORDescribe(m_offsets);
+  }
+
 private:
   ZORMathVector m_offsets;
 };
@@ -147,6 +152,11 @@ public:
 
 protected:
   ZORShape Build() override { return RequiredPoint(referenceInput) + m_offset; }
+
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ioWriter.Line() << "offset " << ZORDescribe(m_offset);
+  }
 
 private:
   ZORMathVector m_offset;

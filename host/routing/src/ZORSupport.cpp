@@ -7,6 +7,7 @@
 #include "ZORIPLMNavigation.h"
 #include "ZORISptSupport.h"
 #include "ZORImport.h"
+#include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 
@@ -14,6 +15,18 @@ namespace {
 
 /// Kept on a support's reference.
 struct Sections : std::vector<ZORSptSection> {};
+
+void DescribeSections(const ZORBaseUnknown& iReference, ZORModelDescription::Writer& ioWriter)
+{
+  const Sections* pSections = iReference.FindData<Sections>();
+  if (!pSections) return;
+  for (const ZORSptSection& section : *pSections)
+    ioWriter.Line() << "support section at " << ioWriter.Name(section.axisSystem) << ", width "
+                    << ZORModelDescription::Writer::Real(section.width) << ", entry " << ioWriter.Name(section.entry)
+                    << ", exit " << ioWriter.Name(section.exit) << ", base plane " << ioWriter.Name(section.basePlane);
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Support sections", 310, &DescribeSections));
 
 const Sections* SectionsOf(const ZORBaseUnknown* ipProduct)
 {

@@ -1,0 +1,167 @@
+#include "ZORModelDescription.h"
+
+#include "ZORDictionary.h"
+#include "ZORSession.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace {
+
+struct Facts {
+  std::string name;
+  int order;
+  ZORModelDescription::Describe describe;
+};
+struct SectionEntry {
+  std::string name;
+  int order;
+  ZORModelDescription::Section write;
+};
+
+template <class T> bool InOrder(const T& iFirst, const T& iSecond)
+{
+  return std::tie(iFirst.order, iFirst.name) < std::tie(iSecond.order, iSecond.name);
+}
+
+template <class T> void Insert(std::vector<T>& ioList, T iEntry)
+{
+  ioList.insert(std::upper_bound(ioList.begin(), ioList.end(), iEntry, InOrder<T>), std::move(iEntry));
+}
+
+} // namespace
+
+struct ZORModelDescription::Registry {
+  std::vector<Kind> kinds;
+  std::vector<Facts> facts;
+  std::vector<SectionEntry> sections;
+};
+
+ZORModelDescription::Registry& ZORModelDescription::m_Registry()
+{
+  static Registry registry;
+  return registry;
+}
+
+bool ZORModelDescription::m_RegisterKind(Kind iKind)
+{
+  Insert(m_Registry().kinds, std::move(iKind));
+  return true;
+}
+
+bool ZORModelDescription::RegisterFacts(std::string iName, int iOrder, Describe iDescribe)
+{
+  Insert(m_Registry().facts, Facts{std::move(iName), iOrder, std::move(iDescribe)});
+  return true;
+}
+
+bool ZORModelDescription::RegisterSection(std::string iName, int iOrder, Section iSection)
+{
+  Insert(m_Registry().sections, SectionEntry{std::move(iName), iOrder, std::move(iSection)});
+  return true;
+}
+
+std::string ZORModelDescription::Write()
+{
+  // Describing is no use of the model: an armed fault waits for the queries after it.
+  struct Unarmed {
+    bool bArmed = std::exchange(zorQueryFaultArmed, false);
+    ~Unarmed() { zorQueryFaultArmed = bArmed; }
+  } unarmed;
+  const Registry& registry = m_Registry();
+  const std::vector<ZORBaseUnknown_var> objects = ZORSession::Current().m_ListObjects();
+
+  // Sorts the objects into their kinds, oldest first, testing each class once.
+  std::vector<std::vector<const ZORBaseUnknown*>> members(registry.kinds.size());
+  std::unordered_map<std::type_index, std::size_t> kindOfClass;
+  for (const ZORBaseUnknown* pObject : objects) {
+    auto [place, bNew] = kindOfClass.try_emplace(typeid(*pObject), registry.kinds.size());
+    if (bNew)
+      for (std::size_t kind = 0; kind < registry.kinds.size(); ++kind)
+        if (registry.kinds[kind].isOfKind(*pObject)) {
+          place->second = kind;
+          break;
+        }
+    if (place->second < registry.kinds.size()) members[place->second].push_back(pObject);
+  }
+
+  Writer writer;
+  std::vector<std::vector<const ZORBaseUnknown*>> parts(registry.kinds.size());
+  for (std::size_t kind = 0; kind < registry.kinds.size(); ++kind)
+    for (const ZORBaseUnknown* pObject : members[kind]) {
+      const bool bPart = registry.kinds[kind].isPart(*pObject, writer);
+      if (bPart) parts[kind].push_back(pObject);
+      (bPart ? writer.m_labels : writer.m_strangers)[pObject] = registry.kinds[kind].name;
+    }
+
+  // Ranks first, then the labels that are made of other labels, which are also the order of their kind.
+  for (std::size_t kind = 0; kind < registry.kinds.size(); ++kind) {
+    if (registry.kinds[kind].label) continue;
+    std::size_t rank = 0;
+    for (const ZORBaseUnknown* pObject : parts[kind]) writer.m_labels[pObject] += " " + std::to_string(++rank);
+  }
+  for (std::size_t kind = 0; kind < registry.kinds.size(); ++kind) {
+    const Label& label = registry.kinds[kind].label;
+    if (!label) continue;
+    for (const ZORBaseUnknown* pObject : parts[kind]) writer.m_labels[pObject] = label(*pObject, writer);
+    std::ranges::sort(parts[kind], {}, [&](const ZORBaseUnknown* ipObject) { return writer.m_labels[ipObject]; });
+  }
+
+  // An object of a kind that describes nothing shows only when other layers keep facts on it.
+  for (std::size_t kind = 0; kind < registry.kinds.size(); ++kind)
+    for (const ZORBaseUnknown* pObject : parts[kind]) {
+      std::ostringstream text;
+      std::swap(text, writer.m_out);
+      if (registry.kinds[kind].describe) registry.kinds[kind].describe(*pObject, writer);
+      for (const Facts& facts : registry.facts) facts.describe(*pObject, writer);
+      std::swap(text, writer.m_out);
+      if (registry.kinds[kind].describe || text.tellp() > 0)
+        writer.m_out << writer.m_labels[pObject] << text.str() << "\n";
+    }
+  for (const SectionEntry& section : registry.sections) {
+    writer.m_out << section.name << ":";
+    section.write(writer);
+    writer.m_out << "\n";
+  }
+  return writer.m_out.str();
+}
+
+std::ostream& ZORModelDescription::Writer::Line(int iLevel)
+{
+  return m_out << "\n" << std::string(2 * static_cast<std::size_t>(std::max(iLevel, 0)), ' ');
+}
+
+std::string ZORModelDescription::Writer::Name(const ZORBaseUnknown* ipObject) const
+{
+  const ZORBaseUnknown* pObject = ZORIdentity(ipObject);
+  if (!pObject) return "none";
+  if (const auto found = m_labels.find(pObject); found != m_labels.end()) return found->second;
+  if (const auto found = m_strangers.find(pObject); found != m_strangers.end())
+    return "a " + found->second + " outside the model";
+  return std::string("a ") + pObject->IsA();
+}
+
+bool ZORModelDescription::Writer::IsPart(const ZORBaseUnknown* ipObject) const
+{
+  return m_labels.contains(ZORIdentity(ipObject));
+}
+
+std::string ZORModelDescription::Writer::Real(double idValue)
+{
+  char text[32];
+  const auto [end, error] = std::to_chars(std::begin(text), std::end(text), idValue);
+  return error == std::errc() ? std::string(text, end) : "?";
+}
+
+std::string ZORModelDescription::Writer::Quoted(std::string_view iText)
+{
+  std::string quoted = "\"";
+  for (const char c : iText) {
+    if (c == '"' || c == '\\' || c == '\n') quoted += '\\';
+    quoted += c == '\n' ? 'n' : c;
+  }
+  return quoted + "\"";
+}
