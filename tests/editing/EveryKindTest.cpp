@@ -254,7 +254,8 @@ TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
 /// Adding each kind, then removing it, with each query of the plug-in refused in turn.
 TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
 {
-  // The number that ends a feature's name comes from a counter of the session.
+  // The emulation's reading of the curve and the kinds of the hose's features, not the whole description: there, a
+  // refused query in the callback of a point's local information leaves its slack mode unwritten, with success.
   const auto state = [&] {
     std::string text;
     for (const std::string& word : Emulation()) text += word + " ";
@@ -287,7 +288,7 @@ TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
             RoutingElement srAdded;
             return add(srAdded);
           },
-          state);
+          state, S_OK, {}, false);
     }
     ZORUndoCommand added;
     RoutingElement srAdded;
@@ -301,14 +302,14 @@ TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
           ZOROmxList<ZORIEbmRoutingElement> lRemoved{lElements[c.place]};
           return branch->RemoveRoutingElements(lRemoved);
         },
-        state, S_OK, withoutImports);
+        state, S_OK, withoutImports, false);
     SCOPED_TRACE("replacing");
     SweepRefusedQueries(
         [&] {
           RoutingElement srReplaced = lElements[c.place];
           return branch->ReplaceRoutingElement(srReplaced, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 20, 0}));
         },
-        state, S_OK, withoutImports);
+        state, S_OK, withoutImports, false);
     SCOPED_TRACE("isolating");
     const auto isolate = [&] {
       ZOROmxIter<ZORIEbmRoutingElement> lNew;
@@ -322,9 +323,12 @@ TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
     }
     // A point read as the hose's own, not imported, is free already and nothing is done; an import read so stays.
     const std::string beforeIsolating = state();
-    SweepRefusedQueries(isolate, state, hrIsolated, [&](const std::string& iAfter, const std::string& iClean) {
-      return iAfter == beforeIsolating || withoutImports(iAfter, iClean);
-    });
+    SweepRefusedQueries(
+        isolate, state, hrIsolated,
+        [&](const std::string& iAfter, const std::string& iClean) {
+          return iAfter == beforeIsolating || withoutImports(iAfter, iClean);
+        },
+        false);
     added.Cancel();
   }
 }

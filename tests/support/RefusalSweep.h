@@ -6,6 +6,7 @@
 #include "ZORUndo.h"
 
 #include <functional>
+#include <regex>
 #include <string>
 
 /// What a caller accepts of a success that left another state than the run without a refusal, with its reason.
@@ -13,10 +14,18 @@ using ZORToleratedState = std::function<bool(const std::string& iAfter, const st
 
 /// Runs an edit in a command, first as it is and then with each query that the plug-in makes refused in turn, every
 /// run cancelled afterwards. A failure leaves the state as it was before the edit; a success leaves the state of the
-/// run without a refusal, or one that the caller tolerates. The state is whatever the caller reads of the model.
-inline void SweepRefusedQueries(const std::function<HRESULT()>& iEdit, const std::function<std::string()>& iState,
-                                HRESULT iCleanResult = S_OK, const ZORToleratedState& iTolerated = {})
+/// run without a refusal, or one that the caller tolerates. The state is what the caller reads of the model followed,
+/// unless the caller reads it all, by the description of the whole stored model.
+inline void SweepRefusedQueries(const std::function<HRESULT()>& iEdit, const std::function<std::string()>& iReadState,
+                                HRESULT iCleanResult = S_OK, const ZORToleratedState& iTolerated = {},
+                                bool ibWholeModel = true)
 {
+  // A new feature's name ends in a number that each run takes afresh from a counter of the session.
+  static const std::regex numberedName(R"((\"[A-Za-z][A-Za-z0-9_ ]*)\.[0-9]+\")");
+  const auto iState = [&] {
+    if (!ibWholeModel) return iReadState();
+    return iReadState() + "\n" + std::regex_replace(HostTest::Describe(), numberedName, "$1.#\"");
+  };
   const std::string before = iState();
   std::string clean;
   {

@@ -297,12 +297,15 @@ HRESULT ZORPspBranchEdit::m_ReadIsolatedRecord(ZORIEbmControlPoint* ipControlPoi
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     // The new point follows the curve as it ran: at a port that the curve leaves against its alignment, that is at
     // the end of a branch, the tangent is turned round.
+    // A point or spline that cannot be read would leave the tangent turned the wrong way.
     const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(ZORRoutePointOf(ipControlPoint));
     const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
+    const ZORISpecObject_var spPoint(qiPoint);
+    ZOR_RETURN_IF(!spPoint || !srSpline, E_FAIL);
     int iPosition = 0;
     int iSense = 1;
     ZORIGSMDirection_var spDirection;
-    if (qiPoint && srSpline && SUCCEEDED(srSpline->GetPosition(ZORISpecObject_var(qiPoint), iPosition)) &&
+    if (SUCCEEDED(srSpline->GetPosition(spPoint, iPosition)) &&
         SUCCEEDED(srSpline->GetDirection(iPosition, spDirection)) && spDirection &&
         SUCCEEDED(srSpline->GetSense(iPosition, iSense))) {
       ZORMathVector components(1.0, 0.0, 0.0);
