@@ -3,6 +3,7 @@
 #include "ZORBuilder.h"
 #include "ZORIL3gFactory.h"
 #include "ZORISpecObject.h"
+#include "ZORIYraFluidTable.h"
 #include "ZORIYraPhysFactory.h"
 
 namespace builder {
@@ -20,6 +21,8 @@ ZOR_EXPORT ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, co
 /// Applies a core material of a density, kg/m³, to a product's reference.
 ZOR_EXPORT void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName, double idDensity);
 
+/// The fluid table of an application.
+ZOR_EXPORT ZOROmxQIPtr<ZORIYraFluidTable> FluidTableOf(const ZORUnicodeString& iuApplication);
 /// Gives a fluid of the application's fluid table a density, kg/m³.
 ZOR_EXPORT void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity);
 

@@ -51,9 +51,7 @@ ZORISpecObject_var GeometricalSet(const ZORBaseUnknown* ipProduct, const ZORUnic
 
 void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName, double idDensity)
 {
-  const auto qiReference = ZORReference::Of(ipProduct);
-  Check(qiReference ? S_OK : E_FAIL, "a reference");
-  qiReference->Data<ZORAppliedMaterial>() = {iuName, idDensity};
+  Check(ZORAppliedMaterial::Apply(ipProduct, {iuName, idDensity}), "a material");
 }
 
 namespace {
@@ -68,7 +66,7 @@ ZORBaseUnknown_var GeomRouteOf(const ZORBaseUnknown* ipRoute)
 
 } // namespace
 
-void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity)
+ZOROmxQIPtr<ZORIYraFluidTable> FluidTableOf(const ZORUnicodeString& iuApplication)
 {
   const ZORIYraSpecResource_var spResource(ZORTypeObject(iuApplication));
   ZORYraApplicativeOperationContext context;
@@ -80,7 +78,13 @@ void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFlui
   ZORBaseUnknown_var spTable;
   Check(ZORYraResourceServices::FindResource(context, {}, lFound, lVisited, 1, spTable), "a fluid table");
   const ZOROmxQIPtr<ZORIYraFluidTable> qiTable(spTable);
-  Check(qiTable ? qiTable->SetFluid(iuFluid, idDensity) : E_NOINTERFACE, iuFluid.ConvertToChar());
+  Check(qiTable ? S_OK : E_NOINTERFACE, "a fluid table");
+  return qiTable;
+}
+
+void Fluid(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid, double idDensity)
+{
+  Check(FluidTableOf(iuApplication)->SetFluid(iuFluid, idDensity), iuFluid.ConvertToChar());
 }
 
 void RoundSection(const ZORBaseUnknown* ipRoute, double idDiameter, double idThickness)

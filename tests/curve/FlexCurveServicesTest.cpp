@@ -193,6 +193,53 @@ TEST_F(FlexCurveServices, PointDataIsWrittenOnce)
   EXPECT_EQ(length, 120);
 }
 
+TEST_F(FlexCurveServices, AValueThatIsNotFiniteIsRefusedBeforeAnythingIsWritten)
+{
+  ASSERT_OK(services->SetFlexCurveData(curve, SlackMethod, 5.0, 0.02));
+  ASSERT_OK(services->SetQ9FLEXCurveData(curve, 5, 2, 300, 1.5));
+  const ZORISpecObject_var point = PointOf(curve, 1);
+  const auto curveData = [&] {
+    std::string data;
+    for (const char* name : {BuildMethod, Slack, Length, MinBendRadius})
+      data += std::string(ParameterOf(curve, name)->AsString().ConvertToChar()) + " ";
+    return data;
+  };
+  const auto pointData = [&] {
+    ZORUnicodeString type;
+    double length = 0;
+    return std::to_string(services->GetFlexPointAttr(point, type, length)) + " " + type.ConvertToChar();
+  };
+  const struct {
+    const char* what;
+    std::function<HRESULT(double)> write;
+    std::function<std::string()> state;
+  } writes[] = {
+      {"a curve's length", [&](double iValue) { return services->SetFlexCurveData(curve, LengthMethod, iValue, 0.02); },
+       curveData},
+      {"a curve's slack", [&](double iValue) { return services->SetFlexCurveData(curve, SlackMethod, iValue, 0.02); },
+       curveData},
+      {"a curve's bend radius",
+       [&](double iValue) { return services->SetFlexCurveData(curve, LengthMethod, 3.0, iValue); }, curveData},
+      {"a point's slack", [&](double iValue) { return services->SetFlexPointAttr(point, "LocalSlack", iValue); },
+       pointData},
+      {"a product's temperature", [&](double iValue) { return services->SetQ9FLEXCurveData(curve, 6, 1, iValue, 2.0); },
+       [&] { return testing::PrintToString(LegacyDataOf(curve)); }},
+      {"a product's pressure", [&](double iValue) { return services->SetQ9FLEXCurveData(curve, 6, 1, 310, iValue); },
+       [&] { return testing::PrintToString(LegacyDataOf(curve)); }},
+      {"a point's slack through the curve",
+       [&](double iValue) { return access->SetValueAtPoint(iValue, point, "LocalSlack"); }, pointData},
+  };
+  for (const auto& write : writes)
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+      SCOPED_TRACE(std::string(write.what) + " " + std::to_string(bad));
+      const std::string before = write.state();
+      EXPECT_HR(write.write(bad), E_INVALIDARG);
+      EXPECT_EQ(write.state(), before);
+    }
+  // Only what is written counts: method "Bend" takes no separate bend radius.
+  EXPECT_OK(services->SetFlexCurveData(curve, BendMethod, 0.3, std::nan("")));
+}
+
 TEST_F(FlexCurveServices, DirectionsAreReadOrRemovedAndOnlyABentCurveHasABendRadius)
 {
   ZORMathDirection direction;

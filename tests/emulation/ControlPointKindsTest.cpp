@@ -176,6 +176,26 @@ TEST_F(ControlPointKinds, APassingPointImposesTheSplineTangent)
   EXPECT_HR(qiPassing->SetRelativePosition({1, 0, 0}), E_FAIL);
 }
 
+TEST_F(ControlPointKinds, APassingPointRefusesATangentOrAPlaceThatIsNotFinite)
+{
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 500, 1000}));
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  const ZOROmxQIPtr<ZORIEbmCPPassingPoint> qiPassing(Cache(PointOf(curve, 2))->GetControlPoint());
+  ASSERT_OK(qiPassing->SetTangentDirection({0, 1000, 0}));
+  const auto state = [&] {
+    ZORMathVector tangent, position;
+    EXPECT_OK(qiPassing->GetTangentDirection(tangent));
+    EXPECT_OK(qiPassing->GetRelativePosition(position));
+    return std::pair(tangent, position);
+  };
+  for (const double bad : {std::nan(""), HUGE_VAL}) {
+    const auto before = state();
+    EXPECT_HR(qiPassing->SetTangentDirection({bad, 0, 0}), E_FAIL);
+    EXPECT_HR(qiPassing->SetRelativePosition({500, bad, 0}), E_FAIL);
+    EXPECT_EQ(state(), before);
+  }
+}
+
 TEST_F(ControlPointKinds, ADirectionalPointShowsAndMovesItsLength)
 {
   const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 1000}));

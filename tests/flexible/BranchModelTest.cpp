@@ -18,6 +18,9 @@
 #include "ZORUndo.h"
 #include "ZORWire.h"
 
+#include <functional>
+#include <sstream>
+
 namespace {
 
 using namespace ZOREbm::Enumere;
@@ -160,6 +163,47 @@ TEST_F(BranchModel, EditsFollowTheOrderOfTheBranchAndUndo)
   ZOROmxSR<ZORIEbmRoutingElement> srEnd = lElements[2];
   EXPECT_OK(srBranch->ReplaceRoutingElement(srEnd, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 800, 0})));
   EXPECT_LT(builder::ControlPointPositionOf(builder::ControlPointsOf(srBranch).Last()).DistanceTo({0, 800, 0}), 1e-9);
+}
+
+TEST_F(BranchModel, APointOrATangentThatIsNotFiniteIsRefusedAndChangesNothing)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {1000, 0, 0}});
+  const auto lPoints = builder::ControlPointsOf(srBranch);
+  const ZOROmxQIPtr<ZORIEbmCPPassingPoint> qiPassing(lPoints[2]);
+  ASSERT_OK(qiPassing->SetTangentDirection({0, 1, 0}));
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  ASSERT_OK(srBranch->GetRoutingElements(lElements));
+  const auto state = [&] {
+    ZORMathVector tangent, position;
+    EXPECT_OK(qiPassing->GetTangentDirection(tangent));
+    EXPECT_OK(qiPassing->GetRelativePosition(position));
+    std::ostringstream text;
+    text << tangent << position << builder::ControlPointsOf(srBranch).Size();
+    return text.str();
+  };
+  ZOROmxSR<ZORIEbmRoutingElement> srAdded;
+  const std::function<HRESULT(double)> writes[] = {
+      [&](double iValue) {
+        return qiPassing->SetTangentDirection({iValue, 1, 0});
+      },
+      [&](double iValue) {
+        return qiPassing->SetRelativePosition({1000, iValue, 0});
+      },
+      [&](double iValue) {
+        return srBranch->AddRoutingElementAfter(ZOREbmNewProxy<ZOREbmProxyREMathPoint>({iValue, 0, 0}), lElements[1],
+                                                srAdded);
+      },
+      [&](double iValue) {
+        ZOROmxSR<ZORIEbmRoutingElement> srEnd = lElements[2];
+        return srBranch->ReplaceRoutingElement(srEnd, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 0, iValue}));
+      },
+  };
+  for (const auto& write : writes)
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+      const std::string before = state();
+      EXPECT_HR(write(bad), E_INVALIDARG) << bad;
+      EXPECT_EQ(state(), before) << bad;
+    }
 }
 
 TEST_F(BranchModel, TheClosestControlPointsBracketThePoint)

@@ -106,6 +106,12 @@ TEST_F(Connectable, ClockingTurnsTheOtherEndOfTheFirstConnection)
   EXPECT_HR(connectable->SetMCXClocking(b, 0.5, views[0].connection), E_INVALIDARG);
   EXPECT_HR(connectable->SetMCXClocking(c, 0.5, nullptr), E_FAIL);
   EXPECT_HR(connectable->SetMCXClocking(geometry, 0.5, nullptr), E_FAIL);
+
+  for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    EXPECT_HR(connectable->SetMCXClocking(a, bad, nullptr), E_INVALIDARG);
+    EXPECT_OK(views[0].connection->GetClocking({partX, x}, first));
+    EXPECT_EQ(first, 0.5);
+  }
 }
 
 TEST_F(Connectable, APositionRecordConnectsItsTwoSides)

@@ -73,6 +73,13 @@ TEST_F(RigidRoute, ARepeatedNodeHasNoBendAndShiftsNoOther)
   EXPECT_OK(srRoute->GetBendRadiusofNode(lRadii));
   ExpectValues(lRadii, {100, 100, 100, 100, 70});
   EXPECT_HR(srRoute->SetBendRadiusOfNode(nullptr, builder::LengthParameter(0.07)), E_INVALIDARG);
+
+  // No parameter holds NaN; a radius too long to give in millimetres is refused where it is stored.
+  EXPECT_FALSE(builder::LengthParameter(std::nan("")));
+  EXPECT_HR(srRoute->SetBendRadiusOfNode(lNodes[5], builder::LengthParameter(1e306)), E_INVALIDARG);
+  lRadii.RemoveAll();
+  EXPECT_OK(srRoute->GetBendRadiusofNode(lRadii));
+  ExpectValues(lRadii, {100, 100, 100, 100, 70});
 }
 
 TEST_F(RigidRoute, ARouteWithoutLengthHasOneZeroForEachNode)

@@ -30,7 +30,7 @@ public:
 
   ZORMathAxis GetAxis() const override;
   HRESULT GetVectors(ZORMathVector& oFirst, ZORMathVector& oSecond) const override;
-  void SetAxis(const ZORMathAxis& iAxis) override { Store(m_frame, iAxis); }
+  HRESULT SetAxis(const ZORMathAxis& iAxis) override;
   ZORISpecObject_var GetOriginPoint() override { return GetBRep(0); }
   ZORIMfBRep_var GetBRep(int iNumber) override;
 

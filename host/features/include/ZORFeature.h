@@ -107,7 +107,8 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
 
   ZORIKpxParm* Parameter(std::string_view iName) const;
   void SetParameter(const ZORString& iName, ZORIKpxParm* ipParameter);
-  /// Gives the feature a new stored parameter: `AddParameter("Radius", ZORKpx::LengthType, 0.05)`.
+  /// Gives the feature a new stored parameter: `AddParameter("Radius", ZORKpx::LengthType, 0.05)`. Null, and the
+  /// parameter that was there kept, when the type cannot hold the value.
   ZORIKpxParm* AddParameter(const ZORString& iName, const char* iType, const ZORKpxValue& iValue,
                             unsigned char iFlags = 0);
   /// A parameter's value as stored, or a length's in millimetres; 0 when there is none.

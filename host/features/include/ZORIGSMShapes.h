@@ -127,7 +127,7 @@ class ZOR_HOST_API ZORIGSMFactory : public virtual ZORBaseUnknown {
   virtual ZORIGSMDirection_var CreateDirection(ZORIKpxParm* ipX, ZORIKpxParm* ipY, ZORIKpxParm* ipZ) = 0;
   virtual ZORIGSMDirection_var CreateDirection(const ZORISpecObject* ipElement) = 0;
   virtual ZORISpecObject_var CreateLine(const ZORISpecObject* ipFirst, const ZORISpecObject* ipSecond) = 0;
-  /// A fixed plane.
+  /// A fixed plane; null for one that is not finite.
   virtual ZORISpecObject_var CreatePlane(const ZORMathPlane& iPlane) = 0;
   /// Along the plane's normal.
   virtual ZORISpecObject_var CreateProject(const ZORISpecObject* ipPoint, const ZORISpecObject* ipPlane) = 0;

@@ -37,8 +37,9 @@ class ZOR_HOST_API ZORIMf3DAxisSystem : public virtual ZORBaseUnknown {
   virtual ZORMathAxis GetAxis() const = 0;
   /// Its first two directions as last computed. E_FAIL, leaving them, when its last computation gave no frame.
   virtual HRESULT GetVectors(ZORMathVector& oFirst, ZORMathVector& oSecond) const = 0;
-  /// Moves a free axis system; it takes effect at the next update.
-  virtual void SetAxis(const ZORMathAxis& iAxis) = 0;
+  /// Moves a free axis system; it takes effect at the next update. E_INVALIDARG, and no move, for a frame that is not
+  /// finite.
+  virtual HRESULT SetAxis(const ZORMathAxis& iAxis) = 0;
   /// The origin as a vertex feature.
   virtual ZORISpecObject_var GetOriginPoint() = 0;
   /// The origin for 0, an axis for 1 to 3, else null.
@@ -50,6 +51,6 @@ using ZORIMf3DAxisSystem_var = ZOROmxQIPtr<ZORIMf3DAxisSystem>;
 class ZOR_HOST_API ZORIMf3DAxisSystemFactory : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIMf3DAxisSystemFactory);
 
-  /// A free axis system in the part's current tool.
+  /// A free axis system in the part's current tool; null, and nothing made, for a frame that is not finite.
   virtual ZORIMf3DAxisSystem_var CreateAxisSystem(const ZORMathAxis& iAxis) = 0;
 };

@@ -50,6 +50,7 @@ class AxisSystemFactory : public ZORIMf3DAxisSystemFactory {
 
   ZORIMf3DAxisSystem_var CreateAxisSystem(const ZORMathAxis& iAxis) override
   {
+    if (!ZORIsStorable(iAxis)) return nullptr;
     const auto srAxis = ZORFeatureContainer::Of(this)->Create<ZORAxisSystem>(nullptr);
     srAxis->SetAxis(iAxis);
     srAxis->InsertInProceduralView();
@@ -119,6 +120,13 @@ ZORIMfBRep_var ZORAxisSystem::GetBRep(int iNumber)
   }
   srElement->TryUpdate();
   return srElement;
+}
+
+HRESULT ZORAxisSystem::SetAxis(const ZORMathAxis& iAxis)
+{
+  if (!ZORIsStorable(iAxis)) return E_INVALIDARG;
+  Store(m_frame, iAxis);
+  return S_OK;
 }
 
 ZOROmxSR<ZORFeature> ZORCreateDatum(ZORFeatureContainer& ioContainer, ZORFeature* ipFather, const ZORShape& iShape)

@@ -164,10 +164,12 @@ double ZORFeature::Real(std::string_view iName) const
 ZORIKpxParm* ZORFeature::AddParameter(const ZORString& iName, const char* iType, const ZORKpxValue& iValue,
                                       unsigned char iFlags)
 {
-  m_Attribute(iName, ZORFmKind_parameter, iFlags);
   const auto storage = iFlags & ZORAttribute::Output ? ZORKpxParameter::Volatile : ZORKpxParameter::Stored;
   const auto srParameter = ZORKpxParameter::Create(storage, iType, iName, iValue);
-  if (srParameter) srParameter->SetNotification(1);
+  // A value that the type refuses leaves the parameter that was there.
+  if (!srParameter) return nullptr;
+  m_Attribute(iName, ZORFmKind_parameter, iFlags);
+  srParameter->SetNotification(1);
   SetParameter(iName, srParameter);
   return srParameter;
 }

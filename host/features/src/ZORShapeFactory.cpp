@@ -21,7 +21,7 @@ public:
 
   HRESULT SetCoordinates(const ZORMathPoint& iCoordinates) override
   {
-    if (!iCoordinates.IsFinite()) return E_INVALIDARG;
+    if (!ZORIsStorable(iCoordinates)) return E_INVALIDARG;
     for (int axis = 0; axis < 3; ++axis) {
       const double metres = iCoordinates[axis] / ZORMillimetresPerMetre;
       if (ZORIKpxParm* pCoordinate = Parameter(coordinateNames[axis]))
@@ -132,7 +132,7 @@ class ShapeFactory : public ZORIGSMFactory {
 
   ZORISpecObject_var CreatePoint(const ZORMathPoint& iCoordinates) override
   {
-    if (!iCoordinates.IsFinite()) return nullptr;
+    if (!ZORIsStorable(iCoordinates)) return nullptr;
     const auto srPoint = ZORFeatureContainer::Of(this)->Create<CoordinatePoint>(nullptr);
     srPoint->SetCoordinates(iCoordinates);
     srPoint->TryUpdate();
@@ -163,6 +163,7 @@ class ShapeFactory : public ZORIGSMFactory {
 
   ZORISpecObject_var CreatePlane(const ZORMathPlane& iPlane) override
   {
+    if (!ZORIsStorable(iPlane.GetAxis())) return nullptr;
     return ZORCreateDatum(*ZORFeatureContainer::Of(this), nullptr, iPlane);
   }
 

@@ -16,6 +16,13 @@ inline constexpr double ZORResolution = 0.001;
 /// Below this a computed quantity is rounding noise.
 inline constexpr double ZOREpsilon = 1e-12;
 
+/// Whether a real may be kept in the model. No store holds NaN or an infinity: a write of one is refused, with
+/// E_INVALIDARG, and the value held is kept.
+inline bool ZORIsStorable(double iValue)
+{
+  return std::isfinite(iValue);
+}
+
 /// The tolerances of a model.
 class ZORTolerance {
 public:
@@ -53,6 +60,11 @@ protected:
 };
 
 ZOR_HOST_API std::ostream& operator<<(std::ostream& ioStream, const ZORMathCoordinates& iCoordinates);
+
+inline bool ZORIsStorable(const ZORMathCoordinates& iCoordinates)
+{
+  return iCoordinates.IsFinite();
+}
 
 /// `*` of two vectors is their dot product, `^` their cross product.
 class ZORMathVector : public ZORMathCoordinates {
@@ -178,6 +190,10 @@ public:
   const ZORMathDirection& GetThirdDirection() const { return m_third; }
   bool operator==(const ZORMathAxis&) const = default;
 
+  /// Whether an origin and two directions give a frame as they stand: all finite, the first direction not zero, the
+  /// second neither zero nor along the first. The constructor would make up a direction for the others.
+  static bool IsSpannedBy(const ZORMathPoint& iOrigin, const ZORMathVector& iFirst, const ZORMathVector& iSecond);
+
 private:
   ZORMathPoint m_origin;
   ZORMathDirection m_first{1.0, 0.0, 0.0};
@@ -252,6 +268,17 @@ private:
 ZOR_HOST_API std::string ZORDescribe(const ZORMathCoordinates& iCoordinates);
 ZOR_HOST_API std::string ZORDescribe(const ZORMathAxis& iAxis);
 ZOR_HOST_API std::string ZORDescribe(const ZORMathTransformation& iMotion);
+
+inline bool ZORIsStorable(const ZORMathAxis& iAxis)
+{
+  return ZORIsStorable(iAxis.GetOrigin()) && ZORIsStorable(iAxis.GetFirstDirection()) &&
+         ZORIsStorable(iAxis.GetSecondDirection()) && ZORIsStorable(iAxis.GetThirdDirection());
+}
+
+inline bool ZORIsStorable(const ZORMathTransformation& iTransformation)
+{
+  return ZORIsStorable(iTransformation.GetAxis());
+}
 
 using ZORListValZORMathPoint = ZORList<ZORMathPoint>;
 using ZORListValZORMathVector = ZORList<ZORMathVector>;

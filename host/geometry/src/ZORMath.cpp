@@ -22,6 +22,15 @@ ZORMathAxis::ZORMathAxis(const ZORMathPoint& iOrigin, const ZORMathVector& iFirs
   m_third = m_first ^ m_second;
 }
 
+bool ZORMathAxis::IsSpannedBy(const ZORMathPoint& iOrigin, const ZORMathVector& iFirst, const ZORMathVector& iSecond)
+{
+  // A vector so long that its square overflows has no direction that can be computed.
+  const double firstSquare = iFirst.SquareNorm();
+  if (!ZORIsStorable(iOrigin) || !ZORIsStorable(firstSquare) || !ZORIsStorable(iSecond.SquareNorm())) return false;
+  if (!(firstSquare > 0.0)) return false;
+  return iSecond.Normalized().Across(iFirst.Normalized()).Norm() > 1e-9;
+}
+
 ZORMathAxis::ZORMathAxis(const ZORMathPoint& iOrigin, const ZORMathVector& iFirst, const ZORMathVector& iSecond,
                          const ZORMathVector& iThird)
     : ZORMathAxis(iOrigin, iFirst.Norm() > 0.0 ? iFirst : iSecond ^ iThird,

@@ -25,7 +25,8 @@ class ZOR_HOST_API ZORIKpxType : public ZORIType {
   virtual ZORKpx::Kind GetKind() const = 0;
   /// The members of an enumeration, in order; empty for any other type.
   virtual const ZORListValZORUnicodeString& ListMembers() const = 0;
-  /// The value as this type holds it; none when it cannot. An enumeration takes any text, or a member's rank.
+  /// The value as this type holds it; none when it cannot. An enumeration takes any text, or a member's rank. No type
+  /// holds a real that is NaN or infinite, nor takes one from a text.
   virtual std::optional<ZORKpxValue> Convert(const ZORKpxValue& iValue) const = 0;
 
   /// False for a magnitude such as a length.

@@ -1,5 +1,6 @@
 #include "ZORKnowledgeType.h"
 
+#include "ZORMath.h"
 #include "ZORSession.h"
 
 #include <cmath>
@@ -38,12 +39,13 @@ struct SessionTypes : std::unordered_map<ZORUnicodeString, ZOROmxSR<ZORKnowledge
   }
 };
 
+/// None for a text that reads as NaN or an infinity, as for one that is no number.
 std::optional<double> ToNumber(const ZORKpxValue& iValue)
 {
   const auto* pText = std::get_if<ZORUnicodeString>(&iValue);
   if (!pText) return ZORKpx::ToReal(iValue);
   double dNumber = 0.0;
-  return pText->ConvertToNum(dNumber) ? std::optional(dNumber) : std::nullopt;
+  return pText->ConvertToNum(dNumber) && ZORIsStorable(dNumber) ? std::optional(dNumber) : std::nullopt;
 }
 
 std::optional<ZORKpxValue> ToInteger(const ZORKpxValue& iValue)
@@ -136,6 +138,7 @@ bool ZORKnowledgeType::IsaSortOf(const ZORUnicodeString& iuTypeName) const
 std::optional<ZORKpxValue> ZORKnowledgeType::Convert(const ZORKpxValue& iValue) const
 {
   if (!ZORKpx::IsSet(iValue)) return iValue;
+  if (const auto* pReal = std::get_if<double>(&iValue); pReal && !ZORIsStorable(*pReal)) return std::nullopt;
   if (const auto* pObject = std::get_if<ZOROmxSR<ZORBaseUnknown>>(&iValue)) {
     if (m_kind != Kind::Object) return std::nullopt;
     return *pObject ? iValue : ZORKpxValue();

@@ -10,7 +10,8 @@ class ZOR_HOST_API ZORIYraFluidTable : public virtual ZORBaseUnknown {
 
   /// The density of the fluid, kg/m³; null for a fluid that the table does not know.
   virtual ZORIKpxParm_var GetFluidParameter(const ZORUnicodeString& iuFluid) const = 0;
-  /// Adds a fluid or gives it another density. E_INVALIDARG for an empty name or a density that is not positive.
+  /// Adds a fluid or gives it another density. E_INVALIDARG for an empty name or a density that is not positive and
+  /// finite.
   virtual HRESULT SetFluid(const ZORUnicodeString& iuFluid, double idDensity) = 0;
 };
 

@@ -8,7 +8,8 @@ class ZOR_HOST_API ZORIL3dPortServ : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3dPortServ);
 
   /// Makes an axis system in the product's first representation and publishes it as a part port of the application.
-  /// The kind is one of `ZORL3dPortKind`; the two-point kinds need the additional point.
+  /// The kind is one of `ZORL3dPortKind`; the two-point kinds need the additional point. E_INVALIDARG, and nothing
+  /// made, when the place, the direction and the up vector give no frame (see `ZORMathAxis::IsSpannedBy`).
   virtual HRESULT CreatePort(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuApplication,
                              const ZORMathPoint& iPosition, const ZORMathVector& iDirection, const ZORMathVector& iUp,
                              int iKind, const ZORUnicodeString& iuName, ZORBaseUnknown_var& ospPort,

@@ -70,7 +70,8 @@ struct ZORSimulationMaterial {
 /// The materials that are applied to references.
 class ZOR_HOST_API ZORMatAppliedAccess {
 public:
-  /// A new core material; with simulation properties it has a simulation domain, else only a plain one.
+  /// A new core material; with simulation properties it has a simulation domain, else only a plain one. Null for a
+  /// property that is not finite.
   static ZOROmxSR<ZORIMaterialReference> CreateMaterial(const ZORUnicodeString& iuName,
                                                         const std::optional<ZORSimulationMaterial>& iSimulation);
   /// Applies the material to the reference of the object.

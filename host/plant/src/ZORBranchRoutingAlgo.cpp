@@ -101,7 +101,8 @@ public:
                             double idOutsideDiameter, const ZORUnicodeString& iuEndStyle) override
   {
     const ZOROmxQIPtr<ZORIKpxObject> qiPort(ipPort);
-    if (!qiPort) return E_INVALIDARG;
+    // Refused before anything is written, so that the port keeps all three.
+    if (!qiPort || !ZORIsStorable(idOutsideDiameter)) return E_INVALIDARG;
     if (!iuNominalSize.IsEmpty()) ZOR_TRY(qiPort->SetValue("V_NominalSize", iuNominalSize));
     if (idOutsideDiameter != 0.0) ZOR_TRY(qiPort->SetValue("V_OutsideDiameter", idOutsideDiameter));
     if (!iuEndStyle.IsEmpty()) ZOR_TRY(qiPort->SetValue("V_EndStyle", iuEndStyle));

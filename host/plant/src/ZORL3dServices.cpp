@@ -216,6 +216,9 @@ class ZOREL3dPortServ : public ZORIL3dPortServ {
     ospPort.Reset();
     const bool bTwoPoint = iKind == ZORL3dPortKind::TwoPointPort || iKind == ZORL3dPortKind::TwoPointHole;
     if (!ipProduct || iuName.IsEmpty() || bTwoPoint != (ipAdditionalPoint != nullptr)) return E_INVALIDARG;
+    if (!ZORMathAxis::IsSpannedBy(iPosition, iDirection, iUp) ||
+        (ipAdditionalPoint && !ZORIsStorable(*ipAdditionalPoint)))
+      return E_INVALIDARG;
     const ZOROmxQIPtr<ZORIYraPorts> qiPorts(ipProduct);
     const ZORRepresentation::List shapes = ZORRepresentation::ListOf(ipProduct);
     if (!qiPorts || shapes.empty()) return E_FAIL;

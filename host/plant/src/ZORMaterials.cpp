@@ -4,6 +4,7 @@
 #include "ZORKnowledgeType.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMaterial.h"
+#include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 #include "ZORYraPLMServices.h"
@@ -151,6 +152,11 @@ ZOROmxSR<ZORIMaterialReference>
 ZORMatAppliedAccess::CreateMaterial(const ZORUnicodeString& iuName,
                                     const std::optional<ZORSimulationMaterial>& iSimulation)
 {
+  if (iSimulation)
+    for (const std::optional<double>& value :
+         {iSimulation->youngModulus, iSimulation->poissonRatio, iSimulation->density, iSimulation->expansion})
+      if (value && !ZORIsStorable(*value)) return nullptr;
+
   auto srMaterial = ZORNew<ZORMaterialReference>();
   srMaterial->uName = iuName;
   auto srDomain = ZORNew<ZORMaterialDomain>();

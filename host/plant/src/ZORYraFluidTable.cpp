@@ -1,6 +1,7 @@
 #include "ZORIYraFluidTable.h"
 
 #include "ZORKpxParameter.h"
+#include "ZORMath.h"
 #include "ZORObject.h"
 #include "ZORSession.h"
 
@@ -19,7 +20,7 @@ public:
 
   HRESULT SetFluid(const ZORUnicodeString& iuFluid, double idDensity) override
   {
-    if (iuFluid.IsEmpty() || idDensity <= 0.0) return E_INVALIDARG;
+    if (iuFluid.IsEmpty() || !ZORIsStorable(idDensity) || idDensity <= 0.0) return E_INVALIDARG;
     m_densities[iuFluid] = idDensity;
     return S_OK;
   }

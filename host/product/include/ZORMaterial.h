@@ -2,8 +2,14 @@
 
 #include "ZORUnicodeString.h"
 
+class ZORBaseUnknown;
+
 /// The core material applied to a reference, which keeps it as attached data.
-struct ZORAppliedMaterial {
+struct ZOR_HOST_API ZORAppliedMaterial {
   ZORUnicodeString name;
   double density = 0.0; ///< kg/m³; 0 when it is not known
+
+  /// Applies the material to the reference of a product. E_INVALIDARG, and the material it had kept, for no reference
+  /// or a density that is not finite.
+  static HRESULT Apply(const ZORBaseUnknown* ipProduct, const ZORAppliedMaterial& iMaterial);
 };

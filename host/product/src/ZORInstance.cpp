@@ -59,6 +59,7 @@ HRESULT ZORInstance::ListOccurrences(const ZORBaseUnknown* ipUnder, ZOROmxList<Z
 
 HRESULT ZORInstance::SetPosition(const ZORMathTransformation& iPosition)
 {
+  if (!ZORIsStorable(iPosition)) return E_INVALIDARG;
   m_position = iPosition;
   ZORInvalidateImports(*this);
   return S_OK;

@@ -37,6 +37,12 @@ private:
   bool m_bInward = false;
 };
 
+inline bool ZORIsStorable(const ZORL3gProfile& iProfile)
+{
+  return ZORIsStorable(iProfile.GetFirstDim()) && ZORIsStorable(iProfile.GetSecondDim()) &&
+         ZORIsStorable(iProfile.GetThicknessDim()) && ZORIsStorable(iProfile.GetCornerRadius());
+}
+
 /// The profile types that "V_Shape" names.
 namespace ZORL3gProfileType {
 inline constexpr int Round = 1;
@@ -66,8 +72,8 @@ class ZOR_HOST_API ZORIL3gFactory : public virtual ZORBaseUnknown {
   virtual HRESULT CreatePortPair(const ZORUnicodeString& iuName, const ZORISpecObject* ipSet,
                                  ZORISpecObject_var& ospFirst, ZORISpecObject_var& ospSecond) = 0;
   /// The same in a new set of the application, for a section of that profile: the second port lies the length
-  /// along the first axis and the rise up the third, both in millimetres. E_INVALIDARG for an untyped profile or a
-  /// length that is not positive.
+  /// along the first axis and the rise up the third, both in millimetres. E_INVALIDARG for an untyped profile, a
+  /// length that is not positive, or a dimension that is not finite.
   virtual HRESULT CreatePortPairFromProfile(const ZORL3gProfile& iProfile, const ZORUnicodeString& iuName,
                                             double idLength, double idRise, ZORISpecObject_var& ospSet,
                                             ZORISpecObject_var& ospFirst, ZORISpecObject_var& ospSecond,

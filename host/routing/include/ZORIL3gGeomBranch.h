@@ -42,7 +42,7 @@ struct ZORL3gBranchPlacement {
 };
 
 /// A branch made of the placement, in the part of the route. E_INVALIDARG for a node that is not the route's, a
-/// direction along the route and a point off its curve.
+/// direction along the route, a point off its curve and a placement that is not finite.
 ZOR_HOST_API HRESULT ZORL3gCreateBranch(ZORIL3gGeomRoute* ipRoute, const ZORL3gBranchPlacement& iPlacement,
                                         ZOROmxSR<ZORIL3gGeomBranch>& osrBranch);
 

@@ -13,12 +13,12 @@ class ZOR_HOST_API ZORIL3gRoundSection : public virtual ZORBaseUnknown {
   /// The live parameter of the wall thickness.
   virtual HRESULT GetThicknessParameter(ZORIKpxParm_var& ospThickness) const = 0;
   virtual HRESULT GetThickness(double& odThickness) const = 0;
-  /// E_INVALIDARG for a negative thickness or one that leaves no bore.
+  /// E_INVALIDARG for a negative or non-finite thickness, or one that leaves no bore.
   virtual HRESULT SetThickness(double idMillimetres) = 0;
   virtual HRESULT GetOutsideDiameter(double& odDiameter) const = 0;
   /// The live parameter of the outside diameter.
   virtual HRESULT GetOutsideDiameterParameter(ZORIKpxParm_var& ospDiameter) const = 0;
-  /// E_INVALIDARG for a diameter that is not positive.
+  /// E_INVALIDARG for a diameter that is not positive and finite.
   virtual HRESULT SetOutsideDiameter(double idMillimetres) = 0;
 };
 
@@ -52,6 +52,7 @@ class ZOR_HOST_API ZORIL3gSketchSection : public virtual ZORBaseUnknown {
 /// along a route that runs along Z.
 ZOR_HOST_API ZORMathDirection ZORL3gSectionVector(const ZORMathVector& iAlong);
 
-/// Gives a geometric route a section, in millimetres. Any section it had is replaced.
+/// Gives a geometric route a section, in millimetres. Any section it had is replaced. E_INVALIDARG, and no change, for
+/// a dimension that is not finite or gives no section.
 ZOR_HOST_API HRESULT ZORL3gSetRoundSection(const ZORBaseUnknown* ipGeomRoute, double idDiameter, double idThickness);
 ZOR_HOST_API HRESULT ZORL3gSetSketchSection(const ZORBaseUnknown* ipGeomRoute, const ZORL3gProfile& iProfile);

@@ -161,6 +161,10 @@ HRESULT ZORL3gCreateBranch(ZORIL3gGeomRoute* ipRoute, const ZORL3gBranchPlacemen
                            ZOROmxSR<ZORIL3gGeomBranch>& osrBranch)
 {
   osrBranch.Reset();
+  if (!ZORIsStorable(iPlacement.curveOffset) || !ZORIsStorable(iPlacement.direction) ||
+      !ZORIsStorable(iPlacement.angle.value_or(0.0)) || !ZORIsStorable(iPlacement.offsetLength) ||
+      !ZORIsStorable(iPlacement.lateralOffset))
+    return E_INVALIDARG;
   ZORMainSweep* pSweep = SweepOf(ipRoute);
   ZORFeature* pCurve = pSweep ? pSweep->GetCurve() : nullptr;
   const ZOROmxQIPtr<ZORIGSMSpline> qiNodes = pCurve;
@@ -286,7 +290,7 @@ HRESULT ZORL3gBranchFactory::CreateLateralOffset(const ZORISpecObject* ipBranchS
 {
   olCreated.RemoveAll();
   BranchSet* pSet = ZORFeature::As<BranchSet>(ipBranchSet);
-  if (!pSet) return E_INVALIDARG;
+  if (!pSet || !ZORIsStorable(idOffset)) return E_INVALIDARG;
   if (ChildOfType(*pSet, LateralPoint)) return S_OK;
   ZORFeature* pPoint = ChildOfType(*pSet, Point);
   ZORFeature* pLine = ChildOfType(*pSet, Line);

@@ -1,6 +1,7 @@
 #include "ZORConnectionStore.h"
 
 #include "ZORIPLMNavigation.h"
+#include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 #include "ZORUndo.h"
@@ -40,7 +41,7 @@ public:
   /// A stored change too, undone and redone with its command.
   HRESULT SetClocking(const ZORConnectionEnd& iEnd, double idAngle) override
   {
-    if (iEnd != GetEnd(0) && iEnd != GetEnd(1)) return E_INVALIDARG;
+    if ((iEnd != GetEnd(0) && iEnd != GetEnd(1)) || !ZORIsStorable(idAngle)) return E_INVALIDARG;
     ZORUndoJournal::Assign(this, m_clocking, iEnd == GetEnd(0) ? idAngle : -idAngle);
     return S_OK;
   }

@@ -39,7 +39,7 @@ class ZOREL3gGeomRoute : public ZORIL3gGeomRoute {
 
   HRESULT SetGlobalBendRadius(double idRadius) override
   {
-    if (idRadius < 0.0) return E_INVALIDARG;
+    if (!ZORIsStorable(idRadius) || idRadius < 0.0) return E_INVALIDARG;
     if (!m_Sweep()) return E_FAIL;
     m_Sweep()->AddParameter(ZORLayoutRoute::BendRadius, ZORKpx::LengthType, idRadius / ZORMillimetresPerMetre);
     return S_OK;
@@ -48,7 +48,7 @@ class ZOREL3gGeomRoute : public ZORIL3gGeomRoute {
   HRESULT SetBendRadius(const int& iNode, double idRadius) override
   {
     ZORFeature* pNode = m_Node(iNode);
-    if (!pNode || idRadius < 0.0) return E_INVALIDARG;
+    if (!pNode || !ZORIsStorable(idRadius) || idRadius < 0.0) return E_INVALIDARG;
     pNode->AddParameter(ZORLayoutRoute::BendRadius, ZORKpx::LengthType, idRadius / ZORMillimetresPerMetre);
     m_Sweep()->MarkStale();
     return S_OK;

@@ -175,7 +175,7 @@ ZOREbmRoutingElementFeature* ZOREbmBranchFeature::NewRoutingElement(const ZOREbm
     return m_NewSupport(*pSupport, ibAfter);
   if (const auto* pMathPoint = dynamic_cast<const ZOREbmProxyREMathPoint*>(ipRecord)) {
     ZORMathPoint point;
-    if (FAILED(pMathPoint->GetData(point))) return nullptr;
+    if (FAILED(pMathPoint->GetData(point)) || !ZORIsStorable(point)) return nullptr;
     auto srElement = Container()->Create<ZOREbmRoutingElementFeature>(
         this, ZORUnicodeString(ZOREbm::Enumere::RoutingElementTypeEnum::MathPoint));
     srElement->NewPoint<ZOREbmPassingPointFeature>(0, point);

@@ -425,7 +425,7 @@ HRESULT ZOREbmPassingPointFeature::GetTangentDirection(ZORMathVector& oDirection
 
 HRESULT ZOREbmPassingPointFeature::SetTangentDirection(const ZORMathVector& iDirection)
 {
-  if (!(iDirection.SquareNorm() > 0.0)) return E_INVALIDARG;
+  if (!ZORIsStorable(iDirection) || !(iDirection.SquareNorm() > 0.0)) return E_INVALIDARG;
   Store(m_tangent, ZORMathDirection(iDirection));
   return S_OK;
 }
@@ -474,6 +474,7 @@ HRESULT ZOREbmPassingPointFeature::GetRelativePosition(ZORMathVector& oCoordinat
 
 HRESULT ZOREbmPassingPointFeature::SetRelativePosition(const ZORMathVector& iCoordinates)
 {
+  if (!ZORIsStorable(iCoordinates)) return E_INVALIDARG;
   Move(ZORMathPoint() + iCoordinates);
   return S_OK;
 }

@@ -97,7 +97,9 @@ class L3gFactory : public ZORIL3gFactory {
     ospSet.Reset();
     ospFirst.Reset();
     ospSecond.Reset();
-    if (iProfile.GetType() == ZORL3gProfile::Untyped || !(idLength > 0.0)) return E_INVALIDARG;
+    if (iProfile.GetType() == ZORL3gProfile::Untyped || !ZORIsStorable(iProfile) || !ZORIsStorable(idLength) ||
+        !(idLength > 0.0) || !ZORIsStorable(idRise))
+      return E_INVALIDARG;
     ZOR_TRY(CreateGeomObject(iuName, iuApplication, false, ospSet));
 
     ZORFeature& set = *ZORFeature::Of(ospSet);

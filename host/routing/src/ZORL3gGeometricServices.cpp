@@ -71,7 +71,7 @@ class ZORL3gGeometricServicesModel : public ZORIL3gGeometricServices {
   {
     osrPoint = nullptr;
     ZORFeature* pRoute = ZORFeature::Of(ipRoute);
-    if (!pRoute || !ZORFeature::Of(ipReferencePoint) || !ZORFeature::Of(ipDirection) || !std::isfinite(idLength))
+    if (!pRoute || !ZORFeature::Of(ipReferencePoint) || !ZORFeature::Of(ipDirection) || !ZORIsStorable(idLength))
       return E_INVALIDARG;
     ZORFeatureContainer* pContainer = pRoute->Container();
     if (!pContainer) return E_FAIL;

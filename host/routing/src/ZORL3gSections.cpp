@@ -69,14 +69,14 @@ class ZOREL3gRoundSection : public ZORESection, public ZORIL3gRoundSection {
     ZOR_FAULT_POINT("ZORIL3gRoundSection::SetThickness");
     double diameter = 0.0;
     ZOR_TRY(GetOutsideDiameter(diameter));
-    if (idMillimetres < 0.0 || 2.0 * idMillimetres >= diameter * millimetresPerMetre) return E_INVALIDARG;
+    if (!(idMillimetres >= 0.0 && 2.0 * idMillimetres < diameter * millimetresPerMetre)) return E_INVALIDARG;
     Write(Route(), Parameter::Thickness, ZORKpx::LengthType, idMillimetres / millimetresPerMetre);
     return S_OK;
   }
 
   HRESULT SetOutsideDiameter(double idMillimetres) override
   {
-    if (idMillimetres <= 0.0) return E_INVALIDARG;
+    if (!ZORIsStorable(idMillimetres) || idMillimetres <= 0.0) return E_INVALIDARG;
     Write(Route(), Parameter::Diameter, ZORKpx::LengthType, idMillimetres / millimetresPerMetre);
     return S_OK;
   }
@@ -193,8 +193,8 @@ ZORMathDirection ZORL3gSectionVector(const ZORMathVector& iAlong)
 HRESULT ZORL3gSetRoundSection(const ZORBaseUnknown* ipGeomRoute, double idDiameter, double idThickness)
 {
   ZORFeature* pRoute = ZORFeature::Of(ipGeomRoute);
-  if (!pRoute || !pRoute->IsOfType(ZORMainSweepType) || idDiameter <= 0.0 || idThickness < 0.0 ||
-      2.0 * idThickness >= idDiameter)
+  if (!pRoute || !pRoute->IsOfType(ZORMainSweepType) || !ZORIsStorable(idDiameter) || !(idThickness >= 0.0) ||
+      !(2.0 * idThickness < idDiameter))
     return E_INVALIDARG;
   Write(*pRoute, Parameter::Diameter, ZORKpx::LengthType, idDiameter / millimetresPerMetre);
   Write(*pRoute, Parameter::Thickness, ZORKpx::LengthType, idThickness / millimetresPerMetre);
@@ -205,8 +205,8 @@ HRESULT ZORL3gSetSketchSection(const ZORBaseUnknown* ipGeomRoute, const ZORL3gPr
 {
   ZORFeature* pRoute = ZORFeature::Of(ipGeomRoute);
   if (!pRoute || !pRoute->IsOfType(ZORMainSweepType) || iProfile.GetType() == ZORL3gProfile::Untyped ||
-      iProfile.GetFirstDim() <= 0.0 || iProfile.GetSecondDim() <= 0.0 || iProfile.GetThicknessDim() < 0.0 ||
-      iProfile.GetCornerRadius() < 0.0)
+      !ZORIsStorable(iProfile) || iProfile.GetFirstDim() <= 0.0 || iProfile.GetSecondDim() <= 0.0 ||
+      iProfile.GetThicknessDim() < 0.0 || iProfile.GetCornerRadius() < 0.0)
     return E_INVALIDARG;
   Write(*pRoute, Parameter::ProfileType, ZORKpx::IntegerType, iProfile.GetType());
   Write(*pRoute, Parameter::Height, ZORKpx::LengthType, iProfile.GetFirstDim() / millimetresPerMetre);

@@ -143,9 +143,9 @@ public:
     const ZORFeature* pReference = Input(referenceInput);
     const auto reference = pReference ? ZORPointOf(pReference->Result()) : std::nullopt;
     if (!reference) return E_FAIL;
-    if (!std::isfinite(iCoordinates[0]) || !std::isfinite(iCoordinates[1]) || !std::isfinite(iCoordinates[2]))
-      return E_INVALIDARG;
-    Store(m_offset, ZORMathPoint(iCoordinates[0], iCoordinates[1], iCoordinates[2]) - *reference);
+    const ZORMathPoint place(iCoordinates[0], iCoordinates[1], iCoordinates[2]);
+    if (!ZORIsStorable(place)) return E_INVALIDARG;
+    Store(m_offset, place - *reference);
     TryUpdate();
     return S_OK;
   }
@@ -169,7 +169,8 @@ HRESULT ZORL3gCreateParallelPoint(ZORISpecObject* ipReferencePoint, const ZORMat
 {
   osrPoint.Reset();
   ZORFeature* pReference = ZORFeature::Of(ipReferencePoint);
-  if (!pReference || !pReference->Container() || !ZORPointOf(pReference->Result())) return E_INVALIDARG;
+  if (!pReference || !pReference->Container() || !ZORPointOf(pReference->Result()) || !ZORIsStorable(iOffset))
+    return E_INVALIDARG;
   ZORFeatureContainer& container = *pReference->Container();
   const auto srPoint = container.Create<ZORParallelPoint>(&container.Part());
   srPoint->Define(pReference, iOffset);
@@ -185,6 +186,7 @@ HRESULT ZORL3gCreatePortPoint(ZORISpecObject* ipRoute, const ZORRawColldouble& i
   ZORFeature* pRoute = ZORFeature::Of(ipRoute);
   const ZORFeature* pAxis = ZORFeature::Of(ipPortAxis);
   if (!pRoute || !pAxis || !std::holds_alternative<ZORMathAxis>(pAxis->Result()) || ilOffsets.Size() != 3 ||
+      !ZORIsStorable(ZORMathVector(ilOffsets[1], ilOffsets[2], ilOffsets[3])) ||
       pAxis->Container() != pRoute->Container())
     return E_INVALIDARG;
 

@@ -229,7 +229,8 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_GetStraightSliceLength(ZORIEbmControlP
 HRESULT ZOREFlexSliceSplitMergeManager::m_SetLocalInfo(ZORIEbmControlPoint* ipCP,
                                                        const ZORUnicodeString& iuLocalInfoMode, double idLocalInfoValue)
 {
-  ZOR_RETURN_IF(!ipCP || iuLocalInfoMode.IsEmpty(), E_INVALIDARG);
+  // A value that the length parameter cannot hold is refused before the point gains local information.
+  ZOR_RETURN_IF(!ipCP || iuLocalInfoMode.IsEmpty() || !ZORIsStorable(idLocalInfoValue), E_INVALIDARG);
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiCPLocalInfo(ipCP);
   ZOR_RETURN_IF(!qiCPLocalInfo, E_FAIL);
   bool bIsLocal = false;

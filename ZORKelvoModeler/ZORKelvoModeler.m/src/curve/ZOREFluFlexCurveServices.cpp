@@ -111,6 +111,10 @@ HRESULT ZOREFluFlexCurveServices::SetFlexCurveData(ZORISpecObject* ipCurve, cons
                                                    double idValue, double idMinBendRadius)
 {
   if (!ipCurve || iuMethod.IsEmpty()) return E_FAIL;
+  // A value that no parameter can hold is refused before the method changes.
+  const bool bTakesValue = iuMethod == BendMethod || iuMethod == SlackMethod || iuMethod == LengthMethod;
+  if ((bTakesValue && !ZORIsStorable(idValue)) || (iuMethod != BendMethod && !ZORIsStorable(idMinBendRadius)))
+    return E_INVALIDARG;
 
   HRESULT hr = E_FAIL;
   const auto valuate = [&](const char* iName, const auto& iValue) {
@@ -187,8 +191,9 @@ HRESULT ZOREFluFlexCurveServices::SetQ9FLEXCurveData(ZORISpecObject_var ispCurve
                                                      const double& idPressure)
 {
   if (!ispCurve) return E_FAIL;
-  // An accuracy the byte cannot hold would be stored as another number: nothing is written.
-  if (!FitsAccuracy(iAccuracy)) return E_INVALIDARG;
+  // An accuracy the byte cannot hold would be stored as another number, and a real that no parameter holds would be
+  // refused after the others were written: nothing is written.
+  if (!FitsAccuracy(iAccuracy) || !ZORIsStorable(idTemperature) || !ZORIsStorable(idPressure)) return E_INVALIDARG;
 
   const ZOROmxSR<ZORIYraAttribute> srProduct = ProductAttributesOf(ispCurve);
   for (const auto& [name, value] : {std::pair(temperatureName, idTemperature), std::pair(pressureName, idPressure)}) {

@@ -1,6 +1,7 @@
 #include "ZORFlexCurveData.h"
 
 #include "ZORIFlexCurveParameter.h"
+#include "ZORMath.h"
 #include "ZORYraSpecServices.h"
 
 using namespace ZORFlexCurveNames;
@@ -27,6 +28,8 @@ HRESULT WritePointOnce(ZORISpecObject& ioPoint, const ZORUnicodeString& iuType, 
 
   HRESULT hr = iResultIfPresent;
   if (!spAccess->GetAttrKey(SegmentType)) {
+    // A length that no parameter can hold would leave the point with a type and no length.
+    if (!ZORIsStorable(idLength)) return E_INVALIDARG;
     ZORBaseUnknown_var spExtension;
     ZORYraSpecServices::AddApplExtension(spAccess, PointExtension, spExtension);
     ZORYraSpecServices::SetExtStringValue(spExtension, SegmentType, iuType);

@@ -83,13 +83,14 @@ HRESULT ZORYraBranchPortsManagerImpl::SetBranchOffsetLength(const ZORBaseUnknown
       ZOR_RETURN_IF(!ZORIGSMLine_var(spElement) || !spLine || FAILED(spLine->GetLengths(spStart, spEnd)) || !spStart ||
                         !spEnd,
                     E_FAIL);
+      // The length first: a refused one leaves the line as it was.
+      ZOR_RETURN_IF(FAILED(spEnd->Valuate(idLength)), E_FAIL);
       spStart->Valuate(0.0);
-      spEnd->Valuate(idLength);
     } else if (type == ZORL3gBranchNames::Origin) {
       const ZORIGSMPointOnCurve_var spOrigin(spElement);
       ZORIKpxParm_var spLength;
       ZOR_RETURN_IF(!spOrigin || FAILED(spOrigin->GetLength(spLength)) || !spLength, E_FAIL);
-      spLength->Valuate(idLength);
+      ZOR_RETURN_IF(FAILED(spLength->Valuate(idLength)), E_FAIL);
       if (!ibThroughAttribute) continue;
       const ZORIYraAttribute_var spAttributes(spSet);
       ZOR_RETURN_IF(!spAttributes, E_FAIL);
