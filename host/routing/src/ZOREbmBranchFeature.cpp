@@ -288,7 +288,7 @@ ZORShape ZOREbmBranchFeature::Build()
   const ZORFlexCurve curve =
       Simulate(uMode, uMode == BMLength ? Millimetres(Parm::Length) : Real(Parm::Slack), {}, ZOROmxBaseSet());
   if (curve.status == ZORFlexStatus::TooFewPoints) return {};
-  if (curve.status != ZORFlexStatus::Done || !curve.srBody) Fail("CurveNotBuilt");
+  if (curve.status != ZORFlexStatus::Done || !curve.srBody) Fail(ZORMfErrUpdate::CurveNotBuilt);
   Parameter(Parm::ComputedLength)->Valuate(curve.length / ZORMillimetresPerMetre);
   Parameter(Parm::ComputedSlack)->Valuate(curve.slack);
   const double curvature = curve.srBody->GetWire()->GetMaxCurvature();

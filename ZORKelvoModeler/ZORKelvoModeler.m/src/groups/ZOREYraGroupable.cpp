@@ -9,6 +9,7 @@
 #include "ZORIYraPhysical.h"
 #include "ZORImplementLinks.h"
 #include "ZORItemLibrary.h"
+#include "ZORKelvoModelerMessages.h"
 #include "ZORKelvoModule.h"
 #include "ZORTrace.h"
 #include "ZORYraCnxServices.h"
@@ -29,9 +30,9 @@ template <class T> ZOROmxSR<T> RelatedInstance(const ZORBaseUnknown* ipObject)
 }
 
 /// Refuses a transfer for the user's eyes.
-HRESULT Refuse(const char* iKey)
+HRESULT Refuse(const ZORMsgKey<>& iReason)
 {
-  ZORYraServInternalError error(iKey, "ZORKelvoModeler");
+  ZORYraServInternalError error(iReason);
   error.SetInformationOnErrorType(2);
   ZORError::ZORCleanLastError();
   return ZORError::GetReturn(ZORError::Failure, &error);
@@ -156,7 +157,7 @@ HRESULT ZOREYraGroupable::IsOKToTransfer(ZORBaseUnknown* ipTarget, ZORBoolean& o
     if (const ZORBaseUnknown_var spLogical = ZORAdopt(pLogical)) {
       const auto srOwn = RelatedInstance<ZORBaseUnknown>(spLogical),
                  srTarget = RelatedInstance<ZORBaseUnknown>(ipTarget);
-      if (srOwn && srTarget && ZORComCmp(srOwn, srTarget)) return Refuse("Internal_Transfer_SameLogLine");
+      if (srOwn && srTarget && ZORComCmp(srOwn, srTarget)) return Refuse(ZORKelvoModelerMessages::AlreadyInLine);
     }
     if (ZORAnswers<ZORIYraObject>(ipTarget) && ZORAnswers<ZORIYraObject>(spPart)) {
       const ZORUnicodeString uTarget = BaseTypeOf(ipTarget);
@@ -166,7 +167,8 @@ HRESULT ZOREYraGroupable::IsOKToTransfer(ZORBaseUnknown* ipTarget, ZORBoolean& o
         if (SUCCEEDED(spInsulation->GetInsulatedObject(spInsulated)) && spInsulated) uPart = BaseTypeOf(spInsulated);
       } else
         uPart = BaseTypeOf(spPart);
-      if (uTarget.IsEmpty() || uTarget.Compare(uPart) == 0) return Refuse("Internal_Transfer_InvalidDisc");
+      if (uTarget.IsEmpty() || uTarget.Compare(uPart) == 0)
+        return Refuse(ZORKelvoModelerMessages::LineOfAnotherDiscipline);
     }
   }
   obAllowed = true;
