@@ -261,7 +261,7 @@ TEST_F(FivePoints, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
-    SweepRefusedQueries(edit.run, [&] { return StateOf(curve, *branch, imports); });
+    SweepRefusedEdit(edit.run, [&] { return StateOf(curve, *branch, imports); });
   }
 }
 

@@ -283,7 +283,7 @@ TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
     const std::function<HRESULT(RoutingElement&)> add = c.add(*this);
     {
       SCOPED_TRACE("adding");
-      SweepRefusedQueries(
+      SweepRefusedEdit(
           [&] {
             RoutingElement srAdded;
             return add(srAdded);
@@ -297,14 +297,14 @@ TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
     ASSERT_OK(branch->GetRoutingElements(lElements));
     ASSERT_EQ(lElements.Size(), 3);
     SCOPED_TRACE("removing");
-    SweepRefusedQueries(
+    SweepRefusedEdit(
         [&] {
           ZOROmxList<ZORIEbmRoutingElement> lRemoved{lElements[c.place]};
           return branch->RemoveRoutingElements(lRemoved);
         },
         state, S_OK, withoutImports, false);
     SCOPED_TRACE("replacing");
-    SweepRefusedQueries(
+    SweepRefusedEdit(
         [&] {
           RoutingElement srReplaced = lElements[c.place];
           return branch->ReplaceRoutingElement(srReplaced, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 20, 0}));
@@ -323,7 +323,7 @@ TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
     }
     // A point read as the hose's own, not imported, is free already and nothing is done; an import read so stays.
     const std::string beforeIsolating = state();
-    SweepRefusedQueries(
+    SweepRefusedEdit(
         isolate, state, hrIsolated,
         [&](const std::string& iAfter, const std::string& iClean) {
           return iAfter == beforeIsolating || withoutImports(iAfter, iClean);

@@ -110,7 +110,7 @@ TEST_F(RefusedHoseEdits, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
-    SweepRefusedQueries(edit.run, [&] { return State(); });
+    SweepRefusedEdit(edit.run, [&] { return State(); });
   }
 }
 
@@ -177,7 +177,7 @@ TEST_F(RefusedNewHoseEdits, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
-    SweepRefusedQueries(edit.run, [&] { return State(); });
+    SweepRefusedEdit(edit.run, [&] { return State(); });
   }
 }
 

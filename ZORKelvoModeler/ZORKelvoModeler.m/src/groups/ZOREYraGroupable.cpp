@@ -130,10 +130,14 @@ HRESULT ZOREYraGroupable::IsOKToTransfer(ZORBaseUnknown* ipTarget, ZORBoolean& o
     if (spTargetObject && spPartObject && SUCCEEDED(spTargetObject->GetApplication(uTarget)) &&
         SUCCEEDED(spPartObject->GetApplication(uPart)) && uTarget != uPart)
       return S_OK;
-    if (const ZORIPrdObject_var spTarget = ipTarget; ZORAnswers<ZORIPLMNavOccurrence>(ipTarget))
+    if (ZORAnswers<ZORIPLMNavOccurrence>(ipTarget)) {
+      // An occurrence whose father cannot be asked for leaves the test undone: a failure, not a yes.
+      const ZORIPrdObject_var spTarget(ipTarget);
+      if (!spTarget) return E_FAIL;
       if (const ZORBaseUnknown_var spFather = spTarget->GetFather();
           spFather && FAILED(ZORYraProdServices::IsObjInContext(spPart, spFather)))
         return S_OK;
+    }
     obAllowed = true;
     return S_OK;
   }
