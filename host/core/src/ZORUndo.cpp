@@ -91,6 +91,18 @@ bool ZORUndoJournal::Redo()
   return Replay(Current().undone, Current().done, false);
 }
 
+std::size_t ZORUndoJournal::CountUndoable()
+{
+  const History& history = Current();
+  return history.openCommands || history.bReplaying ? 0 : history.done.size();
+}
+
+std::size_t ZORUndoJournal::CountRedoable()
+{
+  const History& history = Current();
+  return history.openCommands || history.bReplaying ? 0 : history.undone.size();
+}
+
 ZORUndoCommand::ZORUndoCommand() : m_firstChange(0)
 {
   History& history = Current();
