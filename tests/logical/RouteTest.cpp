@@ -9,6 +9,7 @@
 #include "ZORIPrdObject.h"
 #include "ZORIYraAttribute.h"
 #include "ZORIYraObject.h"
+#include "ZORIYraPorts.h"
 #include "ZORIYraRoute.h"
 #include "ZORSession.h"
 #include "ZORUndo.h"
@@ -101,6 +102,17 @@ TEST_F(Routes, APortThatRefusesItsStyleFailsTheWrite)
   ZORFault::Disarm();
   EXPECT_EQ(builder::AttributeText(R, "V_EndStyle"), "BW X FL");
   EXPECT_EQ(PortStyle(R, "ExtremityPort1"), "BW");
+}
+
+TEST_F(Routes, EndStylesWhosePortsCannotBeReachedFail)
+{
+  ASSERT_OK(ZORIYraRoute_var(R)->SetEndStyles("SW", "SW"));
+  // The route's value is written first; its ports would keep styles that it no longer says.
+  ZORFault::RefuseQueryOfLibrary<ZORIYraPorts>(PlugInCode(), 1);
+  EXPECT_HR(ZORIYraRoute_var(R)->SetEndStyles("BW", "FL"), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  ZORFault::Disarm();
+  EXPECT_EQ(PortStyle(R, "ExtremityPort1"), "SW");
 }
 
 TEST_F(Routes, EndPointsAreTheFirstAndLastNodes)
