@@ -139,6 +139,7 @@ TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNo
     EXPECT_EQ(value, bCancel ? 0 : 6);
   }
   EXPECT_FALSE(ZORUndoJournal::IsRecording());
+  EXPECT_FALSE(ZORUndoJournal::Undo());
   value = 0;
   ASSERT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(value, 1);

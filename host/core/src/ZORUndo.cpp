@@ -63,6 +63,18 @@ bool Replay(std::vector<Command>& ioFrom, std::vector<Command>& ioTo, bool ibBac
   return true;
 }
 
+/// Takes back the changes that the latest entry recorded from the given one on, last first, and forgets them, so that
+/// nothing of them is left to redo.
+void TakeBackFrom(std::size_t iFirst)
+{
+  History& history = Current();
+  if (!history.openCommands || history.bReplaying) return;
+  Command& command = history.done.back();
+  if (iFirst >= command.changes.size()) return;
+  Play(command, iFirst, true);
+  command.changes.resize(iFirst);
+}
+
 } // namespace
 
 bool ZORUndoJournal::IsRecording()
@@ -124,11 +136,7 @@ ZORUndoCommand::~ZORUndoCommand()
 
 void ZORUndoCommand::Cancel()
 {
-  if (!ZORUndoJournal::IsRecording()) return;
-  Command& command = Current().done.back();
-  if (m_firstChange >= command.changes.size()) return;
-  Play(command, m_firstChange, true);
-  command.changes.resize(m_firstChange);
+  TakeBackFrom(m_firstChange);
 }
 
 ZORUndoAllOrNothing::ZORUndoAllOrNothing()
@@ -155,11 +163,7 @@ ZORUndoAllOrNothing::~ZORUndoAllOrNothing()
 
 void ZORUndoAllOrNothing::Cancel()
 {
-  if (!m_bOpen) return;
-  Command& command = Current().done.back();
-  if (m_firstChange >= command.changes.size()) return;
-  Play(command, m_firstChange, true);
-  command.changes.resize(m_firstChange);
+  if (m_bOpen) TakeBackFrom(m_firstChange);
 }
 
 ZORUndoMark::ZORUndoMark() : m_firstNewer(Current().nextSerial), m_replaysSeen(Current().replayed.size()) {}
