@@ -45,6 +45,7 @@ public:
 
 private:
   ZOROmxSR<ZORIGSMSpline> m_GetSpline();
+  static HRESULT m_CheckRemovable(const ZORIGSMSpline& iSpline, const ZORRawCollint& ilSortedPositions);
   /// 1 when a domain of the material holds isotropic elasticity; the content of the last such domain goes out.
   unsigned char _IsMaterialIsotropic(ZORIMaterialDomainContent_var& ohDomainContent,
                                      ZORIMaterialReference_var& ihMaterial);

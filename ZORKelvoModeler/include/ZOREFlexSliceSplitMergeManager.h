@@ -2,6 +2,7 @@
 
 #include "ZORFlexProxy.h"
 #include "ZORIFlexSliceSplitMergeManager.h"
+#include "ZORMsgCatalog.h"
 
 /// Shares out, or adds up, the local information of the slices of a flexible route reference when an edit splits or
 /// merges them. Lengths are in metres.
@@ -34,7 +35,7 @@ private:
   HRESULT m_GetSliceInfo(ZORIEbmControlPoint* ipCP, ZORUnicodeString& ouLocalInfoMode, double& odLocalInfoValue);
   HRESULT m_GetStraightSliceLength(ZORIEbmControlPoint* ipStartCP, ZORIEbmControlPoint* ipEndCP, double& odLength);
   HRESULT m_SetLocalInfo(ZORIEbmControlPoint* ipCP, const ZORUnicodeString& iuLocalInfoMode, double idLocalInfoValue);
-  void m_Notify(const char* iKey);
+  void m_Notify(const ZORMsgKey<>& iNotice);
 
   ZOROmxSR<ZORFlexProxyCommon> m_srFlexProxyCommon;
   ZORUnicodeString m_uMessage;

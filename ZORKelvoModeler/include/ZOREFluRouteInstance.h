@@ -31,6 +31,5 @@ private:
   HRESULT m_GetObjectAtInteriorNode(ZORIFluPortRef* ipPort, ZORIFluPortRef*& opConnectedPort,
                                     ZORBaseUnknown*& opObject);
   HRESULT m_EndNodeIndex(ZORIFluPortRef* ipPort, int& oIndex);
-  HRESULT m_NodeIndex(const ZORBaseUnknown* ipRoute, ZORIFluPortRef* ipPort, ZORFluGeomPortTypeEnum iType,
-                      int& oIndex) const;
+  HRESULT m_NodeIndex(int iCount, ZORIFluPortRef* ipPort, ZORFluGeomPortTypeEnum iType, int& oIndex) const;
 };

@@ -322,6 +322,70 @@ TEST_F(Instances, ARefusedQueryInARouteDisconnectionEndsTheConnectionOrLeavesIt)
   }
 }
 
+TEST_F(Instances, ARefusedQueryInARouteConnectionConnectsNothingAndKeepsNoType)
+{
+  // The pipe's start meets the valve's port; it cannot meet the published start port of another pipe S, which is
+  // taken by its node only. Each try starts from a model read again, so that the ports work their types out anew.
+  const builder::Occurrence otherPipe = builder::RigidRoute(root, "Piping_Rigid_Pipe", "S", {{0, 0, 0}, {0, 100, 0}});
+  const struct {
+    const char* what;
+    ZORBaseUnknown_var spOther;
+    ZORBaseUnknown_var spOtherPort;
+    HRESULT clean;
+  } cases[] = {{"a part's port", valve, p, S_OK},
+               {"another route's end port", otherPipe, builder::PortOf(otherPipe, "ExtremityPort1"), E_FAIL}};
+  const ZORBaseUnknown_var spStart = builder::PortOf(pipe, "ExtremityPort1");
+  const auto seenAtStart = [&] {
+    ZOROmxSR<ZORBaseUnknown> srObject;
+    ZOROmxSR<ZORIFluPortRef> srPort;
+    EXPECT_OK(
+        ZORIFluRouteInstance_var(pipe)->GetConnectedObject(srPort.Out(), srObject.Out(), ZORIFluPortRef_var(spStart)));
+    return srObject ? Name(srObject) + " " + Name(srPort) + " " + std::to_string(TypeOf(srPort)) : "nothing";
+  };
+
+  for (const auto& test : cases) {
+    bool bFired = false;
+    Type otherType = ZORIFluPortRef::NoType;
+    const auto connect = [&](int iRefused) {
+      ZORSession::Reload();
+      const ZORIFluPortRef_var spOtherPort(test.spOtherPort);
+      const ZORUndoCommand command;
+      if (iRefused) ZORFault::RefuseQueryOfLibrary(PlugInCode(), iRefused);
+      const HRESULT hr =
+          ZORIFluRouteInstance_var(pipe)->Connect(ZORIFluPortRef_var(spStart), test.spOther, spOtherPort);
+      bFired = ZORFault::HasFired();
+      ZORFault::Disarm();
+      // The same port, asked again once nothing is refused.
+      otherType = TypeOf(spOtherPort);
+      return hr;
+    };
+    const std::string before = Describe();
+    ASSERT_HR(connect(0), test.clean) << test.what;
+    const std::string clean = seenAtStart();
+    const Type cleanType = otherType;
+    if (SUCCEEDED(test.clean)) {
+      ASSERT_TRUE(ZORUndoJournal::Undo());
+    }
+
+    int n = 1;
+    for (;; ++n) {
+      const HRESULT hr = connect(n);
+      EXPECT_TRUE(FAILED(hr) ? hr == E_FAIL || hr == E_INVALIDARG : SUCCEEDED(test.clean))
+          << test.what << ", refusal " << n << ": " << hr;
+      EXPECT_EQ(seenAtStart(), SUCCEEDED(hr) ? clean : "nothing") << test.what << ", refusal " << n;
+      if (FAILED(hr)) {
+        EXPECT_EQ(Describe(), before) << test.what << ", refusal " << n;
+      }
+      EXPECT_EQ(otherType, cleanType) << test.what << ", refusal " << n;
+      if (SUCCEEDED(hr)) {
+        ASSERT_TRUE(ZORUndoJournal::Undo());
+      }
+      if (!bFired) break;
+    }
+    EXPECT_GT(n, 10) << test.what;
+  }
+}
+
 TEST_F(Instances, AnOccurrenceGivesItsRelatedObjectsAndNoLineOrSpoolWhenItHasNone)
 {
   const ZOROmxList<ZORIFluPortRef> lNodes = NodeReferences();

@@ -1,4 +1,5 @@
 #include "ConnectionsFixture.h"
+#include "RefusalSweep.h"
 #include "ZORCurvePoints.h"
 #include "ZOREFluExtremityRef.h"
 #include "ZOREFluFlexBranchPortRef.h"
@@ -148,6 +149,19 @@ TEST_F(PortReferences, ABranchPointGivesRawVectorsAlongTheCurveAndAcrossTheBranc
   ZORBaseUnknown* pOwner = nullptr;
   ASSERT_OK(srRef->GetOwner(pOwner));
   EXPECT_EQ(Name(ZORAdopt(pOwner)), "R");
+
+  const int swept = SweepRefusedQueries(
+      [&] {
+        ZORMathPoint* pAt = nullptr;
+        ZORMathVector *pAlong = nullptr, *pAcross = nullptr;
+        const HRESULT hr = srRef->GetConstraintElements(pAt, pAlong, pAcross);
+        delete pAt;
+        delete pAlong;
+        delete pAcross;
+        return hr;
+      },
+      [](HRESULT iResult, int iNth) { EXPECT_TRUE(iResult == E_FAIL || iResult == E_INVALIDARG) << iNth; });
+  EXPECT_GT(swept, 2);
 }
 
 } // namespace

@@ -12,9 +12,13 @@
 #include "ZORFeature.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIAlias.h"
+#include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
+#include "ZORIEbmSegment.h"
 #include "ZORIPrtPart.h"
+#include "ZORIYraFluidTable.h"
 #include "ZORIYraGroups.h"
+#include "ZORIYraObject.h"
 #include "ZORInsulations.h"
 #include "ZORProductModel.h"
 #include "ZORRepresentation.h"
@@ -101,6 +105,22 @@ TEST_F(ModelDescription, EveryKindOfStoredChangeShows)
          const ZOROmxQIPtr<ZORIEbmBranchSet> qiSet(ZORFeature::Of(m.branch)->Father());
          ASSERT_OK(qiSet->AddObstacle(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(m.valve)));
        }},
+      {"a branch end's link to an object elsewhere",
+       [](Model& m) {
+         ZOROmxSR<ZORIEbmSegmentExtremity> srStart, srEnd;
+         ASSERT_OK(m.branch->GetBranchExtremities(srStart, srEnd));
+         ASSERT_OK(srEnd->ConnectByDistantLink(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(m.valve)));
+       }},
+      {"two branch ends joined",
+       [](Model& m) {
+         const ZOROmxSR<ZORIEbmBranch> srOther = FlexibleBranch(m.hoseReference, AlongX({1000, 1500}));
+         ZOROmxSR<ZORIEbmSegmentExtremity> srStart, srEnd, srOtherStart, srOtherEnd;
+         ASSERT_OK(m.branch->GetBranchExtremities(srStart, srEnd));
+         ASSERT_OK(srOther->GetBranchExtremities(srOtherStart, srOtherEnd));
+         const std::string made = HostTest::Describe();
+         ASSERT_OK(srEnd->ConnectToExtremity(srOtherStart));
+         EXPECT_NE(HostTest::Describe(), made);
+       }},
       {"an insulation",
        [](Model& m) {
          const ZOROmxList<ZORIEbmControlPoint> lPoints = ControlPointsOf(m.branch);
@@ -126,6 +146,13 @@ TEST_F(ModelDescription, EveryKindOfStoredChangeShows)
          EXPECT_NE(HostTest::Describe(), made);
        }},
       {"an import", [](Model& m) { Import(m.spare, m.valve, m.pipe); }},
+      {"a fluid's density",
+       [](Model&) {
+         Fluid(ZORApplication::Piping, "Water", 998);
+         const std::string made = HostTest::Describe();
+         Fluid(ZORApplication::Piping, "Water", 1000);
+         EXPECT_NE(HostTest::Describe(), made);
+       }},
   };
   ForEachStep(changes, [](const std::string& iBefore, const std::string& iAfter) { EXPECT_NE(iAfter, iBefore); });
 }
@@ -151,6 +178,7 @@ TEST_F(ModelDescription, ReadsAndAReloadChangeNothing)
          EXPECT_EQ(spPart->GetReferencePlanes().Size(), 3);
          EXPECT_TRUE(spPart->GetCurrentTool());
        }},
+      {"a fluid table, looked up", [](Model&) { EXPECT_TRUE(FluidTableOf(ZORApplication::Piping)); }},
       {"a reload", [](Model&) { ZORSession::Reload(); }},
   };
   ForEachStep(reads, [](const std::string& iBefore, const std::string& iAfter) { EXPECT_EQ(iAfter, iBefore); });

@@ -332,6 +332,14 @@ TEST_F(FlexCurveServices, DeletionStopsAtTheFirstFailure)
   EXPECT_HR(ZORIFluCoreObject::DeleteFeature({points[1], points[2]}), E_INVALIDARG);
   EXPECT_TRUE(points[1]->IsNull());
   EXPECT_FALSE(points[2]->IsNull());
+
+  // What is no feature, or a feature named twice, is refused before any deletion, wherever it stands in the list.
+  const std::string before = Describe();
+  EXPECT_HR(ZORIFluCoreObject::DeleteFeature({points[2], points[1]}), E_INVALIDARG);
+  EXPECT_HR(ZORIFluCoreObject::DeleteFeature({points[2], points[3], points[2]}), E_INVALIDARG);
+  EXPECT_EQ(Describe(), before);
+  EXPECT_OK(ZORIFluCoreObject::DeleteFeature({points[2], points[3]}));
+  EXPECT_TRUE(points[2]->IsNull() && points[3]->IsNull());
 }
 
 } // namespace

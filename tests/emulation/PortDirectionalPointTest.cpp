@@ -1,5 +1,6 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "RefusalSweep.h"
 #include "ZORBasicFeatures.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
@@ -252,6 +253,25 @@ TEST_F(PortDirectionalPoint, ARefusedSplineEditLeavesTheRoutingElementAsItWas)
   EXPECT_TRUE(ZORFault::HasFired());
   EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200}));
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+}
+
+TEST_F(PortDirectionalPoint, ARefusedQueryFailsTheDirectionalPointAndItsCommandTakesItBack)
+{
+  // The memento is recorded once the point is in the spline: a refusal there fails after the spline has changed.
+  Route();
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiOffset(ControlPointOf(offset));
+  const int swept = SweepRefusedQueries([&] { return element->AddDirectionalPoint(qiOffset, length); },
+                                        [&](HRESULT iResult, int iNth) {
+                                          EXPECT_TRUE(iResult == S_OK || iResult == E_FAIL || iResult == E_INVALIDARG)
+                                              << iNth;
+                                          if (SUCCEEDED(iResult)) {
+                                            EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200})) << iNth;
+                                          }
+                                        });
+  EXPECT_GT(swept, 10);
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1000, 1200}));
 }
 
 TEST_F(PortDirectionalPoint, ARoutingElementFromBeforeAReloadRemovesNoDirectionalPoint)

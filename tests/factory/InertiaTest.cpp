@@ -192,7 +192,8 @@ TEST_F(Inertia, AStraightRouteWeighsAsItsHollowSectionSweptAlongIt)
   const double across = ringMass * (3.0 * rings + 9.0) / 12.0;
   const MassProperties pipeMeasure = DesignMeasure(pipe);
   ExpectTensor(pipeMeasure.tensor, {ringMass * rings / 2.0, 0, 0, 0, across, 0, 0, 0, across}, "pipe");
-  EXPECT_NEAR(ringMass * rings / 2.0, 0.248, 5e-4);
+  // Worked by hand: 81.38 kg × (60² + 50²) mm² / 2.
+  EXPECT_NEAR(pipeMeasure.tensor[0], 0.248, 5e-4);
   EXPECT_NEAR(pipeMeasure.center.DistanceTo({1.5, 0, 0}), 0.0, 1.5e-9);
   // The box reaches both ends of the axis.
   EXPECT_NEAR(pipeMeasure.low.DistanceTo({0, 0, 0}), 0.0, 1e-12);

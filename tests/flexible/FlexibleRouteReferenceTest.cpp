@@ -276,6 +276,43 @@ TEST_F(FlexibleRouteReference, ThePointOperationsGoThroughTheIntegration)
   ZORFault::Disarm();
 }
 
+TEST_F(FlexibleRouteReference, ARemovalWithAPositionOutOfRangeRemovesNothing)
+{
+  // Each position is checked against what the removals before it leave, from the highest down: a repeated one
+  // removes a point each time.
+  const struct {
+    ZORRawCollint positions;
+    HRESULT expected;
+    const char* left;
+  } cases[] = {
+      {{2, 0}, E_INVALIDARG, "ABC"}, {{3, -1}, E_INVALIDARG, "ABC"},
+      {{2, 4}, E_INVALIDARG, "ABC"}, {{3, 3}, E_INVALIDARG, "ABC"},
+      {{2, 2}, S_OK, "A"},           {{3, 1}, S_OK, "B"},
+  };
+  for (const auto& test : cases) {
+    const ZORIPLMNavReference_var spOther = Reference("Piping_Flexible_Pipe", "Other");
+    const ZORISpecObject_var spOtherCurve = FlexCurve(ContainerOf(spOther), {{0, 0, 0}, {250, 0, 0}, {1000, 0, 0}});
+    const auto srOther = FlexibleRoute(spOther);
+    ASSERT_TRUE(srOther);
+    const std::string names[] = {"A", "B", "C"};
+    std::vector<std::pair<ZORISpecObject_var, std::string>> points;
+    for (int i = 1; i <= 3; ++i) points.emplace_back(PointOf(spOtherCurve, i), names[i - 1]);
+
+    const std::string before = Describe();
+    EXPECT_HR(srOther->RemovePoints(test.positions), test.expected) << testing::PrintToString(test.positions);
+    if (FAILED(test.expected)) {
+      EXPECT_EQ(Describe(), before) << testing::PrintToString(test.positions);
+    }
+    ZORListValZORISpecObject_var lLeft;
+    ASSERT_OK(srOther->GetAllPoints(lLeft));
+    std::string left;
+    for (const ZORISpecObject_var& spPoint : lLeft)
+      for (const auto& [spKnown, name] : points)
+        if (ZORComCmp(spPoint, spKnown)) left += name;
+    EXPECT_EQ(left, test.left) << testing::PrintToString(test.positions);
+  }
+}
+
 /// A hose of the newer model, with the new flexible model switched on or off.
 class FlexibleRouteBinding : public HostTest, public testing::WithParamInterface<bool> {};
 

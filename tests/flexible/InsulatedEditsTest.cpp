@@ -14,6 +14,8 @@
 #include "ZORInsulations.h"
 #include "ZORSwitches.h"
 
+#include <limits>
+
 namespace {
 
 using namespace builder;
@@ -84,6 +86,22 @@ TEST_F(InsulatedEdits, AnInsulationEndWaitsForItsDeletedPointUntilItIsReconnecte
   ASSERT_OK(srBranch->RemoveRoutingElement(srMiddle));
   EXPECT_EQ(Ends(srBefore), std::make_pair(1, 0));
   EXPECT_FALSE(SUCCEEDED(qiInsulated->UpdateInsulations()));
+}
+
+TEST_F(InsulatedEdits, AnEndRefusesAnOffsetThatIsNotFiniteAndStaysWhereItWas)
+{
+  ZORL3dInsulationEnd first, second;
+  ASSERT_OK(srBefore->GetExtremities(first, second));
+  const ZORBaseUnknown_var spNewPoint = ControlPoints()[2];
+  const std::string before = Describe();
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(bad);
+    EXPECT_HR(srBefore->ReconnectExtremity(first.spExtremity, spNewPoint, spOccurrence, &bad), E_INVALIDARG);
+    EXPECT_EQ(Describe(), before);
+  }
+  const double offset = 0.1;
+  EXPECT_OK(srBefore->ReconnectExtremity(first.spExtremity, spNewPoint, spOccurrence, &offset));
+  EXPECT_NE(Describe(), before);
 }
 
 TEST_F(InsulatedEdits, ASupportInPlaceOfAnInnerPointTakesEachInsulationOnItsOwnSide)

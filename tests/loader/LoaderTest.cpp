@@ -16,6 +16,7 @@ TEST_F(Loader, TheHostsInterfacesAreKnownByNameBeforeAnyPlugInIsLoaded)
   // Only plug-ins implement these, and no source of the host or of this program reads their headers.
   for (const char* name : {"ZORIFluRouteOcc", "ZORIYraPhysFactory", "ZORIFlexSliceSplitMergeManager"}) {
     const ZORMetaClass* pMeta = vqy::internal::fct_FindMetaObject(name);
+    ASSERT_TRUE(pMeta) << name;
     EXPECT_EQ(pMeta->GetKind(), Interface) << name;
     EXPECT_EQ(pMeta->GetLibrary(), "ZORHost") << name;
   }

@@ -149,11 +149,21 @@ const std::vector<Row> rows = {
 
 class RegistrationTable : public HostTest {
 protected:
-  static const ZORMetaClass& Loaded(const std::string& iName)
+  /// The metaclass of this name, which the plug-in brought; null when the dictionary has none.
+  static const ZORMetaClass* Loaded(const std::string& iName)
   {
     const ZORMetaClass* pMeta = vqy::internal::fct_FindMetaObject(iName);
-    EXPECT_EQ(pMeta->GetLibrary(), "ZORKelvoModeler") << iName;
-    return *pMeta;
+    EXPECT_TRUE(pMeta) << iName << " is unknown";
+    if (pMeta) {
+      EXPECT_EQ(pMeta->GetLibrary(), "ZORKelvoModeler") << iName;
+    }
+    return pMeta;
+  }
+
+  static bool IsInterface(const std::string& iName)
+  {
+    const ZORMetaClass* pMeta = vqy::internal::fct_FindMetaObject(iName);
+    return pMeta && pMeta->GetKind() == Interface;
   }
 };
 
@@ -183,24 +193,28 @@ TEST_F(RegistrationTable, EachRowLeavesItsClassInterfaceOrNameInTheDictionary)
     switch (row.kind) {
     case Direct:
     case Forwarding: {
-      const ZORMetaClass& meta = Loaded(row.first);
+      const ZORMetaClass* pMeta = Loaded(row.first);
+      if (!pMeta) break;
+      const ZORMetaClass& meta = *pMeta;
       EXPECT_NE(meta.GetKind(), LateType);
       EXPECT_GT(meta.GetInstanceSize(), 0u);
       EXPECT_FALSE(meta.GetExtendedTypes().empty());
       if (row.kind == Direct) {
         EXPECT_TRUE(meta.IsAKindOf(row.second));
       }
-      EXPECT_EQ(vqy::internal::fct_FindMetaObject(row.second)->GetKind(), Interface);
+      EXPECT_TRUE(IsInterface(row.second)) << row.second;
       classes.insert(row.first);
       break;
     }
     case Declaration: {
-      const ZORMetaClass& meta = Loaded(row.first);
+      const ZORMetaClass* pMeta = Loaded(row.first);
+      if (!pMeta) break;
+      const ZORMetaClass& meta = *pMeta;
       EXPECT_EQ(meta.GetKind(), Interface);
       EXPECT_NE(meta.GetClassId(), IID::OfName(row.first)) << "an identifier of its own";
       break;
     }
-    case Condition: EXPECT_EQ(vqy::internal::fct_FindMetaObject(row.second)->GetKind(), Interface); break;
+    case Condition: EXPECT_TRUE(IsInterface(row.second)) << row.second; break;
     case Named: {
       ZOROmxSR<ZORBaseUnknown> srMade;
       ASSERT_OK(ZORInstantiateComponent(row.second.c_str(), srMade));

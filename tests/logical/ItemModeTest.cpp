@@ -1,5 +1,6 @@
 #include "LogicalFixture.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "RefusalSweep.h"
 #include "ZORFault.h"
 #include "ZORItemLibrary.h"
 
@@ -72,6 +73,17 @@ TEST_F(ItemMode, AFacetStandsForTheLogicalLink)
   EXPECT_HR(spPart->GetLogicalObject(pLogical), E_FAIL);
   EXPECT_OK(spPart->IsLinkedToLogical(bLinked));
   EXPECT_FALSE(bLinked);
+}
+
+TEST_F(ItemMode, ARefusedQueryNeverTellsALinkedPartUnlinked)
+{
+  const ZORIYraPhysical_var spPart(P);
+  ASSERT_OK(spPart->SetLogicalObject(item));
+  ZORBoolean bLinked = false;
+  const int swept = SweepRefusedQueries(
+      [&] { return spPart->IsLinkedToLogical(bLinked); },
+      [&](HRESULT iResult, int iNth) { EXPECT_TRUE(FAILED(iResult) || bLinked) << iNth << ": " << iResult; });
+  EXPECT_GT(swept, 2);
 }
 
 TEST_F(ItemMode, AnAccessoryIsNeitherAttachedNorMovedButDeletedWhenUnlinked)

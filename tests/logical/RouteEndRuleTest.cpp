@@ -10,12 +10,14 @@
 #include "ZORIYraManageRouteEndBR.h"
 #include "ZORSwitches.h"
 
+#include <map>
+
 namespace {
 
 constexpr const char* ruleSet = "OnRouteEndPortModified";
 
 /// A rigid pipe whose last end meets port "v" of a valve, and the inputs that the rule heard, "name=value" each,
-/// with "-" for no value.
+/// with "-" for no value; the objects among them are kept by name.
 class RouteEndRule : public LogicalFixture {
 protected:
   RouteEndRule()
@@ -26,9 +28,11 @@ protected:
         ruleSet,
         [this](ZORBaseUnknown*, ZORBRContext& ioContext) {
           heard.clear();
+          heardObjects.clear();
           for (const ZORBRContext::Attribute& attribute : ioContext.ListAttributes()) {
             const ZORBaseUnknown_var spObject = attribute.value->AsObject();
             const ZORUnicodeString uText = attribute.value->AsString();
+            if (spObject) heardObjects[attribute.name.Text()] = spObject;
             heard.push_back(attribute.name.Text() + "=" +
                             (spObject          ? Label(spObject)
                              : uText.IsEmpty() ? "-"
@@ -66,6 +70,7 @@ protected:
       builder::Port(valve, "Piping_Part_Port", "v", builder::Point(builder::ContainerOf(valve), {1000, 0, 0}));
   ZOROmxSR<ZORIYraManageRouteEndBR> launcher;
   std::vector<std::string> heard;
+  std::map<std::string, ZORBaseUnknown_var> heardObjects;
 };
 
 TEST_F(RouteEndRule, ARigidPipesEndFindsItsPortAndWhatItMeets)
@@ -115,6 +120,10 @@ TEST_F(RouteEndRule, AnEndMetByAnotherRouteFindsThatRoutesPort)
   EXPECT_EQ(heard[3], "ModifyRoutePort1=ExtremityPort1");
   EXPECT_EQ(heard[5], "ObjectConnectedPort1=Q");
   EXPECT_EQ(heard[6], "PortConnectedToPort1=ExtremityPort1");
+  // Both routes name their start port alike: only the objects tell them apart.
+  EXPECT_TRUE(heardObjects["ObjectConnectedPort1"] == other.Get());
+  EXPECT_TRUE(heardObjects["PortConnectedToPort1"] == builder::PortOf(other, "ExtremityPort1").Get());
+  EXPECT_TRUE(heardObjects["ModifyRoutePort1"] == builder::PortOf(pipe, "ExtremityPort1").Get());
 }
 
 TEST_F(RouteEndRule, OnlyPipingRunsAndOnlyWithTheSwitch)

@@ -1,5 +1,6 @@
 #include "LogicalFixture.h"
 #include "PlugInCode.h"
+#include "RefusalSweep.h"
 #include "ZORFault.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
@@ -119,6 +120,20 @@ TEST_F(Spools, APartFindsItsSpoolAboveItElseAsItsGroup)
   EXPECT_FALSE(bFromGroup);
 }
 
+TEST_F(Spools, ARefusedQueryInTheSpoolLookUpGivesNoOtherSpool)
+{
+  const builder::Occurrence inner = builder::Product(S2, "Piping_Part", "Inner");
+  const int swept = SweepRefusedQueries(
+      [&] {
+        ZORBaseUnknown* pSpool = nullptr;
+        const HRESULT hr = ZORIYraPhysical_var(inner)->GetParentSpool(pSpool, nullptr);
+        const ZORBaseUnknown_var spSpool = ZORAdopt(pSpool);
+        return SUCCEEDED(hr) && spSpool && !ZORComCmp(spSpool, S2) ? E_UNEXPECTED : hr;
+      },
+      [](HRESULT iResult, int iNth) { EXPECT_NE(iResult, E_UNEXPECTED) << iNth; });
+  EXPECT_GT(swept, 2);
+}
+
 TEST_F(Spools, ADeletedMemberLeavesADanglingConnection)
 {
   const ZORIYraSpool_var spSpool(S1);
@@ -153,6 +168,33 @@ TEST_F(Spools, TheFactoryMakesAndListsSpools)
   const ZORBaseUnknown_var spGroup = ZORAdopt(pGroup);
   EXPECT_EQ(ZORDisciplineOf(spGroup), "Piping_Spool") << "every group";
   EXPECT_TRUE(ZORComCmp(ZORInstance::Of(spGroup)->GetFather(), assembly));
+}
+
+TEST_F(Spools, ARefusedQueryNeitherBreaksTheListingNorMovesThePartElsewhere)
+{
+  // What the listing leaves out when a query is refused is not looked at here, only that it comes back.
+  const ZORIYraGroupFactory_var spFactory(root);
+  const int sweptListing = SweepRefusedQueries(
+      [&] {
+        ZOROwningList<> lGroups, lParents;
+        const HRESULT hr = spFactory->ListGroupsInContext("Piping_Spool", lGroups, lParents);
+        return SUCCEEDED(hr) && lGroups.Size() != lParents.Size() ? E_UNEXPECTED : hr;
+      },
+      [](HRESULT iResult, int iNth) { EXPECT_NE(iResult, E_UNEXPECTED) << iNth; });
+  EXPECT_GT(sweptListing, 2);
+
+  // The command's cancel does not take a membership back: a transfer that went through is ended by hand.
+  const ZORIYraGroupable_var spPart(P1);
+  const int sweptTransfer = SweepRefusedQueries([&] { return spPart->TransferTo(S1); },
+                                                [&](HRESULT iResult, int iNth) {
+                                                  const ZORBaseUnknown_var spGroup = GroupOf(P1);
+                                                  EXPECT_TRUE(SUCCEEDED(iResult) ? ZORComCmp(spGroup, S1) : !spGroup)
+                                                      << iNth << ": " << iResult;
+                                                  if (spGroup) {
+                                                    EXPECT_OK(ZORIYraSpool_var(spGroup)->RemoveMember(P1));
+                                                  }
+                                                });
+  EXPECT_GT(sweptTransfer, 2);
 }
 
 TEST_F(Spools, TheLinesOfTheSchematicAreTheDesignsGroups)

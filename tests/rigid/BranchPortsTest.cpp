@@ -1,3 +1,4 @@
+#include "RefusalSweep.h"
 #include "RigidFixture.h"
 #include "ZORFault.h"
 #include "ZORIKpxParm.h"
@@ -69,6 +70,22 @@ TEST_F(BranchPorts, ABranchIsPublishedUnderTheNextFreeIdAndRemovedWithItsGeometr
   EXPECT_OK(Manager()->RemovePort(srPort));
   EXPECT_EQ(FeatureCount(), features);
   EXPECT_EQ(PortNames().Size(), ports);
+}
+
+TEST_F(BranchPorts, ARefusedQueryFailsTheRemovalOfABranchPort)
+{
+  ZOROmxSR<ZORIYraPort> srPort;
+  ASSERT_OK(Publish(srPort, "", 400));
+  const int features = FeatureCount();
+  const ZOROmxSR<ZORIYraBranchPortsMgr> srManager = Manager();
+  const int swept = SweepRefusedQueries([&] { return srManager->RemovePort(srPort); },
+                                        [&](HRESULT iResult, int iNth) {
+                                          if (FAILED(iResult)) return;
+                                          EXPECT_EQ(iResult, S_OK) << iNth;
+                                          EXPECT_LT(FeatureCount(), features) << iNth;
+                                        });
+  EXPECT_GT(swept, 2);
+  EXPECT_EQ(FeatureCount(), features);
 }
 
 TEST_F(BranchPorts, OnlyAPortOnABranchsAxisSystemIsABranchPort)

@@ -1,3 +1,4 @@
+#include "RefusalSweep.h"
 #include "RigidFixture.h"
 #include "ZORFault.h"
 #include "ZORIFluRigidRouteReference.h"
@@ -357,6 +358,30 @@ TEST_F(RigidRoute, ADirectionalPointFollowsThePortOfItsNodeAndNeverBecomesTheSta
   const ZORIKpxParm_var spUnset = builder::LengthParameter(0.1);
   spUnset->Unset();
   EXPECT_HR(rigid->AddDirectionalPoint(lNodes[1], spUnset), E_INVALIDARG);
+}
+
+TEST_F(RigidRoute, ARefusedQueryFailsADirectionalPointAndTheSweep)
+{
+  const ZORISpecObject_var spAxis = builder::AxisSystem(builder::ContainerOf(pipe), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  ASSERT_OK(ZORIL3dRoute_var(pipe)->AddPoint(builder::PortPoint(pipe, spAxis), 1));
+  const ZOROmxList<ZORIFluPortRef> lNodes = Nodes(rigid);
+  const int swept =
+      SweepRefusedQueries([&] { return rigid->AddDirectionalPoint(lNodes[1], builder::LengthParameter(0.1)); },
+                          [](HRESULT iResult, int iNth) {
+                            EXPECT_TRUE(iResult == S_OK || iResult == E_FAIL || iResult == E_INVALIDARG)
+                                << iNth << ": " << iResult;
+                          });
+  EXPECT_GT(swept, 2);
+
+  const int sweptSweep = SweepRefusedQueries(
+      [&] {
+        ZORBaseUnknown* pSweep = nullptr;
+        const HRESULT hr = rigid->GetSweep(pSweep);
+        if (pSweep) pSweep->Release();
+        return SUCCEEDED(hr) && !pSweep ? E_UNEXPECTED : hr;
+      },
+      [](HRESULT iResult, int iNth) { EXPECT_TRUE(iResult == S_OK || iResult == E_FAIL) << iNth << ": " << iResult; });
+  EXPECT_GT(sweptSweep, 2);
 }
 
 } // namespace

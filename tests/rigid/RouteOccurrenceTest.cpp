@@ -7,6 +7,7 @@
 #include "ZORBuilderRoutes.h"
 #include "ZOREFluRouteOcc.h"
 #include "ZORFault.h"
+#include "ZORFeature.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIFluFlexibleRouteReferenceHelper.h"
 #include "ZORIFluRigidRouteReference.h"
@@ -257,13 +258,24 @@ TEST_F(ConnectedHoseOccurrence, ReplacingThePortPointTakesItsNodesDirectionalPoi
 
 TEST_F(ConnectedHoseOccurrence, ARefusedReplacementStillTakesTheDirectionalPointAway)
 {
-  // No point to put there: the port point stays, but the directional point asked away goes all the same.
-  EXPECT_HR(route->ReplacePoint({}, 1, 1), E_FAIL);
+  // A point deleted meanwhile, which the route refuses: the port point stays, but the directional point asked away
+  // goes all the same.
+  const ZORISpecObject_var spDeleted = Point(container, {0, 0, 0});
+  ZORFeature::Of(spDeleted)->Delete();
+  EXPECT_HR(route->ReplacePoint(spDeleted, 1, 1), E_INVALIDARG);
   ZORListValZORISpecObject_var lPoints;
   ASSERT_OK(route->GetAllPoints(lPoints));
   ASSERT_EQ(lPoints.Size(), 3);
   EXPECT_TRUE(ZORComCmp(lPoints.First(), P));
   EXPECT_TRUE(D->IsNull());
+}
+
+TEST_F(ConnectedHoseOccurrence, NoPointToPutThereIsRefusedBeforeAnythingChanges)
+{
+  const std::string before = Describe();
+  EXPECT_HR(route->ReplacePoint({}, 1, 1), E_FAIL);
+  EXPECT_EQ(Describe(), before);
+  EXPECT_FALSE(D->IsNull());
 }
 
 TEST_F(ConnectedHoseOccurrence, ALaterInitialisationFindsOnlyThePointsLeft)
@@ -392,6 +404,18 @@ TEST_F(ParallelHoseOccurrence, ReplacingAPointByAPlainOneUnchainsTheNext)
   // On the plane through its reference square to the master's way on.
   EXPECT_EQ(ZORMathPoint(coordinates[0], coordinates[1], coordinates[2]), ZORMathPoint(1000, 50, 0));
   EXPECT_TRUE(points[0]->IsNull());
+}
+
+TEST_F(ParallelHoseOccurrence, NoPointToPutThereLeavesTheChainAsItWas)
+{
+  const double aside[3] = {1100, 50, 0};
+  ASSERT_OK(Chain(1)->SetCoordinates(aside));
+  const std::string before = Describe();
+  EXPECT_HR(route->ReplacePoint({}, 1, 0), E_FAIL);
+  EXPECT_EQ(Describe(), before);
+  EXPECT_TRUE(ZORComCmp(PreviousOf(1), points[0]));
+  EXPECT_EQ(PositionOf(points[1]), ZORMathPoint(1100, 50, 0));
+  EXPECT_FALSE(points[0]->IsNull());
 }
 
 TEST_F(ParallelHoseOccurrence, AMasterSegmentWithoutLengthLeavesTheNextPointWhereItIs)

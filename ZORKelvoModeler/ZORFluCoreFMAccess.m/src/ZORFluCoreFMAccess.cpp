@@ -162,6 +162,14 @@ HRESULT ZORFluCoreFMAccess::UnsetAttribute(const ZORBaseUnknown* ipFeature, cons
 
 HRESULT ZORFluCoreFMAccess::DeleteFeature(ZOROmxIter<ZORBaseUnknown> iFeatures) const
 {
+  // Every entry is checked before the first deletion: one that is no feature, or a feature named twice, which would
+  // be gone at its second turn, deletes nothing.
+  ZOROmxBaseSet seen;
+  for (const auto& srFeature : iFeatures) {
+    ZORFmFeatureFacade FeatureFacade(m_credentials, srFeature);
+    ZOR_RETURN_IF(!FeatureFacade.IsValid(), E_INVALIDARG);
+    ZOR_RETURN_IF(!seen.Add(srFeature), E_INVALIDARG);
+  }
   for (const auto& srFeature : iFeatures) {
     ZORFmFeatureFacade FeatureFacade(m_credentials, srFeature);
     ZOR_RETURN_IF(!FeatureFacade.IsValid(), E_INVALIDARG);

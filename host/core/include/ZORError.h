@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZORList.h"
+#include "ZORMsgCatalog.h"
 
 #include <exception>
 
@@ -14,6 +15,13 @@ public:
   enum ReturnKind { Neutral = 0, Success = 1, Failure = 2 };
 
   explicit ZORError(ZORString iKey, ZORString iCatalog = {});
+  /// An error that raises a declared message with its parameters.
+  template <std::size_t N>
+  explicit ZORError(const ZORMsgKey<N>& iMessage, const ZORMsgParameters<N>& iParameters = {})
+      : ZORError(iMessage.key, iMessage.catalog)
+  {
+    m_parameters = iParameters.List();
+  }
 
   const ZORString& GetMsgId() const { return m_key; }
   const ZORString& GetMsgCatalog() const { return m_catalog; }

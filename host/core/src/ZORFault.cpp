@@ -2,6 +2,7 @@
 
 #include "ZORDictionary.h"
 #include "ZORError.h"
+#include "ZORHostMessages.h"
 
 #include <dlfcn.h>
 
@@ -88,7 +89,5 @@ HRESULT ZORFault::Check(const char* iService)
 {
   if (fault.countdown <= 0 || fault.service != iService || !CountDown()) return S_OK;
   if (!fault.bThrow) return fault.result;
-  ZORError error("ServiceFailed", ZORHostCatalog);
-  error.SetNLSParameters({iService});
-  throw error;
+  throw ZORError(ZORHostMessages::ServiceFailed, {iService});
 }

@@ -10,6 +10,19 @@ std::unordered_map<ZORString, Catalog>& Catalogs()
   return catalogs;
 }
 
+// Declarations are made while libraries load, before any session: they belong to the process.
+std::vector<ZORMsgCatalog::Declared>& Declarations()
+{
+  static std::vector<ZORMsgCatalog::Declared> declarations;
+  return declarations;
+}
+
+std::vector<ZORMsgCatalog::Family>& Families()
+{
+  static std::vector<ZORMsgCatalog::Family> families;
+  return families;
+}
+
 /// One pass, so that a parameter that looks like a placeholder stays as it is.
 std::string Substitute(std::string_view iText, const ZORListValZORUnicodeString& ilParameters)
 {
@@ -39,4 +52,38 @@ ZORUnicodeString ZORMsgCatalog::BuildMessage(const ZORString& iCatalog, const ZO
   if (catalog == Catalogs().end()) return iuDefault;
   const auto text = catalog->second.find(iKey);
   return text == catalog->second.end() ? iuDefault : Substitute(text->second, ilParameters);
+}
+
+void ZORMsgCatalog::Declare(const char* iCatalog, const char* iKey, const char* iText, std::size_t iParameters)
+{
+  Catalogs()[iCatalog][iKey] = iText;
+  Declarations().push_back({iCatalog, iKey, iParameters});
+}
+
+void ZORMsgCatalog::DeclareFamily(const char* iCatalog, const char* iPrefix, std::initializer_list<Message> iTexts)
+{
+  for (const Message& message : iTexts) Catalogs()[iCatalog][std::string(iPrefix) + message.key] = message.text;
+  Families().push_back({iCatalog, iPrefix});
+}
+
+const std::vector<ZORMsgCatalog::Declared>& ZORMsgCatalog::ListDeclared()
+{
+  return Declarations();
+}
+
+const std::vector<ZORMsgCatalog::Family>& ZORMsgCatalog::ListFamilies()
+{
+  return Families();
+}
+
+ZORMsgFamily::ZORMsgFamily(const char* iCatalog, const char* iPrefix,
+                           std::initializer_list<ZORMsgCatalog::Message> iTexts)
+    : catalog(iCatalog), prefix(iPrefix)
+{
+  ZORMsgCatalog::DeclareFamily(iCatalog, iPrefix, iTexts);
+}
+
+ZORUnicodeString ZORMsgFamily::Build(const ZORUnicodeString& iuName) const
+{
+  return ZORMsgCatalog::BuildMessage(catalog, prefix + iuName);
 }

@@ -4,7 +4,12 @@
 
 #include <dlfcn.h>
 
-ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORObjectModeler", {{"LoadError", "The library could not be loaded: /p1"}}));
+namespace {
+
+/// The loader's reason.
+const ZORMsgKey<1> loadError{"ZORObjectModeler", "LoadError", "The library could not be loaded: /p1"};
+
+} // namespace
 
 bool ZORFillDictionary::Register(const ZORMetaClass* ipClass, const ZORMetaClass* ipInterface,
                                  ZORCreationFunction iCreate, ZORConditionFunction iCondition)
@@ -54,8 +59,7 @@ HRESULT ZORLoadLibrary(const char* iPath)
   if (!iPath || !*iPath) return E_INVALIDARG;
   if (dlopen(iPath, RTLD_LAZY | RTLD_NODELETE)) return S_OK;
 
-  ZORError error("LoadError", "ZORObjectModeler");
-  error.SetNLSParameters({dlerror()});
+  const ZORError error(loadError, {dlerror()});
   return ZORError::GetReturn(ZORError::Failure, &error);
 }
 

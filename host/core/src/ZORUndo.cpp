@@ -1,6 +1,7 @@
 #include "ZORUndo.h"
 
 #include "ZORError.h"
+#include "ZORHostMessages.h"
 #include "ZORSession.h"
 
 #include <algorithm>
@@ -44,8 +45,7 @@ void Play(const Command& iCommand, std::size_t iFirst, bool ibBackwards)
     } catch (const ZORError& error) {
       ZORError::GetReturn(ZORError::Failure, &error);
     } catch (const std::exception& exception) {
-      ZORError error("ReplayFailed", ZORHostCatalog);
-      error.SetNLSParameters({exception.what()});
+      const ZORError error(ZORHostMessages::ReplayFailed, {exception.what()});
       ZORError::GetReturn(ZORError::Failure, &error);
     }
   }

@@ -188,7 +188,7 @@ protected:
   /// Writes what a class keeps in members of its own, through `Store`, for the model's description.
   virtual void DescribeMembers(ZORModelDescription::Writer& /*ioWriter*/) const {}
   /// Ends a `Build` with an update error.
-  [[noreturn]] void Fail(const ZORString& iKey) const;
+  [[noreturn]] void Fail(const ZORMsgKey<>& iReason) const;
   /// What a `Build` needs of an input; it fails when the input is missing, deleted or of another kind.
   const ZORFeature& Required(std::string_view iName) const;
   ZORMathPoint RequiredPoint(std::string_view iName) const;

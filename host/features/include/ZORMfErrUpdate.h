@@ -6,9 +6,16 @@
 /// Thrown by an update that a feature cannot complete.
 class ZOR_HOST_API ZORMfErrUpdate : public ZORError {
 public:
-  ZORMfErrUpdate(const ZORString& iKey, const ZORISpecObject* ipFeature)
-      : ZORError(iKey, "ZORMfUpdate"), m_feature(ipFeature)
+  ZORMfErrUpdate(const ZORMsgKey<>& iReason, const ZORISpecObject* ipFeature) : ZORError(iReason), m_feature(ipFeature)
   {}
+
+  /// Why an update fails, in the update's catalog.
+  static const ZORMsgKey<> Cycle;
+  static const ZORMsgKey<> MissingInput;
+  static const ZORMsgKey<> WrongInput;
+  static const ZORMsgKey<> OffCurve;
+  static const ZORMsgKey<> Degenerate;
+  static const ZORMsgKey<> CurveNotBuilt;
 
   /// The feature that failed, which may be an input of the one that was updated.
   ZORISpecObject_var GetAssociatedFeature() const { return m_feature.As<ZORISpecObject>(); }

@@ -27,7 +27,7 @@ protected:
   ZORShape Build() override
   {
     const auto* pFrame = std::get_if<ZORMathAxis>(&this->Required(owner).Result());
-    if (!pFrame) this->Fail("WrongInput");
+    if (!pFrame) this->Fail(ZORMfErrUpdate::WrongInput);
     if (m_number == 0) return pFrame->GetOrigin();
     const ZORMathDirection axes[] = {pFrame->GetFirstDirection(), pFrame->GetSecondDirection(),
                                      pFrame->GetThirdDirection()};
@@ -94,7 +94,7 @@ ZORShape ZORAxisSystem::Build()
   const ZORMathPoint origin = RequiredPoint(seatOrigin);
   const ZORMathVector first =
       Input(seatAlignment) ? ZORMathVector(RequiredDirection(seatAlignment)) : RequiredPoint(seatOffset) - origin;
-  if (first.SquareNorm() == 0.0) Fail("WrongInput");
+  if (first.SquareNorm() == 0.0) Fail(ZORMfErrUpdate::WrongInput);
   const ZORMathDirection along(first);
   const ZORMathVector up = RequiredDirection(seatUp);
   ZORMathVector third = up.Across(along);

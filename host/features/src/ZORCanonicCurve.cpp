@@ -19,7 +19,7 @@ protected:
     std::vector<ZORMathPoint> corners;
     for (int position = 1; position <= Size(); ++position) {
       const auto place = ZORPointOf(RequiredPointAt(position).Result());
-      if (!place) Fail("WrongInput");
+      if (!place) Fail(ZORMfErrUpdate::WrongInput);
       if (corners.empty() || corners.back().DistanceTo(*place) > ZORResolution) corners.push_back(*place);
     }
     if (corners.size() < 2) return {};

@@ -71,9 +71,9 @@ ZORShape ZORPointOnCurve::Build()
     return from + line.GetDirection() * length;
   }
   const ZORWire* pWire = ZORWireOf(curve);
-  if (!pWire) Fail("WrongInput");
+  if (!pWire) Fail(ZORMfErrUpdate::WrongInput);
   const double place = length + (bFromStart ? 0.0 : pWire->Project(RequiredPoint("Reference")).length);
-  if (place < -ZORResolution || place > pWire->GetLength() + ZORResolution) Fail("OffCurve");
+  if (place < -ZORResolution || place > pWire->GetLength() + ZORResolution) Fail(ZORMfErrUpdate::OffCurve);
   return pWire->PointAt(place);
 }
 
@@ -143,9 +143,9 @@ ZORShape ZORLineAngle::Build()
 {
   const ZORMathPoint origin = RequiredPoint("Reference");
   const auto tangent = ZORTangentNear(Required("Curve").Result(), origin);
-  if (!tangent) Fail("WrongInput");
+  if (!tangent) Fail(ZORMfErrUpdate::WrongInput);
   const ZORMathVector side = (RequiredPoint("Side") - origin).Across(*tangent);
-  if (side.Norm() < ZORResolution) Fail("Degenerate");
+  if (side.Norm() < ZORResolution) Fail(ZORMfErrUpdate::Degenerate);
 
   const double angle = Real("Angle");
   const ZORMathVector direction = *tangent * std::cos(angle) + side.Normalized() * std::sin(angle);

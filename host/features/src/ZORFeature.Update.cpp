@@ -1,17 +1,21 @@
 #include "ZORFeature.h"
 
-#include "ZORMsgCatalog.h"
-#include "ZORRegistration.h"
-
 #include <algorithm>
 
-ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORMfUpdate",
-                                    {{"Cycle", "The feature depends on itself."},
-                                     {"MissingInput", "An input is missing or was deleted."},
-                                     {"WrongInput", "An input has no geometry of the kind that is needed."},
-                                     {"OffCurve", "The point lies beyond an end of its curve."},
-                                     {"Degenerate", "The inputs define no direction."},
-                                     {"CurveNotBuilt", "No curve through the points has the asked length."}}));
+namespace {
+
+constexpr const char* updateCatalog = "ZORMfUpdate";
+
+} // namespace
+
+const ZORMsgKey<> ZORMfErrUpdate::Cycle{updateCatalog, "Cycle", "The feature depends on itself."};
+const ZORMsgKey<> ZORMfErrUpdate::MissingInput{updateCatalog, "MissingInput", "An input is missing or was deleted."};
+const ZORMsgKey<> ZORMfErrUpdate::WrongInput{updateCatalog, "WrongInput",
+                                             "An input has no geometry of the kind that is needed."};
+const ZORMsgKey<> ZORMfErrUpdate::OffCurve{updateCatalog, "OffCurve", "The point lies beyond an end of its curve."};
+const ZORMsgKey<> ZORMfErrUpdate::Degenerate{updateCatalog, "Degenerate", "The inputs define no direction."};
+const ZORMsgKey<> ZORMfErrUpdate::CurveNotBuilt{updateCatalog, "CurveNotBuilt",
+                                                "No curve through the points has the asked length."};
 
 void ZORFeature::MarkStale()
 {
@@ -56,7 +60,7 @@ bool ZORFeature::TryUpdate()
 void ZORFeature::m_Refresh()
 {
   if (!m_bStale || m_bDeleted) return;
-  if (m_bUpdating) Fail("Cycle");
+  if (m_bUpdating) Fail(ZORMfErrUpdate::Cycle);
 
   struct Updating {
     bool& flag;
@@ -98,32 +102,32 @@ ZOROmxSR<ZORBody> ZORFeature::ResultBody() const
   return m_srBody;
 }
 
-void ZORFeature::Fail(const ZORString& iKey) const
+void ZORFeature::Fail(const ZORMsgKey<>& iReason) const
 {
-  throw ZORMfErrUpdate(iKey, this);
+  throw ZORMfErrUpdate(iReason, this);
 }
 
 const ZORFeature& ZORFeature::Required(std::string_view iName) const
 {
   const ZORFeature* pInput = Input(iName);
-  if (!pInput) Fail("MissingInput");
+  if (!pInput) Fail(ZORMfErrUpdate::MissingInput);
   return *pInput;
 }
 
 ZORMathPoint ZORFeature::RequiredPoint(std::string_view iName) const
 {
   if (const auto point = ZORPointOf(Required(iName).Result())) return *point;
-  Fail("WrongInput");
+  Fail(ZORMfErrUpdate::WrongInput);
 }
 
 ZORMathDirection ZORFeature::RequiredDirection(std::string_view iName) const
 {
   if (const auto direction = ZORDirectionOf(Required(iName).Result())) return *direction;
-  Fail("WrongInput");
+  Fail(ZORMfErrUpdate::WrongInput);
 }
 
 ZORMathPlane ZORFeature::RequiredPlane(std::string_view iName) const
 {
   if (const auto plane = ZORPlaneOf(Required(iName).Result())) return *plane;
-  Fail("WrongInput");
+  Fail(ZORMfErrUpdate::WrongInput);
 }

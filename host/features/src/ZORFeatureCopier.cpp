@@ -1,4 +1,5 @@
 #include "ZORBasicFeatures.h"
+#include "ZORHostMessages.h"
 
 /// Copies features of one container into another, each once.
 class ZORFeatureCopier {
@@ -69,13 +70,13 @@ void CopyPaste(const ZORBaseUnknown* ipSourceContainer, const ZORString& iFormat
   ZORFeature* pFather = ZORFeature::Of(ipTarget);
   if (!pSource || iFormat != ZORPartContainerType || !pFather ||
       pFather->Container() != ZORFeatureContainer::Of(ipTargetContainer))
-    throw ZORError("CopyPaste.BadArgument", ZORHostCatalog);
+    throw ZORError(ZORHostMessages::CopyBadArgument);
   for (const ZORISpecObject_var& spFeature : ilFeatures) {
     const ZORFeature* pFeature = ZORFeature::Of(spFeature);
     if (!pFeature || pFeature->Container() != pSource || pFeature == &pSource->Part())
-      throw ZORError("CopyPaste.BadArgument", ZORHostCatalog);
+      throw ZORError(ZORHostMessages::CopyBadArgument);
     for (const ZORFeature* pAncestor = pFather; pAncestor; pAncestor = pAncestor->Father())
-      if (pAncestor == pFeature) throw ZORError("CopyPaste.IntoItself", ZORHostCatalog);
+      if (pAncestor == pFeature) throw ZORError(ZORHostMessages::CopyIntoItself);
   }
 
   ZORFeatureCopier copier(*pSource, *pFather->Container());

@@ -1,22 +1,27 @@
+#include "ZORFlexCurveMessages.h"
 #include "ZORFlexCurveSolver.h"
 #include "ZORIFlexCurveParameter.h"
 #include "ZORMainSweep.h"
 #include "ZORMfAlgoConfigServices.h"
-#include "ZORMsgCatalog.h"
 #include "ZORRegistration.h"
 #include "ZORSpline.h"
 
-ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORL3dGeomAttributes", {{"Attribute.PspCrvBuildAlgorithm", "Algorithm"},
-                                                             {"Attribute.PspCrvBuildMethod", "Build mode"},
-                                                             {"Attribute.PspCrvLength", "Length"},
-                                                             {"Attribute.PspCrvSlack", "Slack"},
-                                                             {"Attribute.PspCrvMinBendRadius", "Minimum bend radius"},
-                                                             {"Attribute.PspCrvLengthOUT", "Computed length"},
-                                                             {"Attribute.PspCrvSlackOUT", "Computed slack"},
-                                                             {"Attribute.PspCrvFlexIndex", "Flex index"},
-                                                             {"Attribute.PspCrvAccuracy", "Accuracy"}}));
-// How the build algorithm of a flexible route reads while the route follows a curve of its own.
-ZOR_AT_LOAD(ZORMsgCatalog::Register("ZORYraFlexAttrAccess", {{"PspCrvBuildAlgorithm.CustomCurve", "Custom curve"}}));
+namespace ZORFlexCurveMessages {
+
+const ZORMsgFamily AttributeLabels{"ZORL3dGeomAttributes",
+                                   "Attribute.",
+                                   {{ZORFlexCurveNames::BuildAlgorithm, "Algorithm"},
+                                    {ZORFlexCurveNames::BuildMethod, "Build mode"},
+                                    {ZORFlexCurveNames::Length, "Length"},
+                                    {ZORFlexCurveNames::Slack, "Slack"},
+                                    {ZORFlexCurveNames::MinBendRadius, "Minimum bend radius"},
+                                    {ZORFlexCurveNames::LengthOut, "Computed length"},
+                                    {ZORFlexCurveNames::SlackOut, "Computed slack"},
+                                    {ZORFlexCurveNames::FlexIndex, "Flex index"},
+                                    {ZORFlexCurveNames::Accuracy, "Accuracy"}}};
+const ZORMsgKey<> CustomCurveAlgorithm{"ZORYraFlexAttrAccess", "PspCrvBuildAlgorithm.CustomCurve", "Custom curve"};
+
+} // namespace ZORFlexCurveMessages
 
 namespace {
 
@@ -99,7 +104,7 @@ private:
     for (int position = 1; position <= Size(); ++position) {
       const ZORFeature& point = RequiredPointAt(position);
       const auto place = ZORPointOf(point.Result());
-      if (!place) Fail("WrongInput");
+      if (!place) Fail(ZORMfErrUpdate::WrongInput);
       ReadSlice(point, points.emplace_back(ZORFlexPoint{*place, TangentAt(position)}));
     }
 
@@ -108,14 +113,14 @@ private:
     ZORFlexCurve curve = uMethod == Names::LengthMethod
                              ? ZORSolveFlexCurve(points, ZORFlexTarget::Length, Millimetres(Names::Length))
                              : ZORSolveFlexCurve(points, ZORFlexTarget::Slack, slack);
-    if (curve.status != ZORFlexStatus::Done) Fail("CurveNotBuilt");
+    if (curve.status != ZORFlexStatus::Done) Fail(ZORMfErrUpdate::CurveNotBuilt);
     return curve;
   }
 
   ZORFlexCurve m_FollowCustomCurve() const
   {
     const ZOROmxSR<ZORBody> srBody = Required(Names::CustomCurve).ResultBody();
-    if (!srBody || !srBody->GetWire()) Fail("WrongInput");
+    if (!srBody || !srBody->GetWire()) Fail(ZORMfErrUpdate::WrongInput);
     return {.srBody = srBody, .length = srBody->GetWire()->GetLength()};
   }
 

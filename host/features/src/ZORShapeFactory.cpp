@@ -73,7 +73,7 @@ protected:
   ZORShape Build() override
   {
     const ZORMathVector components = Inputs("Element").empty() ? ComponentsOf(*this) : RequiredDirection("Element");
-    if (components.Norm() < ZOREpsilon) Fail("Degenerate");
+    if (components.Norm() < ZOREpsilon) Fail(ZORMfErrUpdate::Degenerate);
     return components;
   }
 };
@@ -87,7 +87,7 @@ protected:
   {
     const ZORMathPoint start = RequiredPoint("First");
     const ZORMathVector span = RequiredPoint("Second") - start;
-    if (span.Norm() < ZORResolution) Fail("Degenerate");
+    if (span.Norm() < ZORResolution) Fail(ZORMfErrUpdate::Degenerate);
     return ZORLineShape{ZORMathLine(start, span), 0.0, span.Norm()};
   }
 };

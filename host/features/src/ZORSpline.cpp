@@ -107,7 +107,7 @@ void ZORSpline::m_SetReversed(int iPosition, bool ibReversed)
 const ZORFeature& ZORSpline::RequiredPointAt(int iPosition) const
 {
   const ZORFeature* pPoint = Inputs(s_points)[iPosition - 1];
-  if (!pPoint || pPoint->IsNull()) Fail("MissingInput");
+  if (!pPoint || pPoint->IsNull()) Fail(ZORMfErrUpdate::MissingInput);
   return *pPoint;
 }
 
@@ -116,6 +116,6 @@ std::optional<ZORMathDirection> ZORSpline::TangentAt(int iPosition) const
   const ZORFeature* pDirection = Inputs(s_directions)[iPosition - 1];
   if (!pDirection) return std::nullopt;
   const auto direction = ZORDirectionOf(pDirection->Result());
-  if (!direction || pDirection->IsNull()) Fail("MissingInput");
+  if (!direction || pDirection->IsNull()) Fail(ZORMfErrUpdate::MissingInput);
   return m_reversed.at(iPosition - 1) ? ZORMathDirection(-*direction) : *direction;
 }

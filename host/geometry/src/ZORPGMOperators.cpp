@@ -2,6 +2,7 @@
 
 #include "ZORError.h"
 #include "ZORFault.h"
+#include "ZORHostMessages.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace {
 /// An operator has no result code: it reports any failure by throwing.
 void ThrowIfFaulted(const char* iService)
 {
-  if (FAILED(ZORFault::Check(iService))) throw ZORError("GeometricOperatorFailed", ZORHostCatalog);
+  if (FAILED(ZORFault::Check(iService))) throw ZORError(ZORHostMessages::GeometricOperatorFailed);
 }
 
 } // namespace

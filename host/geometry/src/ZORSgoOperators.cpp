@@ -3,6 +3,7 @@
 #include "ZORError.h"
 #include "ZORFault.h"
 #include "ZORFlexCurveSolver.h"
+#include "ZORHostMessages.h"
 #include "ZORWire.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ public:
   HRESULT Run(int) override
   {
     if (FAILED(ZORFault::Check("ZORISgoGeomRepFlexibleCurveOperator::Run")))
-      ZORError("SgoRunFailed", ZORHostCatalog).Throw();
+      ZORError(ZORHostMessages::CurveNotComputed).Throw();
     m_srResult = nullptr;
     std::vector<ZORFlexPoint> lPoints;
     for (const ZORSgoRoutePoint* pRoutePoint : m_lRoutePoints) {
@@ -91,7 +92,7 @@ public:
   ZOROmxSR<ZORBody> GetResult(bool) override
   {
     if (FAILED(ZORFault::Check("ZORISgoGeomRepFlexibleCurveOperator::GetResult")))
-      ZORError("SgoResultFailed", ZORHostCatalog).Throw();
+      ZORError(ZORHostMessages::CurveNotRead).Throw();
     return m_srResult;
   }
 

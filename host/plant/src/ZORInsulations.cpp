@@ -6,6 +6,7 @@
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraObject.h"
+#include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 #include "ZORYraPLMServices.h"
@@ -92,7 +93,7 @@ HRESULT ZORInsulation::ReconnectExtremity(const ZORBaseUnknown* ipExtremity, con
   const ZORBaseUnknown_var spRoute = route.GetComponent();
   ZORInsulationExtremity* pEnd = EndOf(ipExtremity);
   if (!spRoute || !ZORComCmp(spRoute, ipRoute) || !pEnd) return E_INVALIDARG;
-  if (!ZORAnswers<ZORIEbmControlPoint>(ipControlPoint)) return E_INVALIDARG;
+  if (!ZORAnswers<ZORIEbmControlPoint>(ipControlPoint) || (ipOffset && !ZORIsStorable(*ipOffset))) return E_INVALIDARG;
   pEnd->controlPoint = ZORSysWeakRef(ipControlPoint->GetImpl());
   pEnd->offset = ipOffset ? *ipOffset : 0.0;
   StoreOf(spRoute).Index(this, ipControlPoint);

@@ -2,9 +2,12 @@
 
 #include "ZORKpxParameter.h"
 #include "ZORMath.h"
+#include "ZORModelDescription.h"
 #include "ZORObject.h"
+#include "ZORRegistration.h"
 #include "ZORSession.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -25,6 +28,18 @@ public:
     return S_OK;
   }
 
+  /// Each fluid's line, in the order of the names; a table that was only looked up writes nothing.
+  void Describe(const std::string& iApplication, ZORModelDescription::Writer& ioWriter) const
+  {
+    std::vector<std::pair<std::string, double>> fluids;
+    for (const auto& [uFluid, dDensity] : m_densities) fluids.emplace_back(uFluid.Text(), dDensity);
+    std::ranges::sort(fluids);
+    for (const auto& [fluid, density] : fluids)
+      ioWriter.Line() << ZORModelDescription::Writer::Quoted(iApplication) << " "
+                      << ZORModelDescription::Writer::Quoted(fluid) << " density "
+                      << ZORModelDescription::Writer::Real(density);
+  }
+
 private:
   std::unordered_map<ZORUnicodeString, double> m_densities;
 };
@@ -34,7 +49,19 @@ struct FluidTables {
   std::unordered_map<ZORUnicodeString, ZOROmxSR<ZORFluidTable>> tables;
 };
 
+/// The fluids that each application's table holds, applications in the order of their names.
+void DescribeFluids(ZORModelDescription::Writer& ioWriter)
+{
+  std::vector<std::pair<std::string, const ZORFluidTable*>> tables;
+  for (const auto& [uApplication, srTable] : ZORSession::Store<FluidTables>().tables)
+    if (srTable) tables.emplace_back(uApplication.Text(), srTable.Get());
+  std::ranges::sort(tables, {}, &std::pair<std::string, const ZORFluidTable*>::first);
+  for (const auto& [application, pTable] : tables) pTable->Describe(application, ioWriter);
+}
+
 } // namespace
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterSection("Fluids", 500, &DescribeFluids));
 
 HRESULT ZORYraResourceServices::FindResource(const ZORYraApplicativeOperationContext& iContext,
                                              const ZORListValZORYraPRMSpecification&,

@@ -84,7 +84,7 @@ protected:
   {
     if (m_bBroken) return this->Result();
     std::optional<ZORShape> shape = m_context.Carry(this->Required(sourceInput).Result());
-    if (!shape) this->Fail("WrongInput");
+    if (!shape) this->Fail(ZORMfErrUpdate::WrongInput);
     return *std::move(shape);
   }
 

@@ -119,7 +119,7 @@ protected:
   ZORShape Build() override
   {
     const auto* pLine = std::get_if<ZORLineShape>(&Required(lineInput).Result());
-    if (!pLine) Fail("WrongInput");
+    if (!pLine) Fail(ZORMfErrUpdate::WrongInput);
     const ZORMathPoint origin = RequiredPoint(originInput);
     const ZORMathDirection along = pLine->line.GetDirection();
     ZORMathVector second = TangentAt(*this, pLine->line.GetOrigin()).Across(along);

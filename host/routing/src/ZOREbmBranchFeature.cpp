@@ -144,6 +144,21 @@ void ZOREbmBranchFeature::SetConnections(bool ibAtEnd, std::vector<ZORBaseUnknow
   Store(ibAtEnd ? m_endLinks : m_startLinks, std::move(iLinks));
 }
 
+void ZOREbmBranchFeature::DescribeMembers(ZORModelDescription::Writer& ioWriter) const
+{
+  // An end's links are other branches' ends, ports, or objects elsewhere by their descriptors.
+  const auto name = [&](const ZORBaseUnknown_var& ispLink) {
+    if (const auto* pExtremity = dynamic_cast<const ZOREbmExtremity*>(ZORIdentity(ispLink.Get())))
+      return (pExtremity->IsAtEnd() ? "the end of " : "the start of ") + ioWriter.Name(pExtremity->Branch());
+    if (const ZOROmxQIPtr<PLMIOmbVirtualObjectDescriptor> qiDescriptor = ispLink)
+      return ZORDescribe(qiDescriptor, ioWriter);
+    return ioWriter.Name(ispLink);
+  };
+  for (const bool bAtEnd : {false, true})
+    for (const ZORBaseUnknown_var& spLink : GetConnections(bAtEnd))
+      ioWriter.Line() << (bAtEnd ? "end" : "start") << " linked to " << name(spLink);
+}
+
 HRESULT ZOREbmBranchFeature::GiveParm(const char* iName, ZOROmxSR<ZORIKpxParm>& osrParm) const
 {
   return ZORGive(Parameter(iName), osrParm);
@@ -288,7 +303,7 @@ ZORShape ZOREbmBranchFeature::Build()
   const ZORFlexCurve curve =
       Simulate(uMode, uMode == BMLength ? Millimetres(Parm::Length) : Real(Parm::Slack), {}, ZOROmxBaseSet());
   if (curve.status == ZORFlexStatus::TooFewPoints) return {};
-  if (curve.status != ZORFlexStatus::Done || !curve.srBody) Fail("CurveNotBuilt");
+  if (curve.status != ZORFlexStatus::Done || !curve.srBody) Fail(ZORMfErrUpdate::CurveNotBuilt);
   Parameter(Parm::ComputedLength)->Valuate(curve.length / ZORMillimetresPerMetre);
   Parameter(Parm::ComputedSlack)->Valuate(curve.slack);
   const double curvature = curve.srBody->GetWire()->GetMaxCurvature();

@@ -109,6 +109,10 @@ public:
   HRESULT AddAxisSystem(const ZOREbmCredentials& iCredentials) override;
   HRESULT GetRoutingElement(ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const override;
 
+  /// Its branch; null once the branch is deleted.
+  ZOREbmBranchFeature* Branch() const { return m_Branch(); }
+  bool IsAtEnd() const { return m_bAtEnd; }
+
 private:
   ZOREbmBranchFeature* m_Branch() const;
 
@@ -187,6 +191,7 @@ protected:
 private:
   void m_Index() const;
   ZOREbmRoutingElementFeature* m_NewSupport(const ZOREbmProxyRESupport& iRecord, bool ibAfter);
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override;
 
   ZORUnicodeString m_uInitialType;
   ZORUnicodeString m_uInitialProfile;
@@ -426,6 +431,11 @@ public:
 
 protected:
   void Initialize() override;
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ZOREbmControlPointFeature::DescribeMembers(ioWriter);
+    ioWriter.Line() << "way " << ZORDescribe(m_way);
+  }
 
 private:
   ZORMathVector m_way; ///< from the reference point; a unit vector
@@ -446,6 +456,14 @@ public:
   HRESULT GetPortAlignment(ZORMathVector& oAlignment) const override;
   HRESULT GetPortOrientation(ZORMathVector& oOrientation) const override;
 
+protected:
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ZOREbmControlPointFeature::DescribeMembers(ioWriter);
+    ioWriter.Line() << "port frame " << ZORDescribe(m_frame) << (m_bAtEnd ? " at the end" : " at the start") << ", of "
+                    << ioWriter.Name(m_portGeometry.GetComponent());
+  }
+
 private:
   ZORMathAxis m_frame;
   bool m_bAtEnd;
@@ -465,6 +483,12 @@ protected:
   HRESULT m_GivePartner(ZOROmxSR<ZORIEbmControlPoint>& osrPartner) const;
   HRESULT m_GiveSection(ZOROmxSR<ZORBaseUnknown>& osrSection) const;
   HRESULT m_GiveBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const;
+  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
+  {
+    ZOREbmControlPointFeature::DescribeMembers(ioWriter);
+    ioWriter.Line() << "through " << ZORDescribe(m_through) << ", section " << ioWriter.Name(m_section.GetComponent())
+                    << ", base plane " << ioWriter.Name(m_basePlane.GetComponent());
+  }
 
 private:
   ZORMathDirection m_through; ///< from the entry towards the exit

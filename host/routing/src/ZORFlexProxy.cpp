@@ -1,8 +1,8 @@
 #include "ZORFlexProxy.h"
 
 #include "ZORIEbmControlPointKinds.h"
-#include "ZORMsgCatalog.h"
 #include "ZORRegistration.h"
+#include "ZORSplitMergeNotifications.h"
 
 ZOR_IMPLEMENT_CLASS(ZORFlexProxyCommon, ZORBaseUnknown)
 ZOR_IMPLEMENT_CLASS(ZORFlexProxySplit, ZORFlexProxyCommon)
@@ -99,10 +99,24 @@ HRESULT ZORFlexProxyRemoveDP::GetDPToRemove(ZOROmxSR<ZORIEbmCPFlexDirectionalPoi
   return HandOut(ZOROmxQIPtr<ZORIEbmCPFlexDirectionalPoint>(m_spDPToRemove), osrDPToRemove);
 }
 
-ZOR_AT_LOAD(ZORMsgCatalog::Register(
-    "ZORYraSplitMergeNotifications",
-    {{"AddRE.StraightSlice", "The straight slice was split: both new slices follow the global slack."},
-     {"AddRE.AddtionalLengthSplit", "The additional length was shared equally between the two new slices."},
-     {"AddRE.LocalLengthSplit", "The imposed length was shared between the two new slices."},
-     {"AddRE.LocalLengthLost", "The imposed length has become too short: the global slack applies instead."},
-     {"Remove.AddtionalLengthMerge", "The additional lengths of the two slices were added up."}}));
+namespace ZORSplitMergeNotifications {
+
+namespace {
+
+constexpr const char* catalog = "ZORYraSplitMergeNotifications";
+
+} // namespace
+
+// The keys keep the platform's spelling: catalogs that it ships look them up as they are.
+const ZORMsgKey<> StraightSlice{catalog, "AddRE.StraightSlice",
+                                "The straight slice was split: both new slices follow the global slack."};
+const ZORMsgKey<> AdditionalLengthSplit{catalog, "AddRE.AddtionalLengthSplit",
+                                        "The additional length was shared equally between the two new slices."};
+const ZORMsgKey<> LocalLengthSplit{catalog, "AddRE.LocalLengthSplit",
+                                   "The imposed length was shared between the two new slices."};
+const ZORMsgKey<> LocalLengthLost{catalog, "AddRE.LocalLengthLost",
+                                  "The imposed length has become too short: the global slack applies instead."};
+const ZORMsgKey<> AdditionalLengthMerge{catalog, "Remove.AddtionalLengthMerge",
+                                        "The additional lengths of the two slices were added up."};
+
+} // namespace ZORSplitMergeNotifications

@@ -40,7 +40,7 @@ protected:
   ZORShape Build() override
   {
     const auto* pFrame = std::get_if<ZORMathAxis>(&Required(portAxisInput).Result());
-    if (!pFrame) Fail("WrongInput");
+    if (!pFrame) Fail(ZORMfErrUpdate::WrongInput);
     return pFrame->GetOrigin() + m_offsets.GetX() * pFrame->GetFirstDirection() +
            m_offsets.GetY() * pFrame->GetSecondDirection() + m_offsets.GetZ() * pFrame->GetThirdDirection();
   }

@@ -52,6 +52,9 @@ struct ZOREPspRoutingElement::Placement {
   ZORBaseUnknown_var spAlignment;
   ZOROmxSR<ZORIEbmControlPoint> srEntry; ///< of a support
   ZOROmxSR<ZORIEbmControlPoint> srExit;
+  // The branch as it was had for the placement: the point is made in its set and goes into its spline.
+  ZORISpecObject_var spBranchSet;
+  ZOROmxSR<ZORIGSMSpline> srSpline;
   bool bNeedsLine = false;
   bool bPrepend = false;
   int iSplinePosition = 0; ///< of the input
@@ -149,10 +152,7 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
 
   Placement placement;
   ZOR_TRY(m_PlaceDirectionalPoint(ipControlPoint, placement));
-  const auto qiEbmBranch = m_WRBranch.As<ZORIEbmBranch>();
-  ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
-  qiEbmBranch->GetBranchSet(srBranchSet);
-  const ZORISpecObject_var qiBranchSetSpec(srBranchSet);
+  const ZORISpecObject_var& qiBranchSetSpec = placement.spBranchSet;
   ZOROmxSR<ZORIL3gGeometricServices> srL3gGeomServices;
   ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srL3gGeomServices);
   ZOR_RETURN_IF(!srL3gGeomServices, E_FAIL);
@@ -204,8 +204,7 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
     return E_FAIL;
   }
 
-  const ZORIGSMSpline_var qiSpline(qiEbmBranch);
-  hr = qiSpline->AddAfter(ZORISpecObject_var(srDirPoint), iInsertAfter);
+  hr = placement.srSpline->AddAfter(ZORISpecObject_var(srDirPoint), iInsertAfter);
   if (ZOR_TRACE_IF(FAILED(hr))) {
     restoreList();
     return E_FAIL;
@@ -260,6 +259,8 @@ HRESULT ZOREPspRoutingElement::m_PlaceDirectionalPoint(ZORIEbmCPManagerOfDP* ipI
   ZOR_RETURN_IF(!qiBranchSetSpec, E_FAIL);
   const ZORIGSMSpline_var qiSpline(qiEbmBranch);
   ZOR_RETURN_IF(!qiSpline, E_FAIL);
+  oPlacement.spBranchSet = qiBranchSetSpec;
+  oPlacement.srSpline = qiSpline;
   const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiEmulInput(qiInputCP);
   ZOR_RETURN_IF(!qiEmulInput, E_FAIL);
   const ZORISpecObject_var qiSpecInput(qiEmulInput->GetData(IID_ZORIFluRoutePointInternal).Next());
@@ -399,14 +400,13 @@ HRESULT ZOREPspRoutingElement::m_GetAlignment(Placement& ioPlacement) const
     ioPlacement.spAlignment = ZORBaseUnknown_var(qiSpecDir);
     return S_OK;
   }
-  ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
-  m_WRBranch.As<ZORIEbmBranch>()->GetBranchSet(srBranchSet);
-  const ZORISpecObject_var qiSpecCurve(srBranchSet);
+  const ZORISpecObject_var& qiSpecCurve = ioPlacement.spBranchSet;
   ZOR_RETURN_IF(!qiSpecCurve, E_FAIL);
   const ZORIGSMFactory_var qiGSMFactory(qiSpecCurve->GetFeatContainer());
   ZOR_RETURN_IF(!qiGSMFactory, E_FAIL);
   ZOROmxSR<ZORBaseUnknown> srRefEntryPoint;
-  ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint>(ioPlacement.srEntry)->GetReferencePoint(srRefEntryPoint);
+  if (const ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry(ioPlacement.srEntry); qiEntry)
+    qiEntry->GetReferencePoint(srRefEntryPoint);
   ZOR_RETURN_IF(!srRefEntryPoint, E_FAIL);
   const ZORISpecObject_var qiSpecEntryPoint(srRefEntryPoint);
   ZOR_RETURN_IF(!qiSpecEntryPoint, E_FAIL);

@@ -161,7 +161,7 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_PreProcess_RemoveRE()
       ZORFlexSliceRules::MergeOverElement({uPrevSiceLocalInfoMode, dPrevValue}, {uNextSiceLocalInfoMode, dNextValue},
                                           measured, IsLengthMode(*qiFlexRef, uBuilMode));
   if (merged.notice) {
-    m_Notify(merged.notice);
+    m_Notify(*merged.notice);
     ZOR_RETURN_IF(m_uMessage.IsEmpty(), E_FAIL);
   }
   return action.SetData(previous.srStart, merged.info.mode, merged.info.value);

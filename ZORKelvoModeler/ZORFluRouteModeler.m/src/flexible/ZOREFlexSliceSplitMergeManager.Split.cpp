@@ -147,7 +147,7 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_PostProcess_AddRE()
 
   const ZORFlexSliceRules::Split split = ZORFlexSliceRules::SplitAtElement(old, chords);
   if (split.notice) {
-    m_Notify(split.notice);
+    m_Notify(*split.notice);
     ZOR_RETURN_IF(m_uMessage.IsEmpty(), E_FAIL);
   }
   hr = m_SetLocalInfo(srSlice1StartCP, split.first.mode, split.first.value);
@@ -182,7 +182,7 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_PostProcess_AddDP()
   ZOR_TRY(GetStraightLength(srDP, dStraight));
   const ZORFlexSliceRules::Outcome shortened = ZORFlexSliceRules::ShortenByDirectionalPoint(dValue, dStraight);
   if (shortened.notice) {
-    m_Notify(shortened.notice);
+    m_Notify(*shortened.notice);
     ZOR_RETURN_IF(m_uMessage.IsEmpty(), E_FAIL);
   }
   return m_SetLocalInfo(srStartCP, shortened.info.mode, shortened.info.value);

@@ -7,7 +7,6 @@
 #include "ZORIKpxParm.h"
 #include "ZORKelvoModule.h"
 #include "ZORMath.h"
-#include "ZORMsgCatalog.h"
 #include "ZORTrace.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZOREFlexSliceSplitMergeManager, ZORIFlexSliceSplitMergeManager, CodeExtension,
@@ -263,7 +262,7 @@ HRESULT ZOREFlexSliceSplitMergeManager::m_SetLocalInfo(ZORIEbmControlPoint* ipCP
   return S_OK;
 }
 
-void ZOREFlexSliceSplitMergeManager::m_Notify(const char* iKey)
+void ZOREFlexSliceSplitMergeManager::m_Notify(const ZORMsgKey<>& iNotice)
 {
-  m_uMessage = ZORMsgCatalog::BuildMessage(ZORFlexSliceRules::NotificationCatalog, iKey);
+  m_uMessage = iNotice.Build();
 }

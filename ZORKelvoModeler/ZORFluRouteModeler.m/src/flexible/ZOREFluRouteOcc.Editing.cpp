@@ -125,6 +125,9 @@ HRESULT ZOREFluRouteOcc::RemovePoints(const ZORRawCollint& iIndexes)
 HRESULT ZOREFluRouteOcc::ReplacePoint(ZORISpecObject_var iNewPoint, int iIndex, unsigned char iRemoveNodeDirPoints)
 {
   const ZORISpecObject_var spNewPoint = std::move(iNewPoint);
+  // Refused before anything changes, with the code that the route itself gives a missing point.
+  if (!spNewPoint) return E_FAIL;
+
   ZORListValZORISpecObject_var lDirectionalToRemove;
   if (iRemoveNodeDirPoints == 1) {
     ZORL3dRouteNodeData* pNodeData = nullptr;

@@ -1,5 +1,7 @@
 #include "ZORFlexSliceRules.h"
 
+#include "ZORSplitMergeNotifications.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,7 +17,6 @@ constexpr double DominantShare = 53.0;
 /// An imposed length survives a split only when it exceeds the chords by this factor.
 constexpr double LeastExcess = 1.01;
 constexpr double MicronsPerMetre = 1e6;
-constexpr const char* LocalLengthLost = "AddRE.LocalLengthLost";
 
 Split SplitAdditionalLength(const LocalInfo& iOld, const Lengths& iChords)
 {
@@ -25,17 +26,19 @@ Split SplitAdditionalLength(const LocalInfo& iOld, const Lengths& iChords)
   if (100.0 - dShare > DominantShare) return {{}, iOld};
 
   const LocalInfo half{AdditionalLength, iOld.value * 0.5};
-  return {half, half, "AddRE.AddtionalLengthSplit"};
+  return {half, half, &ZORSplitMergeNotifications::AdditionalLengthSplit};
 }
 
 Split SplitLocalLength(double idImposed, const Lengths& iChords)
 {
   const double dThreshold = iChords.Total() * LeastExcess;
-  if (idImposed <= dThreshold) return {{}, {}, LocalLengthLost};
+  if (idImposed <= dThreshold) return {{}, {}, &ZORSplitMergeNotifications::LocalLengthLost};
 
   const double dRatio = iChords.before > 0.0 ? iChords.before / dThreshold : 0.0;
   const double dFirst = std::floor(dRatio * idImposed * MicronsPerMetre + 0.5) / MicronsPerMetre;
-  return {{LocalLength, dFirst}, {LocalLength, idImposed - (iChords.span + dFirst)}, "AddRE.LocalLengthSplit"};
+  return {{LocalLength, dFirst},
+          {LocalLength, idImposed - (iChords.span + dFirst)},
+          &ZORSplitMergeNotifications::LocalLengthSplit};
 }
 
 /// A mode that is not known gives way to all the others.
@@ -59,7 +62,7 @@ bool HasLength(const LocalInfo& iInfo)
 
 Split SplitAtElement(const LocalInfo& iOld, const Lengths& iChords)
 {
-  if (iOld.mode == IgnoreSlack) return {{}, {}, "AddRE.StraightSlice"};
+  if (iOld.mode == IgnoreSlack) return {{}, {}, &ZORSplitMergeNotifications::StraightSlice};
   if (iOld.mode == AdditionalLength) return SplitAdditionalLength(iOld, iChords);
   if (iOld.mode == LocalLength) return SplitLocalLength(iOld.value, iChords);
   return {};
@@ -67,7 +70,7 @@ Split SplitAtElement(const LocalInfo& iOld, const Lengths& iChords)
 
 Outcome ShortenByDirectionalPoint(double idImposed, double idStraight)
 {
-  if (idImposed <= idStraight) return {{}, LocalLengthLost};
+  if (idImposed <= idStraight) return {{}, &ZORSplitMergeNotifications::LocalLengthLost};
   return {{LocalLength, idImposed - idStraight}};
 }
 
@@ -79,7 +82,7 @@ Outcome MergeOverElement(const LocalInfo& iPrevious, const LocalInfo& iNext, con
   if (uMode != AdditionalLength) return {{uMode, 0.0}};
 
   return {{uMode, AdditionalLengthOf(iPrevious) + AdditionalLengthOf(iNext)},
-          iPrevious.mode == iNext.mode ? "Remove.AddtionalLengthMerge" : nullptr};
+          iPrevious.mode == iNext.mode ? &ZORSplitMergeNotifications::AdditionalLengthMerge : nullptr};
 }
 
 } // namespace ZORFlexSliceRules

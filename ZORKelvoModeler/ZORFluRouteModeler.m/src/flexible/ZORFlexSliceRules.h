@@ -1,12 +1,11 @@
 #pragma once
 
 #include "ZOREbmConstants.h"
+#include "ZORMsgCatalog.h"
 #include "ZORUnicodeString.h"
 
 /// How local information is shared out and added up when slices split and merge. Lengths are in metres.
 namespace ZORFlexSliceRules {
-
-inline constexpr const char* NotificationCatalog = "ZORYraSplitMergeNotifications";
 
 struct LocalInfo {
   ZORUnicodeString mode = ZOREbm::Enumere::LocalInfoModeEnum::GlobalSlack;
@@ -25,12 +24,12 @@ struct Lengths {
 struct Split {
   LocalInfo first;
   LocalInfo second;
-  const char* notice = nullptr; ///< the key of what to tell the user
+  const ZORMsgKey<>* notice = nullptr; ///< what to tell the user
 };
 
 struct Outcome {
   LocalInfo info;
-  const char* notice = nullptr;
+  const ZORMsgKey<>* notice = nullptr;
 };
 
 /// True for the modes whose split depends on where the slice is cut.

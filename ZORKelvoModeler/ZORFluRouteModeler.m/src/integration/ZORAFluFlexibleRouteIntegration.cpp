@@ -174,6 +174,7 @@ HRESULT ZORAFluFlexibleRouteIntegration::RemovePoints(const ZORRawCollint& iIndi
   HRESULT hr = E_FAIL;
   try {
     HXMTkCompatCtx compatibility;
+    ZOR_TRY(m_CheckRemovable(*srSpline, lPositions));
     // From the highest down, so that each removal leaves the positions still to come in place. A repeated position
     // is kept for callers' sake: it removes a point each time.
     for (int i = lPositions.Size(); i >= 1; --i) {
@@ -184,6 +185,21 @@ HRESULT ZORAFluFlexibleRouteIntegration::RemovePoints(const ZORRawCollint& iIndi
     return E_FAIL;
   }
   return hr;
+}
+
+/// Every removal of sorted positions, made from the highest down, finds a point in place: none is removed otherwise.
+/// E_INVALIDARG, as the spline gives a position that it does not have.
+HRESULT ZORAFluFlexibleRouteIntegration::m_CheckRemovable(const ZORIGSMSpline& iSpline,
+                                                          const ZORRawCollint& ilSortedPositions)
+{
+  int nPoints = 0;
+  ZOR_TRY(iSpline.GetSize(nPoints));
+  // Each removal shortens the spline by one before the next, lower or equal, position is removed.
+  for (int done = 0; done < ilSortedPositions.Size(); ++done) {
+    const int position = ilSortedPositions[ilSortedPositions.Size() - done];
+    if (position < 1 || position > nPoints - done) return E_INVALIDARG;
+  }
+  return S_OK;
 }
 
 HRESULT ZORAFluFlexibleRouteIntegration::GetNumberOfPoints(int& oCount)

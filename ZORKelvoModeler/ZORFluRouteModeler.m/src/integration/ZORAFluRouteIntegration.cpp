@@ -6,6 +6,7 @@
 #include "ZORIL3dInsulatedRoute.h"
 #include "ZORIL3gGeomRoute.h"
 #include "ZORIYraAppObject.h"
+#include "ZORKelvoModelerMessages.h"
 #include "ZORRegistration.h"
 #include "ZORYraSpecUpdate.h"
 
@@ -48,8 +49,7 @@ HRESULT ZORAFluRouteIntegration::Update()
     if (const ZOROmxQIPtr<ZORIL3dInsulatedRoute> qiInsulatedRoute = this) return qiInsulatedRoute->UpdateInsulations();
     return hr;
   } catch (const ZORError&) {
-    ZORYraServInternalError error("FluRouteIntegUpdateError", "ZORKelvoModeler");
-    error.SetNLSParameters({uName});
+    ZORYraServInternalError error(ZORKelvoModelerMessages::RouteNotUpdated, {uName});
     error.SetInformationOnErrorType(3);
     ZORError::ZORCleanLastError();
     return ZORError::GetReturn(ZORError::Failure, &error);

@@ -90,7 +90,8 @@ HRESULT ZOREFluRigidRouteReference::AddDirectionalPoint(ZORIFluPortRef* ipNode, 
   ZOR_TRY(m_GetNodeIndex(ipNode, node));
   const ZORIL3dRoute_var spRoute(this);
   int count = 0;
-  spRoute->GetNumberOfNodes(count);
+  if (!spRoute) return E_FAIL;
+  if (FAILED(spRoute->GetNumberOfNodes(count))) return E_INVALIDARG;
 
   const ZOROmxQIPtr<ZORIL3gGeomRoute> qiGeomRoute = GeomRouteOf(spRoute);
   ZORISpecObject_var spPoint;
@@ -277,7 +278,9 @@ HRESULT ZOREFluRigidRouteReference::m_GetSweep(ZORBaseUnknown* iGeomRoute, ZORIS
     }
   if (!spSet) return S_OK;
 
-  const ZORListValZORISpecObject_var lSweeps = ZORIDescendants_var(spSet)->GetDirectChildren("ZORIEngSweep");
+  const ZORIDescendants_var spSetChildren(spSet);
+  if (!spSetChildren) return E_FAIL;
+  const ZORListValZORISpecObject_var lSweeps = spSetChildren->GetDirectChildren("ZORIEngSweep");
   if (lSweeps.Size() != 1) return E_FAIL;
   ZOROmxSR<ZORIL3gGeometricServices> srServices;
   bool bComplete = false;

@@ -46,7 +46,7 @@ HRESULT ZOREFluFlexBranchPortRef::GetConstraintElements(ZORMathPoint*& opPoint, 
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
 
   ZORISpecObject_var spReference;
-  ZORIGSMPointOnCurve_var(m_spPoint)->GetReferencePoint(spReference);
+  if (const ZORIGSMPointOnCurve_var spOnCurve(m_spPoint); spOnCurve) spOnCurve->GetReferencePoint(spReference);
   ZOR_RETURN_IF(!spReference, E_FAIL);
   ZORMathPoint reference;
   hr = ZORYraGeometryServices::GetMathPoint(spReference, reference);

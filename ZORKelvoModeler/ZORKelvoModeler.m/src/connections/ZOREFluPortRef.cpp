@@ -53,6 +53,16 @@ bool IsListedBranchPort(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* i
          lPorts.Size() == lLayoutPorts.Size() && lPorts.Size() == lPoints.Size() && lPorts.Locate(ipPort);
 }
 
+/// True when the route services place the port at an end of a route.
+bool SitsAtARouteEnd(const PortGeometry& iData)
+{
+  int index = -1;
+  ZORISpecObject_var spNode;
+  ZORBaseUnknown_var spNodeGeometry;
+  return SUCCEEDED(ZORFluPortServices::GetExtremityNodeFromRouteExtremityPort(iData.spOwner, iData.spPort, index,
+                                                                              spNode, spNodeGeometry));
+}
+
 } // namespace
 
 HRESULT ZOREFluPortRef::GetType(ZORFluGeomPortTypeEnum& oType)
@@ -103,6 +113,9 @@ HRESULT ZOREFluPortRef::m_ComputeType(ZORFluGeomPortTypeEnum& oType) const
     return S_OK;
   }
 
+  // The owner's route may be what could not be had: a port at a route's end is no part's port, and its type is not
+  // to be worked out, nor kept, until the route answers.
+  ZOR_RETURN_IF(SitsAtARouteEnd(data), E_FAIL);
   int kind = ZORL3dPortKind::None;
   const HRESULT hr = data.spLayoutPort->GetPortType(kind);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);

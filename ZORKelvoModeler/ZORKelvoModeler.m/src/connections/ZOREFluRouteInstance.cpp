@@ -28,11 +28,11 @@ bool IsRoutePlaceType(int iType)
   return IsNodeType(iType) || iType == ZORIFluPortRef::BranchPort;
 }
 
-HRESULT CountNodes(const ZORBaseUnknown* ipRoute, int& oCount)
+/// The number of nodes of a route; a route that could not be had fails.
+HRESULT CountNodes(const ZORIL3dRoute* ipRoute, int& oCount)
 {
   oCount = 0;
-  const ZORIL3dRoute_var spRoute(ipRoute);
-  return spRoute ? spRoute->GetNumberOfNodes(oCount) : E_FAIL;
+  return ipRoute ? ipRoute->GetNumberOfNodes(oCount) : E_FAIL;
 }
 
 } // namespace
@@ -94,7 +94,7 @@ HRESULT ZOREFluRouteInstance::m_ChooseElement(ZORIFluPortRef* ipPort, ZORBaseUnk
     }
     ZOR_RETURN_IF(type != ZORIFluPortRef::RouteStart && type != ZORIFluPortRef::RouteEnd, E_FAIL);
     int count = 0;
-    hr = CountNodes(this, count);
+    hr = CountNodes(ZORIL3dRoute_var(this), count);
     ZOR_RETURN_IF(FAILED(hr) || count < 1, E_FAIL);
     int index = -1;
     ZORISpecObject_var spNode;
@@ -114,8 +114,10 @@ HRESULT ZOREFluRouteInstance::m_GetObjectAtInteriorNode(ZORIFluPortRef* ipPort, 
                                                         ZORBaseUnknown*& opObject)
 {
   ZOR_TRACE_AS("ZOREFluRouteInstance::GetConnectedObject");
+  // One handle for the count and the listing: a route that cannot be had stops here.
+  const ZORIL3dRoute_var spRoute(this);
   int count = 0, index = 0;
-  HRESULT hr = CountNodes(this, count);
+  HRESULT hr = CountNodes(spRoute, count);
   ZOR_RETURN_IF(FAILED(hr) || count < 1, E_FAIL);
   hr = ipPort->GetIndexOfInteriorNode(index);
   ZOR_RETURN_IF(FAILED(hr) || index == 1 || index >= count, E_FAIL);
@@ -123,7 +125,7 @@ HRESULT ZOREFluRouteInstance::m_GetObjectAtInteriorNode(ZORIFluPortRef* ipPort, 
   std::unique_ptr<ZORListValZORBaseUnknown_var> plObjects;
   ZORListValZORBaseUnknown_var lPorts;
   ZORRawCollint lNodes;
-  hr = ZORIL3dRoute_var(this)->ListNodeConnections(true, false, false, plObjects, lNodes, nullptr, lPorts, GetImpl());
+  hr = spRoute->ListNodeConnections(true, false, false, plObjects, lNodes, nullptr, lPorts, GetImpl());
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   if (!plObjects || plObjects->IsEmpty() || lPorts.IsEmpty()) return S_OK;
   ZOR_RETURN_IF(plObjects->Size() != lNodes.Size() || lPorts.Size() != lNodes.Size(), E_FAIL);
@@ -190,7 +192,7 @@ HRESULT ZOREFluRouteInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRe
   ZORBaseUnknown_var spElement(ipPort);
   if (!ZORAnswers<PLMIPublication>(ipPort)) {
     int count = 0;
-    hr = CountNodes(this, count);
+    hr = CountNodes(ZORIL3dRoute_var(this), count);
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     if (count > 0) {
       hr = ReadNode(ipPort, spElement);
@@ -201,20 +203,18 @@ HRESULT ZOREFluRouteInstance::IsOKToConnect(ZORBoolean& obAllowed, ZORIFluPortRe
   return AskIfOKToConnect(GetImpl(), spElement, ipOther, ipOtherPort, obAllowed);
 }
 
-/// The node that a connection takes on a route: its first, its last, an interior one, or none (0) for a branch port.
-HRESULT ZOREFluRouteInstance::m_NodeIndex(const ZORBaseUnknown* ipRoute, ZORIFluPortRef* ipPort,
-                                          ZORFluGeomPortTypeEnum iType, int& oIndex) const
+/// The node that a connection takes on a route of that many nodes: its first, its last, an interior one, or none (0)
+/// for a branch port.
+HRESULT ZOREFluRouteInstance::m_NodeIndex(int iCount, ZORIFluPortRef* ipPort, ZORFluGeomPortTypeEnum iType,
+                                          int& oIndex) const
 {
   ZOR_TRACE_AS("ZOREFluRouteInstance::Connect");
-  int count = 0;
-  HRESULT hr = CountNodes(ipRoute, count);
-  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   oIndex = 0;
-  if (count <= 0 || iType == ZORIFluPortRef::BranchPort) return S_OK;
+  if (iCount <= 0 || iType == ZORIFluPortRef::BranchPort) return S_OK;
   if (iType == ZORIFluPortRef::RouteStart) oIndex = 1;
-  if (iType == ZORIFluPortRef::RouteEnd) oIndex = count;
+  if (iType == ZORIFluPortRef::RouteEnd) oIndex = iCount;
   if (iType == ZORIFluPortRef::InteriorNode) {
-    hr = ipPort->GetIndexOfInteriorNode(oIndex);
+    const HRESULT hr = ipPort->GetIndexOfInteriorNode(oIndex);
     ZOR_RETURN_IF(FAILED(hr) || oIndex < 2, E_FAIL);
   }
   return S_OK;
@@ -227,14 +227,17 @@ HRESULT ZOREFluRouteInstance::Connect(ZORIFluPortRef* const& ipPort, ZORBaseUnkn
   ZORBoolean bAllowed = false;
   ZOR_TRY(IsOKToConnect(bAllowed, ipPort, ipOther, ipOtherPort));
   ZOR_RETURN_IF(!bAllowed, E_INVALIDARG);
-  ZOR_RETURN_IF(!ZORAnswers<ZORIL3dRoute>(this) || !ZORAnswers<ZORIPLMNavOccurrence>(this), E_INVALIDARG);
+  // The route is had once, for its count and for the connection itself.
+  const ZORIL3dRoute_var spRoute(this);
+  ZOR_RETURN_IF(!spRoute || !ZORAnswers<ZORIPLMNavOccurrence>(this), E_INVALIDARG);
   ZORFluGeomPortTypeEnum type = ZORIFluPortRef::NoType, otherType = ZORIFluPortRef::NoType;
   HRESULT hr = ReadType(ipPort, type);
   ZOR_RETURN_IF(FAILED(hr) || !IsRoutePlaceType(type), E_INVALIDARG);
 
   int ownIndex = 0, ownCount = 0;
-  ZOR_TRY(m_NodeIndex(this, ipPort, type, ownIndex));
-  CountNodes(this, ownCount);
+  hr = CountNodes(spRoute, ownCount);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  ZOR_TRY(m_NodeIndex(ownCount, ipPort, type, ownIndex));
   const auto srOwnSide = ZORNew<ZORL3dPortDataRoutePoint>(GetImpl(), ownIndex);
   if (ZORAnswers<PLMIPublication>(ipPort)) srOwnSide->SetPLMPort(ipPort);
   const auto srPosition = ZORNew<ZORL3dPartPositionData>(srOwnSide);
@@ -245,11 +248,12 @@ HRESULT ZOREFluRouteInstance::Connect(ZORIFluPortRef* const& ipPort, ZORBaseUnkn
   if (!IsRoutePlaceType(otherType)) {
     srPosition->AssignPartPort(ZORNew<ZORL3dPortDataYraPort>(ipOther, ipOtherPort));
   } else {
-    ZOR_RETURN_IF(!ZORAnswers<ZORIL3dRoute>(ipOther), E_INVALIDARG);
+    const ZORIL3dRoute_var spOtherRoute(ipOther);
+    ZOR_RETURN_IF(!spOtherRoute, E_INVALIDARG);
     int count = 0, otherIndex = 0;
-    hr = CountNodes(ipOther, count);
+    hr = CountNodes(spOtherRoute, count);
     ZOR_RETURN_IF(FAILED(hr) || count < 2, E_FAIL);
-    ZOR_TRY(m_NodeIndex(ipOther, ipOtherPort, otherType, otherIndex));
+    ZOR_TRY(m_NodeIndex(count, ipOtherPort, otherType, otherIndex));
     otherIndex = std::min(otherIndex, count);
     const bool bPublished = ZORAnswers<PLMIPublication>(ipOtherPort);
     ZOR_RETURN_IF(otherType == ZORIFluPortRef::BranchPort && !bPublished, E_FAIL);
@@ -261,7 +265,7 @@ HRESULT ZOREFluRouteInstance::Connect(ZORIFluPortRef* const& ipPort, ZORBaseUnkn
   // The integers and the flag are those that the layout route expects of a connection made from a route.
   ZORRawCollint lMovedNodes;
   const int first = type == ZORIFluPortRef::RouteStart && ownCount > 0 ? -1 : 0;
-  hr = ZORIL3dRoute_var(this)->ConnectPart(srPosition, lMovedNodes, nullptr, first, 0, 2, nullptr, true, -1, nullptr);
+  hr = spRoute->ConnectPart(srPosition, lMovedNodes, nullptr, first, 0, 2, nullptr, true, -1, nullptr);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   return S_OK;
 }

@@ -1,13 +1,13 @@
 #include "ZOREFluGeomAttrAccessFromFlexCurve.h"
 
 #include "ZORFlexCurveData.h"
+#include "ZORFlexCurveMessages.h"
 #include "ZORIFlexCurveParameter.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIParmEvents.h"
 #include "ZORIRepresentation.h"
 #include "ZORKelvoModule.h"
 #include "ZORKpxGlobalFunctions.h"
-#include "ZORMsgCatalog.h"
 #include "ZORYraPLMObjServices.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZOREFluGeomAttrAccessFromFlexCurve, ZORIFluGeomAttributesAccess, CodeExtension,
@@ -127,7 +127,7 @@ HRESULT ZOREFluGeomAttrAccessFromFlexCurve::SetValueAtPoint(double idValue, cons
 
 ZORUnicodeString ZOREFluGeomAttrAccessFromFlexCurve::GetNlsNameOfAttribute(const ZORUnicodeString& iuName)
 {
-  const ZORUnicodeString uText = ZORMsgCatalog::BuildMessage("ZORL3dGeomAttributes", "Attribute." + iuName);
+  const ZORUnicodeString uText = ZORFlexCurveMessages::AttributeLabels.Build(iuName);
   return uText.IsEmpty() ? iuName : uText;
 }
 

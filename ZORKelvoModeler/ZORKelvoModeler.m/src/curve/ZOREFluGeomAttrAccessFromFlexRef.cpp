@@ -1,6 +1,7 @@
 #include "ZOREFluGeomAttrAccessFromFlexRef.h"
 
 #include "ZORError.h"
+#include "ZORFlexCurveMessages.h"
 #include "ZORIFluFlexibleRouteOcc.h"
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluNavFromRefToChildren.h"
@@ -12,7 +13,6 @@
 #include "ZORKelvoModule.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORKpxObjectServices.h"
-#include "ZORMsgCatalog.h"
 
 ZOR_IMPLEMENT_EXTENSION(ZOREFluGeomAttrAccessFromFlexRef, ZORIFluGeomAttributesAccess, CodeExtension,
                         "PCCMemQLMReference", "PCCMemPipFlexiblePipe", "PCCMemPiping_Flexible_Pipe",
@@ -110,8 +110,7 @@ HRESULT ZOREFluGeomAttrAccessFromFlexRef::GetValue(ZORIKpxParm_var& ospValue, co
       srRoute = FromApplication<ZORIFluFlexibleRouteReference>(this);
     unsigned char bCustom = 0;
     if (srRoute && SUCCEEDED(srRoute->IsCustomCurveUsed(bCustom)) && bCustom) {
-      const ZORUnicodeString uText =
-          ZORMsgCatalog::BuildMessage("ZORYraFlexAttrAccess", "PspCrvBuildAlgorithm.CustomCurve");
+      const ZORUnicodeString uText = ZORFlexCurveMessages::CustomCurveAlgorithm.Build();
       const ZORIKpxParmFactory_var spFactory = ZORParmDictionary::GetVolatileFactory();
       if (spFactory) ospValue = spFactory->CreateString(buildAlgorithm, uText);
       if (ospValue) return S_OK;

@@ -158,7 +158,8 @@ HRESULT ZOREYraGroupFactory::ListGroupsInContext(const ZORUnicodeString& iuDisci
     spParent = spRoot->GetRootOccurrence();
   ZORListValZORBaseUnknown_var lToExplore;
   for (int cursor = 0; spParent;) {
-    const ZORIPLMNavReference_var spReference = ReferenceOf(ZORIPrdObject_var(spParent));
+    const ZORIPrdObject_var spStep(spParent);
+    const ZORIPLMNavReference_var spReference = spStep ? ReferenceOf(spStep) : nullptr;
     ZORListValZORBaseUnknown_var lInstances;
     if (spReference && SUCCEEDED(spReference->ListChildren(lInstances, ZORPLMCoreType::Instance))) {
       for (const ZORBaseUnknown* pInstance : lInstances) {

@@ -9,6 +9,7 @@
 #include "ZORIYraPhysical.h"
 #include "ZORImplementLinks.h"
 #include "ZORItemLibrary.h"
+#include "ZORKelvoModelerMessages.h"
 #include "ZORKelvoModule.h"
 #include "ZORTrace.h"
 #include "ZORYraCnxServices.h"
@@ -29,9 +30,9 @@ template <class T> ZOROmxSR<T> RelatedInstance(const ZORBaseUnknown* ipObject)
 }
 
 /// Refuses a transfer for the user's eyes.
-HRESULT Refuse(const char* iKey)
+HRESULT Refuse(const ZORMsgKey<>& iReason)
 {
-  ZORYraServInternalError error(iKey, "ZORKelvoModeler");
+  ZORYraServInternalError error(iReason);
   error.SetInformationOnErrorType(2);
   ZORError::ZORCleanLastError();
   return ZORError::GetReturn(ZORError::Failure, &error);
@@ -129,10 +130,14 @@ HRESULT ZOREYraGroupable::IsOKToTransfer(ZORBaseUnknown* ipTarget, ZORBoolean& o
     if (spTargetObject && spPartObject && SUCCEEDED(spTargetObject->GetApplication(uTarget)) &&
         SUCCEEDED(spPartObject->GetApplication(uPart)) && uTarget != uPart)
       return S_OK;
-    if (const ZORIPrdObject_var spTarget = ipTarget; ZORAnswers<ZORIPLMNavOccurrence>(ipTarget))
+    if (ZORAnswers<ZORIPLMNavOccurrence>(ipTarget)) {
+      // An occurrence whose father cannot be asked for leaves the test undone: a failure, not a yes.
+      const ZORIPrdObject_var spTarget(ipTarget);
+      if (!spTarget) return E_FAIL;
       if (const ZORBaseUnknown_var spFather = spTarget->GetFather();
           spFather && FAILED(ZORYraProdServices::IsObjInContext(spPart, spFather)))
         return S_OK;
+    }
     obAllowed = true;
     return S_OK;
   }
@@ -156,7 +161,7 @@ HRESULT ZOREYraGroupable::IsOKToTransfer(ZORBaseUnknown* ipTarget, ZORBoolean& o
     if (const ZORBaseUnknown_var spLogical = ZORAdopt(pLogical)) {
       const auto srOwn = RelatedInstance<ZORBaseUnknown>(spLogical),
                  srTarget = RelatedInstance<ZORBaseUnknown>(ipTarget);
-      if (srOwn && srTarget && ZORComCmp(srOwn, srTarget)) return Refuse("Internal_Transfer_SameLogLine");
+      if (srOwn && srTarget && ZORComCmp(srOwn, srTarget)) return Refuse(ZORKelvoModelerMessages::AlreadyInLine);
     }
     if (ZORAnswers<ZORIYraObject>(ipTarget) && ZORAnswers<ZORIYraObject>(spPart)) {
       const ZORUnicodeString uTarget = BaseTypeOf(ipTarget);
@@ -166,7 +171,8 @@ HRESULT ZOREYraGroupable::IsOKToTransfer(ZORBaseUnknown* ipTarget, ZORBoolean& o
         if (SUCCEEDED(spInsulation->GetInsulatedObject(spInsulated)) && spInsulated) uPart = BaseTypeOf(spInsulated);
       } else
         uPart = BaseTypeOf(spPart);
-      if (uTarget.IsEmpty() || uTarget.Compare(uPart) == 0) return Refuse("Internal_Transfer_InvalidDisc");
+      if (uTarget.IsEmpty() || uTarget.Compare(uPart) == 0)
+        return Refuse(ZORKelvoModelerMessages::LineOfAnotherDiscipline);
     }
   }
   obAllowed = true;

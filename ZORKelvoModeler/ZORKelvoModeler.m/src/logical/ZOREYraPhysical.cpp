@@ -183,7 +183,7 @@ HRESULT ZOREYraPhysical::m_WalkToSpool(const ZORBaseUnknown* ipOccurrence, ZORBa
   if (!ipOccurrence || ospSpool) return E_INVALIDARG;
   for (ZORIPLMNavOccurrence_var spStep(ipOccurrence);;) {
     ZOROmxSR<ZORIPLMNavOccurrence> srFather;
-    if (FAILED(spStep->GetFather(srFather)) || !srFather) return E_FAIL;
+    if (!spStep || FAILED(spStep->GetFather(srFather)) || !srFather) return E_FAIL;
     if (ZORAnswers<ZORIYraSpool>(srFather)) {
       ospSpool = srFather;
       return S_OK;
@@ -201,9 +201,11 @@ HRESULT ZOREYraPhysical::GetParentSpool(ZORBaseUnknown*& opSpool, ZORBoolean* op
   if (!spOccurrence) return E_INVALIDARG;
   if (opFromGroup) *opFromGroup = false;
 
+  // The walk starts from the product that the occurrence is: one that cannot be had is a failure, not a root.
+  const ZORIPrdObject_var spProduct(spOccurrence);
+  if (!spProduct) return E_FAIL;
   ZORBaseUnknown_var spSpool;
-  for (ZORIPrdObject_var spFather = ZORIPrdObject_var(spOccurrence)->GetFather(); spFather && !spSpool;
-       spFather = spFather->GetFather()) {
+  for (ZORIPrdObject_var spFather = spProduct->GetFather(); spFather && !spSpool; spFather = spFather->GetFather()) {
     if (!ZORAnswers<ZORIPLMNavOccurrence>(spFather)) return E_FAIL;
     if (ZORAnswers<ZORIYraSpool>(spFather)) spSpool = spFather;
   }

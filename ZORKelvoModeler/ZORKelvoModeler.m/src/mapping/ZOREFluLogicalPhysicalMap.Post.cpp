@@ -61,7 +61,7 @@ void ZOREFluLogicalPhysicalMap::_AddLogPostTreatmentStatuses(const ZORUnicodeStr
   _ListLogicalConnected(ZORIYraConnectable_var(ipObject), lPorts, lItems, lItemPorts);
   if (lPorts.Size() < 2) {
     _AddLogStatus(ZORIYraLPMappingStatus::Warning, ipObject, iuIdentifier, "LPLogRouteNotConnected",
-                  s_Message("LPLogRouteNotConnected.Status", {ZORUnicodeString::FromNumber(lPorts.Size())}));
+                  s_Message(Messages::RouteNotConnected, {ZORUnicodeString::FromNumber(lPorts.Size())}));
   } else if (lItems.Size() == 2 && isMapped(iuIdentifier)) {
     bool bBoth = true;
     for (const ZORBaseUnknown_var& spItem : lItems) {
@@ -74,7 +74,7 @@ void ZOREFluLogicalPhysicalMap::_AddLogPostTreatmentStatuses(const ZORUnicodeStr
     }
     if (!bBoth)
       _AddLogStatus(ZORIYraLPMappingStatus::Warning, ipObject, iuIdentifier, "LPLogRouteConnectedToNonMapped",
-                    s_Message("LPLogRouteConnectedToNonMapped.Status"));
+                    s_Message(Messages::RouteConnectedToNonMapped));
   }
 
   GetCorrespondingPhysicals(iuIdentifier, lPhysicals);
@@ -89,11 +89,11 @@ void ZOREFluLogicalPhysicalMap::_AddLogPostTreatmentStatuses(const ZORUnicodeStr
     ZORUnicodeString uPhysical;
     p_GetPLMInstanceIdentifier(lPhysicals[i], uPhysical);
     _AddPhysStatus(ZORIYraLPMappingStatus::Warning, lPhysicals[i], uPhysical, "LPDifferentSizes",
-                   s_Message("LPDifferentSizes.OnPhysical.Status", {uLogicalSize, uPhysicalSize}));
+                   s_Message(Messages::DifferentSizesOnPhysical, {uLogicalSize, uPhysicalSize}));
   }
   if (count > 0)
     _AddLogStatus(ZORIYraLPMappingStatus::Warning, ipObject, iuIdentifier, "LPDifferentSizes",
-                  s_Message("LPDifferentSizes.OnLogical.Status", {ZORUnicodeString::FromNumber(count), uLogicalSize}));
+                  s_Message(Messages::DifferentSizesOnLogical, {ZORUnicodeString::FromNumber(count), uLogicalSize}));
 }
 
 void ZOREFluLogicalPhysicalMap::_CheckOrientation(const ZORUnicodeString& iuIdentifier, const ZORBaseUnknown* ipObject,
@@ -114,7 +114,7 @@ void ZOREFluLogicalPhysicalMap::_CheckOrientation(const ZORUnicodeString& iuIden
     if (lLogOne.First().Compare(lPhysOne.First()) == 2 || IsInOut(lLogOne.First())) return;
     ZORPrintf("_AddLogPostTreatmentStatuses logical direction is %s and physical direction is %s\n",
               lLogOne.First().Text().c_str(), lPhysOne.First().Text().c_str());
-    const ZORUnicodeString uMessage = s_Message("LPBadOrientation.Status");
+    const ZORUnicodeString uMessage = s_Message(Messages::BadOrientation);
     _AddLogStatus(ZORIYraLPMappingStatus::Warning, ipObject, iuIdentifier, "LPBadOrientation", uMessage);
     _AddPhysStatus(ZORIYraLPMappingStatus::Warning, ipPhysical, uPhysical, "LPBadOrientation", uMessage);
     return;
@@ -151,8 +151,8 @@ void ZOREFluLogicalPhysicalMap::_CheckOrientation(const ZORUnicodeString& iuIden
     if (found == mappedAt.end() || lPhysDirections[found->second].Compare(lLogDirections[i]) == 2) continue;
     const int k = found->second;
     const ZORUnicodeString uMessage =
-        s_Message("LPBadOrientation.Detailed.Status", {_GetItemName(lPhysPorts[k], false), lPhysDirections[k],
-                                                       _GetItemName(lPorts[i], true), lLogDirections[i]});
+        s_Message(Messages::BadOrientationDetailed, {_GetItemName(lPhysPorts[k], false), lPhysDirections[k],
+                                                     _GetItemName(lPorts[i], true), lLogDirections[i]});
     _AddLogStatus(ZORIYraLPMappingStatus::Warning, ipObject, iuIdentifier, "LPBadOrientation", uMessage);
     _AddPhysStatus(ZORIYraLPMappingStatus::Warning, ipPhysical, uPhysical, "LPBadOrientation", uMessage);
     return;
@@ -173,5 +173,5 @@ void ZOREFluLogicalPhysicalMap::_AddPhysPostTreatmentStatuses(const ZORUnicodeSt
   spPhysical->GetLogicalObject(pLogical);
   if (ZORAdopt(pLogical)) return;
   _AddPhysStatus(ZORIYraLPMappingStatus::Error, ipObject, iuIdentifier, "LPPhysNotInLineID",
-                 s_Message("LPPhysNotInLineID.Status"));
+                 s_Message(Messages::PhysicalNotInLine));
 }

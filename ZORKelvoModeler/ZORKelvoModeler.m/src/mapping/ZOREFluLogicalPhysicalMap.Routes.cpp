@@ -77,7 +77,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_IdentifyRoute(const int& iDifficulty, const 
           ZORBaseUnknown_var spCommon;
           ZORUnicodeString uCommon;
           _GetPhysicalIdentifier(lHereRoutes[i], spCommon, uCommon);
-          const ZORUnicodeString uMessage = s_Message("LPMapped.WithAlgo.Status");
+          const ZORUnicodeString uMessage = s_Message(Messages::MappedWithAlgo);
           _AddLogStatus(ZORIYraLPMappingStatus::Mapped, spRoute, uRoute, "LPMapped", uMessage, {spCommon});
           _AddPhysStatus(ZORIYraLPMappingStatus::Mapped, spCommon, uCommon, "LPMapped", uMessage, {spRoute});
           return S_OK;
@@ -92,7 +92,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_IdentifyRoute(const int& iDifficulty, const 
 
     ZORPrintf("ZOREFluLogicalPhysicalMap::_IdentifyRoute difficulty %d, Log route %s with physical extremity %s\n",
               iDifficulty, s_Trace(spRoute).c_str(), s_Trace(spFar).c_str());
-    const ZORUnicodeString uMessage = s_Message("LPMapped.WithAlgo.Status");
+    const ZORUnicodeString uMessage = s_Message(Messages::MappedWithAlgo);
     List lCounterparts;
     for (int i = lPath.Size(); i >= 1; --i) {
       ZORBaseUnknown_var spInContext;
@@ -109,7 +109,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_IdentifyRoute(const int& iDifficulty, const 
         ZORUnicodeString uFar;
         _GetPhysicalIdentifier(spFar, spInContext, uFar);
         _AddPhysStatus(ZORIYraLPMappingStatus::Warning, spInContext, uFar, "LPShouldNotBeConnected",
-                       s_Message("LPShouldNotBeConnected.Status"));
+                       s_Message(Messages::ShouldNotBeConnected));
       }
     } else {
       _CheckFarEnd(spRoute, lItems[k == 2 ? 1 : 2], spFar);
@@ -133,7 +133,7 @@ void ZOREFluLogicalPhysicalMap::_CheckFarEnd(const ZORBaseUnknown* ipRoute, cons
     ZORUnicodeString uFar;
     _GetPhysicalIdentifier(ipFar, spFar, uFar);
     if (!bMapped) {
-      const ZORUnicodeString uMessage = s_Message("LPMapped.WithAlgo.Status");
+      const ZORUnicodeString uMessage = s_Message(Messages::MappedWithAlgo);
       _AddPhysStatus(ZORIYraLPMappingStatus::Mapped, spFar, uFar, "LPMapped", uMessage, {spOther});
       _AddLogStatus(ZORIYraLPMappingStatus::Mapped, spOther, uOther, "LPMapped", uMessage, {spFar});
       return;
@@ -143,7 +143,7 @@ void ZOREFluLogicalPhysicalMap::_CheckFarEnd(const ZORBaseUnknown* ipRoute, cons
       GetPhysObjectIdentifier(spPhysical, uPhysical);
       if (uPhysical == uFar) return;
     }
-    const ZORUnicodeString uMessage = s_Message("LPLogBadPhysicalOnNavig.Status");
+    const ZORUnicodeString uMessage = s_Message(Messages::BadPhysicalOnNavigation);
     List lLogicals;
     GetCorrespondingLogicals(uFar, lLogicals);
     for (int i = lLogicals.Size(); i >= 1; --i) {
@@ -153,12 +153,11 @@ void ZOREFluLogicalPhysicalMap::_CheckFarEnd(const ZORBaseUnknown* ipRoute, cons
     }
     _AddLogStatus(ZORIYraLPMappingStatus::Warning, spOther, uOther, "LPLogBadPhysicalOnNavig", uMessage, {spFar});
     _AddPhysStatus(ZORIYraLPMappingStatus::Error, spFar, uFar, "LPPhysBadlyPlaced",
-                   s_Message("LPPhysBadlyPlaced.Status"), {spOther});
+                   s_Message(Messages::PhysicalBadlyPlaced), {spOther});
     return;
   }
   if (!bMapped) {
-    _AddLogStatus(ZORIYraLPMappingStatus::Error, spOther, uOther, "LPNotMapped",
-                  s_Message("LPNotMapped.MissingPhysical.Status"));
+    _AddLogStatus(ZORIYraLPMappingStatus::Error, spOther, uOther, "LPNotMapped", s_Message(Messages::MissingPhysical));
     return;
   }
   if (lOtherPhysicals.IsEmpty()) return;
@@ -172,7 +171,7 @@ void ZOREFluLogicalPhysicalMap::_CheckFarEnd(const ZORBaseUnknown* ipRoute, cons
   else
     uName = spAlias->GetAlias();
   _AddPhysStatus(ZORIYraLPMappingStatus::Warning, spCounterpart, uCounterpart, "LPShouldBeConnected",
-                 s_Message("LPShouldBeConnected.Status", {uName}));
+                 s_Message(Messages::ShouldBeConnected, {uName}));
 }
 
 HRESULT ZOREFluLogicalPhysicalMap::_GetPhysicalRoute(const int& iDifficulty, const ZORBaseUnknown* ipItem,

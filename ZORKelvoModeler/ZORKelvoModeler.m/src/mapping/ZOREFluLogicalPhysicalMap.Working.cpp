@@ -414,10 +414,10 @@ HRESULT ZOREFluLogicalPhysicalMap::_IdentifyItemsWithImplLinks(const List& ilIte
     }
     if (lInContext.IsEmpty()) {
       _AddLogStatus(ZORIYraLPMappingStatus::Error, spInstance, uIdentifier, "LPNotMapped",
-                    s_Message("LPNotMapped.MissingImplLink.Status"));
+                    s_Message(Messages::MissingImplLink));
       continue;
     }
-    const ZORUnicodeString uMessage = s_Message("LPMapped.WithImplLink.Status");
+    const ZORUnicodeString uMessage = s_Message(Messages::MappedWithImplLink);
     _AddLogStatus(ZORIYraLPMappingStatus::Mapped, spInstance, uIdentifier, "LPMapped", uMessage, lInContext);
     for (int k = lInContext.Size(); k >= 1; --k) {
       ZORBaseUnknown_var spInContext;
@@ -445,10 +445,10 @@ HRESULT ZOREFluLogicalPhysicalMap::_IdentifyItemInItemMode(const ZORBaseUnknown*
   const List lPhysicals = srItem ? FacetPhysicals(spManager, srItem, bEntries) : List();
   if (!bEntries) {
     _AddLogStatus(ZORIYraLPMappingStatus::Error, ipLogical, iuIdentifier, "LPNotMapped",
-                  s_Message("LPNotMapped.MissingImplLink.Status"));
+                  s_Message(Messages::MissingImplLink));
     return S_OK;
   }
-  const ZORUnicodeString uMessage = s_Message("LPMapped.WithImplLink.Status");
+  const ZORUnicodeString uMessage = s_Message(Messages::MappedWithImplLink);
   List lFound;
   for (const ZORBaseUnknown_var& spPhysical : lPhysicals) {
     ZORBaseUnknown_var spPhysInGoodContext;

@@ -3,7 +3,6 @@
 #include "ZOREFluLPMapPhysBranch.h"
 #include "ZORIFluNavigation.h"
 #include "ZORKelvoModule.h"
-#include "ZORMsgCatalog.h"
 #include "ZORSwitches.h"
 #include "ZORTrace.h"
 #include "ZORYraPLMObjServices.h"
@@ -18,32 +17,50 @@ namespace {
 
 constexpr const char* catalogName = "ZOREFluLogicalPhysicalMap";
 
-ZOR_AT_LOAD(ZORMsgCatalog::Register(
-    catalogName,
-    {
-        {"LPMapped.WithImplLink.Status", "Mapped through the link between the schematic item and its 3D object."},
-        {"LPMapped.WithAlgo.Status", "Mapped by following the 3D connections."},
-        {"LPNotMapped.MissingImplLink.Status", "Not mapped: the schematic item is linked to no 3D object."},
-        {"LPNotMapped.MissingPhysical.Status", "Not mapped: no 3D object stands where this item should be."},
-        {"LPNotMapped.NoPhysicalFound.Status", "Not mapped: no 3D route was found for this schematic item."},
-        {"LPNotMapped.NoLogicalFound.Status", "Not mapped: no schematic item was found for this 3D object."},
-        {"LPShouldNotBeConnected.Status", "This 3D object is connected where the schematic route ends free."},
-        {"LPShouldBeConnected.Status", "This 3D object should be connected to the route /p1."},
-        {"LPLogBadPhysicalOnNavig.Status", "The 3D route reaches another object than the one mapped to this item."},
-        {"LPPhysBadlyPlaced.Status", "This 3D object stands where another schematic item is expected."},
-        {"LPLogRouteNotConnected.Status", "The schematic route is connected at /p1 port(s) only."},
-        {"LPLogRouteConnectedToNonMapped.Status", "The schematic route is connected to an item that is not mapped."},
-        {"LPDifferentSizes.OnPhysical.Status", "The size /p2 differs from the schematic size /p1."},
-        {"LPDifferentSizes.OnLogical.Status", "/p1 3D route(s) differ from the schematic size /p2."},
-        {"LPBadOrientation.Status", "The flow direction differs between the schematic and the 3D design."},
-        {"LPBadOrientation.Detailed.Status", "The 3D port /p1 flows /p2 where the schematic port /p3 flows /p4."},
-        {"LPPhysNotInLineID.Status", "This 3D object belongs to no schematic line."},
-        {"LPPortNotFound.Status", "No 3D port was found for the schematic port /p1."},
-    }));
-
 constexpr const char* navigationSwitch = "LA_3DF_NavPerformance_NA";
 
 } // namespace
+
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::MappedWithImplLink{
+    catalogName, "LPMapped.WithImplLink.Status",
+    "Mapped through the link between the schematic item and its 3D object."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::MappedWithAlgo{catalogName, "LPMapped.WithAlgo.Status",
+                                                                      "Mapped by following the 3D connections."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::MissingImplLink{
+    catalogName, "LPNotMapped.MissingImplLink.Status", "Not mapped: the schematic item is linked to no 3D object."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::MissingPhysical{
+    catalogName, "LPNotMapped.MissingPhysical.Status", "Not mapped: no 3D object stands where this item should be."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::NoPhysicalFound{
+    catalogName, "LPNotMapped.NoPhysicalFound.Status", "Not mapped: no 3D route was found for this schematic item."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::NoLogicalFound{
+    catalogName, "LPNotMapped.NoLogicalFound.Status", "Not mapped: no schematic item was found for this 3D object."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::ShouldNotBeConnected{
+    catalogName, "LPShouldNotBeConnected.Status", "This 3D object is connected where the schematic route ends free."};
+const ZORMsgKey<1> ZOREFluLogicalPhysicalMap::Messages::ShouldBeConnected{
+    catalogName, "LPShouldBeConnected.Status", "This 3D object should be connected to the route /p1."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::BadPhysicalOnNavigation{
+    catalogName, "LPLogBadPhysicalOnNavig.Status",
+    "The 3D route reaches another object than the one mapped to this item."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::PhysicalBadlyPlaced{
+    catalogName, "LPPhysBadlyPlaced.Status", "This 3D object stands where another schematic item is expected."};
+const ZORMsgKey<1> ZOREFluLogicalPhysicalMap::Messages::RouteNotConnected{
+    catalogName, "LPLogRouteNotConnected.Status", "The schematic route is connected at /p1 port(s) only."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::RouteConnectedToNonMapped{
+    catalogName, "LPLogRouteConnectedToNonMapped.Status",
+    "The schematic route is connected to an item that is not mapped."};
+const ZORMsgKey<2> ZOREFluLogicalPhysicalMap::Messages::DifferentSizesOnPhysical{
+    catalogName, "LPDifferentSizes.OnPhysical.Status", "The size /p2 differs from the schematic size /p1."};
+const ZORMsgKey<2> ZOREFluLogicalPhysicalMap::Messages::DifferentSizesOnLogical{
+    catalogName, "LPDifferentSizes.OnLogical.Status", "/p1 3D route(s) differ from the schematic size /p2."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::BadOrientation{
+    catalogName, "LPBadOrientation.Status", "The flow direction differs between the schematic and the 3D design."};
+const ZORMsgKey<4> ZOREFluLogicalPhysicalMap::Messages::BadOrientationDetailed{
+    catalogName, "LPBadOrientation.Detailed.Status",
+    "The 3D port /p1 flows /p2 where the schematic port /p3 flows /p4."};
+const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::PhysicalNotInLine{
+    catalogName, "LPPhysNotInLineID.Status", "This 3D object belongs to no schematic line."};
+const ZORMsgKey<1> ZOREFluLogicalPhysicalMap::Messages::PortNotFound{
+    catalogName, "LPPortNotFound.Status", "No 3D port was found for the schematic port /p1."};
 
 ZOREFluLogicalPhysicalMap::~ZOREFluLogicalPhysicalMap()
 {
@@ -151,7 +168,7 @@ HRESULT ZOREFluLogicalPhysicalMap::AddToComputedMap(const ZORListValZORBaseUnkno
         List lPhysicals;
         if (ibOnlyWithoutEntry && SUCCEEDED(GetCorrespondingPhysicals(uIdentifier, lPhysicals))) continue;
         _AddLogStatus(ZORIYraLPMappingStatus::Error, spInstance, uIdentifier, "LPNotMapped",
-                      s_Message("LPNotMapped.NoPhysicalFound.Status"));
+                      s_Message(Messages::NoPhysicalFound));
       }
     };
     markUnmapped(lRoutes, false);
@@ -164,7 +181,7 @@ HRESULT ZOREFluLogicalPhysicalMap::AddToComputedMap(const ZORListValZORBaseUnkno
       List lLogicals;
       if (FAILED(GetCorrespondingLogicals(uIdentifier, lLogicals)))
         _AddPhysStatus(ZORIYraLPMappingStatus::Error, spInstance, uIdentifier, "LPNotMapped",
-                       s_Message("LPNotMapped.NoLogicalFound.Status"));
+                       s_Message(Messages::NoLogicalFound));
     }
 
     _AddPostTreatmentStatuses();
@@ -175,11 +192,6 @@ HRESULT ZOREFluLogicalPhysicalMap::AddToComputedMap(const ZORListValZORBaseUnkno
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
   ZORPrintf("ZOREFluLogicalPhysicalMap::AddToComputedMap took %d seconds\n", static_cast<int>(seconds.count()));
   return FAILED(hrInit) ? hrInit : hrLinks;
-}
-
-ZORUnicodeString ZOREFluLogicalPhysicalMap::s_Message(const char* iKey, const ZORListValZORUnicodeString& ilParameters)
-{
-  return ZORMsgCatalog::BuildMessage(catalogName, iKey, ilParameters);
 }
 
 void ZOREFluLogicalPhysicalMap::_AddLogStatus(Criticity iCriticity, const ZORBaseUnknown* ipObject,
@@ -220,7 +232,7 @@ void ZOREFluLogicalPhysicalMap::_AddPortNotFoundStatuses(const ZORBaseUnknown* i
     pData->m_lPortNotFoundIds.Append(iuIdentifier);
     pData->m_lPortNotFoundPorts.Append(iuPortName);
   }
-  const ZORUnicodeString uMessage = s_Message("LPPortNotFound.Status", {iuPortName});
+  const ZORUnicodeString uMessage = s_Message(Messages::PortNotFound, {iuPortName});
   _AddPhysStatus(ZORIYraLPMappingStatus::Error, ipPhysical, iuIdentifier, "LPPortNotFound", uMessage);
   if (!ipLogical) return;
   ZORUnicodeString uLogical;

@@ -3,6 +3,7 @@
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraConnectable.h"
 #include "ZORLogicalPhysicalMap.h"
+#include "ZORMsgCatalog.h"
 
 #include <string>
 #include <unordered_map>
@@ -65,7 +66,32 @@ private:
                   const List& ilCounterparts);
   void _AddPortNotFoundStatuses(const ZORBaseUnknown* ipLogical, const ZORBaseUnknown* ipPhysical,
                                 const ZORUnicodeString& iuIdentifier, const ZORUnicodeString& iuPortName);
-  static ZORUnicodeString s_Message(const char* iKey, const ZORListValZORUnicodeString& ilParameters = {});
+  /// The texts of the statuses, in the map's own catalog.
+  struct Messages {
+    static const ZORMsgKey<> MappedWithImplLink;
+    static const ZORMsgKey<> MappedWithAlgo;
+    static const ZORMsgKey<> MissingImplLink;
+    static const ZORMsgKey<> MissingPhysical;
+    static const ZORMsgKey<> NoPhysicalFound;
+    static const ZORMsgKey<> NoLogicalFound;
+    static const ZORMsgKey<> ShouldNotBeConnected;
+    static const ZORMsgKey<1> ShouldBeConnected;
+    static const ZORMsgKey<> BadPhysicalOnNavigation;
+    static const ZORMsgKey<> PhysicalBadlyPlaced;
+    static const ZORMsgKey<1> RouteNotConnected;
+    static const ZORMsgKey<> RouteConnectedToNonMapped;
+    static const ZORMsgKey<2> DifferentSizesOnPhysical;
+    static const ZORMsgKey<2> DifferentSizesOnLogical;
+    static const ZORMsgKey<> BadOrientation;
+    static const ZORMsgKey<4> BadOrientationDetailed;
+    static const ZORMsgKey<> PhysicalNotInLine;
+    static const ZORMsgKey<1> PortNotFound;
+  };
+  template <std::size_t N>
+  static ZORUnicodeString s_Message(const ZORMsgKey<N>& iKey, const ZORMsgParameters<N>& iParameters = {})
+  {
+    return iKey.Build(iParameters);
+  }
 
   // Working objects.
   HRESULT _InitAndComputeWorkingObjects(const List& ilLines, List& olLogicalItems, List& olPhysicalItems,

@@ -239,8 +239,10 @@ HRESULT ZORYraBranchPortsManagerImpl::RemovePort(const ZORBaseUnknown* iPort)
   ZORListValZORISpecObject_var lElements;
   ZOR_TRY(m_GetBranchOfPort(iPort, srRoute, srProduct, spSet, lElements));
   // Everything the removal needs is looked up before anything is deleted.
+  const ZORIPLMPort_var spPort(iPort);
+  ZOR_RETURN_IF(!spPort, E_FAIL);
   ZORBaseUnknown_var spOwner;
-  ZOR_TRY(ZORIPLMPort_var(iPort)->GetOwner(spOwner));
+  ZOR_TRY(spPort->GetOwner(spOwner));
   const ZOROmxQIPtr<ZORIYraPorts> qiPorts(srProduct);
   ZOR_RETURN_IF(!qiPorts, E_FAIL);
 
