@@ -643,9 +643,6 @@ const SweptEdit sweptEdits[] = {
 /// Edits whose sweep still finds faults that are being mended elsewhere, with what they are; such a case is skipped.
 /// Delete its line once they are gone.
 const std::map<std::string_view, const char*> open = {
-    {"RouteEndToPart", "a refused route query in the route's connection crashes"},
-    {"RouteEndToRouteNode", "a refused route query in the route's connection crashes"},
-    {"RouteEndToPublishedEndPort", "a port whose owner's route cannot be had is typed as a part's port and kept"},
     {"LegacyAddedThroughTheBranch", "the spline index of the new point cannot report a failure"},
     {"LegacyAddedThroughTheReference", "the spline index of the new point cannot report a failure"},
     {"LegacyRemovedThroughTheBranch", "a routing element that cannot be read is dropped from the list"},
