@@ -154,7 +154,7 @@ struct SweptEdit {
   Leeway leeway = {};
 };
 
-/// A held copy of a model's objects, for the edit and its outputs to share.
+/// The objects of a model, which the edit and its outputs hold alike.
 template <class Model> std::shared_ptr<Model> Made()
 {
   return std::make_shared<Model>();
@@ -661,7 +661,6 @@ struct EditRun {
   HRESULT hr = S_OK;
   bool bFired = false;
   std::string before, model, outputs, cancelled;
-  std::string traces; ///< what the plug-in's checks reported, a line each
 };
 
 /// Makes the edit's model in a session of its own and runs the edit in a command, refusing the nth query of the
@@ -670,11 +669,9 @@ EditRun RunEdit(const SweptEdit& iEdit, int iNth)
 {
   EditRun run;
   ZORSession session;
-  ZORESCTraceServices::SetTraceSink(
-      [&](const ZORTraceRecord& iRecord) { run.traces += "  " + iRecord.method + ": " + iRecord.condition + "\n"; });
+  ZORESCTraceServices::SetTraceSink(nullptr);
   ZORESCTraceServices::SetOutputSink(nullptr);
   const Scene scene = iEdit.make();
-  run.traces.clear();
   run.before = ZORModelDescription::Write();
   {
     ZORUndoCommand command;
@@ -687,7 +684,6 @@ EditRun RunEdit(const SweptEdit& iEdit, int iNth)
     if (FAILED(run.hr)) command.Cancel();
   }
   run.cancelled = ZORModelDescription::Write();
-  ZORESCTraceServices::SetTraceSink(nullptr);
   return run;
 }
 
