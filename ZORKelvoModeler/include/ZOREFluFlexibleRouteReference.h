@@ -114,6 +114,10 @@ private:
                             ZOROmxSR<ZORIPLMNavRepReference>& osrNavRepReference) const;
   /// Null when the binding failed or the branch is gone.
   ZOROmxSR<ZORIEbmBranch> m_GetBranch() const;
+  /// The branch of a legacy curve with the points of its spline, read before a point edit by position so that its
+  /// routing elements can follow; S_FALSE, nothing read, for a branch of the newer model or none bound. E_FAIL when
+  /// either cannot be read.
+  HRESULT m_ReadLegacySpline(ZOROmxSR<ZORIEbmBranch>& osrBranch, ZORListValZORISpecObject_var& olPoints) const;
   /// The branch's type as text; "E_FAIL" when it cannot be read.
   ZORUnicodeString m_GetBranchType() const;
   /// The discipline's integration, found once and then held weakly; may be null.

@@ -12,8 +12,9 @@
 //   then whether it is reversed. `Import`, which shows a feature of one product in another, names the source before
 //   the target.
 // - A name has one meaning. A call named after a thing makes one (`Point`, `LayoutPort`); `...Of` finds or reads
-//   something of an existing object (`PortOf`, `ParameterOf`, `PositionOf`); `Set...` changes it; `Has...` asks. No
-//   name is overloaded across headers for another kind of object.
+//   something of an existing object (`PortOf`, `ParameterOf`, `PositionOf`); `Set...` changes it; `Has...` asks.
+//   `Factory`, `FlexibleRoute`, `SplitMergeManager` and `AttributeText` find or read as well: they keep the names that
+//   many tests call them by. No name is overloaded across headers for another kind of object.
 // - A call that cannot make, find or read what it is asked throws std::runtime_error naming it: none hands back null
 //   or a failed code. Only a question (`Has...`) answers no, and an unset attribute reads as empty text.
 // - Objects come back in queried handles, `ZOROmxQIPtr<T>`, spelt `T_var` where the interface names one; several

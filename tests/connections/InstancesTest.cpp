@@ -10,10 +10,14 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
+#include "ZORIYraConnectable.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
 #include "ZORUndo.h"
+#include "ZORYraProdLinkServices.h"
+
+#include <functional>
 
 namespace {
 
@@ -435,6 +439,125 @@ TEST_F(Instances, ReferencesListAndMakePorts)
   EXPECT_OK(qiEquipment->ListPorts(uApplication, lPorts));
   EXPECT_EQ(Names(lPorts), "pqt");
   EXPECT_HR(qiEquipment->ListPorts(uApplication, lPorts), E_INVALIDARG);
+}
+
+TEST_F(Instances, AMadePortReadsBackTheDirectionAndUpItWasGiven)
+{
+  // The part is placed turned and moved; its ports read in its own frame.
+  const builder::Occurrence turned = builder::Product(
+      root, "Piping_Part", "T", ZORMathTransformation(ZORMathAxis({10, 20, 30}, {0, 1, 0}, {0, 0, 1})));
+  builder::ContainerOf(turned);
+  const ZOROmxQIPtr<ZORIFluPartReference> qiReference(ZORIPrdObject_var(turned)->GetReferenceObject());
+  const ZORMathPoint offset(0, 0, 40);
+  const struct {
+    Type kind;
+    ZORMathVector direction, up, readUp;
+  } cases[] = {
+      {ZORIFluPortRef::Port, {1, 0, 0}, {0, 0, 1}, {0, 0, 1}},
+      {ZORIFluPortRef::TwoPointPort, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}},
+      {ZORIFluPortRef::Hole, {0, 0, 2}, {0, -3, 0}, {0, -1, 0}},
+      // An up that leans along the direction is stood square to it.
+      {ZORIFluPortRef::TwoPointHole, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
+  };
+  int n = 0;
+  for (const auto& made : cases) {
+    SCOPED_TRACE(made.kind);
+    const bool bTwoPoint = made.kind == ZORIFluPortRef::TwoPointPort || made.kind == ZORIFluPortRef::TwoPointHole;
+    ZOROmxSR<ZORIFluPortRef> srPort;
+    ASSERT_OK(qiReference->CreatePort({5, 6, 7}, made.direction, made.up, made.kind,
+                                      ZORUnicodeString("n" + std::to_string(++n)), srPort.Out(),
+                                      bTwoPoint ? &offset : nullptr));
+    ZORMathPoint* pPoint = nullptr;
+    ZORMathVector *pFirst = nullptr, *pSecond = nullptr;
+    ASSERT_OK(srPort->GetConstraintElements(pPoint, pFirst, pSecond));
+    const std::unique_ptr<ZORMathPoint> point(pPoint);
+    const std::unique_ptr<ZORMathVector> first(pFirst), second(pSecond);
+    EXPECT_NEAR(point->DistanceTo({5, 6, 7}), 0.0, 1e-9);
+    EXPECT_NEAR(*first * made.direction.Normalized(), 1.0, 1e-9);
+    EXPECT_NEAR(*second * made.readUp, 1.0, 1e-9);
+  }
+}
+
+TEST_F(Instances, ARouteEndJoinedFromTheRouteIsAConnectionOfItsPortAsOneMadePortToPortIs)
+{
+  // W's p meets the pipe's start port to port, and its q is joined to the pipe's end by the route.
+  const builder::Occurrence W = builder::Product(root, "Piping_Part", "W");
+  const ZORIFluPortRef_var wp = AddPort(W, "p"), wq = AddPort(W, "q", {300, 0, 0});
+  const ZORBaseUnknown_var spStart = builder::PortOf(pipe, "ExtremityPort1");
+  const ZORBaseUnknown_var spEnd = builder::PortOf(pipe, "ExtremityPort2");
+  builder::Connect(W, wp, pipe, spStart);
+  ASSERT_OK(route->Connect(NodeReferences()[4], W, wq));
+
+  // Each row: own element, object, its element; a route's end port is named by its number.
+  const auto name = [](const ZORBaseUnknown* ipObject) {
+    const std::string seen = Name(ipObject);
+    return seen.starts_with("ExtremityPort") ? seen.substr(13) : seen;
+  };
+  const auto rows = [&](const ZORListPtrZORBaseUnknown& ilOwn, const ZORListPtrZORBaseUnknown& ilObjects,
+                        const ZORListPtrZORBaseUnknown* iplTheirs) {
+    std::string seen;
+    for (int i = 1; i <= ilOwn.Size(); ++i)
+      seen += (i > 1 ? " " : "") + name(ilOwn[i]) + ":" + name(ilObjects[i]) +
+              (iplTheirs ? ":" + name((*iplTheirs)[i]) : "");
+    return seen;
+  };
+  const struct {
+    const char* listing;
+    std::function<HRESULT(ZORIYraConnectable&, ZORListPtrZORBaseUnknown&, ZORListPtrZORBaseUnknown&,
+                          ZORListPtrZORBaseUnknown*)>
+        list;
+    const char *fromValve, *fromRoute;
+  } listings[] = {
+      {"ListConnectedObjectsWithContext",
+       [](ZORIYraConnectable& iConnectable, auto& olOwn, auto& olObjects, auto* iplTheirs) {
+         return iConnectable.ListConnectedObjectsWithContext(olOwn, olObjects, *iplTheirs, true);
+       },
+       "p:R:1 q:R:2", "1:W:p 2:W:q"},
+      {"ListCtxConnectedObjects",
+       [](ZORIYraConnectable& iConnectable, auto& olOwn, auto& olObjects, auto* iplTheirs) {
+         return iConnectable.ListCtxConnectedObjects(olOwn, olObjects, *iplTheirs, true);
+       },
+       "p:R:1 q:R:2", "1:W:p 2:W:q"},
+      {"ListPortsConnectedPorts",
+       [](ZORIYraConnectable& iConnectable, auto& olOwn, auto& olObjects, auto* iplTheirs) {
+         return iConnectable.ListPortsConnectedPorts(olOwn, olObjects, *iplTheirs);
+       },
+       "p:R:1 q:R:2", "1:W:p 2:W:q"},
+      {"ListPortConnectables",
+       [](ZORIYraConnectable& iConnectable, auto& olOwn, auto& olObjects, auto*) {
+         return iConnectable.ListPortConnectables(ZORConnectionMode::PortToPort, olOwn, olObjects);
+       },
+       "p:R q:R", "1:W 2:W"},
+  };
+  for (const auto& listing : listings) {
+    SCOPED_TRACE(listing.listing);
+    for (const auto& [pProduct, expected] :
+         {std::pair<const ZORBaseUnknown*, const char*>{W, listing.fromValve}, {pipe, listing.fromRoute}}) {
+      ZOROwningList<> lOwn, lObjects, lTheirs;
+      ASSERT_OK(listing.list(*ZORIYraConnectable_var(pProduct), lOwn, lObjects, &lTheirs));
+      EXPECT_EQ(rows(lOwn, lObjects, lTheirs.IsEmpty() ? nullptr : &lTheirs), expected) << name(pProduct);
+    }
+  }
+
+  // Both turn, whichever side turns them: the angle is that of the other end, as that end's product sees it.
+  const auto clockingAt = [](const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort) {
+    const std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipPort});
+    double angle = -1.0;
+    EXPECT_EQ(views.size(), 1u);
+    if (!views.empty()) {
+      EXPECT_OK(views[0].connection->GetClocking({ipProduct, ipPort}, angle));
+    }
+    return angle;
+  };
+  const ZORIYraConnectable_var spValve(W), spRoute(pipe);
+  ASSERT_OK(spValve->SetMCXClocking(wp, 0.25, nullptr));
+  ASSERT_OK(spValve->SetMCXClocking(wq, 0.5, nullptr));
+  EXPECT_EQ(clockingAt(W, wp), -0.25);
+  EXPECT_EQ(clockingAt(W, wq), -0.5);
+  ASSERT_OK(spRoute->SetMCXClocking(spStart, 0.75, nullptr));
+  ASSERT_OK(spRoute->SetMCXClocking(spEnd, 1.0, nullptr));
+  EXPECT_EQ(clockingAt(W, wp), 0.75);
+  EXPECT_EQ(clockingAt(W, wq), 1.0);
 }
 
 } // namespace

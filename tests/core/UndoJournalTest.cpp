@@ -95,4 +95,52 @@ TEST_F(UndoJournal, ACommandThatRecordedNothingLeavesNothingToUndo)
   EXPECT_FALSE(ZORUndoJournal::Undo());
 }
 
+TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNoHistory)
+{
+  int value = 0;
+  const auto set = [&](int iTo) {
+    const int was = value;
+    value = iTo;
+    ZORUndoJournal::Record([&value, was] { value = was; }, [&value, iTo] { value = iTo; });
+  };
+  {
+    const ZORUndoCommand command;
+    set(1);
+  }
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+
+  // Outside a command: recorded while it lives, forgotten when it ends, and what could be redone stays.
+  for (const bool bCancel : {true, false}) {
+    ZORUndoAllOrNothing edit;
+    EXPECT_TRUE(ZORUndoJournal::IsRecording());
+    set(5);
+    set(6);
+    if (bCancel) edit.Cancel();
+    EXPECT_EQ(value, bCancel ? 0 : 6);
+  }
+  EXPECT_FALSE(ZORUndoJournal::IsRecording());
+  value = 0;
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(value, 1);
+  EXPECT_FALSE(ZORUndoJournal::Redo());
+
+  // Inside one: a cancel takes back only its own changes, and what it kept is undone with the command.
+  {
+    const ZORUndoCommand command;
+    set(2);
+    {
+      ZORUndoAllOrNothing edit;
+      set(3);
+      edit.Cancel();
+      EXPECT_EQ(value, 2);
+    }
+    {
+      const ZORUndoAllOrNothing edit;
+      set(4);
+    }
+  }
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(value, 1);
+}
+
 } // namespace

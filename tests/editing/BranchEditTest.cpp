@@ -1,6 +1,7 @@
 #include "EditTest.h"
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "RefusalSweep.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderObstacles.h"
 #include "ZOREbmConstants.h"
@@ -15,6 +16,8 @@
 #include "ZORUndo.h"
 
 #include <cmath>
+#include <functional>
+#include <sstream>
 
 using namespace builder;
 
@@ -221,6 +224,63 @@ TEST_F(FivePoints, AFailedReplacementCancelledWithItsCommandLeavesTheModelAsItWa
   EXPECT_EQ(pointsLeft, 6u);
   EXPECT_EQ(Describe(), before);
   EXPECT_EQ(Abscissae(), std::vector<double>({100, 200, 300, 400, 500, 600, 700, 800}));
+}
+
+/// What a structural edit may change: the spline's points, the routing elements as the branch lists them with their
+/// counts of points, and the imports still alive.
+std::string StateOf(const ZORISpecObject* ipCurve, const ZORIEbmBranch& iBranch,
+                    const std::vector<ZORISpecObject_var>& ilImports)
+{
+  std::ostringstream state;
+  int n = 0;
+  ZORIGSMSpline_var(ipCurve)->GetSize(n);
+  for (int i = 1; i <= n; ++i) {
+    const ZORMathPoint position = PositionOf(PointOf(ipCurve, i));
+    state << position.GetX() << "," << position.GetY() << " ";
+  }
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  state << "| " << iBranch.GetRoutingElements(lElements) << ":";
+  for (const RoutingElement& srElement : lElements) state << " " << SizeOf(srElement);
+  state << " | imports";
+  for (const ZORISpecObject_var& spImport : ilImports) state << " " << !spImport->IsNull();
+  return state.str();
+}
+
+/// Each edit, run in a command with each query of the plug-in refused in turn: a failure, once cancelled, leaves the
+/// branch as it was, and a success leaves it as the edit without a refusal does.
+TEST_F(FivePoints, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
+{
+  const auto mathPoint = [] { return ZOREbmNewProxy<ZOREbmProxyREMathPoint>({0, 50, 0}); };
+  const auto add = [&](int iReference, bool iAfter) {
+    return [=, this] {
+      RoutingElement srAdded;
+      return iAfter ? branch->AddRoutingElementAfter(mathPoint(), elements[iReference], srAdded)
+                    : branch->AddRoutingElementBefore(mathPoint(), elements[iReference], srAdded);
+    };
+  };
+  struct Edit {
+    const char* name;
+    std::function<HRESULT()> run;
+  };
+  const std::vector<Edit> edits = {
+      {"add before the last", add(4, false)},
+      {"add after one of the first half", add(1, true)},
+      {"add before one of the second half", add(3, false)},
+      {"remove two",
+       [&] {
+         ZOROmxList<ZORIEbmRoutingElement> lToRemove{elements[3], elements[1]};
+         return branch->RemoveRoutingElements(lToRemove);
+       }},
+      {"replace one",
+       [&] {
+         RoutingElement srElement = elements[2];
+         return branch->ReplaceRoutingElement(srElement, mathPoint());
+       }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    SweepRefusedEdit(edit.run, [&] { return StateOf(curve, *branch, imports); });
+  }
 }
 
 TEST_F(BranchEdit, APointThatCannotBeImportedLeavesTheRoutingElementUntyped)

@@ -1,6 +1,7 @@
 #include "EditTest.h"
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "RefusalSweep.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFeatures.h"
 #include "ZOREbmConstants.h"
@@ -126,29 +127,38 @@ public:
   int clamps = 0;
 };
 
-TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
+/// One kind of routing element: how it is added, and what the emulation and a removal make of it.
+struct Case {
+  const char* name;
+  /// Makes the record, and gives what adds it.
+  std::function<std::function<HRESULT(RoutingElement&)>(EveryKind&)> add;
+  /// The type that the emulation of the stored curve gives it, when it differs.
+  const char* reloaded;
+  /// Its place among the three routing elements.
+  int place = 2;
+  /// What its removal leaves of it besides directions, edges and point extensions: the entry of a support.
+  std::vector<std::string> left{};
+};
+
+/// Every kind of routing element that the branch builds.
+std::vector<Case> Cases()
 {
-  struct Case {
-    const char* name;
-    std::function<HRESULT(EveryKind&, RoutingElement&)> add;
-    /// The type that the emulation of the stored curve gives it, when it differs.
-    const char* reloaded;
-    /// Its place among the three routing elements.
-    int place = 2;
-    /// What its removal leaves of it besides directions, edges and point extensions: the entry of a support.
-    std::vector<std::string> left{};
-  };
   const auto after = [](auto iRecord) {
-    return
-        [iRecord](EveryKind& t, RoutingElement& o) { return t.branch->AddRoutingElementAfter(iRecord(t), t.first, o); };
+    return [iRecord](EveryKind& t) -> std::function<HRESULT(RoutingElement&)> {
+      return [&t, srRecord = iRecord(t)](RoutingElement& o) {
+        return t.branch->AddRoutingElementAfter(srRecord, t.first, o);
+      };
+    };
   };
   const auto connect = [](auto iRecord) {
-    return [iRecord](EveryKind& t, RoutingElement& o) { return t.branch->AddConnection(iRecord(t), o); };
+    return [iRecord](EveryKind& t) -> std::function<HRESULT(RoutingElement&)> {
+      return [&t, srRecord = iRecord(t)](RoutingElement& o) { return t.branch->AddConnection(srRecord, o); };
+    };
   };
-  const Case cases[] = {
+  return {
       {"Point", after([](EveryKind& t) {
-         ZOREbmFields::Point fields{In(t.pipe, t.curve)};
-         fields.points.Append(In(t.tank, t.tankOffset));
+         ZOREbmFields::Point fields{EveryKind::In(t.pipe, t.curve)};
+         fields.points.Append(EveryKind::In(t.tank, t.tankOffset));
          return ZOREbmNewProxy<ZOREbmProxyREPoint>(fields);
        }),
        nullptr},
@@ -161,14 +171,14 @@ TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
        }),
        REType::Point},
       {"HolePort", after([](EveryKind& t) {
-         ZOREbmFields::HolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::Hole), true};
+         ZOREbmFields::HolePort fields{EveryKind::In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::Hole), true};
          fields.length = LengthParameter(0.1);
          return ZOREbmNewProxy<ZOREbmProxyREHolePort>(fields);
        }),
        nullptr},
       {"TwoPointsHolePort", after([](EveryKind& t) {
-         ZOREbmFields::TwoPointsHolePort fields{In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::TwoPointHole),
-                                                In(t.tank, t.offset)};
+         ZOREbmFields::TwoPointsHolePort fields{
+             EveryKind::In(t.pipe, t.curve), t.TankPort(ZORL3dPortKind::TwoPointHole), EveryKind::In(t.tank, t.offset)};
          return ZOREbmNewProxy<ZOREbmProxyRETwoPointsHolePort>(fields);
        }),
        nullptr},
@@ -189,20 +199,24 @@ TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
        }),
        nullptr, 3},
       {"TwoPointsPort", connect([](EveryKind& t) {
-         ZOREbmFields::TwoPointsPort fields{t.TankPort(ZORL3dPortKind::TwoPointPort), In(t.tank, t.offset),
+         ZOREbmFields::TwoPointsPort fields{t.TankPort(ZORL3dPortKind::TwoPointPort), EveryKind::In(t.tank, t.offset),
                                             t.Extremity(false)};
          return ZOREbmNewProxy<ZOREbmProxyCNXTwoPointsPort>(fields);
        }),
        nullptr, 1},
   };
-  for (const Case& c : cases) {
+}
+
+TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
+{
+  for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string> before = Emulation();
     const std::vector<std::string> membersBefore = Members();
     RoutingElement srAdded;
     {
       const ZORUndoCommand command;
-      ASSERT_OK(c.add(*this, srAdded));
+      ASSERT_OK(c.add(*this)(srAdded));
     }
     std::vector<std::string> added = Emulation();
     EXPECT_GT(added.size(), before.size() + 1);
@@ -234,6 +248,88 @@ TEST_F(EveryKind, EachKindIsStoredRemovedAndUndoneWhole)
     EXPECT_EQ(Members(), membersBefore);
     Reload();
     EXPECT_EQ(Emulation(), before);
+  }
+}
+
+/// Adding each kind, then removing it, with each query of the plug-in refused in turn.
+TEST_F(EveryKind, EachKindWithARefusedQueryFailsOrIsMadeAndRemovedAsWithout)
+{
+  // The emulation's reading of the curve and the kinds of the hose's features, not the whole description: there, a
+  // refused query in the callback of a point's local information leaves its slack mode unwritten, with success.
+  const auto state = [&] {
+    std::string text;
+    for (const std::string& word : Emulation()) text += word + " ";
+    text += "|";
+    // The order in which features were made is no stored fact.
+    std::vector<std::string> lKinds;
+    for (const std::string& name : Members()) lKinds.push_back(name.substr(0, name.find('.')));
+    std::ranges::sort(lKinds);
+    for (const std::string& kind : lKinds) text += " " + kind;
+    return text;
+  };
+  // Answering as an import is what makes a feature one: refused, an imported axis or point reads as the hose's own
+  // feature, which a removal leaves where it stands.
+  const ZORToleratedState withoutImports = [](const std::string& iAfter, const std::string& iClean) {
+    const auto strip = [](std::string iText) {
+      for (std::size_t at; (at = iText.find(" Imported")) != std::string::npos;)
+        iText.erase(at, iText.find(' ', at + 1) - at);
+      return iText;
+    };
+    return strip(iAfter) == strip(iClean);
+  };
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    // The record is made before the queries are counted: a clamp is a product of its own.
+    const std::function<HRESULT(RoutingElement&)> add = c.add(*this);
+    {
+      SCOPED_TRACE("adding");
+      SweepRefusedEdit(
+          [&] {
+            RoutingElement srAdded;
+            return add(srAdded);
+          },
+          state, S_OK, {}, false);
+    }
+    ZORUndoCommand added;
+    RoutingElement srAdded;
+    ASSERT_OK(add(srAdded));
+    ZOROmxList<ZORIEbmRoutingElement> lElements;
+    ASSERT_OK(branch->GetRoutingElements(lElements));
+    ASSERT_EQ(lElements.Size(), 3);
+    SCOPED_TRACE("removing");
+    SweepRefusedEdit(
+        [&] {
+          ZOROmxList<ZORIEbmRoutingElement> lRemoved{lElements[c.place]};
+          return branch->RemoveRoutingElements(lRemoved);
+        },
+        state, S_OK, withoutImports, false);
+    SCOPED_TRACE("replacing");
+    SweepRefusedEdit(
+        [&] {
+          RoutingElement srReplaced = lElements[c.place];
+          return branch->ReplaceRoutingElement(srReplaced, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 20, 0}));
+        },
+        state, S_OK, withoutImports, false);
+    SCOPED_TRACE("isolating");
+    const auto isolate = [&] {
+      ZOROmxIter<ZORIEbmRoutingElement> lNew;
+      return branch->IsolateRoutingElement(lElements[c.place], lNew);
+    };
+    HRESULT hrIsolated = E_FAIL;
+    {
+      ZORUndoCommand command;
+      hrIsolated = isolate();
+      command.Cancel();
+    }
+    // A point read as the hose's own, not imported, is free already and nothing is done; an import read so stays.
+    const std::string beforeIsolating = state();
+    SweepRefusedEdit(
+        isolate, state, hrIsolated,
+        [&](const std::string& iAfter, const std::string& iClean) {
+          return iAfter == beforeIsolating || withoutImports(iAfter, iClean);
+        },
+        false);
+    added.Cancel();
   }
 }
 

@@ -1,7 +1,9 @@
 #include "HostTest.h"
+#include "PlugInCode.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderLogical.h"
 #include "ZORBuilderRoutes.h"
+#include "ZORFault.h"
 #include "ZORIInertia.h"
 #include "ZORIYraObject.h"
 #include "ZORObject.h"
@@ -123,6 +125,12 @@ TEST_F(Inertia, AMassThatCannotBeMeasuredIsAFailure)
   unsigned int mode = 0;
   EXPECT_OK(srInertia->GetComputationMode(0, &mode));
   EXPECT_HR(srInertia->GetComputationMode(0, nullptr), E_INVALIDARG);
+
+  // Weighed by its attributes, it still has no density for the properties that go with the mass.
+  builder::SetAttribute(spBare, "V_Linearweight", 2.5);
+  builder::SetAttribute(spBare, "V_Length", 1.0);
+  EXPECT_OK(srInertia->GetMass(&mass));
+  EXPECT_HR(srInertia->GetMassAndProperties(0, &mass, &volume, &density, &center, &fromWeight, nullptr), E_FAIL);
 }
 
 TEST_F(Inertia, NothingIsMeasuredBeforeTheObjectOrOnAPoint)
@@ -341,6 +349,27 @@ TEST_F(FluidInertia, AWallThatLeavesNoBoreOrAnUnknownFluidIsRefused)
   EXPECT_HR(Measure(), E_FAIL);
   double inertia[9];
   EXPECT_HR(srFluid->GetFluidicContribution(nullptr, &volume, inertia, &center), E_INVALIDARG);
+}
+
+TEST_F(FluidInertia, AMeasureWithARefusedQueryFailsAndWritesNothingOrGivesTheSameAnswer)
+{
+  ASSERT_OK(Measure());
+  const double cleanMass = mass, cleanVolume = volume;
+  const ZORMathPoint cleanCenter = center;
+  for (int nth = 1;; ++nth) {
+    SCOPED_TRACE("refusing query " + std::to_string(nth));
+    mass = volume = -1.0;
+    center = ZORMathPoint(-1.0, -1.0, -1.0);
+    ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth);
+    const HRESULT hr = Measure();
+    const bool bFired = ZORFault::HasFired();
+    ZORFault::Disarm();
+    if (!bFired) break;
+    const bool bOk = SUCCEEDED(hr);
+    EXPECT_EQ(mass, bOk ? cleanMass : -1.0) << "answered " << hr;
+    EXPECT_EQ(volume, bOk ? cleanVolume : -1.0);
+    EXPECT_EQ(center.DistanceTo(bOk ? cleanCenter : ZORMathPoint(-1.0, -1.0, -1.0)), 0.0);
+  }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ZORIPrdObject.h"
 #include "ZORIYraAttribute.h"
 #include "ZORIYraObject.h"
+#include "ZORIYraPorts.h"
 #include "ZORIYraRoute.h"
 #include "ZORSession.h"
 #include "ZORUndo.h"
@@ -101,6 +102,17 @@ TEST_F(Routes, APortThatRefusesItsStyleFailsTheWrite)
   ZORFault::Disarm();
   EXPECT_EQ(builder::AttributeText(R, "V_EndStyle"), "BW X FL");
   EXPECT_EQ(PortStyle(R, "ExtremityPort1"), "BW");
+}
+
+TEST_F(Routes, EndStylesWhosePortsCannotBeReachedFail)
+{
+  ASSERT_OK(ZORIYraRoute_var(R)->SetEndStyles("SW", "SW"));
+  // The route's value is written first; its ports would keep styles that it no longer says.
+  ZORFault::RefuseQueryOfLibrary<ZORIYraPorts>(PlugInCode(), 1);
+  EXPECT_HR(ZORIYraRoute_var(R)->SetEndStyles("BW", "FL"), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  ZORFault::Disarm();
+  EXPECT_EQ(PortStyle(R, "ExtremityPort1"), "SW");
 }
 
 TEST_F(Routes, EndPointsAreTheFirstAndLastNodes)
@@ -272,13 +284,14 @@ TEST_F(Split, TheNewPieceSharesPlacementLogicalLineSpoolAndSpecification)
   ZORIYraSpool_var(spool)->ListMembers(2, lMembers);
   EXPECT_EQ(lMembers.Size(), 2);
 
-  // The far end's connection went with its piece.
+  // The far end's connection went with its piece, and the two pieces meet at the cut.
   ZOROwningList<> lOwn, lRoutes;
   ASSERT_OK(ZORIYraRoute_var(spNew)->ListEndConnectedRoutes(lOwn, lRoutes));
-  EXPECT_EQ(Names(lRoutes), "N");
+  EXPECT_EQ(Names(lRoutes), "PN");
   ZOROwningList<> lOwnP, lRoutesP;
   ASSERT_OK(ZORIYraRoute_var(P)->ListEndConnectedRoutes(lOwnP, lRoutesP));
-  EXPECT_TRUE(lRoutesP.IsEmpty());
+  ASSERT_EQ(lRoutesP.Size(), 1);
+  EXPECT_TRUE(ZORComCmp(lRoutesP[1], spNew));
 }
 
 TEST_F(Split, AnUnlinkedRouteWithoutSpecificationPassesThatOn)
@@ -342,9 +355,10 @@ TEST_F(Split, APipeIsCutInsideASegmentAtANewNode)
 
   ZOROwningList<> lOwn, lRoutes, lOwnQ, lRoutesQ;
   ASSERT_OK(ZORIYraRoute_var(spNew)->ListEndConnectedRoutes(lOwn, lRoutes));
-  EXPECT_EQ(Names(lRoutes), "M");
+  EXPECT_EQ(Names(lRoutes), "QM");
   ASSERT_OK(ZORIYraRoute_var(Q)->ListEndConnectedRoutes(lOwnQ, lRoutesQ));
-  EXPECT_TRUE(lRoutesQ.IsEmpty());
+  ASSERT_EQ(lRoutesQ.Size(), 1);
+  EXPECT_TRUE(ZORComCmp(lRoutesQ[1], spNew));
   for (const ZORBaseUnknown* pPiece : {ZORBaseUnknown_var(Q), spNew}) {
     ZORBaseUnknown* pLogical = nullptr;
     ASSERT_OK(ZORIYraPhysical_var(pPiece)->GetLogicalObject(pLogical));
@@ -362,7 +376,8 @@ TEST_F(Split, APipeIsCutInsideASegmentAtANewNode)
 
 TEST_F(Split, EachConnectionKeepsItsClocking)
 {
-  // N meets both ends of P: the cut moves the far one to the new piece and leaves the other as it is.
+  // N meets both ends of P: the cut moves the far one to the new piece and leaves the other as it is. Each piece
+  // then also meets the other, after what it had.
   const auto clockingOf = [](const ZORConnectionView& iView) {
     double angle = 0.0;
     EXPECT_OK(iView.connection->GetClocking(iView.other, angle));
@@ -378,10 +393,12 @@ TEST_F(Split, EachConnectionKeepsItsClocking)
   ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 0, pNew));
   const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
   const std::vector<ZORConnectionView> kept = ZORConnectionStore::List(P), moved = ZORConnectionStore::List(spNew);
-  ASSERT_EQ(kept.size(), 1u);
+  ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0].connection, start.connection);
   EXPECT_EQ(clockingOf(kept[0]), 0.25);
-  ASSERT_EQ(moved.size(), 1u);
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_EQ(moved[1].connection, kept[1].connection);
+  EXPECT_EQ(clockingOf(moved[1]), 0.0);
   EXPECT_TRUE(ZORComCmp(moved[0].ownElement, builder::PortOf(spNew, "ExtremityPort2")));
   EXPECT_TRUE(moved[0].other == ZORConnectionEnd(N, builder::PortOf(N, "ExtremityPort1")));
   EXPECT_EQ(clockingOf(moved[0]), 0.5);
@@ -426,7 +443,9 @@ TEST_F(Split, AnUndoneSplitGivesTheFarConnectionsBackToTheFirstPiece)
     }
     const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
     const std::string split = look(Q), piece = look(spNew);
-    EXPECT_EQ(piece.substr(1), " M@0.500000");
+    EXPECT_EQ(piece.substr(1), " M@0.500000 Q@0.000000");
+    // The first piece meets the new one, which has no name of its own, at the cut.
+    EXPECT_EQ(split, "2 K@0.000000 @0.000000");
 
     ZORSession::Reload();
     ASSERT_TRUE(ZORUndoJournal::Undo());
@@ -461,6 +480,93 @@ TEST_F(Split, ACutAtNoNodeOrOutsideTheSegmentChangesNothing)
     }
   }
 }
+
+/// Where the cut is, and whether the copy has end ports of its own or is given them by the split.
+struct CutCase {
+  int node, distance;
+  bool bCopyHasEndPorts;
+};
+
+/// Q through three nodes meets K at its near end and M at its far one, turned by half a radian; Copy has Q's nodes.
+class FailedSplit : public Routes, public testing::WithParamInterface<CutCase> {
+protected:
+  struct Pipes {
+    builder::Occurrence Q, M, K, copy;
+  };
+
+  Pipes Make() const
+  {
+    const ZORListValZORMathPoint nodes{{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}};
+    Pipes pipes{builder::RigidRoute(root, "Piping_Rigid_Pipe", "Q", nodes),
+                builder::RigidRoute(root, "Piping_Rigid_Pipe", "M", {{1000, 600, 0}, {1000, 900, 0}}),
+                builder::RigidRoute(root, "Piping_Rigid_Pipe", "K", {{-300, 0, 0}, {0, 0, 0}}),
+                builder::RigidRoute(root, "Piping_Rigid_Pipe", "Copy", nodes)};
+    const ZORBaseUnknown_var spFar = builder::PortOf(pipes.Q, "ExtremityPort2");
+    builder::Connect(pipes.Q, spFar, pipes.M, builder::PortOf(pipes.M, "ExtremityPort1"));
+    builder::Connect(pipes.Q, builder::PortOf(pipes.Q, "ExtremityPort1"), pipes.K,
+                     builder::PortOf(pipes.K, "ExtremityPort2"));
+    for (const ZORConnectionView& view : ZORConnectionStore::ListAt({pipes.Q, spFar}))
+      builder::Check(view.connection->SetClocking(view.other, 0.5), "a clocking");
+    if (!GetParam().bCopyHasEndPorts)
+      for (const ZOROmxSR<ZORPort>& srPort : std::vector(ZORReference::Of(pipes.copy)->GetPorts()))
+        ZORReference::Of(pipes.copy)->Remove(*srPort);
+    return pipes;
+  }
+};
+
+TEST_P(FailedSplit, EveryFailureInsideTheCutLeavesTheModelAsItWasAndNothingToUndo)
+{
+  const CutCase cut = GetParam();
+  const bool bInSegment = cut.distance != 0;
+  // Each host service that the split calls, and whether this cut calls it.
+  const struct {
+    const char* name;
+    bool bCalled;
+  } services[] = {{"ZORIGSMFactory::CreatePoint", bInSegment},
+                  {"ZORSpline::AddBefore", bInSegment},
+                  {"ZORIGSMSpline::Remove", true},
+                  {"ZORReference::AddPort", !cut.bCopyHasEndPorts},
+                  {"ZORConnectionStore::Connect", true}};
+  for (const auto& service : services)
+    for (const bool bThrow : {false, true})
+      for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << service.name << (bThrow ? " throws" : " fails") << " at " << n);
+        const Pipes pipes = Make();
+        const std::string before = Describe();
+        bThrow ? ZORFault::ThrowAtCall(service.name, n) : ZORFault::FailCall(service.name, n);
+        HRESULT hr = S_OK;
+        {
+          // Inside a command, whose failure then leaves nothing to undo.
+          const ZORUndoCommand command;
+          hr = ZORIL3dSplit_var(pipes.Q)->Split(pipes.copy, cut.node, cut.distance);
+        }
+        const bool bFired = ZORFault::HasFired();
+        ZORFault::Disarm();
+        if (!bFired) {
+          EXPECT_EQ(n > 1, service.bCalled);
+          // The split that went through is undone, joint and all. The end ports that it gives a copy without them
+          // are the product store's to take back.
+          EXPECT_OK(hr);
+          EXPECT_NE(Describe(), before);
+          EXPECT_TRUE(ZORUndoJournal::Undo());
+          if (cut.bCopyHasEndPorts) {
+            EXPECT_EQ(Describe(), before);
+          }
+          break;
+        }
+        EXPECT_TRUE(FAILED(hr));
+        EXPECT_EQ(Describe(), before);
+        EXPECT_FALSE(ZORUndoJournal::Undo());
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, FailedSplit,
+                         testing::Values(CutCase{2, 0, true}, CutCase{2, 0, false}, CutCase{1, 400, true},
+                                         CutCase{1, 400, false}),
+                         [](const testing::TestParamInfo<CutCase>& iCase) {
+                           return std::string(iCase.param.distance ? "InsideASegment" : "AtANode") +
+                                  (iCase.param.bCopyHasEndPorts ? "" : "OfABareCopy");
+                         });
 
 /// What a split that fails must leave as it was: the father's instances, the spool's members and the route's nodes;
 /// and, failed or not, it makes no application object without a name.

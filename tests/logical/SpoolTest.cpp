@@ -281,3 +281,74 @@ TEST_F(Spools, AMemberWhoseContextCannotBeWalkedFailsTheListing)
 }
 
 } // namespace
+
+namespace {
+
+/// P in S2 and A in no spool; each edit is run with each query of the plug-in refused in turn.
+class SpoolEdits : public Spools {
+protected:
+  void SetUp() override { ASSERT_OK(ZORIYraSpool_var(S2)->AddMember(P1, nullptr)); }
+
+  /// The memberships as the connections store them.
+  std::string State() const
+  {
+    std::string state;
+    for (const ZORBaseUnknown_var& pObject : std::vector<ZORBaseUnknown_var>{S1, S2, P1, other}) {
+      ZOROwningList<> lGroups, lMembers;
+      ZORYraTechServices::ListCnxByRole(pObject, ZORGrouping::GroupRole, lGroups);
+      ZORYraTechServices::ListCnxByRole(pObject, ZORGrouping::MemberRole, lMembers);
+      state += std::to_string(lGroups.Size()) + "/" + std::to_string(lMembers.Size()) + " ";
+    }
+    return state;
+  }
+
+  builder::Occurrence other = builder::Product(use1, "Piping_Part", "A");
+};
+
+/// Spool memberships are not yet taken back by a cancelled command: each run is undone by hand, and a failure must
+/// leave them as they were without help.
+TEST_F(SpoolEdits, AMembershipWithARefusedQueryFailsAndChangesNothingOrIsMadeAsWithout)
+{
+  const auto restore = [&] {
+    for (const ZORBaseUnknown_var& spPart : std::vector<ZORBaseUnknown_var>{P1, other}) {
+      ZORIYraSpool* pGroup = nullptr;
+      if (SUCCEEDED(ZORIYraGroupable_var(spPart)->GetGroup(pGroup)) && pGroup) {
+        ASSERT_OK(ZORIYraSpool_var(ZORAdopt(pGroup))->RemoveMember(spPart));
+      }
+    }
+    ASSERT_OK(ZORIYraSpool_var(S2)->AddMember(P1, nullptr));
+  };
+  struct Edit {
+    const char* name;
+    ZORBaseUnknown* part;
+    HRESULT clean;
+    std::string after;
+  };
+  const std::vector<Edit> edits = {
+      {"a part of another spool", P1, E_INVALIDARG, "0/0 1/0 0/1 0/0 "},
+      {"a part of no spool", other, S_OK, "1/0 1/0 0/1 0/1 "},
+  };
+  const std::string before = State();
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    const ZORIYraSpool_var spSpool(S1);
+    ASSERT_HR(spSpool->AddMember(edit.part, nullptr), edit.clean);
+    ASSERT_EQ(State(), edit.after);
+    restore();
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE("refusing query " + std::to_string(nth));
+      ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth);
+      bool bReplaced = false;
+      const HRESULT hr = spSpool->AddMember(edit.part, &bReplaced);
+      const bool bFired = ZORFault::HasFired();
+      ZORFault::Disarm();
+      if (!bFired) break;
+      EXPECT_EQ(State(), FAILED(hr) ? before : edit.after) << "answered " << hr;
+      EXPECT_FALSE(bReplaced);
+      restore();
+      ASSERT_EQ(State(), before);
+    }
+  }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "ZORIFluRigidRouteReference.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIYraObject.h"
+#include "ZORIYraRoute.h"
 #include "ZORImport.h"
 
 #include <set>
@@ -125,6 +126,33 @@ TEST_F(MappedEnds, APartOnARouteThatLeadsNowhereLetsTheWalkGoOnToTheRoutesEnd)
   EXPECT_OK(Run({line}));
   EXPECT_EQ(Physicals(R), "p3 x p1");
   EXPECT_EQ(PhysHistory(valve), "LPMapped/0") << "the walk along p1 reaches the valve";
+}
+
+TEST_F(MappedEnds, ASplitPipeIsWalkedThroughItsCut)
+{
+  // p1, in the line, runs from the pump to the valve; it is cut in three, and its pieces take its line.
+  const ZORBaseUnknown_var p1 = Pipe("p1");
+  builder::AddToLine(line, p1);
+  Join(pump, "Port1", p1, "ExtremityPort1");
+  Join(p1, "ExtremityPort2", valve, "A");
+  ZORIYraRoute* pSecond = nullptr;
+  ASSERT_OK(ZORIYraRoute_var(p1)->SplitRoute(nullptr, 1, 600, pSecond));
+  const ZORBaseUnknown_var spSecond = ZORAdopt(pSecond);
+  ZORIYraRoute* pMiddle = nullptr;
+  ASSERT_OK(ZORIYraRoute_var(p1)->SplitRoute(nullptr, 1, 200, pMiddle));
+  const ZORBaseUnknown_var spMiddle = ZORAdopt(pMiddle);
+  // The size is the pipe occurrence's own, which the new pieces are given as well.
+  for (const auto& [pPiece, pName] : {std::pair{spSecond.Get(), "second"}, {spMiddle.Get(), "middle"}}) {
+    ZORIAlias_var(pPiece)->SetAlias(pName);
+    builder::SetAttribute(pPiece, "V_NominalSize", ZORUnicodeString("2in"));
+  }
+
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(R), "second middle p1");
+  EXPECT_EQ(Brief(LogStatus(R)), "LPMapped/0");
+  for (const ZORBaseUnknown* pPiece : {p1.Get(), spMiddle.Get(), spSecond.Get()})
+    EXPECT_EQ(PhysHistory(pPiece), "LPMapped/0") << Name(pPiece);
+  EXPECT_EQ(PhysHistory(valve), "LPMapped/0");
 }
 
 TEST_F(MappedEnds, ALongChainOfPartsIsFollowedToItsEnd)

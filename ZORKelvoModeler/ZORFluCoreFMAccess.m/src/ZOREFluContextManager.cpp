@@ -80,9 +80,16 @@ ZORBoolean ZOREFluContextManager::IsMechanicalImport(ZORBaseUnknown* ipFeature)
 
 HRESULT ZOREFluContextManager::RemoveMechanicalImports(ZOROmxIter<ZORBaseUnknown> iFeatures)
 {
+  // What is handed here are imports, all of them features: one whose structure cannot be read would be left behind
+  // with success. It is refused before any goes.
+  ZOROmxList<ZORIStructureAnalyse> lStructures;
   while (ZORBaseUnknown* pFeature = iFeatures.Next()) {
-    const ZORIStructureAnalyse_var spStructure(pFeature);
-    if (!spStructure) continue;
+    const ZOROmxQIPtr<ZORIStructureAnalyse> qiStructure(pFeature);
+    ZOR_RETURN_IF(!qiStructure, E_FAIL);
+    lStructures.Append(qiStructure);
+  }
+  for (const ZOROmxSR<ZORIStructureAnalyse>& spStructure : lStructures) {
+    ZORBaseUnknown* pFeature = spStructure;
     ZORListValZORBaseUnknown_var lUsers;
     spStructure->ListUsers(ZORBaseUnknown::MetaObject()->IsA(), lUsers);
 

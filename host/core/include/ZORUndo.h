@@ -58,6 +58,25 @@ private:
   std::size_t m_firstChange;
 };
 
+/// Makes one edit whole or not at all. While it lives, its changes are recorded: into the open command, or, when none
+/// is open, for this edit alone, which forgets them when it ends and so leaves nothing to undo. Opening one outside a
+/// command keeps what can be redone. Nothing is recorded during a replay.
+class ZOR_HOST_API ZORUndoAllOrNothing {
+public:
+  ZORUndoAllOrNothing();
+  ~ZORUndoAllOrNothing();
+  ZORUndoAllOrNothing(const ZORUndoAllOrNothing&) = delete;
+  ZORUndoAllOrNothing& operator=(const ZORUndoAllOrNothing&) = delete;
+
+  /// Takes back every change recorded since it opened, last first, and forgets them.
+  void Cancel();
+
+private:
+  std::size_t m_firstChange = 0;
+  bool m_bOpen = false; ///< false when opened during a replay
+  bool m_bOwn = false;  ///< records into an entry of its own, outside any command
+};
+
 /// A place in the history, for what a client keeps in memory beside the stored data. Replaying a command recorded
 /// after the mark replays that memory's own mementos with it; replaying one recorded before it can change the stored
 /// data under that memory, which then has to be read again.

@@ -119,6 +119,37 @@ void ZORUndoCommand::Cancel()
   command.changes.resize(m_firstChange);
 }
 
+ZORUndoAllOrNothing::ZORUndoAllOrNothing()
+{
+  History& history = Current();
+  if (history.bReplaying) return;
+  // An entry of its own bears the serial of the next command, so that no mark takes its cancellation for the replay
+  // of an older command.
+  m_bOwn = !history.openCommands;
+  if (m_bOwn) history.done.push_back({history.nextSerial, {}});
+  m_firstChange = history.done.back().changes.size();
+  ++history.openCommands;
+  m_bOpen = true;
+}
+
+ZORUndoAllOrNothing::~ZORUndoAllOrNothing()
+{
+  if (!m_bOpen) return;
+  History& history = Current();
+  --history.openCommands;
+  // No command could open or replay inside it, so the latest entry is its own.
+  if (m_bOwn) history.done.pop_back();
+}
+
+void ZORUndoAllOrNothing::Cancel()
+{
+  if (!m_bOpen) return;
+  Command& command = Current().done.back();
+  if (m_firstChange >= command.changes.size()) return;
+  Play(command, m_firstChange, true);
+  command.changes.resize(m_firstChange);
+}
+
 ZORUndoMark::ZORUndoMark() : m_firstNewer(Current().nextSerial), m_replaysSeen(Current().replayed.size()) {}
 
 bool ZORUndoMark::HasReplayedOlder()

@@ -1,4 +1,5 @@
 #include "ZORCurvePoints.h"
+#include "ZORFault.h"
 #include "ZORRegistration.h"
 
 namespace {
@@ -132,7 +133,7 @@ class ShapeFactory : public ZORIGSMFactory {
 
   ZORISpecObject_var CreatePoint(const ZORMathPoint& iCoordinates) override
   {
-    if (!ZORIsStorable(iCoordinates)) return nullptr;
+    if (FAILED(ZORFault::Check("ZORIGSMFactory::CreatePoint")) || !ZORIsStorable(iCoordinates)) return nullptr;
     const auto srPoint = ZORFeatureContainer::Of(this)->Create<CoordinatePoint>(nullptr);
     srPoint->SetCoordinates(iCoordinates);
     srPoint->TryUpdate();

@@ -10,6 +10,8 @@ public:
   static HRESULT GetExtremityNodeFromRouteExtremityPort(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPort,
                                                         int& oIndex, ZORISpecObject_var& ospNode,
                                                         ZORBaseUnknown_var& ospGeometry);
+  /// The same node alone; null for a port at neither end, or for a product that is no route.
+  static ZORISpecObject_var EndNodeOfPort(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPort);
   /// The port of a route that sits at an end node. E_FAIL when there is none.
   static HRESULT GetExtremityPortFromRouteExtremityNode(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode,
                                                         ZORBaseUnknown_var& ospPort);

@@ -90,6 +90,15 @@ HRESULT ZORFluPortServices::GetExtremityNodeFromRouteExtremityPort(const ZORBase
   return spRoute->GetNode(oIndex, ospNode);
 }
 
+ZORISpecObject_var ZORFluPortServices::EndNodeOfPort(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPort)
+{
+  int index = 0;
+  ZORISpecObject_var spNode;
+  ZORBaseUnknown_var spGeometry;
+  if (FAILED(GetExtremityNodeFromRouteExtremityPort(ipRoute, ipPort, index, spNode, spGeometry))) return nullptr;
+  return spNode;
+}
+
 HRESULT ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(const ZORBaseUnknown* ipRoute,
                                                                    const ZORBaseUnknown* ipNode,
                                                                    ZORBaseUnknown_var& ospPort)

@@ -225,7 +225,9 @@ class ZOREL3dPortServ : public ZORIL3dPortServ {
 
     ZORFeatureContainer& container = shapes.front()->GetContainer();
     const auto srAxis = container.Create<ZORAxisSystem>(&container.Part());
-    srAxis->SetAxis(ZORMathAxis(iPosition, iDirection, iUp));
+    // A port's up direction is the third of its axis system, as when the port is seated on features: the second
+    // stands across the direction and the up.
+    srAxis->SetAxis(ZORMathAxis(iPosition, iDirection, iUp ^ iDirection));
     srAxis->SetName(iuName);
     const ZOROmxSR<ZORFeature> srOffset =
         ipAdditionalPoint ? ZORCreateDatum(container, &container.Part(), *ipAdditionalPoint) : nullptr;

@@ -1,6 +1,7 @@
 #include "ZORYraProdLinkServices.h"
 
 #include "ZORConnectionStore.h"
+#include "ZORFluPortServices.h"
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORIYraCatalogue.h"
 #include "ZORImport.h"
@@ -11,6 +12,32 @@
 
 namespace {
 
+/// A connection made from a route is stored at the route's node. At an end node it is also a connection of the port
+/// that stands there, and is shown by that port.
+ZORConnectionEnd ShownByPort(const ZORConnectionEnd& iEnd)
+{
+  ZORBaseUnknown_var spPort;
+  if (!ZORAnswers<ZORIPLMPort>(iEnd.element) &&
+      SUCCEEDED(ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(iEnd.product, iEnd.element, spPort)) &&
+      spPort)
+    return {iEnd.product, spPort};
+  return iEnd;
+}
+
+/// The stored connections at a port, with those made at the route's end node where it stands, each other end shown
+/// by its port where it has one.
+std::vector<ZORConnectionView> ViewsAtPort(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort)
+{
+  std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipPort});
+  if (const ZORISpecObject_var spNode = ZORFluPortServices::EndNodeOfPort(ipProduct, ipPort))
+    std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spNode}), std::back_inserter(views));
+  for (ZORConnectionView& view : views) {
+    view.ownElement = ipPort;
+    view.other = ShownByPort(view.other);
+  }
+  return views;
+}
+
 /// The stored connections of that mode at a port; E_INVALIDARG when the port is not the product's.
 HRESULT ListAtPort(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort, int iMode,
                    std::vector<ZORConnectionView>& oViews)
@@ -18,7 +45,7 @@ HRESULT ListAtPort(const ZORBaseUnknown* ipProduct, const ZORIPLMPort* ipPort, i
   ZORBaseUnknown_var spOwner;
   if (!ipPort || FAILED(ipPort->GetOwner(spOwner)) || spOwner != ZORReferenceOf(ipProduct)) return E_INVALIDARG;
 
-  oViews = ZORConnectionStore::ListAt({ipProduct, ipPort});
+  oViews = ViewsAtPort(ipProduct, ipPort);
   if (iMode == ZORConnectionMode::ImportingRoute) oViews.clear();
   std::erase_if(oViews, [&](const ZORConnectionView& iView) {
     const bool bPortToPort = iMode == ZORConnectionMode::PortToPort && ZORAnswers<ZORIPLMPort>(iView.other.element);
@@ -33,7 +60,7 @@ void AppendConnectedPorts(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown_
                           ZORListValZORBaseUnknown_var& ioOwnPorts, ZORListValZORBaseUnknown_var& ioConnected,
                           ZORListValZORBaseUnknown_var& ioTheirPorts)
 {
-  for (const ZORConnectionView& view : ZORConnectionStore::ListAt({ipProduct, iPort})) {
+  for (const ZORConnectionView& view : ViewsAtPort(ipProduct, iPort)) {
     if (!ZORAnswers<ZORIPLMPort>(view.other.element)) continue;
     ioOwnPorts.Append(iPort);
     ioConnected.Append(view.other.product);

@@ -1,3 +1,4 @@
+#include "ZORFault.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 #include "ZORRepresentation.h"
@@ -73,6 +74,7 @@ std::vector<ZOROccurrence*> ZORReference::GetOccurrences() const
 ZORPort* ZORReference::AddPort(ZORKnowledgeType* ipType, const ZORUnicodeString& iuName,
                                const ZORBaseUnknown* ipGeometry)
 {
+  if (FAILED(ZORFault::Check("ZORReference::AddPort"))) return nullptr;
   if (std::ranges::any_of(m_ports, [&](const ZORPort* ipPort) { return ipPort->GetAlias() == iuName; })) return nullptr;
   ZORPort* pPort = m_ports.emplace_back(ZORNew<ZORPort>(*this, ipType, ipGeometry));
   pPort->SetAlias(iuName);

@@ -78,13 +78,15 @@ using ZORIL3dRoute_var = ZOROmxQIPtr<ZORIL3dRoute>;
 /// Cuts a route in two, with a second route made from the first, which is placed where the first is and has the same
 /// nodes: the first keeps its nodes up to the cut, the second those from the cut on, and the connections at the far
 /// end move to the second, which is given end ports like the first's when it has none. The cut is at a node, or inside
-/// the segment that leaves a node, where both routes gain a new node.
+/// the segment that leaves a node, where both routes gain a new node. The first's new end is joined to the second's
+/// start, as two route ends that meet are. The cut is made whole or not at all.
 class ZOR_HOST_API ZORIL3dSplit : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3dSplit);
 
   /// (i, 0) cuts at interior node i; (i, d) cuts inside segment i, d millimetres from node i, when that leaves some of
-  /// the segment on both sides. E_INVALIDARG, with nothing changed, for no second route, one with other nodes, or any
-  /// other node and distance.
+  /// the segment on both sides. E_INVALIDARG for no second route, one with other nodes, or any other node and
+  /// distance. Any failure, or error raised, on the way is answered with a failure and leaves both routes, their
+  /// features, ports and connections as they were.
   virtual HRESULT Split(const ZORBaseUnknown* ipSecond, int iNode, int iDistance) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ZORConnectionStore.h"
 
+#include "ZORFault.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORMath.h"
 #include "ZORModelDescription.h"
@@ -140,6 +141,7 @@ void Hold(const ZORConnectionEnd& iEnd, const Link& iLink)
 
 HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond)
 {
+  ZOR_FAULT_POINT("ZORConnectionStore::Connect");
   if (!IsComplete(iFirst) || !IsComplete(iSecond) || iFirst == iSecond) return E_INVALIDARG;
   if (std::ranges::any_of(ListAt(iFirst), [&](const ZORConnectionView& iView) { return iView.other == iSecond; }))
     return S_FALSE;

@@ -4,6 +4,7 @@
 #include "ZORLayoutRoute.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 
 #include <map>
 #include <optional>
@@ -21,9 +22,10 @@ const ZORPort* EndPortOf(const ZORBaseUnknown* ipRoute, const ZORMainSweep& iSwe
   return nullptr;
 }
 
-/// The end port of the second route, published like the first's when the copy has none.
+/// The end port of the second route, published like the first's when the copy has none. The ports it makes are kept
+/// in a list, to be taken back when the split fails.
 ZORBaseUnknown_var EndPortLike(const ZORBaseUnknown* ipSecond, const ZORMainSweep& iSweep, const ZORPort& iFirstPort,
-                               bool ibEnd)
+                               bool ibEnd, std::vector<ZOROmxSR<ZORPort>>& iolMade)
 {
   if (const ZORPort* pPort = EndPortOf(ipSecond, iSweep, ibEnd)) return pPort;
   ZORISpecObject_var spStart, spEnd;
@@ -31,7 +33,9 @@ ZORBaseUnknown_var EndPortLike(const ZORBaseUnknown* ipSecond, const ZORMainSwee
   const auto qiReference = ZORReference::Of(ipSecond);
   if (!qiReference || FAILED(iSweep.GetPorts(spStart, spEnd)) || !spEnd || FAILED(iFirstPort.GetName(uName)))
     return nullptr;
-  return qiReference->AddPort(iFirstPort.GetPrimaryType(), uName, ibEnd ? spEnd : spStart);
+  ZORPort* pMade = qiReference->AddPort(iFirstPort.GetPrimaryType(), uName, ibEnd ? spEnd : spStart);
+  if (pMade) iolMade.emplace_back(pMade);
+  return pMade;
 }
 
 /// A new point of the sweep's part on a segment, at a distance from its first end. Millimetres, in the part's frame.
@@ -57,6 +61,16 @@ std::optional<std::pair<ZORMathPoint, ZORMathPoint>> RoomOnSegment(const ZORIL3d
   return std::pair(start, end);
 }
 
+/// The place of a route's end where it joins another route: its end port, or its end node when it has none there.
+ZORConnectionEnd EndPlaceOf(const ZORBaseUnknown* ipRoute, const ZORMainSweep& iSweep, bool ibEnd)
+{
+  if (const ZORPort* pPort = EndPortOf(ipRoute, iSweep, ibEnd)) return {ipRoute, pPort};
+  const ZORIL3dRoute_var spRoute(ipRoute);
+  ZORListValZORISpecObject_var lNodes;
+  if (!spRoute || FAILED(spRoute->ListNodes(lNodes)) || lNodes.IsEmpty()) return {ipRoute, nullptr};
+  return {ipRoute, ibEnd ? lNodes.Last() : lNodes.First()};
+}
+
 /// The occurrences of routes answer it; they are cut in their reference's shape.
 class ZOREL3dSplit : public ZORIL3dSplit {
   ZOR_DECLARE_CLASS(ZOREL3dSplit);
@@ -73,41 +87,76 @@ class ZOREL3dSplit : public ZORIL3dSplit {
     const ZORMainSweep* pFirstSweep = ZORLayoutRoute::FindSweep(this);
     const ZORMainSweep* pSecondSweep = ZORLayoutRoute::FindSweep(ipSecond);
     if (!pFirstSweep || !pSecondSweep) return E_FAIL;
+    if (iDistance == 0 ? iNode <= 1 || iNode >= count
+                       : !RoomOnSegment(*spFirst, iNode, iDistance) || !RoomOnSegment(*spSecond, iNode, iDistance))
+      return E_INVALIDARG;
 
-    // A cut at a node, or inside the segment that leaves it at a new node of both routes.
+    // A failure on the way takes back all that was done, ports made for the second route included.
+    const Routes routes{spFirst, spSecond, *pFirstSweep, *pSecondSweep, ipSecond, lFirstNodes, lSecondNodes};
+    ZORUndoAllOrNothing edit;
+    std::vector<ZOROmxSR<ZORPort>> lMadePorts;
+    HRESULT hr = E_FAIL;
+    try {
+      hr = m_Cut(routes, iNode, iDistance, lMadePorts);
+    } catch (const ZORError& iError) {
+      hr = ZORError::GetReturn(ZORError::Failure, &iError);
+    }
+    if (SUCCEEDED(hr)) return S_OK;
+    edit.Cancel();
+    if (const auto qiReference = ZORReference::Of(ipSecond))
+      for (const ZOROmxSR<ZORPort>& srPort : lMadePorts) qiReference->Remove(*srPort);
+    return hr;
+  }
+
+private:
+  /// The two routes as the split reads them, their nodes as they were before it.
+  struct Routes {
+    const ZORIL3dRoute_var& first;
+    const ZORIL3dRoute_var& second;
+    const ZORMainSweep& firstSweep;
+    const ZORMainSweep& secondSweep;
+    const ZORBaseUnknown* pSecond;
+    const ZORListValZORISpecObject_var& firstNodes;
+    const ZORListValZORISpecObject_var& secondNodes;
+  };
+
+  /// The cut itself, on routes that are known to take it: at a node, or inside the segment that leaves it at a new
+  /// node of both routes. The first piece's new end is then joined to the second's start.
+  HRESULT m_Cut(const Routes& iRoutes, int iNode, int iDistance, std::vector<ZOROmxSR<ZORPort>>& iolMadePorts)
+  {
     int cut = iNode;
-    if (iDistance == 0) {
-      if (iNode <= 1 || iNode >= count) return E_INVALIDARG;
-    } else {
-      const auto firstRoom = RoomOnSegment(*spFirst, iNode, iDistance);
-      const auto secondRoom = RoomOnSegment(*spSecond, iNode, iDistance);
+    if (iDistance != 0) {
+      const auto firstRoom = RoomOnSegment(*iRoutes.first, iNode, iDistance);
+      const auto secondRoom = RoomOnSegment(*iRoutes.second, iNode, iDistance);
       if (!firstRoom || !secondRoom) return E_INVALIDARG;
       const ZORISpecObject_var spFirstNew =
-          PointOnSegment(*pFirstSweep, firstRoom->first, firstRoom->second, iDistance);
+          PointOnSegment(iRoutes.firstSweep, firstRoom->first, firstRoom->second, iDistance);
       const ZORISpecObject_var spSecondNew =
-          PointOnSegment(*pSecondSweep, secondRoom->first, secondRoom->second, iDistance);
+          PointOnSegment(iRoutes.secondSweep, secondRoom->first, secondRoom->second, iDistance);
       if (!spFirstNew || !spSecondNew) return E_FAIL;
       cut = iNode + 1;
-      ZOR_TRY(spFirst->AddPoint(spFirstNew, cut));
-      ZOR_TRY(spSecond->AddPoint(spSecondNew, cut));
+      ZOR_TRY(iRoutes.first->AddPoint(spFirstNew, cut));
+      ZOR_TRY(iRoutes.second->AddPoint(spSecondNew, cut));
     }
 
     // The elements at the far end, before the cut moves them, and what stands for them on the second route.
     std::map<const ZORBaseUnknown*, ZORBaseUnknown_var> moved;
-    moved[ZORIdentity(lFirstNodes.Last())] = lSecondNodes.Last();
-    if (const ZORPort* pNearPort = EndPortOf(this, *pFirstSweep, false))
-      EndPortLike(ipSecond, *pSecondSweep, *pNearPort, false);
-    if (const ZORPort* pFarPort = EndPortOf(this, *pFirstSweep, true))
-      moved[ZORIdentity(pFarPort)] = EndPortLike(ipSecond, *pSecondSweep, *pFarPort, true);
+    moved[ZORIdentity(iRoutes.firstNodes.Last())] = iRoutes.secondNodes.Last();
+    if (const ZORPort* pNearPort = EndPortOf(this, iRoutes.firstSweep, false))
+      if (!EndPortLike(iRoutes.pSecond, iRoutes.secondSweep, *pNearPort, false, iolMadePorts)) return E_FAIL;
+    if (const ZORPort* pFarPort = EndPortOf(this, iRoutes.firstSweep, true))
+      moved[ZORIdentity(pFarPort)] = EndPortLike(iRoutes.pSecond, iRoutes.secondSweep, *pFarPort, true, iolMadePorts);
 
     int nodes = 0;
-    ZOR_TRY(spFirst->GetNumberOfNodes(nodes));
-    for (int i = nodes; i > cut; --i) ZOR_TRY(spFirst->RemovePoint(i));
-    for (int i = 1; i < cut; ++i) ZOR_TRY(spSecond->RemovePoint(1));
-    return m_MoveFarConnections(ipSecond, moved);
+    ZOR_TRY(iRoutes.first->GetNumberOfNodes(nodes));
+    for (int i = nodes; i > cut; --i) ZOR_TRY(iRoutes.first->RemovePoint(i));
+    for (int i = 1; i < cut; ++i) ZOR_TRY(iRoutes.second->RemovePoint(1));
+    ZOR_TRY(m_MoveFarConnections(iRoutes.pSecond, moved));
+    const ZORConnectionEnd firstEnd = EndPlaceOf(this, iRoutes.firstSweep, true);
+    const ZORConnectionEnd secondStart = EndPlaceOf(iRoutes.pSecond, iRoutes.secondSweep, false);
+    return ZORConnectionStore::Connect({GetImpl(), firstEnd.element}, secondStart);
   }
 
-private:
   /// Ends the far end's connections on this route and makes them again on the second, turned as they were. What
   /// else joins this route to the same products stays as it is.
   HRESULT m_MoveFarConnections(const ZORBaseUnknown* ipSecond,

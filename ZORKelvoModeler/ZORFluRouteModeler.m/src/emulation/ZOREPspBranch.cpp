@@ -137,8 +137,14 @@ HRESULT ZOREPspBranch::GetRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& olR
   }));
   if (setRoutingElements.IsEmpty()) return S_FALSE;
 
-  for (const ZORBaseUnknown_var& spMember : setRoutingElements)
-    if (const ZOROmxQIPtr<ZORIEbmRoutingElement> qiRE(spMember); qiRE) olRoutingElements.Append(qiRE);
+  // A routing element left out would shift the places of all those after it.
+  ZOROmxList<ZORIEbmRoutingElement> lRoutingElements;
+  for (const ZORBaseUnknown_var& spMember : setRoutingElements) {
+    const ZOROmxQIPtr<ZORIEbmRoutingElement> qiRE(spMember);
+    ZOR_RETURN_IF(!qiRE, E_FAIL);
+    lRoutingElements.Append(qiRE);
+  }
+  olRoutingElements = std::move(lRoutingElements);
   return S_OK;
 }
 

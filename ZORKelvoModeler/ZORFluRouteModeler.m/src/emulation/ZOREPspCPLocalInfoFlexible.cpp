@@ -71,14 +71,16 @@ ZOREPspCPLocalInfoFlexible::~ZOREPspCPLocalInfoFlexible()
 
 HRESULT ZOREPspCPLocalInfoFlexible::IsLocalInformation(bool& obIsLocal)
 {
-  m_Refresh();
+  obIsLocal = false;
+  ZOR_TRY(m_Refresh());
   obIsLocal = static_cast<bool>(m_pFlexPointExtWR);
   return S_OK;
 }
 
 HRESULT ZOREPspCPLocalInfoFlexible::AddLocalInformation()
 {
-  m_Refresh();
+  // Information that could not be looked for would be added a second time.
+  ZOR_TRY(m_Refresh());
   if (m_pFlexPointExtWR) return S_FALSE;
   const ZORISpecObject_var qiSpecPoint = m_GetPointFeature();
   ZOR_RETURN_IF(!qiSpecPoint, E_FAIL);
@@ -100,22 +102,23 @@ HRESULT ZOREPspCPLocalInfoFlexible::AddLocalInformation()
 
 HRESULT ZOREPspCPLocalInfoFlexible::RemoveLocalInformation()
 {
-  m_Refresh();
+  ZOR_TRY(m_Refresh());
   ZOR_RETURN_IF(!m_pFlexPointExtWR, S_FALSE);
-  const ZORISpecObject_var qiSpecPoint = m_GetPointFeature();
+  const ZOROmxSR<ZORIFluRoutePointInternal> srFlexPoint = m_GetRoutePointInternal();
+  const ZORISpecObject_var qiSpecPoint(srFlexPoint);
   ZOR_RETURN_IF(!qiSpecPoint, E_FAIL);
 
   // The extension goes from the feature that carries it, which for a port point may be its axis. One that the curve
   // services wrote on the axis beside this facet's own on the point would show next, so both go.
   ZORBaseUnknown_var spOwner;
-  ZORBaseUnknown_var srFlexPointExt = m_FindExtension(&spOwner);
+  ZORBaseUnknown_var srFlexPointExt = m_FindExtension(*srFlexPoint, &spOwner);
   ZOR_RETURN_IF(!srFlexPointExt, E_FAIL);
   for (int iOwners = 2; srFlexPointExt && iOwners > 0; --iOwners) {
     const ZORISpecAttrAccess_var qiSpecAccess(spOwner);
     ZOR_RETURN_IF(!qiSpecAccess, E_FAIL);
     const HRESULT rc = ZORYraSpecServices::RemoveApplExtension(qiSpecAccess, srFlexPointExt);
     ZOR_RETURN_IF(FAILED(rc), E_FAIL);
-    srFlexPointExt = m_FindExtension(&spOwner);
+    srFlexPointExt = m_FindExtension(*srFlexPoint, &spOwner);
   }
 
   m_Forget();
@@ -125,7 +128,7 @@ HRESULT ZOREPspCPLocalInfoFlexible::RemoveLocalInformation()
 
 HRESULT ZOREPspCPLocalInfoFlexible::GetLocalInfoMode(ZOROmxSR<ZORIKpxParm>& osrZadParmLocalInfoMode)
 {
-  m_Refresh();
+  ZOR_TRY(m_Refresh());
   if (!m_pFlexPointExtWR) return S_FALSE;
   ZOR_RETURN_IF(osrZadParmLocalInfoMode, E_INVALIDARG);
   ZOR_RETURN_IF(!m_srLocalMode, E_UNEXPECTED);
@@ -136,7 +139,7 @@ HRESULT ZOREPspCPLocalInfoFlexible::GetLocalInfoMode(ZOROmxSR<ZORIKpxParm>& osrZ
 
 HRESULT ZOREPspCPLocalInfoFlexible::GetLocalLengthValue(ZOROmxSR<ZORIKpxParm>& osrZadParmLocalLengthValue)
 {
-  m_Refresh();
+  ZOR_TRY(m_Refresh());
   const bool bIsLocal = static_cast<bool>(m_pFlexPointExtWR);
   ZOR_RETURN_IF(!bIsLocal, S_FALSE);
   ZOR_RETURN_IF(osrZadParmLocalLengthValue, E_INVALIDARG);
@@ -151,7 +154,7 @@ void ZOREPspCPLocalInfoFlexible::m_SetFlexPointData()
 {
   const ZOROmxSR<ZORIFluRoutePointInternal> srFlexPoint = m_GetRoutePointInternal();
   ZOR_RETURN_IF(!srFlexPoint);
-  const ZORBaseUnknown_var spExtension = m_FindExtension(nullptr);
+  const ZORBaseUnknown_var spExtension = m_FindExtension(*srFlexPoint, nullptr);
   if (!spExtension) return;
   m_pFlexPointExtWR = spExtension;
   m_ReadFlexPointData();
@@ -159,10 +162,10 @@ void ZOREPspCPLocalInfoFlexible::m_SetFlexPointData()
 
 /// The extension of the route point: on the port axis of a port point first, then on the point itself, which is where
 /// this facet adds it. Gives its owner too when asked.
-ZORBaseUnknown_var ZOREPspCPLocalInfoFlexible::m_FindExtension(ZORBaseUnknown_var* opOwner) const
+ZORBaseUnknown_var ZOREPspCPLocalInfoFlexible::m_FindExtension(ZORIFluRoutePointInternal& iFlexPoint,
+                                                               ZORBaseUnknown_var* opOwner) const
 {
-  const ZOROmxSR<ZORIFluRoutePointInternal> srFlexPoint = m_GetRoutePointInternal();
-  if (!srFlexPoint) return nullptr;
+  const ZOROmxSR<ZORIFluRoutePointInternal> srFlexPoint(&iFlexPoint);
   ZORList<ZORBaseUnknown_var> lOwners;
   if (const ZOROmxQIPtr<ZORIL3gGeomPortPoint> qiPortPoint(srFlexPoint); qiPortPoint) {
     ZOROmxSR<ZORISpecObject> srPortAxis;
@@ -214,21 +217,25 @@ void ZOREPspCPLocalInfoFlexible::m_ReadFlexPointData()
 }
 
 /// Follows the store when it changed without the facet: an undo or a redo adds, removes or rewrites the extension.
-void ZOREPspCPLocalInfoFlexible::m_Refresh()
+HRESULT ZOREPspCPLocalInfoFlexible::m_Refresh()
 {
-  const ZORBaseUnknown_var spStored = m_FindExtension(nullptr);
+  // Without its route point nothing tells what is stored: the facet keeps what it knew, and the caller fails.
+  const ZOROmxSR<ZORIFluRoutePointInternal> srFlexPoint = m_GetRoutePointInternal();
+  if (!srFlexPoint) return E_FAIL;
+  const ZORBaseUnknown_var spStored = m_FindExtension(*srFlexPoint, nullptr);
   if (!spStored) {
     if (m_pFlexPointExtWR) m_Forget();
-    return;
+    return S_OK;
   }
   if (spStored != m_GetExtension()) {
     m_pFlexPointExtWR = spStored;
     m_ReadFlexPointData();
-    return;
+    return S_OK;
   }
   const auto [uType, dLength] = ReadStored(spStored);
   if (!m_srLocalMode || uType.Compare(m_uSeenType) != ZORUnicodeString::Identical || dLength != m_dSeenLength)
     m_ReadFlexPointData();
+  return S_OK;
 }
 
 /// Back to no local information.

@@ -35,9 +35,10 @@ private:
 
   void m_SetFlexPointData();
   void m_ReadFlexPointData();
-  void m_Refresh();
+  /// E_FAIL when the route point cannot be read.
+  HRESULT m_Refresh();
   void m_Forget();
-  ZORBaseUnknown_var m_FindExtension(ZORBaseUnknown_var* opOwner) const;
+  ZORBaseUnknown_var m_FindExtension(ZORIFluRoutePointInternal& iFlexPoint, ZORBaseUnknown_var* opOwner) const;
   ZORBaseUnknown_var m_GetExtension() const;
   void m_Write(const ZORUnicodeString& iuType, double idLength);
   void m_MarkPoint() const;

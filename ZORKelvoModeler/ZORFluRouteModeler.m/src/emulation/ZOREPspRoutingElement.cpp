@@ -70,8 +70,8 @@ HRESULT ZOREPspRoutingElement::GetDirectionalPoints(ZOROmxList<ZORIEbmControlPoi
 {
   ZOR_RETURN_IF(olDirectionalPoints.Size(), E_INVALIDARG);
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
-  GetControlPoints(lAllCPs);
-  ZOR_RETURN_IF(!lAllCPs.Size(), E_FAIL);
+  const HRESULT hr = GetControlPoints(lAllCPs);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !lAllCPs.Size(), E_FAIL);
 
   for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : lAllCPs)
     if (ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(srControlPoint)) olDirectionalPoints.Append(srControlPoint);

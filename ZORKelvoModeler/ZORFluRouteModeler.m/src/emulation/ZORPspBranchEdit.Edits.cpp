@@ -1,6 +1,7 @@
 #include "ZORPspBranchEdit.h"
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZOREbmConstants.h"
 #include "ZORError.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
@@ -17,13 +18,19 @@
 
 #include <algorithm>
 
+namespace CPType = ZOREbm::Enumere::ControlPointTypeEnum;
+
 namespace {
 
-int SizeOf(const ZORIEbmRoutingElement* ipRoutingElement)
+/// The number of control points of a routing element; a failure when they cannot be read.
+HRESULT SizeOf(const ZORIEbmRoutingElement* ipRoutingElement, int& oSize)
 {
+  oSize = 0;
+  if (!ipRoutingElement) return E_FAIL;
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-  if (ipRoutingElement) ipRoutingElement->GetControlPoints(lControlPoints);
-  return lControlPoints.Size();
+  if (FAILED(ipRoutingElement->GetControlPoints(lControlPoints))) return E_FAIL;
+  oSize = lControlPoints.Size();
+  return S_OK;
 }
 
 /// The neighbour of a routing element, and whether it was read.
@@ -49,30 +56,44 @@ Neighbour NextOf(const ZORIEbmRoutingElement& iRoutingElement)
 
 } // namespace
 
-int ZORPspBranchEdit::m_GetSplineIndex(ZORIEbmRoutingElement* ipReferenceRE,
-                                       const ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements, bool iAfter) const
+HRESULT ZORPspBranchEdit::m_GetSplineIndex(ZORIEbmRoutingElement* ipReferenceRE,
+                                           const ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements, bool iAfter,
+                                           int& oIndex) const
 {
-  const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
-  if (!srSpline) return 0;
-  int n = 0;
-  srSpline->GetSize(n);
+  oIndex = 0;
   const int m = ilRoutingElements.Size();
-  if (!ipReferenceRE || m == 0) return 0;
+  if (!ipReferenceRE || m == 0) return S_OK;
+  // A count that could not be read would put the place among the points of another routing element.
+  const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
+  ZOR_RETURN_IF(!srSpline, E_FAIL);
+  int n = 0;
+  ZOR_TRY(srSpline->GetSize(n));
 
-  const int c = SizeOf(ipReferenceRE);
-  if (ZORComCmp(ilRoutingElements.First(), ipReferenceRE)) return iAfter ? c : 0;
-  if (ZORComCmp(ilRoutingElements.Last(), ipReferenceRE)) return iAfter ? n : n - c;
+  int c = 0;
+  ZOR_TRY(SizeOf(ipReferenceRE, c));
+  if (ZORComCmp(ilRoutingElements.First(), ipReferenceRE)) {
+    oIndex = iAfter ? c : 0;
+    return S_OK;
+  }
+  if (ZORComCmp(ilRoutingElements.Last(), ipReferenceRE)) {
+    oIndex = iAfter ? n : n - c;
+    return S_OK;
+  }
 
   // Count from the nearer end, so that about half of the routing elements are read at most.
   const int p = ilRoutingElements.Locate(ipReferenceRE);
   const int h = (m + (m % 2)) / 2;
+  const bool bFromStart = p <= h;
+  const int first = bFromStart ? 1 : (iAfter ? p + 1 : p);
+  const int last = bFromStart ? (iAfter ? p : p - 1) : m;
   int sum = 0;
-  if (p <= h) {
-    for (int i = 1; i <= (iAfter ? p : p - 1); ++i) sum += SizeOf(ilRoutingElements[i]);
-    return sum;
+  for (int i = first; i <= last; ++i) {
+    int size = 0;
+    ZOR_TRY(SizeOf(ilRoutingElements[i], size));
+    sum += size;
   }
-  for (int i = iAfter ? p + 1 : p; i <= m; ++i) sum += SizeOf(ilRoutingElements[i]);
-  return n - sum;
+  oIndex = bFromStart ? sum : n - sum;
+  return S_OK;
 }
 
 HRESULT ZORPspBranchEdit::m_GetGeometryFromPort(Descriptor* ipVODPort, ZOROmxSR<Descriptor>& osrVODGeometry) const
@@ -145,7 +166,8 @@ HRESULT ZORPspBranchEdit::AddRoutingElement(ZOREbmProxyRECommon* ipRoutingElemen
 
   const bool bIsREValid = ipReferenceRE ? lRoutingElements.Locate(ipReferenceRE) != 0 : lRoutingElements.IsEmpty();
   ZOR_RETURN_IF(!bIsREValid, E_INVALIDARG);
-  int index = m_GetSplineIndex(ipReferenceRE, lRoutingElements, iAfter);
+  int index = 0;
+  ZOR_RETURN_IF(FAILED(m_GetSplineIndex(ipReferenceRE, lRoutingElements, iAfter, index)), E_FAIL);
 
   osrAddedRoutingElement = m_CreateEmptyRoutingElement();
   ZOR_RETURN_IF(!osrAddedRoutingElement, E_FAIL);
@@ -244,7 +266,13 @@ HRESULT ZORPspBranchEdit::m_ReadIsolatedRecord(ZORIEbmControlPoint* ipControlPoi
                                                ZORIFluContextManager& iContextManager, ZORPspIsolatedRE& oRecord) const
 {
   ZOR_TRACE_AS("ZORPspBranchEdit::IsolateRoutingElement");
-  if (ZOROmxQIPtr<ZORIEbmCPPassingPoint>(ipControlPoint)) {
+  // What is kept depends on the control point's kind, which its type tells.
+  ZOROmxQIPtr<ZORIEbmCPPassingPoint> qiPassingPoint;
+  ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint;
+  ZOR_RETURN_IF(FAILED(ZORFacetByType(*ipControlPoint, CPType::PassingPoint, qiPassingPoint)) ||
+                    FAILED(ZORFacetByType(*ipControlPoint, CPType::PortPoint, qiPortPoint)),
+                E_FAIL);
+  if (qiPassingPoint) {
     const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiEmul(ipControlPoint);
     ZOR_RETURN_IF(!qiEmul, E_FAIL);
     const ZOROmxIter<ZORBaseUnknown> lEmulData = qiEmul->GetData(IID_ZORIFluRoutePointInternal);
@@ -264,17 +292,20 @@ HRESULT ZORPspBranchEdit::m_ReadIsolatedRecord(ZORIEbmControlPoint* ipControlPoi
   hr = srREMathPoint->Initialize(position);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
 
-  if (const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint(ipControlPoint); qiPortPoint) {
+  if (qiPortPoint) {
     hr = qiPortPoint->GetPortAlignment(oRecord.m_Alignment);
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
     // The new point follows the curve as it ran: at a port that the curve leaves against its alignment, that is at
     // the end of a branch, the tangent is turned round.
+    // A point or spline that cannot be read would leave the tangent turned the wrong way.
     const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(ZORRoutePointOf(ipControlPoint));
     const ZOROmxSR<ZORIGSMSpline> srSpline = m_GetSpline();
+    const ZORISpecObject_var spPoint(qiPoint);
+    ZOR_RETURN_IF(!spPoint || !srSpline, E_FAIL);
     int iPosition = 0;
     int iSense = 1;
     ZORIGSMDirection_var spDirection;
-    if (qiPoint && srSpline && SUCCEEDED(srSpline->GetPosition(ZORISpecObject_var(qiPoint), iPosition)) &&
+    if (SUCCEEDED(srSpline->GetPosition(spPoint, iPosition)) &&
         SUCCEEDED(srSpline->GetDirection(iPosition, spDirection)) && spDirection &&
         SUCCEEDED(srSpline->GetSense(iPosition, iSense))) {
       ZORMathVector components(1.0, 0.0, 0.0);
@@ -287,7 +318,8 @@ HRESULT ZORPspBranchEdit::m_ReadIsolatedRecord(ZORIEbmControlPoint* ipControlPoi
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiFlexLocalInfo(ipControlPoint);
   ZOR_RETURN_IF(!qiFlexLocalInfo, E_FAIL);
   bool bLocal = false;
-  qiFlexLocalInfo->IsLocalInformation(bLocal);
+  hr = qiFlexLocalInfo->IsLocalInformation(bLocal);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   if (!bLocal) return S_OK;
   oRecord.m_bLocalInfo = true;
   ZOROmxSR<ZORIKpxParm> srLocalMode;

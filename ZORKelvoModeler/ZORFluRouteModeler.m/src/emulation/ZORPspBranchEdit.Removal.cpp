@@ -37,6 +37,8 @@ bool Is(const ZORUnicodeString& iuType, const char* iMember)
   return iuType.Compare(iMember) == 2;
 }
 
+namespace CPType = ZOREbm::Enumere::ControlPointTypeEnum;
+
 } // namespace
 
 HRESULT ZORPspBranchEdit::RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements)
@@ -58,24 +60,26 @@ HRESULT ZORPspBranchEdit::RemoveRoutingElements(ZOROmxList<ZORIEbmRoutingElement
     // The set finds it in constant time; the text is that of the list it stands for.
     ZOR_RETURN_IF_TEXT(0 == setOnBranch.Locate(RoutingElt), "0 == lBranchRoutingElements.Locate(&RoutingElt)",
                        E_INVALIDARG);
-    const int index = m_GetSplineIndex(RoutingElt, lBranchRoutingElements, true);
+    int index = 0;
+    ZOR_RETURN_IF(FAILED(m_GetSplineIndex(RoutingElt, lBranchRoutingElements, true, index)), E_FAIL);
     ZOR_RETURN_IF(!mapByIndex.emplace(index, RoutingElt).second, E_INVALIDARG);
   }
   for (const ZOROmxSR<ZORIEbmRoutingElement>& RoutingElt : ilRoutingElements) {
     ZOROmxSR<ZORIKpxParm> srZadREType;
     hr = RoutingElt->GetType(srZadREType);
     ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srZadREType, E_FAIL);
-  }
-  for (const ZOROmxSR<ZORIEbmRoutingElement>& RoutingElt : ilRoutingElements) {
-    const ZORUnicodeString uType = ZORTypeTextOf(*RoutingElt);
-    // A fill that fails keeps what it collected; the points go all the same.
+    const ZORUnicodeString uType = srZadREType->AsString();
+    // A fill that fails would leave its features behind with the points gone: the removal is refused while the
+    // spline still stands.
+    hr = S_OK;
     if (Is(uType, REType::MathPoint) || Is(uType, REType::Point))
-      m_FillRemovalPoint(RoutingElt, lToDelete, lToRemove);
+      hr = m_FillRemovalPoint(RoutingElt, lToDelete, lToRemove);
     else if (Is(uType, REType::Port) || Is(uType, REType::TwoPointsPort) || Is(uType, REType::HolePort) ||
              Is(uType, REType::TwoPointsHolePort) || Is(uType, REType::TwoPortHole))
-      m_FillRemovalPort(RoutingElt, lToDelete, lToRemove);
+      hr = m_FillRemovalPort(RoutingElt, lToDelete, lToRemove);
     else if (Is(uType, REType::Support))
-      m_FillRemovalSupport(RoutingElt, lToDelete, lToRemove);
+      hr = m_FillRemovalSupport(RoutingElt, lToDelete, lToRemove);
+    ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   }
 
   const ZOROmxQIPtr<ZORIGSMSpline> qiSpline(srBranch);
@@ -132,15 +136,23 @@ HRESULT ZORPspBranchEdit::m_FillRemovalPort(ZORIEbmRoutingElement* ipRoutingElem
   ZOR_RETURN_IF(!ipRoutingElement, E_INVALIDARG);
   const ZOROmxSR<ZORIFluContextManager> srContextMgr = m_GetFluContextManager();
   ZOR_RETURN_IF(!srContextMgr, E_UNEXPECTED);
+  // A list cut short by a point that could not be read would leave that point's features behind.
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-  ipRoutingElement->GetControlPoints(lControlPoints);
-  ZOR_RETURN_IF(!lControlPoints.Size(), E_FAIL);
+  const HRESULT hr = ipRoutingElement->GetControlPoints(lControlPoints);
+  ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !lControlPoints.Size(), E_FAIL);
 
   const auto removeWhenImported = [&](ZORBaseUnknown* ipFeature) {
     if (srContextMgr->IsMechanicalImport(ipFeature)) iolToRemove.Append(ipFeature);
   };
   for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : lControlPoints) {
-    if (const ZOROmxQIPtr<ZORIEbmCPOffsetPoint> qiOffset(srControlPoint); qiOffset) {
+    ZOROmxQIPtr<ZORIEbmCPOffsetPoint> qiOffset;
+    ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint;
+    ZOROmxQIPtr<ZORIEbmCPHolePortPoint> qiHolePortPoint;
+    ZOR_RETURN_IF(FAILED(ZORFacetByType(*srControlPoint, CPType::OffsetPoint, qiOffset)) ||
+                      FAILED(ZORFacetByType(*srControlPoint, CPType::PortPoint, qiPortPoint)) ||
+                      FAILED(ZORFacetByType(*srControlPoint, CPType::HolePortPoint, qiHolePortPoint)),
+                  E_FAIL);
+    if (qiOffset) {
       // The offset point is the port's own geometry: it is given back, never deleted.
       ZOROmxSR<ZORIGSMPoint> srRefPoint;
       qiOffset->GetRefPoint(srRefPoint);
@@ -150,13 +162,13 @@ HRESULT ZORPspBranchEdit::m_FillRemovalPort(ZORIEbmRoutingElement* ipRoutingElem
       removeWhenImported(qiUnk);
       continue;
     }
-    if (const ZOROmxQIPtr<ZORIEbmCPPortPoint> qiPortPoint(srControlPoint); qiPortPoint) {
+    if (qiPortPoint) {
       ZOROmxSR<ZORBaseUnknown> srRefAxis;
       qiPortPoint->GetRefAxis(srRefAxis);
       ZOR_RETURN_IF(!srRefAxis, E_FAIL);
       removeWhenImported(srRefAxis);
     }
-    if (const ZOROmxQIPtr<ZORIEbmCPHolePortPoint> qiHolePortPoint(srControlPoint); qiHolePortPoint) {
+    if (qiHolePortPoint) {
       ZOROmxSR<ZORBaseUnknown> srRefAxis;
       qiHolePortPoint->GetRefAxis(srRefAxis);
       ZOR_RETURN_IF(!srRefAxis, E_FAIL);
@@ -201,18 +213,25 @@ HRESULT ZORPspBranchEdit::m_FillRemovalSupport(ZORIEbmRoutingElement* ipRoutingE
       }
     }
 
-    if (const ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry(srControlPoint); qiEntry) {
+    ZOROmxQIPtr<ZORIEbmCPSupportEntryPoint> qiEntry;
+    ZOROmxQIPtr<ZORIEbmCPSupportExitPoint> qiExit;
+    ZOROmxQIPtr<ZORIEbmCPFlexDirectionalPoint> qiDirectional;
+    ZOR_RETURN_IF(FAILED(ZORFacetByType(*srControlPoint, CPType::SupportEntryPoint, qiEntry)) ||
+                      FAILED(ZORFacetByType(*srControlPoint, CPType::SupportExitPoint, qiExit)) ||
+                      FAILED(ZORFacetByType(*srControlPoint, CPType::FlexDirectionalPoint, qiDirectional)),
+                  E_FAIL);
+    if (qiEntry) {
       ZOROmxSR<ZORBaseUnknown> srRefPoint;
       hr = qiEntry->GetReferencePoint(srRefPoint);
       ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srRefPoint, E_FAIL);
       removeWhenImported(srRefPoint);
-    } else if (const ZOROmxQIPtr<ZORIEbmCPSupportExitPoint> qiExit(srControlPoint); qiExit) {
+    } else if (qiExit) {
       ZOROmxSR<ZORBaseUnknown> srSupportPlane;
       hr = qiExit->GetSupportPlane(srSupportPlane);
       ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !srSupportPlane, E_FAIL);
       removeWhenImported(srSupportPlane);
       iolToDelete.Append(srUnk);
-    } else if (ZOROmxQIPtr<ZORIEbmCPFlexDirectionalPoint>(srControlPoint)) {
+    } else if (qiDirectional) {
       const ZOROmxQIPtr<ZORIL3gGeomDirectionalPoint> qiGeomDirPoint(srUnk);
       ZOR_RETURN_IF(!qiGeomDirPoint, E_FAIL);
       if (!bDirectionCollected) {

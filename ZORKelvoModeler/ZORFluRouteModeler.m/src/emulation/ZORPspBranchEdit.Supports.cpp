@@ -204,7 +204,11 @@ HRESULT ZORPspBranchEdit::m_CreateSupportRE(ZOREbmProxyRESupport* ipProxy, int& 
 
   // The routing element lists the caches, as the other builders do.
   ZORListValZORBaseUnknown_var lCaches;
-  for (const ZORBaseUnknown_var& spPoint : lPoints) lCaches.Append(ZOROmxQIPtr<ZORIFluRoutePointInternal>(spPoint));
+  for (const ZORBaseUnknown_var& spPoint : lPoints) {
+    const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiCache(spPoint);
+    ZOR_RETURN_IF(!qiCache, E_FAIL);
+    lCaches.Append(qiCache);
+  }
   hr = SetRoutingElementInformation(ioRoutingElement, lCaches, REType::Support);
   ZOR_RETURN_IF((((HRESULT)(hr)) < 0), hr);
   return S_OK;

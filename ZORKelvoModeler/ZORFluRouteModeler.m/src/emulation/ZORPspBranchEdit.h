@@ -73,8 +73,9 @@ private:
   ZOROmxSR<ZORIEbmBranchSet> m_GetBranchSet() const;
   ZOROmxSR<ZORIFluContextManager> m_GetFluContextManager() const;
   ZOROmxSR<ZORIGSMSpline> m_GetSpline() const;
-  int m_GetSplineIndex(ZORIEbmRoutingElement* ipReferenceRE, const ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements,
-                       bool iAfter) const;
+  /// E_FAIL when the spline or a routing element's points cannot be read.
+  HRESULT m_GetSplineIndex(ZORIEbmRoutingElement* ipReferenceRE,
+                           const ZOROmxList<ZORIEbmRoutingElement>& ilRoutingElements, bool iAfter, int& oIndex) const;
   HRESULT m_GetGeometryFromPort(Descriptor* ipVODPort, ZOROmxSR<Descriptor>& osrVODGeometry) const;
   ZOROmxSR<ZORBaseUnknown> m_MechanicalImport(Descriptor* ipVODSource, Descriptor* ipVODTarget) const;
   ZOROmxSR<ZORBaseUnknown> m_ImportGeometryFromPort(Descriptor* ipVODPort, Descriptor* ipVODTarget) const;

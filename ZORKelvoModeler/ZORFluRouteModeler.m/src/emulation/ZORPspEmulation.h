@@ -22,6 +22,19 @@ template <class Emulated> ZORUnicodeString ZORTypeTextOf(const Emulated& iEmulat
 /// True for a control point of that type, in whatever case it is written.
 bool ZORIsControlPointOfType(const ZORBaseUnknown* ipObject, const char* iType);
 
+/// The facet that a control point's type gives it, null for another type. Where what an edit does depends on it, a
+/// type that cannot be read, or a facet that its type promises and that does not answer, is a failure rather than a
+/// control point of another kind.
+template <class Facet>
+HRESULT ZORFacetByType(const ZORIEbmControlPoint& iControlPoint, const char* iType, ZOROmxQIPtr<Facet>& oqiFacet)
+{
+  ZOROmxSR<ZORIKpxParm> srType;
+  if (FAILED(iControlPoint.GetType(srType)) || !srType) return E_FAIL;
+  if (srType->AsString().Compare(iType) == ZORUnicodeString::Different) return S_OK;
+  oqiFacet = ZOROmxQIPtr<Facet>(&iControlPoint);
+  return oqiFacet ? S_OK : E_FAIL;
+}
+
 /// The first control point of the list that is of that kind, or null.
 template <class Kind> ZOROmxQIPtr<Kind> ZORFirstOfKind(const ZOROmxList<ZORIEbmControlPoint>& ilControlPoints)
 {

@@ -413,10 +413,13 @@ HRESULT ZOREFluFlexibleRouteReference::RemovePoints(const ZORRawCollint& iIndice
 {
   const ZOROmxSR<ZORIFluFlexibleRouteIntegration> srIntegration = m_GetIntegration();
   if (!srIntegration) return E_FAIL;
-  const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
-  const ZORListValZORISpecObject_var lFormer = ZORLegacySplinePoints(srBranch);
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  ZORListValZORISpecObject_var lFormer;
+  ZOR_TRY(m_ReadLegacySpline(srBranch, lFormer));
   const HRESULT hr = srIntegration->RemovePoints(iIndices);
-  ZORForgetPointsOffTheSpline(srBranch, lFormer);
+  if (!srBranch) return hr;
+  const HRESULT hrFollowed = ZORForgetPointsOffTheSpline(srBranch, lFormer);
+  ZOR_RETURN_IF(SUCCEEDED(hr) && FAILED(hrFollowed), E_FAIL);
   return hr;
 }
 
@@ -424,11 +427,26 @@ HRESULT ZOREFluFlexibleRouteReference::ReplacePoint(ZORISpecObject_var iPoint, i
 {
   const ZOROmxSR<ZORIFluFlexibleRouteIntegration> srIntegration = m_GetIntegration();
   if (!srIntegration) return E_FAIL;
-  const ZOROmxSR<ZORIEbmBranch> srBranch = m_GetBranch();
-  const ZORListValZORISpecObject_var lFormer = ZORLegacySplinePoints(srBranch);
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  ZORListValZORISpecObject_var lFormer;
+  ZOR_TRY(m_ReadLegacySpline(srBranch, lFormer));
   const HRESULT hr = srIntegration->ReplacePoint(iPoint, iIndex);
-  if (!lFormer.IsEmpty()) ZORHandOverThePlaceOnTheSpline(srBranch, lFormer, SUCCEEDED(hr) ? iPoint.Get() : nullptr);
+  if (!srBranch || lFormer.IsEmpty()) return hr;
+  const HRESULT hrFollowed = ZORHandOverThePlaceOnTheSpline(srBranch, lFormer, SUCCEEDED(hr) ? iPoint.Get() : nullptr);
+  ZOR_RETURN_IF(SUCCEEDED(hr) && FAILED(hrFollowed), E_FAIL);
   return hr;
+}
+
+HRESULT ZOREFluFlexibleRouteReference::m_ReadLegacySpline(ZOROmxSR<ZORIEbmBranch>& osrBranch,
+                                                          ZORListValZORISpecObject_var& olPoints) const
+{
+  // A branch of the newer model stands on no spline; an unbound reference has no emulation to keep in step.
+  if (!m_pBranchWR || m_bEbmData) return S_FALSE;
+  osrBranch = m_GetBranch();
+  ZOR_RETURN_IF(!osrBranch, E_FAIL);
+  const HRESULT hr = ZORLegacySplinePoints(osrBranch, olPoints);
+  ZOR_RETURN_IF(FAILED(hr), E_FAIL);
+  return S_OK;
 }
 
 HRESULT ZOREFluFlexibleRouteReference::GetNumberOfPoints(int& oCount)

@@ -112,143 +112,171 @@ HRESULT GiveCache(const ZORSysWeakRef& iPoint, const CacheState& iState)
 }
 
 /// Records for undo the change of a point's cache since it named the given state.
-void RecordCacheChange(const ZORIEbmBranch* ipBranch, const ZORIFluRoutePointInternal& iCache,
-                       const CacheState& iBefore)
+HRESULT RecordCacheChange(const ZORIEbmBranch* ipBranch, const ZORIFluRoutePointInternal& iCache,
+                          const CacheState& iBefore)
 {
   const CacheState after = StateOf(iCache);
   if (ZORComCmp(after.routingElement, iBefore.routingElement) && ZORComCmp(after.controlPoint, iBefore.controlPoint) &&
       ZORComCmp(after.branch.GetComponent(), iBefore.branch.GetComponent()))
-    return;
+    return S_OK;
   const ZORISpecObject_var spCurve(ipBranch);
-  if (spCurve)
-    ZOROmbSessionRecorder(spCurve->GetFeatContainer())
-        .RecordMemento(StateMementoFactory<CacheState>("ZORFluRoutePointCacheMementoFactory", ZORSysWeakRef(&iCache),
-                                                       iBefore, after, GiveCache));
+  if (!spCurve) return E_FAIL;
+  ZOROmbSessionRecorder(spCurve->GetFeatContainer())
+      .RecordMemento(StateMementoFactory<CacheState>("ZORFluRoutePointCacheMementoFactory", ZORSysWeakRef(&iCache),
+                                                     iBefore, after, GiveCache));
+  return S_OK;
 }
 
 /// Empties the caches of the points that left a routing element holding other points too: put back on the spline,
 /// such a point would lead to an element that no longer holds it, or holds it beside points that are gone.
-void ForgetCaches(const ZORIEbmBranch* ipBranch, const ZOROmxIter<ZORBaseUnknown>& ilListed, const ZOROmxBaseSet& iGone)
+HRESULT ForgetCaches(const ZORIEbmBranch* ipBranch, const ZOROmxIter<ZORBaseUnknown>& ilListed,
+                     const ZOROmxBaseSet& iGone)
 {
-  if (ilListed.Size() < 2) return;
+  if (ilListed.Size() < 2) return S_OK;
   for (const ZOROmxSR<ZORBaseUnknown>& srListed : ilListed) {
+    if (!iGone.Contains(srListed)) continue;
     const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiCache(srListed);
-    if (!qiCache || !iGone.Contains(srListed)) continue;
+    if (!qiCache) return E_FAIL;
     const CacheState before = StateOf(*qiCache);
-    if (SUCCEEDED(Give(*qiCache, {}))) RecordCacheChange(ipBranch, *qiCache, before);
+    ZOR_TRY(Give(*qiCache, {}));
+    ZOR_TRY(RecordCacheChange(ipBranch, *qiCache, before));
   }
+  return S_OK;
 }
 
 /// The former points that are no longer on the curve's spline.
-ZOROmxBaseSet PointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer)
+HRESULT PointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer,
+                           ZOROmxBaseSet& osetGone)
 {
-  const ZOROmxBaseSet setOnSpline(ZORLegacySplinePoints(ipBranch));
-  ZOROmxBaseSet setGone;
+  ZORListValZORISpecObject_var lOnSpline;
+  ZOR_TRY(ZORLegacySplinePoints(ipBranch, lOnSpline));
+  const ZOROmxBaseSet setOnSpline(lOnSpline);
   for (const ZORISpecObject_var& spFormer : ilFormer)
-    if (!setOnSpline.Contains(spFormer)) setGone.Add(spFormer);
-  return setGone;
+    if (!setOnSpline.Contains(spFormer)) osetGone.Add(spFormer);
+  return S_OK;
 }
 
-/// The link store of the routing element that a point's cache names.
-ZOROmxQIPtr<ZORIFluPspEmulateEbm> ElementOf(const ZORBaseUnknown* ipPoint)
+/// The link store of the routing element that a point's cache names: null, with S_OK, for a point that no routing
+/// element holds.
+HRESULT ElementOf(const ZORBaseUnknown* ipPoint, ZOROmxQIPtr<ZORIFluPspEmulateEbm>& oqiElement)
 {
   const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiPoint(ipPoint);
-  return ZOROmxQIPtr<ZORIFluPspEmulateEbm>(qiPoint ? qiPoint->GetRoutingElement().Get() : nullptr);
+  if (!qiPoint) return E_FAIL;
+  const ZOROmxSR<ZORIEbmRoutingElement> srRoutingElement = qiPoint->GetRoutingElement();
+  if (!srRoutingElement) return S_OK;
+  oqiElement = ZOROmxQIPtr<ZORIFluPspEmulateEbm>(srRoutingElement.Get());
+  return oqiElement ? S_OK : E_FAIL;
 }
 
 /// Gives a routing element its new list of points, the change recorded for undo in the curve's container.
-void GivePoints(const ZORIEbmBranch* ipBranch, ZORIFluPspEmulateEbm& iElement,
-                const ZOROmxIter<ZORBaseUnknown>& ilBefore, const ZOROmxIter<ZORBaseUnknown>& ilAfter)
+HRESULT GivePoints(const ZORIEbmBranch* ipBranch, ZORIFluPspEmulateEbm& iElement,
+                   const ZOROmxIter<ZORBaseUnknown>& ilBefore, const ZOROmxIter<ZORBaseUnknown>& ilAfter)
 {
   const ZORISpecObject_var spCurve(ipBranch);
-  if (!spCurve || FAILED(iElement.SetData(IID_ZORIFluRoutePointInternal, ilAfter))) return;
+  if (!spCurve) return E_FAIL;
+  ZOR_TRY(iElement.SetData(IID_ZORIFluRoutePointInternal, ilAfter));
   ZOROmbSessionRecorder(spCurve->GetFeatContainer())
       .RecordMemento(StateMementoFactory<PointList>("ZORFluRoutePointListMementoFactory",
                                                     ZORSysWeakRef(iElement.GetImpl()), WeakListOf(ilBefore),
                                                     WeakListOf(ilAfter), GivePointList));
+  return S_OK;
 }
 
-void ForgetPoints(const ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone)
+HRESULT ForgetPoints(const ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone)
 {
   ZOROmxBaseSet setElements;
   for (const ZORBaseUnknown_var& spGone : iGone) {
-    const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement = ElementOf(spGone);
+    ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement;
+    ZOR_TRY(ElementOf(spGone, qiElement));
     if (!qiElement || !setElements.Add(qiElement)) continue;
     const ZOROmxIter<ZORBaseUnknown> lListed = qiElement->GetData(IID_ZORIFluRoutePointInternal);
     ZOROmxIter<ZORBaseUnknown> lKept;
     for (const ZOROmxSR<ZORBaseUnknown>& srListed : lListed)
       if (!iGone.Contains(srListed)) lKept.Append(srListed);
-    ForgetCaches(ipBranch, lListed, iGone);
+    ZOR_TRY(ForgetCaches(ipBranch, lListed, iGone));
     if (lKept.IsEmpty() || lKept.Size() == lListed.Size()) continue;
-    GivePoints(ipBranch, *qiElement, lListed, lKept);
+    ZOR_TRY(GivePoints(ipBranch, *qiElement, lListed, lKept));
   }
+  return S_OK;
 }
 
 } // namespace
 
-ZORListValZORISpecObject_var ZORLegacySplinePoints(const ZORIEbmBranch* ipBranch)
+HRESULT ZORLegacySplinePoints(const ZORIEbmBranch* ipBranch, ZORListValZORISpecObject_var& olPoints)
 {
-  ZORListValZORISpecObject_var lPoints;
+  olPoints.RemoveAll();
   const ZOROmxQIPtr<ZORIGSMSpline> qiSpline(ipBranch);
+  if (!qiSpline) return E_FAIL;
   int iNbPoints = 0;
-  if (!qiSpline || FAILED(qiSpline->GetSize(iNbPoints))) return lPoints;
+  ZOR_TRY(qiSpline->GetSize(iNbPoints));
+  ZORListValZORISpecObject_var lPoints;
   for (int i = 1; i <= iNbPoints; ++i) {
     ZORISpecObject_var spPoint;
-    if (SUCCEEDED(qiSpline->GetPoint(i, spPoint)) && spPoint) lPoints.Append(spPoint);
+    if (FAILED(qiSpline->GetPoint(i, spPoint)) || !spPoint) return E_FAIL;
+    lPoints.Append(spPoint);
   }
-  return lPoints;
+  olPoints = std::move(lPoints);
+  return S_OK;
 }
 
-void ZORForgetPointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer)
+HRESULT ZORForgetPointsOffTheSpline(const ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer)
 {
-  ForgetPoints(ipBranch, PointsOffTheSpline(ipBranch, ilFormer));
+  ZOROmxBaseSet setGone;
+  ZOR_TRY(PointsOffTheSpline(ipBranch, ilFormer, setGone));
+  return ForgetPoints(ipBranch, setGone);
 }
 
 namespace {
 
-/// Fills a gap that a replaced point left in its routing element with the newcomer. False when there is none to fill.
-bool FillTheGap(ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone, ZORIFluRoutePointInternal& iNewcomer,
-                ZORTracePlace iCaller)
+/// Fills a gap that a replaced point left in its routing element with the newcomer. S_FALSE when there is none to
+/// fill.
+HRESULT FillTheGap(ZORIEbmBranch* ipBranch, const ZOROmxBaseSet& iGone, ZORIFluRoutePointInternal& iNewcomer,
+                   ZORTracePlace iCaller)
 {
   ZOR_TRACE_AT_CALLER(iCaller);
-  const ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement = iGone.Size() == 1 ? ElementOf(iGone.List().First()) : nullptr;
+  if (iGone.Size() != 1) return S_FALSE;
+  ZOROmxQIPtr<ZORIFluPspEmulateEbm> qiElement;
+  ZOR_TRY(ElementOf(iGone.List().First(), qiElement));
+  if (!qiElement) return S_FALSE;
   const ZOROmxQIPtr<ZORIEbmRoutingElement> qiRoutingElement(qiElement);
-  if (!qiRoutingElement) return false;
+  if (!qiRoutingElement) return E_FAIL;
 
   // Only a point with points of its element on both sides leaves a gap in it.
   const ZOROmxIter<ZORBaseUnknown> lListed = qiElement->GetData(IID_ZORIFluRoutePointInternal);
   int iPlace = 0;
   for (int i = 2; i < lListed.Size() && !iPlace; ++i)
     if (iGone.Contains(lListed[i])) iPlace = i;
+  if (!iPlace) return S_FALSE;
   ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
-  if (!iPlace || FAILED(ipBranch->GetBranchSet(srBranchSet)) || !srBranchSet) return false;
-  if (FAILED(ZORMakeControlPoint(&iNewcomer, qiRoutingElement, ipBranch, *srBranchSet,
-                                 ZOREbm::Enumere::ControlPointTypeEnum::PassingPoint, "!srControlPointType",
-                                 ZOR_TRACE_HERE)))
-    return false;
+  if (FAILED(ipBranch->GetBranchSet(srBranchSet)) || !srBranchSet) return E_FAIL;
+  ZOR_TRY(ZORMakeControlPoint(&iNewcomer, qiRoutingElement, ipBranch, *srBranchSet,
+                              ZOREbm::Enumere::ControlPointTypeEnum::PassingPoint, "!srControlPointType",
+                              ZOR_TRACE_HERE));
 
   ZOROmxIter<ZORBaseUnknown> lHandedOver = lListed;
   lHandedOver[iPlace] = &iNewcomer;
-  GivePoints(ipBranch, *qiElement, lListed, lHandedOver);
-  ForgetCaches(ipBranch, lListed, iGone);
-  return true;
+  ZOR_TRY(GivePoints(ipBranch, *qiElement, lListed, lHandedOver));
+  return ForgetCaches(ipBranch, lListed, iGone);
 }
 
 } // namespace
 
-void ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer,
-                                    const ZORISpecObject* ipNewcomer, ZORTracePlace iCaller)
+HRESULT ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListValZORISpecObject_var& ilFormer,
+                                       const ZORISpecObject* ipNewcomer, ZORTracePlace iCaller)
 {
   ZOR_TRACE_AT_CALLER(iCaller);
-  const ZOROmxBaseSet setGone = PointsOffTheSpline(ipBranch, ilFormer);
+  ZOROmxBaseSet setGone;
+  ZOR_TRY(PointsOffTheSpline(ipBranch, ilFormer, setGone));
+  if (!ipNewcomer) return ForgetPoints(ipBranch, setGone);
   const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiNewcomer(ipNewcomer);
-  if (!qiNewcomer) {
-    ForgetPoints(ipBranch, setGone);
-    if (ipNewcomer) ipBranch->InitializeLegacy();
-    return;
-  }
+  if (!qiNewcomer) return E_FAIL;
   const CacheState before = StateOf(*qiNewcomer);
-  if (!FillTheGap(ipBranch, setGone, *qiNewcomer, ZOR_TRACE_HERE)) ForgetPoints(ipBranch, setGone);
-  ipBranch->InitializeLegacy();
-  RecordCacheChange(ipBranch, *qiNewcomer, before);
+  const HRESULT hrFilled = FillTheGap(ipBranch, setGone, *qiNewcomer, ZOR_TRACE_HERE);
+  ZOR_TRY(hrFilled);
+  if (hrFilled == S_FALSE) ZOR_TRY(ForgetPoints(ipBranch, setGone));
+  // The newcomer's cache is recorded also when the initialisation fails half-way: the undo of the command must find
+  // it as it was.
+  const HRESULT hrInit = ipBranch->InitializeLegacy();
+  ZOR_TRY(RecordCacheChange(ipBranch, *qiNewcomer, before));
+  return hrInit;
 }

@@ -40,6 +40,15 @@ ZORUnicodeString ApplicationOf(const ZORBaseUnknown* ipObject, HRESULT& ohr)
   return uApplication;
 }
 
+/// Whether a part's membership, when it has one, still names its group object.
+bool NamesAGroup(ZORBaseUnknown* ipPart)
+{
+  ZORBaseUnknown_var spConnection, spGroup;
+  if (FAILED(ZORYraTechServices::GetCnxByRole(ipPart, ZORGrouping::MemberRole, spConnection))) return true;
+  if (!spConnection) return false;
+  return SUCCEEDED(ZORYraCnxServices::GetApplCnxObj(spConnection, ZORGrouping::GroupAttribute, spGroup, {})) && spGroup;
+}
+
 } // namespace
 
 HRESULT ZOREYraSpool::m_GetAggregatingReference(ZOROmxSR<ZORIPLMNavReference>& osrReference) const
@@ -67,6 +76,8 @@ HRESULT ZOREYraSpool::AddMember(ZORBaseUnknown* ipPart, bool* opReplaced)
   ZORIYraSpool* pGroup = nullptr;
   const HRESULT hrGroup = spGroupable->GetGroup(pGroup);
   if (SUCCEEDED(hrGroup) && ZORAdopt(pGroup)) return E_INVALIDARG;
+  // A group that could not be read is not yet a stale one: that takes a membership that names no group.
+  if (FAILED(hrGroup) && NamesAGroup(ipPart)) return E_FAIL;
 
   // A membership whose group can no longer be found is dropped.
   ZORBaseUnknown_var spStale;
@@ -84,7 +95,7 @@ HRESULT ZOREYraSpool::AddMember(ZORBaseUnknown* ipPart, bool* opReplaced)
   ZORYraPLMServices::GetRelatedInstance(spSpool, ZORIPLMNavInstance::ClassId(), srInstance.VoidOut());
   ZOROmxSR<ZORIPLMNavReference> srSpoolReference;
   ZOROmxSR<ZORIType> srType;
-  if (FAILED(ZORYraProdServices::IsObjInContext(ipPart, srAggregating)) ||
+  if (!srInstance || FAILED(ZORYraProdServices::IsObjInContext(ipPart, srAggregating)) ||
       FAILED(srInstance->GetReferenceInstanceOf(srSpoolReference)) || !srSpoolReference ||
       FAILED(ZORYraPLMServices::RetrieveKnowledgeType(ZORGrouping::ConnectionType, srType)))
     return E_FAIL;

@@ -19,7 +19,7 @@ public:
 
   /// The filled volume (m³), the fluid's mass and the pipe's centre of gravity. E_INVALIDARG for a missing output,
   /// before `SetMeasuredObject` or for a filling ratio outside 0 to 1; nothing is written for a route of fewer than
-  /// two nodes.
+  /// two nodes, nor on a failure.
   HRESULT GetFluidicContribution(double* oFluidMass, double* oFluidVolume, double oInertia[9],
                                  ZORMathPoint* oCenterOfGravity) override;
   /// E_INVALIDARG for null.
@@ -96,7 +96,8 @@ HRESULT ZOREYraMeasureFluidInertiaAndCOG::GetFluidicContribution(double* oFluidM
     return E_INVALIDARG;
   if (const ZORIL3dRoute_var spRoute = ZORIL3dRoute_var(m_pMeasured)) {
     int count = 0;
-    if (FAILED(spRoute->GetNumberOfNodes(count)) || count < 2) return S_OK;
+    if (FAILED(spRoute->GetNumberOfNodes(count))) return E_FAIL;
+    if (count < 2) return S_OK;
   }
 
   const ZOROmxQIPtr<ZORIYraPhysical> qiPhysical(m_pMeasured);
@@ -116,14 +117,18 @@ HRESULT ZOREYraMeasureFluidInertiaAndCOG::GetFluidicContribution(double* oFluidM
   double density = 0.0, volume = 0.0;
   if (FAILED(FluidDensity(srApplication, srFluid->AsString(), density))) return E_FAIL;
   if (FAILED(ComputeInnerVolume(&volume))) return E_FAIL;
-  *oFluidVolume = ratio * volume;
-  *oFluidMass = ratio * volume * density;
 
-  // The fluid's centre is the pipe's, as the design inertia object measures it.
+  // The fluid's centre is the pipe's, as the design inertia object measures it. A centre that could not be measured
+  // is a failure, not the origin: no output is written then.
   ZOROmxSR<ZORIInertiaSpecialized> srDesign;
   const auto srDesignObject = ZORNew<ZORObject>("Inertia_Design");
-  srDesignObject->QueryInterface(ZORIInertiaSpecialized::ClassId(), srDesign.VoidOut());
-  if (srDesign && SUCCEEDED(srDesign->SetMeasuredObject(m_pMeasured))) srDesign->GetCenterOfGravity(oCenterOfGravity);
+  if (srDesignObject) srDesignObject->QueryInterface(ZORIInertiaSpecialized::ClassId(), srDesign.VoidOut());
+  ZORMathPoint centre;
+  if (!srDesign || FAILED(srDesign->SetMeasuredObject(m_pMeasured)) || FAILED(srDesign->GetCenterOfGravity(&centre)))
+    return E_FAIL;
+  *oFluidVolume = ratio * volume;
+  *oFluidMass = ratio * volume * density;
+  *oCenterOfGravity = centre;
   return S_OK;
 }
 

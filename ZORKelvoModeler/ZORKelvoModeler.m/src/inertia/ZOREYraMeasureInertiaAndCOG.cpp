@@ -212,12 +212,12 @@ HRESULT ZOREYraMeasureInertiaAndCOG::GetMassAndProperties(int, double* oMass, do
   *oMass = mass;
   *oFromLinearWeight = flag;
 
+  // A property that the design object could not measure is a failure, not the value the output held.
   ZOROmxSR<ZORIInertiaSpecialized> srDesign;
   ZOR_TRY(GetDesignObject(srDesign));
-  srDesign->GetVolume(oVolume);
-  srDesign->GetDensity(oDensity);
-  srDesign->GetCenterOfGravity(oCenter);
-  return S_OK;
+  ZOR_TRY(srDesign->GetVolume(oVolume));
+  ZOR_TRY(srDesign->GetDensity(oDensity));
+  return srDesign->GetCenterOfGravity(oCenter);
 }
 
 HRESULT ZOREYraMeasureInertiaAndCOG::GetComputationMode(int, unsigned int* oMode)

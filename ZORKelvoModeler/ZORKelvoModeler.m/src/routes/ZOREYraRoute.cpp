@@ -147,10 +147,13 @@ HRESULT ZOREYraRoute::SetEndStyles(const ZORUnicodeString& iuStyle1, const ZORUn
     uJoined = iuStyle1 + endSeparator + iuStyle2;
   if (FAILED(srParameter->Valuate(uJoined)) || FAILED(srAttributes->SetAttrValue(endStyle, srParameter))) return E_FAIL;
 
+  // A route always has its ports: ports that could not be listed would keep the styles they had, beside a route
+  // value that says otherwise.
   const ZORIYraPorts_var spPorts(this);
-  if (!spPorts) return S_OK;
+  if (!spPorts) return E_FAIL;
   ZORListValZORBaseUnknown_var lPorts;
-  if (FAILED(spPorts->ListPortsByKind(uApplication, extremityPorts, lPorts)) || lPorts.Size() > 2) return S_OK;
+  if (FAILED(spPorts->ListPortsByKind(uApplication, extremityPorts, lPorts))) return E_FAIL;
+  if (lPorts.Size() > 2) return S_OK;
   const ZORUnicodeString* styles[] = {&iuStyle1, &iuStyle2};
   for (int i = 1; i <= lPorts.Size(); ++i) {
     const ZORIYraAttribute_var spPortAttributes = PortAttributes(lPorts[i]);
