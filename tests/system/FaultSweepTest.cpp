@@ -642,18 +642,7 @@ const SweptEdit sweptEdits[] = {
 
 /// Edits whose sweep still finds faults that are being mended elsewhere, with what they are; such a case is skipped.
 /// Delete its line once they are gone.
-const std::map<std::string_view, const char*> open = {
-    {"LegacyAddedThroughTheBranch", "the spline index of the new point cannot report a failure"},
-    {"LegacyAddedThroughTheReference", "the spline index of the new point cannot report a failure"},
-    {"LegacyRemovedThroughTheBranch", "a routing element that cannot be read is dropped from the list"},
-    {"LegacyRemovedThroughTheReference", "a routing element that cannot be read is dropped from the list"},
-    {"LegacyReplacedThroughTheBranch", "a routing element that cannot be read is dropped from the list"},
-    {"LegacyReplacedThroughTheReference", "a routing element that cannot be read is dropped from the list"},
-    {"LegacyPointReplacedThroughTheReference", "the branch read by the replacement is not checked"},
-    {"LegacyPointReplacedThroughTheOccurrence", "the branch read by the replacement is not checked"},
-    {"SpoolMemberOfAnotherSpoolAdded", "a group that cannot be read is taken for none"},
-    {"FluidMassAndCentre", "the centre of gravity is the origin when the design inertia cannot be had"},
-};
+const std::map<std::string_view, const char*> open = {};
 
 /// What one run of an edit gave: its result, the model and its outputs after it, and the model once its command was
 /// cancelled.
