@@ -143,7 +143,9 @@ struct Scene {
 
 /// What may differ from the run without a refusal when an edit with a refused query answers a success.
 struct Leeway {
-  bool bModel = false;   ///< the description of the model
+  /// The kinds of entry of the model's description that may differ, by the words that begin them; none: the model may
+  /// not differ.
+  std::vector<std::string_view> entries = {};
   bool bOutputs = false; ///< what the edit hands back
   const char* reason = "";
 };
@@ -163,6 +165,21 @@ template <class Model> std::shared_ptr<Model> Made()
 std::string Fixed(double idValue)
 {
   return ZORFormat("%.6f", idValue);
+}
+
+/// The description without its entries that begin with one of the words.
+std::string Without(const std::string& iDescription, const std::vector<std::string_view>& iEntries)
+{
+  std::string kept;
+  std::istringstream stream(iDescription);
+  bool bDropped = false;
+  for (std::string line; std::getline(stream, line);) {
+    // An entry's own lines are indented below its first.
+    if (!line.starts_with(' '))
+      bDropped = std::ranges::any_of(iEntries, [&](std::string_view iEntry) { return line.starts_with(iEntry); });
+    if (!bDropped) kept += line + "\n";
+  }
+  return kept;
 }
 
 /// The lines of one description that the other lacks, each way, for a failure's message.
@@ -443,7 +460,7 @@ struct Spools {
     std::string text;
     for (const ZORBaseUnknown* pSpool : {S.Get(), T.Get()}) {
       ZORListValZORBaseUnknown_var lMembers;
-      text += std::to_string(ZORIYraSpool_var(pSpool)->ListMembers(2 /* by connection */, lMembers)) + ":";
+      text += std::to_string(ZORIYraSpool_var(pSpool)->ListMembers(1, lMembers)) + ":";
       for (const ZORBaseUnknown_var& spMember : lMembers) text += " " + ZORIAlias_var(spMember)->GetAlias().Text();
       text += "; ";
     }
@@ -603,15 +620,17 @@ Scene Mapping()
           [m] { return m->Statuses(); }};
 }
 
-/// The split does not use the results of its steps after the cut: the new piece's placement, logical link, spool
-/// and line memberships and specification may be missing after a refusal there, with success.
-constexpr Leeway splitSteps{true, false, "the split's placement, logical link, spool, lines and specification"};
+/// The split does not use the results of its steps after the cut: the new piece's logical link, its spool and line
+/// memberships and its specification may be missing after a refusal there, with success. Those are its implement
+/// links and its spool's connection; the rest of the model, and both pieces' nodes, are those of the clean run.
+const Leeway splitSteps{
+    {"Implement link", "Application connection"}, false, "the split's logical link, spool, lines and specification"};
 /// The mapping uses whatever its listings hand back: a refusal there can give other statuses with success.
-constexpr Leeway mappingListings{false, true, "the mapping's listings"};
+const Leeway mappingListings{{}, true, "the mapping's listings"};
 /// A route occurrence reports only the result of its reference's edit and of the final clean-up: its bookkeeping
-/// (unlinking, link treatments, deleting the points taken off the curve) may be left undone with success, the curve
-/// and the routing elements being those of the clean run.
-constexpr Leeway occurrenceBookkeeping{true, false, "the occurrence's unlinking, link treatments and deletions"};
+/// (unlinking, link treatments, deleting the points taken off the curve) may be left undone with success. Only the
+/// features may differ; the curve's places and routing elements are those of the clean run.
+const Leeway occurrenceBookkeeping{{"Feature"}, false, "the occurrence's unlinking, link treatments and deletions"};
 
 const SweptEdit sweptEdits[] = {
     {"RouteEndToPart", RouteEndToPart},
@@ -715,8 +734,9 @@ TEST_P(RefusedEdit, FailsAndIsTakenBackOrDoesWhatItDoesWithoutTheRefusal)
       continue;
     }
     const bool bSameModel = run.model == clean.model, bSameOutputs = run.outputs == clean.outputs;
-    if (!bSameModel && !leeway.bModel)
-      fault(n, "succeeds with another model:" + Difference(clean.model, run.model));
+    if (!bSameModel && Without(run.model, leeway.entries) != Without(clean.model, leeway.entries))
+      fault(n, "succeeds with another model:" +
+                   Difference(Without(clean.model, leeway.entries), Without(run.model, leeway.entries)));
     else if (!bSameOutputs && !leeway.bOutputs)
       fault(n, "succeeds and hands back " + run.outputs + " instead of " + clean.outputs);
     else if (!bSameModel || !bSameOutputs)
