@@ -22,7 +22,8 @@ public:
   HRESULT AddPoints(const ZORListValZORISpecObject_var& iPoints, int iIndex) override;
   HRESULT GetPoint(ZORISpecObject_var& oPoint, const int& iIndex) override;
   HRESULT RemovePoint(const int& iIndex) override;
-  /// From the highest position down; a repeated position removes one point each time. An empty list is E_FAIL.
+  /// From the highest position down; a repeated position removes one point each time. An empty list is E_FAIL; a
+  /// position that the removals before it leave out of range is E_INVALIDARG, with nothing removed.
   HRESULT RemovePoints(const ZORRawCollint& iIndices) override;
   HRESULT GetNumberOfPoints(int& oCount) override;
   HRESULT GetAllPoints(ZORListValZORISpecObject_var& olPoints) override;

@@ -10,10 +10,12 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
+#include "ZORIYraBranchPortsMgr.h"
 #include "ZORIYraConnectable.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
+#include "ZORIYraPort.h"
 #include "ZORUndo.h"
 #include "ZORYraProdLinkServices.h"
 
@@ -328,16 +330,23 @@ TEST_F(Instances, ARefusedQueryInARouteDisconnectionEndsTheConnectionOrLeavesIt)
 
 TEST_F(Instances, ARefusedQueryInARouteConnectionConnectsNothingAndKeepsNoType)
 {
-  // The pipe's start meets the valve's port; it cannot meet the published start port of another pipe S, which is
-  // taken by its node only. Each try starts from a model read again, so that the ports work their types out anew.
+  // The pipe's start meets the valve's port, and a branch port of another pipe S; it cannot meet the published start
+  // port of S, which is taken by its node only. Each try starts from a model read again, so that the ports work their
+  // types out anew.
   const builder::Occurrence otherPipe = builder::RigidRoute(root, "Piping_Rigid_Pipe", "S", {{0, 0, 0}, {0, 100, 0}});
+  const ZOROmxQIPtr<ZORIYraBranchPortsMgr> qiManager(ZORIPrdObject_var(otherPipe)->GetReferenceObject());
+  const ZORMathVector across(1, 0, 0);
+  ZOROmxSR<ZORIYraPort> srBranchPort;
+  ASSERT_OK(qiManager->PublishPipeBranchGeometryUnderPipeRepRef(nullptr, srBranchPort, ZORApplication::Piping, "",
+                                                                builder::NodeOf(otherPipe, 1), 1, &across, 50.0));
   const struct {
     const char* what;
     ZORBaseUnknown_var spOther;
     ZORBaseUnknown_var spOtherPort;
     HRESULT clean;
   } cases[] = {{"a part's port", valve, p, S_OK},
-               {"another route's end port", otherPipe, builder::PortOf(otherPipe, "ExtremityPort1"), E_FAIL}};
+               {"another route's end port", otherPipe, builder::PortOf(otherPipe, "ExtremityPort1"), E_FAIL},
+               {"another route's branch port", otherPipe, ZORBaseUnknown_var(srBranchPort), S_OK}};
   const ZORBaseUnknown_var spStart = builder::PortOf(pipe, "ExtremityPort1");
   const auto seenAtStart = [&] {
     ZOROmxSR<ZORBaseUnknown> srObject;

@@ -10,6 +10,7 @@
 #include "ZORIFluGeomAttributesAccess.h"
 #include "ZORIRepresentation.h"
 #include "ZORKpxGlobalFunctions.h"
+#include "ZORUndo.h"
 
 #include <functional>
 
@@ -333,10 +334,16 @@ TEST_F(FlexCurveServices, DeletionStopsAtTheFirstFailure)
   EXPECT_TRUE(points[1]->IsNull());
   EXPECT_FALSE(points[2]->IsNull());
 
-  // What is no feature, or a feature named twice, is refused before any deletion, wherever it stands in the list.
+  // What comes before the entry that is no feature is deleted, what comes after it is left; a cancelled command
+  // takes the deletion back.
   const std::string before = Describe();
-  EXPECT_HR(ZORIFluCoreObject::DeleteFeature({points[2], points[1]}), E_INVALIDARG);
-  EXPECT_HR(ZORIFluCoreObject::DeleteFeature({points[2], points[3], points[2]}), E_INVALIDARG);
+  {
+    ZORUndoCommand command;
+    EXPECT_HR(ZORIFluCoreObject::DeleteFeature({points[2], points[1], points[3]}), E_INVALIDARG);
+    EXPECT_TRUE(points[2]->IsNull());
+    EXPECT_FALSE(points[3]->IsNull());
+    command.Cancel();
+  }
   EXPECT_EQ(Describe(), before);
   EXPECT_OK(ZORIFluCoreObject::DeleteFeature({points[2], points[3]}));
   EXPECT_TRUE(points[2]->IsNull() && points[3]->IsNull());

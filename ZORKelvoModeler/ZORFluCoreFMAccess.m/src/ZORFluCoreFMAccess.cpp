@@ -162,14 +162,8 @@ HRESULT ZORFluCoreFMAccess::UnsetAttribute(const ZORBaseUnknown* ipFeature, cons
 
 HRESULT ZORFluCoreFMAccess::DeleteFeature(ZOROmxIter<ZORBaseUnknown> iFeatures) const
 {
-  // Every entry is checked before the first deletion: one that is no feature, or a feature named twice, which would
-  // be gone at its second turn, deletes nothing.
-  ZOROmxBaseSet seen;
-  for (const auto& srFeature : iFeatures) {
-    ZORFmFeatureFacade FeatureFacade(m_credentials, srFeature);
-    ZOR_RETURN_IF(!FeatureFacade.IsValid(), E_INVALIDARG);
-    ZOR_RETURN_IF(!seen.Add(srFeature), E_INVALIDARG);
-  }
+  // In order, up to the first entry that is no feature: those before it stay deleted, as callers expect, and the
+  // command that made the call takes them back when it is cancelled.
   for (const auto& srFeature : iFeatures) {
     ZORFmFeatureFacade FeatureFacade(m_credentials, srFeature);
     ZOR_RETURN_IF(!FeatureFacade.IsValid(), E_INVALIDARG);
