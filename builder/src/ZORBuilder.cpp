@@ -122,7 +122,9 @@ ZORUnicodeString AttributeText(const ZORBaseUnknown* ipObject, const ZORUnicodeS
 
 void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName)
 {
-  Need<ZORReference>(ZORReferenceOf(ipProduct))->Data<ZORAppliedMaterial>().name = iuName;
+  const auto qiReference = Need<ZORReference>(ZORReferenceOf(ipProduct));
+  const ZORAppliedMaterial* pMaterial = qiReference->FindData<ZORAppliedMaterial>();
+  Check(ZORAppliedMaterial::Apply(qiReference, {iuName, pMaterial ? pMaterial->density : 0.0}), "a material");
 }
 
 } // namespace builder

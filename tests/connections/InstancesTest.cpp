@@ -567,6 +567,15 @@ TEST_F(Instances, ARouteEndJoinedFromTheRouteIsAConnectionOfItsPortAsOneMadePort
   ASSERT_OK(spRoute->SetMCXClocking(spEnd, 1.0, nullptr));
   EXPECT_EQ(clockingAt(W, wp), 0.75);
   EXPECT_EQ(clockingAt(W, wq), 1.0);
+
+  // Each end is taken at its port as at its node, so neither takes a second product.
+  const builder::Occurrence X = builder::Product(root, "Piping_Part", "X");
+  const ZORIFluPortRef_var x = AddPort(X, "x");
+  for (const ZORBaseUnknown* pEnd : {spStart.Get(), spEnd.Get()}) {
+    ZORBoolean bAllowed = true;
+    EXPECT_OK(route->IsOKToConnect(bAllowed, ZORIFluPortRef_var(pEnd), X, x)) << Name(pEnd);
+    EXPECT_FALSE(bAllowed) << Name(pEnd);
+  }
 }
 
 } // namespace

@@ -95,6 +95,26 @@ TEST_F(UndoJournal, ACommandThatRecordedNothingLeavesNothingToUndo)
   EXPECT_FALSE(ZORUndoJournal::Undo());
 }
 
+TEST_F(UndoJournal, TheCountsTellWhatUndoAndRedoWouldReplayAndNothingWhileACommandIsOpen)
+{
+  const auto counts = [] {
+    return std::to_string(ZORUndoJournal::CountUndoable()) + "/" + std::to_string(ZORUndoJournal::CountRedoable());
+  };
+  int value = 0;
+  for (int i = 1; i <= 2; ++i) {
+    const ZORUndoCommand command;
+    ZORUndoJournal::Record([&value] { --value; }, [&value] { ++value; });
+  }
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(counts(), "1/1");
+  {
+    const ZORUndoCommand command;
+    EXPECT_EQ(counts(), "0/0");
+  }
+  // The command recorded nothing, and opening it forgot what could be redone.
+  EXPECT_EQ(counts(), "1/0");
+}
+
 TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNoHistory)
 {
   int value = 0;
@@ -119,6 +139,7 @@ TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNo
     EXPECT_EQ(value, bCancel ? 0 : 6);
   }
   EXPECT_FALSE(ZORUndoJournal::IsRecording());
+  EXPECT_FALSE(ZORUndoJournal::Undo());
   value = 0;
   ASSERT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(value, 1);

@@ -13,6 +13,7 @@
 #include "ZORIL3dInsulatedRoute.h"
 #include "ZORInsulations.h"
 #include "ZORSwitches.h"
+#include "ZORUndo.h"
 
 #include <limits>
 
@@ -135,6 +136,40 @@ TEST_F(InsulatedEdits, ReplacingASupportKeepsTheInsulationsOfBothItsPoints)
   ASSERT_EQ(ControlPoints().Size(), 4);
   EXPECT_EQ(Ends(srToEntry), std::make_pair(1, 3));
   EXPECT_EQ(Ends(srFromExit), std::make_pair(3, 4));
+}
+
+TEST_F(InsulatedEdits, AnUndoneIsolationOfASupportGivesTheInsulationEndsTheirPointsBack)
+{
+  const Occurrence spSupport = Support(spRoot, "Clamp", 40, ZORMathTransformation(ZORMathVector(700, 0, 0)));
+  ASSERT_TRUE(AddSupport(srBranch, ElementAt(2), spOccurrence, spSupport));
+  const ZOROmxList<ZORIEbmControlPoint> lPoints = ControlPoints();
+  ASSERT_EQ(lPoints.Size(), 5);
+  const ZOROmxSR<ZORIL3dInsulationRoute> srToEntry = ZORInsulations::Create(spOccurrence, lPoints[1], lPoints[3]);
+  const ZOROmxSR<ZORIL3dInsulationRoute> srFromExit = ZORInsulations::Create(spOccurrence, lPoints[4], lPoints[5]);
+  const ZOROmxQIPtr<ZORIL3dInsulatedRoute> qiInsulated(spOccurrence);
+  ASSERT_OK(qiInsulated->UpdateInsulations());
+  const double dLength = srToEntry->GetLength();
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(qiRoute->IsolateRoutingElement(ElementAt(3)));
+  }
+  const ZOROmxList<ZORIEbmControlPoint> lIsolated = ControlPoints();
+  ASSERT_FALSE(lIsolated == lPoints);
+  const std::pair isolated{Ends(srToEntry), Ends(srFromExit)};
+
+  ZORSession::Reload();
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(ControlPoints() == lPoints);
+  EXPECT_EQ(Ends(srToEntry), std::make_pair(1, 3));
+  EXPECT_EQ(Ends(srFromExit), std::make_pair(4, 5));
+  EXPECT_OK(qiInsulated->UpdateInsulations());
+  EXPECT_EQ(srToEntry->GetLength(), dLength);
+
+  ZORSession::Reload();
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_TRUE(ControlPoints() == lIsolated);
+  EXPECT_EQ(std::pair(Ends(srToEntry), Ends(srFromExit)), isolated);
+  EXPECT_OK(qiInsulated->UpdateInsulations());
 }
 
 TEST_F(InsulatedEdits, IsolatingKeepsEachEndAtItsPlace)

@@ -461,6 +461,46 @@ TEST_F(Split, AnUndoneSplitGivesTheFarConnectionsBackToTheFirstPiece)
   }
 }
 
+TEST_F(Split, AnUndoneSplitTakesTheNewPieceOutOfTheProductItsSpoolItsLineAndItsLogicalItem)
+{
+  // What the pipe's father, spool, line and logical item hold: children, spool members, line members, physicals.
+  const auto look = [&] {
+    ZORListValZORBaseUnknown_var lChildren, lMembers, lPhysicals;
+    ZORReference::Of(root)->ListChildren(lChildren, ZORPLMCoreType::Instance);
+    ZORIYraSpool_var(spool)->ListMembers(2, lMembers);
+    ZOROwningList<> lInLine;
+    ZORIYraLogicalLine_var(line)->ListMembers(ZORLineMembers::Physical, lInLine);
+    ZORIYraLogical_var(item)->ListPhysicals(lPhysicals, 0);
+    return std::to_string(lChildren.Size()) + " " + std::to_string(lMembers.Size()) + " " +
+           std::to_string(lInLine.Size()) + " " + std::to_string(lPhysicals.Size());
+  };
+  const std::string before = look();
+  EXPECT_EQ(before, "6 1 1 1");
+
+  ZORIYraRoute* pNew = nullptr;
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 0, pNew));
+  }
+  const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+  EXPECT_EQ(look(), "7 2 2 2");
+
+  ZORSession::Reload();
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(look(), before);
+  EXPECT_TRUE(spNew->IsNull());
+  EXPECT_NEAR(LengthOf(P), 1600.0, 1e-9);
+
+  ZORSession::Reload();
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(look(), "7 2 2 2");
+  EXPECT_FALSE(spNew->IsNull());
+  ZORYraPRMSpecification specification;
+  int status = 0;
+  ASSERT_OK(ZORIYraPhysical_var(spNew)->GetSpecification("PipingSpecification", specification, status));
+  EXPECT_EQ(specification.GetSpecName(), "CS300");
+}
+
 TEST_F(Split, ACutAtNoNodeOrOutsideTheSegmentChangesNothing)
 {
   const ZORListValZORMathPoint nodes{{0, 0, 0}, {1000, 0, 0}};

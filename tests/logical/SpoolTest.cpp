@@ -2,6 +2,8 @@
 #include "PlugInCode.h"
 #include "RefusalSweep.h"
 #include "ZORFault.h"
+#include "ZORUndo.h"
+#include "ZORYraCnxServices.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
@@ -98,6 +100,51 @@ TEST_F(Spools, MembersAreRefusedOrListed)
   EXPECT_EQ(Members(S1, 5), "Damper");
   EXPECT_OK(spSpool->GetSpoolContentStatus(status));
   EXPECT_EQ(status, 5);
+}
+
+TEST_F(Spools, MembersAddedAndRemovedAreUndoneAndRedone)
+{
+  const ZORIYraSpool_var spSpool(S1);
+  const builder::Occurrence other = builder::Product(use1, "Piping_Part", "A");
+  ASSERT_OK(spSpool->AddMember(other, nullptr));
+  // Members, in order of membership too, then the group that the part finds.
+  const auto look = [&] {
+    const ZORBaseUnknown_var spGroup = GroupOf(P1);
+    ZOROwningList<> lConnections;
+    EXPECT_OK(ZORYraTechServices::ListCnxByRole(S1, ZORGrouping::GroupRole, lConnections));
+    std::vector<ZORBaseUnknown_var> lByConnection;
+    for (const ZORBaseUnknown* pConnection : lConnections)
+      ZORYraCnxServices::GetApplCnxObj(pConnection, ZORGrouping::MemberAttribute, lByConnection.emplace_back(), {});
+    return Members(S1, 2) + "|" + Names(lByConnection) + "|" + (spGroup ? Names(std::vector{spGroup}) : "none") + "|" +
+           std::to_string(MembershipsOf(P1));
+  };
+  const std::string before = look();
+  EXPECT_EQ(before, "A|A|none|0");
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(spSpool->AddMember(P1, nullptr));
+  }
+  const std::string added = look();
+  EXPECT_EQ(added, "AP|AP|S1|1");
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(spSpool->RemoveMember(other));
+  }
+  const std::string removed = look();
+  EXPECT_EQ(removed, "P|P|S1|1");
+
+  for (const bool bReload : {true, false}) {
+    SCOPED_TRACE(bReload ? "with reloads" : "without reloads");
+    const auto replay = [&](bool (*ipReplay)(), const std::string& iExpected) {
+      if (bReload) ZORSession::Reload();
+      ASSERT_TRUE(ipReplay());
+      EXPECT_EQ(look(), iExpected);
+    };
+    replay(&ZORUndoJournal::Undo, added);
+    replay(&ZORUndoJournal::Undo, before);
+    replay(&ZORUndoJournal::Redo, added);
+    replay(&ZORUndoJournal::Redo, removed);
+  }
 }
 
 TEST_F(Spools, APartFindsItsSpoolAboveItElseAsItsGroup)

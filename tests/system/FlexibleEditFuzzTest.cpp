@@ -1,5 +1,6 @@
 #include "../editing/EditTest.h"
 #include "HostTest.h"
+#include "ModelDifference.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
@@ -144,7 +145,14 @@ protected:
   /// One edit, drawn; its name for the messages.
   std::string Edit()
   {
+    const std::string before = HostTest::Describe();
+    const std::size_t undoable = ZORUndoJournal::CountUndoable();
+    bEdited = false;
     const std::string result = m_Edit();
+    if (bEdited) {
+      toRedo.clear();
+      if (ZORUndoJournal::CountUndoable() > undoable) toUndo.push_back({before, HostTest::Describe()});
+    }
     return result + " -> " + std::to_string(lastResult);
   }
 
@@ -156,12 +164,17 @@ protected:
     const int kind = Draw(15);
     if (kind == 10 || kind == 11) {
       // Across reloads too: the live emulation must follow what the replay brings back.
-      int& from = kind == 10 ? done : undone;
-      int& to = kind == 10 ? undone : done;
-      EXPECT_EQ(kind == 10 ? ZORUndoJournal::Undo() : ZORUndoJournal::Redo(), from > 0);
-      if (!from) return "nothing to replay";
-      --from;
-      ++to;
+      std::vector<Replay>& from = kind == 10 ? toUndo : toRedo;
+      std::vector<Replay>& to = kind == 10 ? toRedo : toUndo;
+      EXPECT_EQ(kind == 10 ? ZORUndoJournal::Undo() : ZORUndoJournal::Redo(), !from.empty());
+      if (from.empty()) return "nothing to replay";
+      // The whole model is as it was before the command, or after it.
+      const std::string& expected = kind == 10 ? from.back().before : from.back().after;
+      const std::string replayed = HostTest::Describe();
+      EXPECT_TRUE(replayed == expected) << (kind == 10 ? "undo" : "redo") << "\n"
+                                        << ModelDifference(expected, replayed);
+      to.push_back(std::move(from.back()));
+      from.pop_back();
       return kind == 10 ? "undo" : "redo";
     }
     if (kind == 12) {
@@ -178,8 +191,7 @@ protected:
         if (FAILED(result)) command.Cancel();
       }
     } cancel{command, lastResult};
-    ++done;
-    undone = 0;
+    bEdited = true;
     RoutingElement srAdded;
     switch (kind) {
     case 0:
@@ -319,8 +331,12 @@ protected:
   RoutingElement stale;
   RoutingElement foreign;
   std::vector<std::string> first;
-  /// The commands on the journal's two stacks.
-  int done = 0, undone = 0;
+  /// The model before and after each command on the journal's two stacks, the latest last.
+  struct Replay {
+    std::string before, after;
+  };
+  std::vector<Replay> toUndo, toRedo;
+  bool bEdited = false;
   HRESULT lastResult = S_OK;
   std::mt19937 random{static_cast<std::mt19937::result_type>(FromEnvironment("ZOR_FUZZ_SEED", 1))};
 };

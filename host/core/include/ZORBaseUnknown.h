@@ -51,6 +51,8 @@ public:
     return *static_cast<T*>(m_AddData(s_SlotOf<T>(), std::make_shared<T>()));
   }
   template <class T> T* FindData() const { return static_cast<T*>(m_FindData(s_SlotOf<T>())); }
+  /// Forgets the `T` kept on this object, as though it had never been made.
+  template <class T> void DropData() const { m_DropData(s_SlotOf<T>()); }
 
 protected:
   /// Another object that is asked for whatever this one does not answer.
@@ -73,6 +75,7 @@ private:
   static int s_SlotOf(const std::type_info& iType);
   void* m_FindData(int iSlot) const;
   void* m_AddData(int iSlot, std::shared_ptr<void> ipData) const;
+  void m_DropData(int iSlot) const;
 
   Extras& m_Extras() const;
   void* m_Query(const ZORMetaClass* ipWanted, const void* ipCaller) const;

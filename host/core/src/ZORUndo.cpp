@@ -63,6 +63,18 @@ bool Replay(std::vector<Command>& ioFrom, std::vector<Command>& ioTo, bool ibBac
   return true;
 }
 
+/// Takes back the changes that the latest entry recorded from the given one on, last first, and forgets them, so that
+/// nothing of them is left to redo.
+void TakeBackFrom(std::size_t iFirst)
+{
+  History& history = Current();
+  if (!history.openCommands || history.bReplaying) return;
+  Command& command = history.done.back();
+  if (iFirst >= command.changes.size()) return;
+  Play(command, iFirst, true);
+  command.changes.resize(iFirst);
+}
+
 } // namespace
 
 bool ZORUndoJournal::IsRecording()
@@ -91,6 +103,18 @@ bool ZORUndoJournal::Redo()
   return Replay(Current().undone, Current().done, false);
 }
 
+std::size_t ZORUndoJournal::CountUndoable()
+{
+  const History& history = Current();
+  return history.openCommands || history.bReplaying ? 0 : history.done.size();
+}
+
+std::size_t ZORUndoJournal::CountRedoable()
+{
+  const History& history = Current();
+  return history.openCommands || history.bReplaying ? 0 : history.undone.size();
+}
+
 ZORUndoCommand::ZORUndoCommand() : m_firstChange(0)
 {
   History& history = Current();
@@ -112,11 +136,7 @@ ZORUndoCommand::~ZORUndoCommand()
 
 void ZORUndoCommand::Cancel()
 {
-  if (!ZORUndoJournal::IsRecording()) return;
-  Command& command = Current().done.back();
-  if (m_firstChange >= command.changes.size()) return;
-  Play(command, m_firstChange, true);
-  command.changes.resize(m_firstChange);
+  TakeBackFrom(m_firstChange);
 }
 
 ZORUndoAllOrNothing::ZORUndoAllOrNothing()
@@ -143,11 +163,7 @@ ZORUndoAllOrNothing::~ZORUndoAllOrNothing()
 
 void ZORUndoAllOrNothing::Cancel()
 {
-  if (!m_bOpen) return;
-  Command& command = Current().done.back();
-  if (m_firstChange >= command.changes.size()) return;
-  Play(command, m_firstChange, true);
-  command.changes.resize(m_firstChange);
+  if (m_bOpen) TakeBackFrom(m_firstChange);
 }
 
 ZORUndoMark::ZORUndoMark() : m_firstNewer(Current().nextSerial), m_replaysSeen(Current().replayed.size()) {}

@@ -1,5 +1,6 @@
 #include "ZORBasicFeatures.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 
 // Children and users are asked for by the name of an interface, which is known only once its metaclass is made.
 ZOR_AT_LOAD(ZORISpecObject::MetaObject() && ZORIGSMTool::MetaObject() && ZORIMmiGeometricalSet::MetaObject() &&
@@ -21,7 +22,7 @@ public:
   {
     const ZORFeature* pTool = Of(ipFeature);
     while (pTool && !As<ZORIBasicTool>(pTool)) pTool = pTool->Father();
-    if (pTool && pTool->Container() == Container()) m_currentTool = pTool;
+    if (pTool && pTool->Container() == Container()) ZORUndoJournal::Assign(this, m_currentTool, pTool);
   }
 
   ZORListValZORISpecObject_var GetReferencePlanes() override

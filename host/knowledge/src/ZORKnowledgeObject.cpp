@@ -18,8 +18,8 @@ void ZORKnowledgeObject::SetPrimaryType(ZORKnowledgeType* ipType)
     if (!pAttribute) continue;
     if (auto value = pAttribute->Type()->Convert(written.value)) kept.push_back({pAttribute, std::move(*value)});
   }
-  m_written = std::move(kept);
-  m_srType = ipType;
+  ZORUndoJournal::Assign(this, m_written, std::move(kept));
+  ZORUndoJournal::Assign(this, m_srType, ipType);
 }
 
 bool ZORKnowledgeObject::IsOfType(const ZORUnicodeString& iuTypeName) const

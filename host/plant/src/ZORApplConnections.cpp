@@ -8,9 +8,11 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
+#include "ZORUndo.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORApplConnections", {{"PLMApplConnection", "PLMEntity"},
                                                               {ZORGrouping::ConnectionType, "PLMApplConnection"}}));
@@ -31,18 +33,92 @@ struct Designation {
   }
 };
 
+/// How many connections the session has made.
+struct Made {
+  std::uint64_t count = 0;
+};
+
+/// The connections by the instance (or reference) that each attribute designates last.
+struct ZORApplConnectionIndex {
+  std::unordered_map<ZORUnicodeString, std::unordered_map<const ZORBaseUnknown*, std::vector<ZORSysWeakRef>>>
+      byAttribute;
+};
+
+const ZORBaseUnknown* KeyOf(const Designation& iDesignation)
+{
+  return iDesignation.path.empty() ? ZORIdentity(iDesignation.reference.GetComponent())
+                                   : ZORIdentity(iDesignation.path.back());
+}
+
 class ZORApplConnection : public ZORKnowledgeObject {
   ZOR_INTERFACE(ZORApplConnection);
 
   ZORApplConnection(const ZORReference& iAggregating, ZORKnowledgeType* ipType)
-      : ZORKnowledgeObject("ZORApplConnection", ipType), aggregating(&iAggregating)
+      : ZORKnowledgeObject("ZORApplConnection", ipType), aggregating(&iAggregating),
+        serial(++ZORSession::Store<Made>().count)
   {}
 
   bool IsNull() const override { return bDeleted; }
 
+  /// Points an attribute at a designation, or takes it away.
+  void Designate(const ZORUnicodeString& iuAttribute, std::optional<Designation> iDesignation)
+  {
+    if (ZORUndoJournal::IsRecording()) {
+      const auto found = attributes.find(iuAttribute);
+      const auto write = [&](std::optional<Designation> iState) {
+        return [srThis = ZOROmxSR(this), iuAttribute, iState] { srThis->m_Store(iuAttribute, iState); };
+      };
+      ZORUndoJournal::Record(write(found == attributes.end() ? std::nullopt : std::optional(found->second)),
+                             write(iDesignation));
+    }
+    m_Store(iuAttribute, std::move(iDesignation));
+  }
+
   ZORSysWeakRef aggregating;
+  std::uint64_t serial; ///< in order of making
   std::map<ZORUnicodeString, Designation> attributes;
-  bool bDeleted = false;
+  bool bDeleted = true; ///< until it is made, which undo takes back
+
+private:
+  void m_Store(const ZORUnicodeString& iuAttribute, std::optional<Designation> iDesignation)
+  {
+    if (!iDesignation) {
+      attributes.erase(iuAttribute);
+      return;
+    }
+    m_Index(iuAttribute, *iDesignation);
+    attributes[iuAttribute] = std::move(*iDesignation);
+  }
+
+  /// The index forgets a connection while it is deleted, so a replay that brings one back lists it again, in its
+  /// place among those made before and after it. A replay alone can find it there already: all the memberships of a
+  /// spool designate the spool.
+  void m_Index(const ZORUnicodeString& iuAttribute, const Designation& iDesignation)
+  {
+    std::vector<ZORSysWeakRef>& candidates =
+        ZORSession::Store<ZORApplConnectionIndex>().byAttribute[iuAttribute][KeyOf(iDesignation)];
+    if (!ZORUndoJournal::IsReplaying()) {
+      candidates.emplace_back(this);
+      return;
+    }
+    auto place = candidates.end();
+    for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate) {
+      const auto qiCandidate = candidate->As<ZORApplConnection>();
+      if (qiCandidate == this) return;
+      if (qiCandidate && qiCandidate->serial > serial && place == candidates.end()) place = candidate;
+    }
+    candidates.emplace(place, this);
+  }
+
+public:
+  /// Deletes the connection or brings it back.
+  void SetDeleted(bool ibDeleted)
+  {
+    ZORUndoJournal::Assign(this, bDeleted, ibDeleted, [this] {
+      if (!bDeleted)
+        for (const auto& [uAttribute, designation] : attributes) m_Index(uAttribute, designation);
+    });
+  }
 };
 
 /// What a reference aggregates.
@@ -69,18 +145,6 @@ void DescribeApplConnection(const ZORApplConnection& iConnection, ZORModelDescri
 
 ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplConnection>("Application connection", 400,
                                                                  &IsApplConnectionInModel, &DescribeApplConnection));
-
-/// The connections by the instance (or reference) that each attribute designates last.
-struct ZORApplConnectionIndex {
-  std::unordered_map<ZORUnicodeString, std::unordered_map<const ZORBaseUnknown*, std::vector<ZORSysWeakRef>>>
-      byAttribute;
-};
-
-const ZORBaseUnknown* KeyOf(const Designation& iDesignation)
-{
-  return iDesignation.path.empty() ? ZORIdentity(iDesignation.reference.GetComponent())
-                                   : ZORIdentity(iDesignation.path.back());
-}
 
 const ZORBaseUnknown* KeyOf(const ZORBaseUnknown* ipObject)
 {
@@ -150,8 +214,9 @@ HRESULT ZORYraCnxServices::CreateApplCnx(const ZORBaseUnknown* ipAggregating, co
   ZOR_FAULT_POINT("ZORYraCnxServices::CreateApplCnx");
 
   const auto srConnection = ZORNew<ZORApplConnection>(*qiReference, pType);
+  srConnection->SetDeleted(false);
   if (!iuName.IsEmpty()) srConnection->SetValue("V_Name", iuName);
-  qiReference->Data<ZORApplConnections>().connections.push_back(srConnection);
+  ZORUndoJournal::Insert(qiReference, qiReference->Data<ZORApplConnections>().connections, srConnection);
   ospConnection = srConnection;
   return S_OK;
 }
@@ -166,8 +231,7 @@ HRESULT ZORYraCnxServices::LinkApplCnxObj(const ZORBaseUnknown* ipConnection, co
   Designation designation;
   if (!qiAggregating || !PathBelow(*qiAggregating, ipObject, designation)) return E_FAIL;
 
-  qiConnection->attributes[iuAttribute] = designation;
-  ZORSession::Store<ZORApplConnectionIndex>().byAttribute[iuAttribute][KeyOf(designation)].emplace_back(qiConnection);
+  qiConnection->Designate(iuAttribute, designation);
   return S_OK;
 }
 
@@ -196,8 +260,8 @@ HRESULT ZORYraCnxServices::DeleteApplCnx(const ZORBaseUnknown* ipAggregating, co
   auto& connections = qiReference->Data<ZORApplConnections>().connections;
   const auto found = std::ranges::find(connections, qiConnection);
   if (found == connections.end()) return E_FAIL;
-  qiConnection->bDeleted = true;
-  connections.erase(found);
+  qiConnection->SetDeleted(true);
+  ZORUndoJournal::Erase(qiReference, connections, static_cast<std::size_t>(found - connections.begin()));
   return S_OK;
 }
 

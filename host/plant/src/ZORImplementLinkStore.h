@@ -23,7 +23,7 @@ private:
 
   ZORBaseUnknown_var m_spSource;
   ZORBaseUnknown_var m_spTarget;
-  bool m_bDeleted = false;
+  bool m_bDeleted = true;                                        ///< until the store lists it
   std::list<ZOROmxSR<ZORImplementLinkObject>>::iterator m_entry; ///< in the store's order
 };
 
@@ -46,6 +46,16 @@ public:
   const ZORListValZORBaseUnknown_var& LogicalRootsOf(const ZORBaseUnknown* ipPhysicalRoot) const;
 
 private:
+  /// Where a link stood in the store's lists when it was taken out.
+  struct Place {
+    std::size_t bySource = SIZE_MAX, byTarget = SIZE_MAX;
+    ZOROmxSR<ZORImplementLinkObject> srNext; ///< the link after it in order of creation
+  };
+  Place m_Detach(ZORImplementLinkObject& ioLink);
+  void m_Attach(ZORImplementLinkObject& ioLink, const Place& iPlace);
+  void m_AddLogicalRoot(const ZORBaseUnknown_var& ispPhysicalRoot, const ZORBaseUnknown_var& ispLogicalRoot);
+  void m_ListLogicalRoot(const ZORBaseUnknown_var& ispPhysicalRoot, const ZORBaseUnknown_var& ispLogicalRoot);
+
   std::list<ZOROmxSR<ZORImplementLinkObject>> m_links;
   std::unordered_map<const ZORBaseUnknown*, Links> m_bySource;
   std::unordered_map<const ZORBaseUnknown*, Links> m_byTarget;

@@ -9,8 +9,10 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
+#include "ZORUndo.h"
 
 #include <algorithm>
+#include <optional>
 
 ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORImplementLinks", {{"PLMImplementLink", "PLMEntity"}}));
 
@@ -95,29 +97,81 @@ ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORImplementLinkObject>(
 
 ZORImplementLinkObject& ZORImplementLinkStore::Add(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
 {
-  ZORImplementLinkObject& link = *m_links.emplace_back(ZORNew<ZORImplementLinkObject>(ipSource, ipTarget));
-  link.m_entry = std::prev(m_links.end());
-  m_bySource[ZORIdentity(ipSource)].push_back(&link);
-  m_byTarget[LogicalKey(ipTarget)].push_back(&link);
-
-  const ZORBaseUnknown_var spPhysicalRoot = ZORRootReferenceOf(ipSource);
-  if (const ZORBaseUnknown_var spLogicalRoot = ZORRootReferenceOf(ipTarget); spPhysicalRoot && spLogicalRoot) {
-    if (!m_logicalRoots.contains(spPhysicalRoot)) m_roots.push_back(spPhysicalRoot);
-    m_logicalRoots[spPhysicalRoot].Add(spLogicalRoot);
-  }
-  return link;
+  const ZOROmxSR<ZORImplementLinkObject> srLink = ZORNew<ZORImplementLinkObject>(ipSource, ipTarget);
+  m_Attach(*srLink, {});
+  m_AddLogicalRoot(ZORRootReferenceOf(ipSource), ZORRootReferenceOf(ipTarget));
+  ZORUndoJournal::Record([this, srLink] { m_Detach(*srLink); }, [this, srLink] { m_Attach(*srLink, {}); });
+  return *srLink;
 }
 
 bool ZORImplementLinkStore::Remove(const ZORBaseUnknown* ipLink)
 {
   const ZOROmxQIPtr<ZORImplementLinkObject> qiLink(ipLink);
   if (!qiLink || qiLink->m_bDeleted) return false;
-  const auto drop = [&](Links& ioLinks) { ioLinks.erase(std::ranges::find(ioLinks, qiLink.Get())); };
-  drop(m_bySource[ZORIdentity(qiLink->m_spSource)]);
-  drop(m_byTarget[LogicalKey(qiLink->m_spTarget)]);
-  qiLink->m_bDeleted = true;
-  m_links.erase(qiLink->m_entry);
+  const ZOROmxSR<ZORImplementLinkObject> srLink(qiLink.Get());
+  const Place place = m_Detach(*srLink);
+  ZORUndoJournal::Record([this, srLink, place] { m_Attach(*srLink, place); }, [this, srLink] { m_Detach(*srLink); });
   return true;
+}
+
+ZORImplementLinkStore::Place ZORImplementLinkStore::m_Detach(ZORImplementLinkObject& ioLink)
+{
+  if (ioLink.m_bDeleted) return {};
+  const auto drop = [&](Links& ioLinks) {
+    const auto found = std::ranges::find(ioLinks, &ioLink);
+    const auto rank = static_cast<std::size_t>(found - ioLinks.begin());
+    ioLinks.erase(found);
+    return rank;
+  };
+  Place place;
+  place.bySource = drop(m_bySource[ZORIdentity(ioLink.m_spSource)]);
+  place.byTarget = drop(m_byTarget[LogicalKey(ioLink.m_spTarget)]);
+  if (const auto next = std::next(ioLink.m_entry); next != m_links.end()) place.srNext = *next;
+  ioLink.m_bDeleted = true;
+  m_links.erase(ioLink.m_entry);
+  return place;
+}
+
+void ZORImplementLinkStore::m_Attach(ZORImplementLinkObject& ioLink, const Place& iPlace)
+{
+  if (!ioLink.m_bDeleted) return;
+  const auto insert = [&](Links& ioLinks, std::size_t iRank) {
+    ioLinks.insert(ioLinks.begin() + static_cast<std::ptrdiff_t>(std::min(iRank, ioLinks.size())), &ioLink);
+  };
+  insert(m_bySource[ZORIdentity(ioLink.m_spSource)], iPlace.bySource);
+  insert(m_byTarget[LogicalKey(ioLink.m_spTarget)], iPlace.byTarget);
+  const bool bBeforeNext = iPlace.srNext && !iPlace.srNext->m_bDeleted;
+  ioLink.m_entry = m_links.insert(bBeforeNext ? iPlace.srNext->m_entry : m_links.end(), ZOROmxSR(&ioLink));
+  ioLink.m_bDeleted = false;
+}
+
+/// Lists the logical root under the physical one; undo takes back what this added.
+void ZORImplementLinkStore::m_AddLogicalRoot(const ZORBaseUnknown_var& ispPhysicalRoot,
+                                             const ZORBaseUnknown_var& ispLogicalRoot)
+{
+  if (!ispPhysicalRoot || !ispLogicalRoot) return;
+  const bool bNewRoot = !m_logicalRoots.contains(ispPhysicalRoot);
+  if (ZORUndoJournal::IsRecording()) {
+    std::optional<ZOROmxBaseSet> before;
+    if (!bNewRoot) before = m_logicalRoots[ispPhysicalRoot];
+    ZORUndoJournal::Record(
+        [this, ispPhysicalRoot, before] {
+          if (before) {
+            m_logicalRoots[ispPhysicalRoot] = *before;
+          } else if (m_logicalRoots.erase(ispPhysicalRoot)) {
+            std::erase(m_roots, ispPhysicalRoot);
+          }
+        },
+        [this, ispPhysicalRoot, ispLogicalRoot] { m_ListLogicalRoot(ispPhysicalRoot, ispLogicalRoot); });
+  }
+  m_ListLogicalRoot(ispPhysicalRoot, ispLogicalRoot);
+}
+
+void ZORImplementLinkStore::m_ListLogicalRoot(const ZORBaseUnknown_var& ispPhysicalRoot,
+                                              const ZORBaseUnknown_var& ispLogicalRoot)
+{
+  if (!m_logicalRoots.contains(ispPhysicalRoot)) m_roots.push_back(ispPhysicalRoot);
+  m_logicalRoots[ispPhysicalRoot].Add(ispLogicalRoot);
 }
 
 const ZORImplementLinkStore::Links& ZORImplementLinkStore::From(const ZORBaseUnknown* ipSource) const

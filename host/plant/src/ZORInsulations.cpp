@@ -9,6 +9,7 @@
 #include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 
 #include <unordered_map>
@@ -94,8 +95,8 @@ HRESULT ZORInsulation::ReconnectExtremity(const ZORBaseUnknown* ipExtremity, con
   ZORInsulationExtremity* pEnd = EndOf(ipExtremity);
   if (!spRoute || !ZORComCmp(spRoute, ipRoute) || !pEnd) return E_INVALIDARG;
   if (!ZORAnswers<ZORIEbmControlPoint>(ipControlPoint) || (ipOffset && !ZORIsStorable(*ipOffset))) return E_INVALIDARG;
-  pEnd->controlPoint = ZORSysWeakRef(ipControlPoint->GetImpl());
-  pEnd->offset = ipOffset ? *ipOffset : 0.0;
+  ZORUndoJournal::Assign(pEnd, pEnd->controlPoint, ZORSysWeakRef(ipControlPoint->GetImpl()));
+  ZORUndoJournal::Assign(pEnd, pEnd->offset, ipOffset ? *ipOffset : 0.0);
   StoreOf(spRoute).Index(this, ipControlPoint);
   return S_OK;
 }
@@ -152,7 +153,7 @@ class ZOREInsulatedRoute : public ZORIL3dInsulatedRoute {
       double dDistance = 0.0;
       ZOR_TRY(srReference->GetCurvilinearDistance(qiFirst, qiSecond, dDistance));
       const double dOffsets = (srInsulation->ends[0]->offset + srInsulation->ends[1]->offset) * 1000.0;
-      srInsulation->length = std::max(0.0, dDistance - dOffsets);
+      ZORUndoJournal::Assign(srInsulation, srInsulation->length, std::max(0.0, dDistance - dOffsets));
     }
     return S_OK;
   }
@@ -237,6 +238,6 @@ ZOROmxSR<ZORIL3dInsulationRoute> ZORInsulations::Create(const ZORBaseUnknown* ip
     srInsulation->ends[i]->controlPoint = ZORSysWeakRef(cps[i]->GetImpl());
     store.Index(srInsulation, cps[i]);
   }
-  store.insulations.push_back(srInsulation);
+  ZORUndoJournal::Insert(ipRoute->GetImpl(), store.insulations, srInsulation);
   return ZOROmxSR<ZORIL3dInsulationRoute>(srInsulation.Get());
 }

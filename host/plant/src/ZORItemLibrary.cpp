@@ -6,6 +6,7 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
+#include "ZORUndo.h"
 
 #include <algorithm>
 
@@ -70,12 +71,37 @@ ZOR_IMPLEMENT_CLASS(ZORE3DFacet, ZORIEscItm3DFacet)
 struct FacetIndex {
   std::unordered_map<const ZORBaseUnknown*, ZORSysWeakRef> byOccurrence;
 
+  /// Gives an occurrence its facet, or none, and records the change.
+  void Set(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipFacet)
+  {
+    if (ZORUndoJournal::IsRecording()) {
+      const auto write = [&](const ZORBaseUnknown* ipState) {
+        return [this, spOccurrence = ZORBaseUnknown_var(ipOccurrence), spState = ZORBaseUnknown_var(ipState)] {
+          m_Store(spOccurrence, spState);
+        };
+      };
+      ZORUndoJournal::Record(write(Find(ipOccurrence)), write(ipFacet));
+    }
+    m_Store(ipOccurrence, ipFacet);
+  }
+
   ZORBaseUnknown_var Find(const ZORBaseUnknown* ipOccurrence) const
   {
     const auto found = byOccurrence.find(ZORIdentity(ipOccurrence));
     return found == byOccurrence.end() ? nullptr : found->second.GetComponent();
   }
+
+private:
+  void m_Store(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipFacet);
 };
+
+void FacetIndex::m_Store(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipFacet)
+{
+  if (ipFacet)
+    byOccurrence[ZORIdentity(ipOccurrence)] = ipFacet;
+  else
+    byOccurrence.erase(ZORIdentity(ipOccurrence));
+}
 
 FacetIndex& Index()
 {
@@ -141,8 +167,8 @@ public:
         srFacet->link = &ZORImplementLinkStore::Get().Add(srOccurrence, srLogical->occurrence);
         break;
       }
-    facets3D.push_back(srFacet);
-    Index().byOccurrence[ZORIdentity(srOccurrence)] = srFacet.Get();
+    ZORUndoJournal::Insert(this, facets3D, srFacet);
+    Index().Set(srOccurrence, srFacet.Get());
     osrFacet = srFacet;
     return S_OK;
   }
@@ -153,10 +179,10 @@ public:
     const auto remove = [&](auto& ioFacets) {
       const auto found = std::ranges::find_if(ioFacets, [&](const auto& iFacet) { return iFacet == ipFacet; });
       if (found == ioFacets.end() || (*found)->bRemoved) return false;
-      (*found)->bRemoved = true;
+      ZORUndoJournal::Assign(*found, (*found)->bRemoved, true);
       if ((*found)->link) ZORImplementLinkStore::Get().Remove((*found)->link);
-      Index().byOccurrence.erase(ZORIdentity((*found)->occurrence));
-      ioFacets.erase(found);
+      Index().Set((*found)->occurrence, nullptr);
+      ZORUndoJournal::Erase(this, ioFacets, static_cast<std::size_t>(found - ioFacets.begin()));
       return true;
     };
     return ipFacet && (remove(facets3D) || remove(logicalFacets)) ? S_OK : E_FAIL;
@@ -182,8 +208,8 @@ public:
   }
   void SetProperties(bool ibValue, const ZORUnicodeString& iuValue) override
   {
-    bPart = ibValue;
-    uKind = iuValue;
+    ZORUndoJournal::Assign(this, bPart, ibValue);
+    ZORUndoJournal::Assign(this, uKind, iuValue);
   }
 
   HRESULT ListLogicalDescriptorsWithFlag(bool& obOwn,
@@ -203,8 +229,8 @@ public:
   }
   HRESULT ListRelatedItems(ZOROmxList<ZORIEscItmItem>& olItems) const override { return s_List(related, olItems); }
   HRESULT ListParentItems(ZOROmxList<ZORIEscItmItem>& olItems) const override { return s_List(parents, olItems); }
-  HRESULT AddRelatedItem(const ZORIEscItmItem* ipItem) override { return s_Add(related, ipItem); }
-  HRESULT AddParentItem(const ZORIEscItmItem* ipItem) override { return s_Add(parents, ipItem); }
+  HRESULT AddRelatedItem(const ZORIEscItmItem* ipItem) override { return m_Add(related, ipItem); }
+  HRESULT AddParentItem(const ZORIEscItmItem* ipItem) override { return m_Add(parents, ipItem); }
 
   std::vector<ZOROmxSR<ZORELogicalFacet>> logicalFacets;
   std::vector<ZOROmxSR<ZORE3DFacet>> facets3D;
@@ -217,10 +243,13 @@ private:
       if (const auto qiItem = item.As<ZORIEscItmItem>()) olItems.Append(qiItem);
     return S_OK;
   }
-  static HRESULT s_Add(std::vector<ZORSysWeakRef>& ioItems, const ZORIEscItmItem* ipItem)
+  /// An item names few others.
+  HRESULT m_Add(std::vector<ZORSysWeakRef>& ioItems, const ZORIEscItmItem* ipItem)
   {
     if (!ipItem) return E_INVALIDARG;
-    ioItems.emplace_back(ipItem);
+    std::vector<ZORSysWeakRef> lItems = ioItems;
+    lItems.emplace_back(ipItem);
+    ZORUndoJournal::Assign(this, ioItems, std::move(lItems));
     return S_OK;
   }
 
@@ -277,8 +306,8 @@ class ZOREEscItmManager : public ZORIEscItmManager {
     const auto srItem = ZORNew<ZOREItem>();
     const auto srFacet = ZORNew<ZORELogicalFacet>(srItem.Get(), srOccurrence);
     srItem->logicalFacets.push_back(srFacet);
-    Index().byOccurrence[ZORIdentity(srOccurrence)] = srFacet.Get();
-    m_items.push_back(srItem);
+    Index().Set(srOccurrence, srFacet.Get());
+    ZORUndoJournal::Insert(this, m_items, srItem);
     osrItem = srItem;
     return S_OK;
   }
@@ -302,7 +331,7 @@ class ZOREEscItmManager : public ZORIEscItmManager {
     const auto qiReference = ZORReference::Of(ipReference);
     const auto qiInstance = ZORInstance::Of(ipInstance);
     if (!qiReference || !qiInstance || !ZORComCmp(qiInstance->GetFather(), qiReference)) return E_INVALIDARG;
-    qiReference->Data<PrincipalComponent>().instance = qiInstance;
+    ZORUndoJournal::Assign(qiReference, qiReference->Data<PrincipalComponent>().instance, ZORSysWeakRef(qiInstance));
     return S_OK;
   }
 

@@ -48,12 +48,14 @@ ZORBaseUnknown_var PortAtEndNode(const ZORBaseUnknown* ipProduct, const ZORBaseU
   return nullptr;
 }
 
-/// The connections at an element. At an end node of a route, those at the port that sits there come too.
+/// The connections at an element. A route's end node and the port that sits there are one end: the connections at
+/// either come with those at the other.
 std::vector<ZORConnectionView> ViewsAt(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement)
 {
   std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipElement});
-  if (const ZORBaseUnknown_var spPort = PortAtEndNode(ipProduct, ipElement))
-    std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spPort}), std::back_inserter(views));
+  ZORBaseUnknown_var spSameEnd = PortAtEndNode(ipProduct, ipElement);
+  if (!spSameEnd) spSameEnd = ZORFluPortServices::EndNodeOfPort(ipProduct, ipElement);
+  if (spSameEnd) std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spSameEnd}), std::back_inserter(views));
   return views;
 }
 

@@ -6,6 +6,7 @@
 #include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
@@ -70,6 +71,28 @@ ZORListValZORBaseUnknown_var LinesOf(const ZORBaseUnknown* ipItem)
   return lLines;
 }
 
+/// Puts an item's key in a line's content or takes it out, and records the change.
+void KeepKey(const ZORBaseUnknown* ipLineKey, const ZORBaseUnknown* ipItemKey, bool ibKept)
+{
+  std::unordered_set<const ZORBaseUnknown*>& keys = ipLineKey->Data<ZORLineContent>().keys;
+  const auto write = [&](bool ibState) {
+    return [spLine = ZORBaseUnknown_var(ipLineKey), spItem = ZORBaseUnknown_var(ipItemKey), &keys, ibState] {
+      if (ibState)
+        keys.insert(spItem.Get());
+      else
+        keys.erase(spItem.Get());
+    };
+  };
+  ZORUndoJournal::Record(write(!ibKept), write(ibKept));
+  write(ibKept)();
+}
+
+/// Writes the lines of an item, and records the change. An item lies in few lines.
+void SetLines(const ZORBaseUnknown* ipItemKey, std::vector<ZORSysWeakRef> iLines)
+{
+  ZORUndoJournal::Assign(ipItemKey, ipItemKey->Data<ZORItemLines>().lines, std::move(iLines));
+}
+
 const ZORLogicalCatalogue* CatalogueOf(const ZORBaseUnknown* ipObject)
 {
   return ZORLogicalCatalogue::Find(ZORDisciplineOf(ipObject));
@@ -128,9 +151,12 @@ class ZORELogicalLine : public ZORIYraLogicalLine {
     if (!ZORAnswers<ZORILogEntity>(ipObject)) return m_AddPhysical(ipObject);
 
     ZORLineContent& content = ContentOf(this);
-    if (!content.keys.insert(KeyOf(ipObject)).second) return S_FALSE;
-    content.items.emplace_back(ipObject);
-    KeyOf(ipObject)->Data<ZORItemLines>().lines.emplace_back(this);
+    if (content.keys.contains(KeyOf(ipObject))) return S_FALSE;
+    KeepKey(KeyOf(this), KeyOf(ipObject), true);
+    ZORUndoJournal::Insert(KeyOf(this), content.items, ipObject);
+    std::vector<ZORSysWeakRef> lines = KeyOf(ipObject)->Data<ZORItemLines>().lines;
+    lines.emplace_back(this);
+    SetLines(KeyOf(ipObject), std::move(lines));
     return S_OK;
   }
 
@@ -148,10 +174,14 @@ class ZORELogicalLine : public ZORIYraLogicalLine {
     if (!ZORAnswers<ZORILogEntity>(ipObject)) return m_RemovePhysical(ipObject);
 
     ZORLineContent& content = ContentOf(this);
-    if (!content.keys.erase(KeyOf(ipObject))) return E_FAIL;
-    std::erase_if(content.items, [&](const ZORBaseUnknown_var& iItem) { return KeyOf(iItem) == KeyOf(ipObject); });
-    std::erase_if(KeyOf(ipObject)->Data<ZORItemLines>().lines,
-                  [&](const ZORSysWeakRef& iLine) { return KeyOf(iLine.GetComponent()) == KeyOf(this); });
+    if (!content.keys.contains(KeyOf(ipObject))) return E_FAIL;
+    KeepKey(KeyOf(this), KeyOf(ipObject), false);
+    const auto item = std::ranges::find_if(
+        content.items, [&](const ZORBaseUnknown_var& iItem) { return KeyOf(iItem) == KeyOf(ipObject); });
+    ZORUndoJournal::Erase(KeyOf(this), content.items, static_cast<std::size_t>(item - content.items.begin()));
+    std::vector<ZORSysWeakRef> lines = KeyOf(ipObject)->Data<ZORItemLines>().lines;
+    std::erase_if(lines, [&](const ZORSysWeakRef& iLine) { return KeyOf(iLine.GetComponent()) == KeyOf(this); });
+    SetLines(KeyOf(ipObject), std::move(lines));
     return S_OK;
   }
 

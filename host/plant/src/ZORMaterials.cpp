@@ -7,6 +7,7 @@
 #include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 
 #include <algorithm>
@@ -180,7 +181,9 @@ HRESULT ZORMatAppliedAccess::ApplyMaterialCore(const ZORBaseUnknown* ipObject, c
 {
   const ZORBaseUnknown_var spReference = ZORReferenceOf(ipObject);
   if (!spReference || !ipMaterial) return E_INVALIDARG;
-  spReference->GetImpl()->Data<AppliedMaterialCore>().srMaterial = const_cast<ZORIMaterialReference*>(ipMaterial);
+  ZORBaseUnknown* pReference = spReference->GetImpl();
+  ZORUndoJournal::Assign(pReference, pReference->Data<AppliedMaterialCore>().srMaterial,
+                         const_cast<ZORIMaterialReference*>(ipMaterial));
   return S_OK;
 }
 

@@ -6,8 +6,10 @@
 #include "ZORObject.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
+#include "ZORUndo.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -24,7 +26,15 @@ public:
   HRESULT SetFluid(const ZORUnicodeString& iuFluid, double idDensity) override
   {
     if (iuFluid.IsEmpty() || !ZORIsStorable(idDensity) || idDensity <= 0.0) return E_INVALIDARG;
-    m_densities[iuFluid] = idDensity;
+    if (ZORUndoJournal::IsRecording()) {
+      const auto found = m_densities.find(iuFluid);
+      const auto write = [&](std::optional<double> iState) {
+        return [srThis = ZOROmxSR(this), iuFluid, iState] { srThis->m_Store(iuFluid, iState); };
+      };
+      ZORUndoJournal::Record(write(found == m_densities.end() ? std::nullopt : std::optional(found->second)),
+                             write(idDensity));
+    }
+    m_Store(iuFluid, idDensity);
     return S_OK;
   }
 
@@ -41,6 +51,14 @@ public:
   }
 
 private:
+  void m_Store(const ZORUnicodeString& iuFluid, std::optional<double> iDensity)
+  {
+    if (iDensity)
+      m_densities[iuFluid] = *iDensity;
+    else
+      m_densities.erase(iuFluid);
+  }
+
   std::unordered_map<ZORUnicodeString, double> m_densities;
 };
 

@@ -9,7 +9,8 @@ struct ZOR_HOST_API ZORAppliedMaterial {
   ZORUnicodeString name;
   double density = 0.0; ///< kg/m³; 0 when it is not known
 
-  /// Applies the material to the reference of a product. E_INVALIDARG, and the material it had kept, for no reference
-  /// or a density that is not finite.
+  /// Applies the material to the reference of a product, and records the change: undo takes it back to the material
+  /// the reference had, or to none. E_INVALIDARG, and the material it had kept, for no reference or a density that is
+  /// not finite.
   static HRESULT Apply(const ZORBaseUnknown* ipProduct, const ZORAppliedMaterial& iMaterial);
 };

@@ -46,7 +46,7 @@ class ZOR_HOST_API ZORComponent : public ZORKnowledgeObject,
                                      const ZORUnicodeString& iuUsual);
 
   const ZORUnicodeString& GetDiscipline() const { return m_uDiscipline; }
-  void SetDiscipline(const ZORUnicodeString& iuDiscipline) { m_uDiscipline = iuDiscipline; }
+  void SetDiscipline(const ZORUnicodeString& iuDiscipline);
 
   const std::vector<ZOROmxSR<ZORApplicationExtension>>& GetExtensions() const { return m_extensions; }
   /// Adds the extension, or gives the one of that name and type that is there.
@@ -132,6 +132,12 @@ private:
   friend class ZOROccurrence;
 
   bool m_IsWithin(const ZORReference& iOther) const;
+  /// Where an instance hung when it was taken out, so that undo puts it and its occurrences back in their places.
+  struct Placement;
+  bool m_Detach(ZORInstance& ioInstance, Placement& oPlacement);
+  void m_Attach(ZORInstance& ioInstance, const Placement& iPlacement);
+  bool m_Detach(ZORPort& ioPort, std::size_t& oRank);
+  void m_Attach(ZORPort& ioPort, std::size_t iRank);
 
   std::vector<ZOROmxSR<ZORInstance>> m_children;
   std::list<ZORInstance*> m_uses;
@@ -214,7 +220,7 @@ private:
   ZORComponent& m_Named() const;
   ZORMathTransformation m_FatherPlacement() const;
   void m_AddChild(ZORInstance& ioInstance);
-  void m_MarkRemoved();
+  void m_MarkRemoved(bool ibRemoved = true);
 
   ZOROccurrence* m_pFather;
   ZOROmxSR<ZORInstance> m_srInstance;

@@ -2,6 +2,7 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
+#include "ZORUndo.h"
 
 ZOR_REGISTER_LATE_TYPE("PCCMemQLMReference", "ASMPRODUCT");
 ZOR_REGISTER_LATE_TYPE("PCCMemQLMInstance", "ASMPRODUCT");
@@ -94,14 +95,21 @@ ZORApplicationExtension* ZORComponent::AddExtension(const ZORUnicodeString& iuNa
 {
   for (ZORApplicationExtension* pExtension : m_extensions)
     if (pExtension->GetName() == iuName && pExtension->GetPrimaryType() == ipType) return pExtension;
-  return m_extensions.emplace_back(ZORNew<ZORApplicationExtension>(*this, iuName, ipType));
+  const ZOROmxSR<ZORApplicationExtension> srExtension = ZORNew<ZORApplicationExtension>(*this, iuName, ipType);
+  ZORUndoJournal::Insert(this, m_extensions, srExtension);
+  return srExtension;
+}
+
+void ZORComponent::SetDiscipline(const ZORUnicodeString& iuDiscipline)
+{
+  ZORUndoJournal::Assign(this, m_uDiscipline, iuDiscipline);
 }
 
 void ZORComponent::JoinApplication()
 {
   const ZORKnowledgeType* pDiscipline = ZORApplicationExtension::FindDiscipline(GetPrimaryType());
   if (!pDiscipline) return;
-  m_uDiscipline = pDiscipline->Name();
+  ZORUndoJournal::Assign(this, m_uDiscipline, pDiscipline->Name());
   AddExtension(ZORApplicationExtension::FindName(pDiscipline), GetPrimaryType());
 }
 

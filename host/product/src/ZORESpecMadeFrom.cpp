@@ -2,6 +2,7 @@
 #include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 
 namespace {
 
@@ -56,14 +57,19 @@ class ZORESpecMadeFrom : public ZORISpecMadeFrom {
     const ZOROmxQIPtr<ZORReference> qiRawMaterial(ipRawMaterial);
     if (!qiRawMaterial || qiRawMaterial == this) return E_INVALIDARG;
     const auto srLink = ZORNew<Link>(this, qiRawMaterial, ipSource);
-    if (ibExclusive) Data<Links>().clear();
-    Data<Links>().push_back(srLink);
+    // A reference is made from few raw materials.
+    Links links = ibExclusive ? Links() : Data<Links>();
+    links.push_back(srLink);
+    ZORUndoJournal::Assign(this, Data<Links>(), std::move(links));
     return S_OK;
   }
 
   HRESULT RemoveLink(const ZORBaseUnknown* ipLink) override
   {
-    return std::erase(Data<Links>(), ZORBaseUnknown_var(ipLink)) ? S_OK : E_INVALIDARG;
+    Links links = Data<Links>();
+    if (!std::erase(links, ZORBaseUnknown_var(ipLink))) return E_INVALIDARG;
+    ZORUndoJournal::Assign(this, Data<Links>(), std::move(links));
+    return S_OK;
   }
 
   HRESULT ListLinks(ZORListValZORBaseUnknown_var& olLinks, ZORListValZORBaseUnknown_var& olRawMaterials,

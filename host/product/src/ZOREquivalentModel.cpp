@@ -1,6 +1,7 @@
 #include "ZORIEquivalentModel.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ HRESULT DeclareModel(const ZORBaseUnknown* ipProduct)
   if (!qiReference) return E_FAIL;
   EquivalentModel& model = qiReference->Data<EquivalentModel>();
   if (model.srProxy) return S_FALSE;
-  model.srProxy = ZORNew<ZORObject>("EquivalentProxy");
+  ZORUndoJournal::Assign(qiReference, model.srProxy, ZORNew<ZORObject>("EquivalentProxy"));
   return S_OK;
 }
 

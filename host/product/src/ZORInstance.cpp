@@ -2,6 +2,7 @@
 #include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 
 namespace {
 
@@ -60,7 +61,6 @@ HRESULT ZORInstance::ListOccurrences(const ZORBaseUnknown* ipUnder, ZOROmxList<Z
 HRESULT ZORInstance::SetPosition(const ZORMathTransformation& iPosition)
 {
   if (!ZORIsStorable(iPosition)) return E_INVALIDARG;
-  m_position = iPosition;
-  ZORInvalidateImports(*this);
+  ZORUndoJournal::Assign(this, m_position, iPosition, [this] { ZORInvalidateImports(*this); });
   return S_OK;
 }

@@ -133,8 +133,8 @@ void ZOROccurrence::m_AddChild(ZORInstance& ioInstance)
   if (!m_bRemoved) m_children.push_back(ZORNew<ZOROccurrence>(this, &ioInstance, *ioInstance.m_srReference));
 }
 
-void ZOROccurrence::m_MarkRemoved()
+void ZOROccurrence::m_MarkRemoved(bool ibRemoved)
 {
-  m_bRemoved = true;
-  for (ZOROccurrence* pChild : m_children) pChild->m_MarkRemoved();
+  m_bRemoved = ibRemoved;
+  for (ZOROccurrence* pChild : m_children) pChild->m_MarkRemoved(ibRemoved);
 }

@@ -62,6 +62,6 @@ ZORIPLMPort_var ZORFindPortOfGeometry(const ZORBaseUnknown* ipGeometry)
 {
   if (const Publications* pPublications = ipGeometry ? ipGeometry->FindData<Publications>() : nullptr)
     for (const ZORSysWeakRef& port : pPublications->ports)
-      if (ZORIPLMPort_var spPort = port.GetComponent()) return spPort;
+      if (ZORIPLMPort_var spPort = port.GetComponent(); spPort && !spPort->IsNull()) return spPort;
   return nullptr;
 }

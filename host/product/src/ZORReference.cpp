@@ -5,6 +5,7 @@
 #include "ZORUndo.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 namespace {
@@ -37,29 +38,89 @@ ZORReference::ZORReference(ZORKnowledgeType* ipType)
 
 ZORReference::~ZORReference() = default;
 
+struct ZORReference::Placement {
+  struct Hanging {
+    ZOROmxSR<ZOROccurrence> srOccurrence, srFather;
+    std::size_t rank;
+  };
+  std::size_t rank = SIZE_MAX;
+  std::vector<Hanging> occurrences;
+};
+
 ZORInstance* ZORReference::Instantiate(ZORReference& ioChild)
 {
   if (m_IsWithin(ioChild)) return nullptr;
-  ZORInstance* pInstance = m_children.emplace_back(ZORNew<ZORInstance>(*this, ioChild));
+  const ZOROmxSR<ZORInstance> srInstance = ZORNew<ZORInstance>(*this, ioChild);
   if (ZORKnowledgeType* pExtension = InstanceExtensionOf(ioChild.GetPrimaryType()))
-    pInstance->AddExtension(ZORApplicationExtension::FindName(pExtension), pExtension);
-  for (ZOROccurrence* pOccurrence : GetOccurrences()) pOccurrence->m_AddChild(*pInstance);
-  return pInstance;
+    srInstance->AddExtension(ZORApplicationExtension::FindName(pExtension), pExtension);
+  m_children.push_back(srInstance);
+  for (ZOROccurrence* pOccurrence : GetOccurrences()) pOccurrence->m_AddChild(*srInstance);
+  if (!ZORUndoJournal::IsRecording()) return srInstance;
+  const auto pPlacement = std::make_shared<Placement>();
+  ZORUndoJournal::Record(
+      [srThis = ZOROmxSR(this), srInstance, pPlacement] { srThis->m_Detach(*srInstance, *pPlacement); },
+      [srThis = ZOROmxSR(this), srInstance, pPlacement] { srThis->m_Attach(*srInstance, *pPlacement); });
+  return srInstance;
 }
 
 bool ZORReference::Remove(ZORInstance& ioInstance)
 {
+  const auto pPlacement = std::make_shared<Placement>();
+  if (!m_Detach(ioInstance, *pPlacement)) return false;
+  ZORUndoJournal::Record([srThis = ZOROmxSR(this), srInstance = ZOROmxSR(&ioInstance),
+                          pPlacement] { srThis->m_Attach(*srInstance, *pPlacement); },
+                         [srThis = ZOROmxSR(this), srInstance = ZOROmxSR(&ioInstance), pPlacement] {
+                           srThis->m_Detach(*srInstance, *pPlacement);
+                         });
+  return true;
+}
+
+bool ZORReference::m_Detach(ZORInstance& ioInstance, Placement& oPlacement)
+{
+  const auto found = std::find(m_children.begin(), m_children.end(), &ioInstance);
+  if (found == m_children.end()) return false;
+  oPlacement.rank = static_cast<std::size_t>(found - m_children.begin());
+  oPlacement.occurrences.clear();
   const ZOROmxSR<ZORInstance> srInstance(&ioInstance);
-  if (!std::erase(m_children, srInstance)) return false;
+  m_children.erase(found);
 
   for (const ZOROmxSR<ZOROccurrence> srOccurrence : std::list(ioInstance.m_occurrences)) {
     srOccurrence->m_MarkRemoved();
-    if (ZOROccurrence* pFather = std::exchange(srOccurrence->m_pFather, nullptr))
-      std::erase(pFather->m_children, srOccurrence);
+    ZOROccurrence* pFather = std::exchange(srOccurrence->m_pFather, nullptr);
+    if (!pFather) continue;
+    const auto entry = std::ranges::find(pFather->m_children, srOccurrence);
+    if (entry == pFather->m_children.end()) continue;
+    oPlacement.occurrences.push_back(
+        {srOccurrence, ZOROmxSR(pFather), static_cast<std::size_t>(entry - pFather->m_children.begin())});
+    pFather->m_children.erase(entry);
   }
   ioInstance.m_father = {};
   ioInstance.m_bRemoved = true;
   return true;
+}
+
+/// Puts the instance among the children at its rank, its occurrences back under the fathers they had, and makes one
+/// under every other occurrence of this reference.
+void ZORReference::m_Attach(ZORInstance& ioInstance, const Placement& iPlacement)
+{
+  if (!ioInstance.m_bRemoved) return;
+  m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(std::min(iPlacement.rank, m_children.size())),
+                    ZOROmxSR(&ioInstance));
+  ioInstance.m_father = this;
+  ioInstance.m_bRemoved = false;
+
+  std::unordered_set<const ZOROccurrence*> fathers;
+  for (const Placement::Hanging& hanging : iPlacement.occurrences) {
+    ZOROccurrence& father = *hanging.srFather;
+    hanging.srOccurrence->m_pFather = &father;
+    hanging.srOccurrence->m_MarkRemoved(father.m_bRemoved);
+    father.m_children.insert(father.m_children.begin() +
+                                 static_cast<std::ptrdiff_t>(std::min(hanging.rank, father.m_children.size())),
+                             hanging.srOccurrence);
+    fathers.insert(&father);
+  }
+  for (ZOROccurrence* pOccurrence : GetOccurrences())
+    if (!fathers.contains(pOccurrence)) pOccurrence->m_AddChild(ioInstance);
 }
 
 std::vector<ZOROccurrence*> ZORReference::GetOccurrences() const
@@ -76,18 +137,47 @@ ZORPort* ZORReference::AddPort(ZORKnowledgeType* ipType, const ZORUnicodeString&
 {
   if (FAILED(ZORFault::Check("ZORReference::AddPort"))) return nullptr;
   if (std::ranges::any_of(m_ports, [&](const ZORPort* ipPort) { return ipPort->GetAlias() == iuName; })) return nullptr;
-  ZORPort* pPort = m_ports.emplace_back(ZORNew<ZORPort>(*this, ipType, ipGeometry));
-  pPort->SetAlias(iuName);
-  pPort->JoinApplication();
-  return pPort;
+  const ZOROmxSR<ZORPort> srPort = ZORNew<ZORPort>(*this, ipType, ipGeometry);
+  srPort->SetAlias(iuName);
+  srPort->JoinApplication();
+  m_ports.push_back(srPort);
+  ZORUndoJournal::Record(
+      [srThis = ZOROmxSR(this), srPort, rank = m_ports.size() - 1] {
+        std::size_t at;
+        srThis->m_Detach(*srPort, at);
+      },
+      [srThis = ZOROmxSR(this), srPort, rank = m_ports.size() - 1] { srThis->m_Attach(*srPort, rank); });
+  return srPort;
 }
 
 bool ZORReference::Remove(ZORPort& ioPort)
 {
-  const ZOROmxSR<ZORPort> srPort(&ioPort);
-  if (!std::erase(m_ports, srPort)) return false;
+  std::size_t rank = 0;
+  if (!m_Detach(ioPort, rank)) return false;
+  ZORUndoJournal::Record(
+      [srThis = ZOROmxSR(this), srPort = ZOROmxSR(&ioPort), rank] { srThis->m_Attach(*srPort, rank); },
+      [srThis = ZOROmxSR(this), srPort = ZOROmxSR(&ioPort)] {
+        std::size_t at;
+        srThis->m_Detach(*srPort, at);
+      });
+  return true;
+}
+
+bool ZORReference::m_Detach(ZORPort& ioPort, std::size_t& oRank)
+{
+  const auto found = std::find(m_ports.begin(), m_ports.end(), &ioPort);
+  if (found == m_ports.end()) return false;
+  oRank = static_cast<std::size_t>(found - m_ports.begin());
+  m_ports.erase(found);
   ioPort.m_owner = {};
   return true;
+}
+
+void ZORReference::m_Attach(ZORPort& ioPort, std::size_t iRank)
+{
+  if (!ioPort.IsNull()) return;
+  m_ports.insert(m_ports.begin() + static_cast<std::ptrdiff_t>(std::min(iRank, m_ports.size())), ZOROmxSR(&ioPort));
+  ioPort.m_owner = this;
 }
 
 HRESULT ZORReference::ListChildren(ZORListValZORBaseUnknown_var& olChildren, ZORPLMCoreType iKind) const

@@ -3,6 +3,7 @@
 #include "ZORFeatureContainer.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 
 ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORPackageRepresentations",
                                        {{"3DShape", "PLMEntity", {{"V_usage"}, {"V_Scale"}}}}));
@@ -50,7 +51,7 @@ class ZOREAggregatedRepresentations : public PLMIAggregatedRepresentations, publ
     const auto srRepresentation = ZORNew<ZORRepresentation>(*qiOwner, qiType);
     for (const ZORIKpxParm* pValue : ilAttributes)
       ZOR_TRY(pValue ? srRepresentation->SetValue(pValue->Name(), pValue->Content()) : E_INVALIDARG);
-    qiOwner->Data<Representations>().push_back(srRepresentation);
+    ZORUndoJournal::Insert(qiOwner, qiOwner->Data<Representations>(), srRepresentation);
     osrInstance = ZOROmxQIPtr<ZORIPrdRepInstance>(srRepresentation->GetInstance());
     return S_OK;
   }
@@ -99,7 +100,9 @@ ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation
 
 ZORRepresentation& ZORRepresentation::Add(const ZORReference& iOwner, ZORKnowledgeType* ipType)
 {
-  return *iOwner.Data<Representations>().emplace_back(ZORNew<ZORRepresentation>(iOwner, ipType));
+  const ZOROmxSR<ZORRepresentation> srRepresentation = ZORNew<ZORRepresentation>(iOwner, ipType);
+  ZORUndoJournal::Insert(&iOwner, iOwner.Data<Representations>(), srRepresentation);
+  return *srRepresentation;
 }
 
 ZORRepresentation::List ZORRepresentation::ListOf(const ZORBaseUnknown* ipProduct)

@@ -3,6 +3,7 @@
 #include "ZORIPrdObject.h"
 #include "ZORRegistration.h"
 #include "ZORRepresentation.h"
+#include "ZORUndo.h"
 
 namespace {
 
@@ -85,7 +86,16 @@ void ZORAddShapeMesh(const ZORBaseUnknown* ipProduct, ZORTriangleMesh iMesh)
     if (!qiReference) return;
     shapes.emplace_back(&ZORRepresentation::Add(*qiReference, ZORKnowledgeType::Find("3DShape")));
   }
-  shapes.front()->Data<ShapeMeshes>().meshes.push_back(std::move(iMesh));
+  std::vector<ZORTriangleMesh>& meshes = shapes.front()->Data<ShapeMeshes>().meshes;
+  meshes.push_back(std::move(iMesh));
+  if (!ZORUndoJournal::IsRecording()) return;
+  const auto take = [srShape = shapes.front(), &meshes, count = meshes.size()] {
+    if (meshes.size() == count) meshes.pop_back();
+  };
+  const auto give = [srShape = shapes.front(), &meshes, count = meshes.size(), mesh = meshes.back()] {
+    if (meshes.size() + 1 == count) meshes.push_back(mesh);
+  };
+  ZORUndoJournal::Record(take, give);
 }
 
 ZOR3DRep::ZOR3DRep(std::vector<ZORTriangleMesh> iMeshes, const ZORMathTransformation& iPlacement)

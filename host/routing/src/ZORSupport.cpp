@@ -10,6 +10,7 @@
 #include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
+#include "ZORUndo.h"
 
 namespace {
 
@@ -241,6 +242,6 @@ HRESULT ZORGetSupportServices::GetSupportServices(ZOROmxSR<ZORISptSupportService
 void ZORSptDefineSupport(const ZORBaseUnknown* ipReference, const ZORList<ZORSptSection>& ilSections)
 {
   if (const auto qiReference = ZORReference::Of(ipReference))
-    static_cast<std::vector<ZORSptSection>&>(qiReference->Data<Sections>())
-        .assign(ilSections.begin(), ilSections.end());
+    ZORUndoJournal::Assign(qiReference, static_cast<std::vector<ZORSptSection>&>(qiReference->Data<Sections>()),
+                           {ilSections.begin(), ilSections.end()});
 }
