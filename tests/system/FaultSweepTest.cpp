@@ -41,7 +41,6 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -659,10 +658,6 @@ const SweptEdit sweptEdits[] = {
     {"Mapping", Mapping, mappingListings},
 };
 
-/// Edits whose sweep still finds faults that are being mended elsewhere, with what they are; such a case is skipped.
-/// Delete its line once they are gone.
-const std::map<std::string_view, const char*> open = {};
-
 /// What one run of an edit gave: its result, the model and its outputs after it, and the model once its command was
 /// cancelled.
 struct EditRun {
@@ -700,7 +695,6 @@ class RefusedEdit : public testing::TestWithParam<SweptEdit> {};
 TEST_P(RefusedEdit, FailsAndIsTakenBackOrDoesWhatItDoesWithoutTheRefusal)
 {
   const SweptEdit& edit = GetParam();
-  if (const auto item = open.find(edit.name); item != open.end()) GTEST_SKIP() << "open: " << item->second;
   const Leeway& leeway = edit.leeway;
   const std::size_t aliveBefore = ZORSession::ListLiveObjects().size();
   const EditRun clean = RunEdit(edit, 0);
