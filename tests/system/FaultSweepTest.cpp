@@ -459,7 +459,7 @@ struct Spools {
     std::string text;
     for (const ZORBaseUnknown* pSpool : {S.Get(), T.Get()}) {
       ZORListValZORBaseUnknown_var lMembers;
-      text += std::to_string(ZORIYraSpool_var(pSpool)->ListMembers(1, lMembers)) + ":";
+      text += std::to_string(ZORIYraSpool_var(pSpool)->ListMembers(2 /* by connection */, lMembers)) + ":";
       for (const ZORBaseUnknown_var& spMember : lMembers) text += " " + ZORIAlias_var(spMember)->GetAlias().Text();
       text += "; ";
     }
