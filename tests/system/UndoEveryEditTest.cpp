@@ -33,6 +33,7 @@
 #include "ZORProductModel.h"
 #include "ZORSwitches.h"
 #include "ZORUndo.h"
+#include "ZORVisualization.h"
 
 #include <functional>
 
@@ -237,6 +238,10 @@ const Edit edits[] = {
        return Made([&] { LayoutPort(iPlant.valve, "Piping_Part_Port", "r", ZORMathAxis()); });
      }},
     {"SupportPlaced", [](const Plant& iPlant) { return Made([&] { Support(iPlant.root, "Hanger", 100, {}); }); }},
+    {"MeshAdded",
+     [](const Plant& iPlant) {
+       return Made([&] { ZORAddShapeMesh(iPlant.valve, ZORTriangleMesh::Box({0, 0, 0}, {50, 80, 50})); });
+     }},
     {"MaterialApplied", [](const Plant& iPlant) { return Made([&] { ApplyMaterial(iPlant.valve, "Steel", 7850); }); }},
     {"LineItemRemoved",
      [](const Plant& iPlant) { return ZORIYraLogicalLine_var(iPlant.line)->RemoveMember(iPlant.item, true, nullptr); }},
