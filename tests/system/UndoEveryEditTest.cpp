@@ -22,6 +22,7 @@
 #include "ZORIL3dInsulatedRoute.h"
 #include "ZORIL3dPort.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORISpecMadeFrom.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
@@ -242,7 +243,18 @@ const Edit edits[] = {
      [](const Plant& iPlant) {
        return Made([&] { ZORAddShapeMesh(iPlant.valve, ZORTriangleMesh::Box({0, 0, 0}, {50, 80, 50})); });
      }},
+    {"MadeFromLinked",
+     [](const Plant& iPlant) {
+       return ZOROmxQIPtr<ZORISpecMadeFrom>(ZORReference::Of(iPlant.valve))
+           ->CreateLink(ZORReference::Of(iPlant.flange), nullptr, true);
+     }},
+    {"FluidDensity", [](const Plant&) { return FluidTableOf(ZORApplication::Piping)->SetFluid("Water", 998); }},
     {"MaterialApplied", [](const Plant& iPlant) { return Made([&] { ApplyMaterial(iPlant.valve, "Steel", 7850); }); }},
+    {"LineItemAdded",
+     [](const Plant& iPlant) { return ZORIYraLogicalLine_var(iPlant.line)->AddMember(iPlant.item, nullptr); },
+     [](const Plant& iPlant) {
+       Check(ZORIYraLogicalLine_var(iPlant.line)->RemoveMember(iPlant.item, true, nullptr), "an item out of the line");
+     }},
     {"LineItemRemoved",
      [](const Plant& iPlant) { return ZORIYraLogicalLine_var(iPlant.line)->RemoveMember(iPlant.item, true, nullptr); }},
     {"ImplementLinkRemoved",
