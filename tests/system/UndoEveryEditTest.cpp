@@ -29,6 +29,7 @@
 #include "ZORIYraPhysFactory.h"
 #include "ZORIYraPhysical.h"
 #include "ZORIYraRoute.h"
+#include "ZORIYraTypeManager.h"
 #include "ZORInsulations.h"
 #include "ZORObject.h"
 #include "ZORProductModel.h"
@@ -135,6 +136,7 @@ struct Plant {
   Occurrence hose = Place(root, hoseReference);
   Occurrence support = Support(root, "Clamp", 40, ZORMathTransformation(ZORMathVector(240, 0, 2000)));
   ZOROmxSR<ZORIL3dInsulationRoute> insulation;
+  Occurrence plain = Assembly(root, "Plain");
   ZORIYraSpecResource_var resource{ZORTypeObject("ZORPiping")};
 };
 
@@ -247,6 +249,11 @@ const Edit edits[] = {
      [](const Plant& iPlant) {
        return ZOROmxQIPtr<ZORISpecMadeFrom>(ZORReference::Of(iPlant.valve))
            ->CreateLink(ZORReference::Of(iPlant.flange), nullptr, true);
+     }},
+    {"Typed",
+     [](const Plant& iPlant) {
+       ZOROmxSR<ZORIYraAppObject> srTyped;
+       return ZOROmxQIPtr<ZORIYraTypeManager>(iPlant.plain)->SetAppType(ZORApplication::Piping, srTyped.Out());
      }},
     {"FluidDensity", [](const Plant&) { return FluidTableOf(ZORApplication::Piping)->SetFluid("Water", 998); }},
     {"MaterialApplied", [](const Plant& iPlant) { return Made([&] { ApplyMaterial(iPlant.valve, "Steel", 7850); }); }},
