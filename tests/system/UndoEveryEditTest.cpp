@@ -27,6 +27,7 @@
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPhysFactory.h"
+#include "ZORIYraPhysReference.h"
 #include "ZORIYraPhysical.h"
 #include "ZORIYraRoute.h"
 #include "ZORIYraTypeManager.h"
@@ -254,6 +255,10 @@ const Edit edits[] = {
      [](const Plant& iPlant) {
        ZOROmxSR<ZORIYraAppObject> srTyped;
        return ZOROmxQIPtr<ZORIYraTypeManager>(iPlant.plain)->SetAppType(ZORApplication::Piping, srTyped.Out());
+     }},
+    {"EquivalentModelDeclared",
+     [](const Plant& iPlant) {
+       return ZORIYraPhysReference_var(ZORReference::Of(iPlant.valve))->GetDeclaredEquivalentFactory();
      }},
     {"FluidDensity", [](const Plant&) { return FluidTableOf(ZORApplication::Piping)->SetFluid("Water", 998); }},
     {"MaterialApplied", [](const Plant& iPlant) { return Made([&] { ApplyMaterial(iPlant.valve, "Steel", 7850); }); }},
