@@ -32,6 +32,7 @@
 #include "ZORIYraRoute.h"
 #include "ZORIYraTypeManager.h"
 #include "ZORInsulations.h"
+#include "ZORMaterials.h"
 #include "ZORObject.h"
 #include "ZORProductModel.h"
 #include "ZORSwitches.h"
@@ -259,6 +260,11 @@ const Edit edits[] = {
     {"EquivalentModelDeclared",
      [](const Plant& iPlant) {
        return ZORIYraPhysReference_var(ZORReference::Of(iPlant.valve))->GetDeclaredEquivalentFactory();
+     }},
+    {"SimulationMaterialApplied",
+     [](const Plant& iPlant) {
+       return ZORMatAppliedAccess::ApplyMaterialCore(
+           iPlant.valve, ZORMatAppliedAccess::CreateMaterial("Steel", ZORSimulationMaterial{.density = 7850}));
      }},
     {"FluidDensity", [](const Plant&) { return FluidTableOf(ZORApplication::Piping)->SetFluid("Water", 998); }},
     {"MaterialApplied", [](const Plant& iPlant) { return Made([&] { ApplyMaterial(iPlant.valve, "Steel", 7850); }); }},
