@@ -22,6 +22,7 @@
 #include "ZORIL3dInsulatedRoute.h"
 #include "ZORIL3dPort.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORIPLMPort.h"
 #include "ZORISpecMadeFrom.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
@@ -241,6 +242,10 @@ const Edit edits[] = {
     {"PortMade",
      [](const Plant& iPlant) {
        return Made([&] { LayoutPort(iPlant.valve, "Piping_Part_Port", "r", ZORMathAxis()); });
+     }},
+    {"PortRemoved",
+     [](const Plant& iPlant) {
+       return ZOROmxQIPtr<PLMIPublications>(ZORReference::Of(iPlant.flange))->RemovePort(iPlant.f);
      }},
     {"SupportPlaced", [](const Plant& iPlant) { return Made([&] { Support(iPlant.root, "Hanger", 100, {}); }); }},
     {"MeshAdded",
