@@ -208,6 +208,24 @@ TEST_F(FivePoints, AReplacementTakesThePlaceOfTheOldRoutingElement)
   EXPECT_TRUE(imports[0]->IsNull());
 }
 
+TEST_F(FivePoints, AFailedReplacementCancelledWithItsCommandLeavesTheModelAsItWas)
+{
+  // The old routing element goes before the new one is refused; the command's cancel brings it back.
+  const std::string before = Describe();
+  RoutingElement srElement = elements[1];
+  std::size_t pointsLeft = 0;
+  EXPECT_HR(InCommand([&] {
+              const HRESULT hr =
+                  branch->ReplaceRoutingElement(srElement, ZOREbmNewProxy<ZOREbmProxyRETwoHolePorts>({}));
+              pointsLeft = Abscissae().size();
+              return hr;
+            }),
+            E_INVALIDARG);
+  EXPECT_EQ(pointsLeft, 6u);
+  EXPECT_EQ(Describe(), before);
+  EXPECT_EQ(Abscissae(), std::vector<double>({100, 200, 300, 400, 500, 600, 700, 800}));
+}
+
 /// What a structural edit may change: the spline's points, the routing elements as the branch lists them with their
 /// counts of points, and the imports still alive.
 std::string StateOf(const ZORISpecObject* ipCurve, const ZORIEbmBranch& iBranch,

@@ -1,5 +1,6 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "RefusalSweep.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
@@ -303,6 +304,21 @@ TEST_F(EmulatedBranch, APointPutInThePlaceOfOneInsideItsRoutingElementTakesThatP
     EXPECT_TRUE(lHeld == ControlPointsOf(branch));
   }
   EXPECT_EQ(TypeOf(Cache(spNewcomer)->GetControlPoint().Get()), CPType::PassingPoint);
+}
+
+TEST_F(EmulatedBranch, AReplacementInsideARoutingElementThatIsCancelledLeavesTheNewcomerUnemulated)
+{
+  const auto [curve, branch, srGroup, srRoute] = CurveWithAGroupOfThree();
+  ASSERT_TRUE(srGroup && srRoute);
+  const ZORISpecObject_var spNewcomer = Point(container, {500, 50, 0});
+  const Cache qiNewcomer(spNewcomer);
+  ASSERT_TRUE(qiNewcomer && !qiNewcomer->GetRoutingElement() && !qiNewcomer->GetControlPoint());
+  const int swept = SweepRefusedQueries([&] { return srRoute->ReplacePoint(spNewcomer, 3); }, [](HRESULT, int) {},
+                                        [&](HRESULT hr, int nth) {
+                                          EXPECT_FALSE(qiNewcomer->GetRoutingElement()) << nth << ": " << hr;
+                                          EXPECT_FALSE(qiNewcomer->GetControlPoint()) << nth << ": " << hr;
+                                        });
+  EXPECT_GT(swept, 0);
 }
 
 /// A point taken out of a routing element that holds others must not lead back to it when it returns to the spline.

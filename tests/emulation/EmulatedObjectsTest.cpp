@@ -123,6 +123,9 @@ TEST_F(EmulatedObjects, MissingOutputsAndStateAreRefused)
   ZOROmxSR<ZORIEbmRoutingElement> srNeighbour;
   EXPECT_HR(qiEmpty->GetPreviousRoutingElement(srNeighbour), E_FAIL);
   EXPECT_HR(qiEmpty->GetNextRoutingElement(srNeighbour), E_FAIL);
+  ZOROmxList<ZORIEbmControlPoint> lDirectional;
+  EXPECT_HR(qiEmpty->GetDirectionalPoints(lDirectional), E_FAIL);
+  EXPECT_TRUE(Traced("!lAllCPs.Size()", "ZOREPspRoutingElement::GetDirectionalPoints"));
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiPort(controlPoint);
   const ZORIKpxParm_var unset = builder::LengthParameter(0.1);
   unset->Unset();

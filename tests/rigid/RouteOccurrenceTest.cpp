@@ -1,10 +1,12 @@
 #include "HostTest.h"
+#include "PlugInCode.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
 #include "ZOREFluRouteOcc.h"
+#include "ZORFault.h"
 #include "ZORFeature.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIFluFlexibleRouteReferenceHelper.h"
@@ -292,6 +294,29 @@ TEST_F(ConnectedHoseOccurrence, ALaterInitialisationFindsOnlyThePointsLeft)
   EXPECT_EQ(controlPoints(), 3);
   EXPECT_HR(route->ReplacePoint(Point(container, {0, 0, 0}), 1, 0), S_FALSE);
   EXPECT_EQ(controlPoints(), 3);
+}
+
+TEST_F(ConnectedHoseOccurrence, AFailedReplacementCancelledWithItsCommandKeepsTheDirectionalPoint)
+{
+  // The node's directional point goes even when the replacement fails, whichever query of the plug-in is refused;
+  // the command's cancel brings it back.
+  const std::string before = Describe();
+  int cancelledWithoutTheDirectionalPoint = 0;
+  for (int n = 1;; ++n) {
+    ZORUndoCommand command;
+    ZORFault::RefuseQueryOfLibrary(PlugInCode(), n);
+    const HRESULT hr = route->ReplacePoint(Point(container, {0, 0, 0}), 1, 1);
+    const bool bFired = ZORFault::HasFired();
+    ZORFault::Disarm();
+    const bool bDirectionalGone = D->IsNull();
+    command.Cancel();
+    if (!bFired) break;
+    if (SUCCEEDED(hr)) continue;
+    cancelledWithoutTheDirectionalPoint += bDirectionalGone;
+    EXPECT_EQ(Describe(), before) << "refusing query " << n;
+    EXPECT_FALSE(D->IsNull()) << "refusing query " << n;
+  }
+  EXPECT_GT(cancelledWithoutTheDirectionalPoint, 0);
 }
 
 TEST_F(ConnectedHoseOccurrence, APointImportedFromASupportIsASupportNode)

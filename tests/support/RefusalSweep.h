@@ -8,10 +8,14 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <type_traits>
 
 /// Makes the call in a command once for each query of the plug-in that it makes, refusing that query, and hands the
-/// result and the query's number to the check before the command is cancelled. Gives the number of queries swept.
-template <class Call, class Check> int SweepRefusedQueries(Call iCall, Check iCheck)
+/// result and the query's number to the check before the command is cancelled, then to the check of what the cancel
+/// left, when there is one. A check that also takes whether a query was refused is handed the last run, which refused
+/// none, as well. The sweep stops at a fatal failure. Gives the number of queries swept.
+template <class Call, class Check>
+int SweepRefusedQueries(Call iCall, Check iCheck, const std::function<void(HRESULT, int)>& iCancelled = {})
 {
   for (int n = 1;; ++n) {
     ZORUndoCommand command;
@@ -19,9 +23,14 @@ template <class Call, class Check> int SweepRefusedQueries(Call iCall, Check iCh
     const HRESULT hr = iCall();
     const bool bFired = ZORFault::HasFired();
     ZORFault::Disarm();
-    if (bFired) iCheck(hr, n);
+    if constexpr (std::is_invocable_v<Check, HRESULT, int, bool>)
+      iCheck(hr, n, bFired);
+    else if (bFired)
+      iCheck(hr, n);
     command.Cancel();
     if (!bFired) return n - 1;
+    if (iCancelled) iCancelled(hr, n);
+    if (::testing::Test::HasFatalFailure()) return n;
   }
 }
 
@@ -51,26 +60,25 @@ inline void SweepRefusedEdit(const std::function<HRESULT()>& iEdit, const std::f
     command.Cancel();
   }
   ASSERT_EQ(iState(), before) << "the clean run is not taken back";
-  for (int nth = 1;; ++nth) {
-    SCOPED_TRACE("refusing query " + std::to_string(nth) + " of the plug-in");
-    ZORUndoCommand command;
-    ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth);
-    const HRESULT hr = iEdit();
-    const bool bFired = ZORFault::HasFired();
-    ZORFault::Disarm();
-    const std::string after = iState();
-    command.Cancel();
-    if (!bFired) {
-      EXPECT_HR(hr, iCleanResult);
-      EXPECT_EQ(after, clean);
-      EXPECT_GT(nth, 1) << "the edit asked the plug-in nothing";
-      return;
-    }
-    if (FAILED(hr)) {
-      EXPECT_EQ(iState(), before) << "answered " << hr;
-    } else if (!iTolerated || !iTolerated(after, clean)) {
-      EXPECT_EQ(after, clean) << "answered " << hr;
-    }
-    ASSERT_EQ(iState(), before) << "answered " << hr << ", not taken back";
-  }
+  const auto trace = [](int iNth) { return "refusing query " + std::to_string(iNth) + " of the plug-in"; };
+  const int swept = SweepRefusedQueries(
+      iEdit,
+      [&](HRESULT hr, int nth, bool bFired) {
+        SCOPED_TRACE(trace(nth));
+        const std::string after = iState();
+        if (!bFired) {
+          EXPECT_HR(hr, iCleanResult);
+          EXPECT_EQ(after, clean);
+        } else if (SUCCEEDED(hr) && (!iTolerated || !iTolerated(after, clean))) {
+          EXPECT_EQ(after, clean) << "answered " << hr;
+        }
+      },
+      [&](HRESULT hr, int nth) {
+        SCOPED_TRACE(trace(nth));
+        if (FAILED(hr)) {
+          EXPECT_EQ(iState(), before) << "answered " << hr;
+        }
+        ASSERT_EQ(iState(), before) << "answered " << hr << ", not taken back";
+      });
+  EXPECT_GT(swept, 0) << "the edit asked the plug-in nothing";
 }

@@ -1,14 +1,51 @@
 #include "CoolingLoop.h"
 #include "PlugInCode.h"
+#include "ZORBuilder.h"
+#include "ZORBuilderBranchModel.h"
+#include "ZORBuilderConnections.h"
+#include "ZORBuilderFactory.h"
+#include "ZORBuilderFeatures.h"
+#include "ZORBuilderLogical.h"
+#include "ZORBuilderRoutes.h"
+#include "ZOREFluExtremityRef.h"
+#include "ZOREbmProxy.h"
 #include "ZORFault.h"
+#include "ZORIAlias.h"
+#include "ZORIEbmBranch.h"
+#include "ZORIEbmControlPoint.h"
+#include "ZORIEbmRoutingElement.h"
+#include "ZORIFluFlexibleRouteReference.h"
+#include "ZORIFluPart.h"
+#include "ZORIFluPortRef.h"
+#include "ZORIFluRouteInstance.h"
+#include "ZORIFluRouteOcc.h"
+#include "ZORIInertia.h"
+#include "ZORIL3dRoute.h"
+#include "ZORIPrdObject.h"
+#include "ZORIYraGroups.h"
+#include "ZORIYraLogical.h"
+#include "ZORIYraObject.h"
+#include "ZORIYraPhysical.h"
+#include "ZORIYraRoute.h"
+#include "ZORLogicalPhysicalMap.h"
+#include "ZORModelDescription.h"
+#include "ZORObject.h"
 #include "ZORSession.h"
+#include "ZORSwitches.h"
 #include "ZORTrace.h"
+#include "ZORUndo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,5 +127,608 @@ INSTANTIATE_TEST_SUITE_P(Step, FaultSweep, testing::Range<std::size_t>(0, coolin
                          [](const testing::TestParamInfo<std::size_t>& iInfo) {
                            return std::string(cooling::Steps()[iInfo.param].name);
                          });
+
+} // namespace
+
+namespace {
+
+using namespace builder;
+
+/// One edit of the sweep, on a small model that it makes for itself in the current session.
+struct Scene {
+  std::function<HRESULT()> edit;
+  /// What the edit hands back beside the model, as text: a mass, a new piece's nodes, statuses.
+  std::function<std::string()> outputs = [] { return std::string(); };
+};
+
+/// What may differ from the run without a refusal when an edit with a refused query answers a success.
+struct Leeway {
+  bool bModel = false;   ///< the description of the model
+  bool bOutputs = false; ///< what the edit hands back
+  const char* reason = "";
+};
+
+struct SweptEdit {
+  const char* name;
+  Scene (*make)();
+  Leeway leeway = {};
+};
+
+/// The objects of a model, which the edit and its outputs hold alike.
+template <class Model> std::shared_ptr<Model> Made()
+{
+  return std::make_shared<Model>();
+}
+
+std::string Fixed(double idValue)
+{
+  return ZORFormat("%.6f", idValue);
+}
+
+/// The lines of one description that the other lacks, each way, for a failure's message.
+std::string Difference(const std::string& iExpected, const std::string& iActual)
+{
+  const auto lines = [](const std::string& iText) {
+    std::vector<std::string> lLines;
+    std::istringstream stream(iText);
+    for (std::string line; std::getline(stream, line);) lLines.push_back(line);
+    std::ranges::sort(lLines);
+    return lLines;
+  };
+  const std::vector<std::string> expected = lines(iExpected), actual = lines(iActual);
+  std::vector<std::string> lost, gained;
+  std::ranges::set_difference(expected, actual, std::back_inserter(lost));
+  std::ranges::set_difference(actual, expected, std::back_inserter(gained));
+  std::string text;
+  for (const std::string& line : lost) text += "\n      - " + line;
+  for (const std::string& line : gained) text += "\n      + " + line;
+  return text.empty() ? "\n      (the same lines in another order)" : text;
+}
+
+// ---- Connections ----
+
+/// A valve V with a port p, and pipes R (three nodes) and S along X, S starting where R ends.
+struct Piping {
+  /// A reference to a route's node, as the route model makes one.
+  static ZORIFluPortRef_var NodeReference(const ZORBaseUnknown* ipRoute, int iIndex)
+  {
+    const auto srReference = ZORNew<ZOREFluExtremityRef>();
+    Check(srReference->Set(ZORIPrdObject_var(ipRoute)->GetReferenceObject(), NodeOf(ipRoute, iIndex)), "a node");
+    return ZORIFluPortRef_var(srReference.Get());
+  }
+
+  Occurrence root = Root();
+  Occurrence valve = Product(root, "Piping_Part", "V");
+  ZORIFluPortRef_var p = LayoutPort(valve, "Piping_Part_Port", "p", ZORMathAxis({}, {1, 0, 0}, {0, 1, 0}));
+  Occurrence R = RigidRoute(root, "Piping_Rigid_Pipe", "R", {{0, 0, 0}, {100, 0, 0}, {200, 0, 0}});
+  Occurrence S = RigidRoute(root, "Piping_Rigid_Pipe", "S", {{200, 0, 0}, {300, 0, 0}});
+  ZORIFluPortRef_var startOfR{PortOf(R, "ExtremityPort1")}, endOfR{PortOf(R, "ExtremityPort2")};
+  ZORIFluPortRef_var startOfS{PortOf(S, "ExtremityPort1")};
+};
+
+Scene RouteEndToPart()
+{
+  const auto m = Made<Piping>();
+  return {[m] { return ZORIFluRouteInstance_var(m->R)->Connect(m->startOfR, m->valve, m->p); }};
+}
+
+Scene RouteEndToRouteNode()
+{
+  const auto m = Made<Piping>();
+  const ZORIFluPortRef_var spNode = Piping::NodeReference(m->S, 1);
+  return {[m, spNode] { return ZORIFluRouteInstance_var(m->R)->Connect(m->endOfR, m->S, spNode); }};
+}
+
+Scene RouteEndToPublishedEndPort()
+{
+  const auto m = Made<Piping>();
+  return {[m] { return ZORIFluRouteInstance_var(m->R)->Connect(m->endOfR, m->S, m->startOfS); }};
+}
+
+Scene PartToRouteNode()
+{
+  const auto m = Made<Piping>();
+  const ZORIFluPortRef_var spNode = Piping::NodeReference(m->R, 1);
+  return {[m, spNode] { return ZORIFluPartInstance_var(m->valve)->Connect(m->p, m->R, spNode); }};
+}
+
+// ---- Splits ----
+
+/// Pipe P through three nodes, linked to item V in line L, member of spool Sp, with a specification of its own, its
+/// far end on pipe N.
+struct SplitPipe {
+  SplitPipe()
+  {
+    AddToLine(line, item);
+    Implement(P, item);
+    Check(ZORIYraSpool_var(spool)->AddMember(P, nullptr), "a member");
+    int status = 0;
+    Check(ZORIYraPhysical_var(P)->SetPhysicalSpecification({"PipingSpecification", "CS300", resource}, status),
+          "a specification");
+    builder::Connect(P, PortOf(P, "ExtremityPort2"), N, PortOf(N, "ExtremityPort1"));
+  }
+
+  /// The nodes of the route, or "none".
+  static std::string NodesOf(const ZORBaseUnknown* ipRoute)
+  {
+    const ZORIL3dRoute_var spRoute(ipRoute);
+    int count = 0;
+    if (!spRoute || FAILED(spRoute->GetNumberOfNodes(count))) return "none";
+    std::string nodes;
+    for (int segment = 1; segment < count; ++segment) {
+      ZORMathPoint start, end;
+      spRoute->GetSegmentEnds(ipRoute, segment, start, end);
+      nodes += ZORFormat("(%.3f %.3f %.3f)-(%.3f %.3f %.3f) ", start.GetX(), start.GetY(), start.GetZ(), end.GetX(),
+                         end.GetY(), end.GetZ());
+    }
+    return nodes;
+  }
+
+  HRESULT Split(int iFirst, int iSecond)
+  {
+    ZORIYraRoute* pNew = nullptr;
+    const HRESULT hr = ZORIYraRoute_var(P)->SplitRoute(nullptr, iFirst, iSecond, pNew);
+    piece = ZORAdopt(pNew);
+    return hr;
+  }
+
+  std::string Outputs() const { return "P " + NodesOf(P) + "| new piece " + NodesOf(piece); }
+
+  Occurrence schematic = LogicalRoot();
+  Occurrence line = Product(schematic, "Piping_Logical_Line", "L");
+  Occurrence item = Product(schematic, "Piping_Logical_Part", "V");
+  Occurrence root = Root();
+  Occurrence spool = Product(root, "Piping_Spool", "Sp");
+  Occurrence P = RigidRoute(root, "Piping_Rigid_Pipe", "P", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
+  Occurrence N = RigidRoute(root, "Piping_Rigid_Pipe", "N", {{1000, 600, 0}, {1000, 900, 0}});
+  ZORIYraSpecResource_var resource{ZORTypeObject("ZORPiping")};
+  ZORBaseUnknown_var piece;
+};
+
+Scene SplitAtANode()
+{
+  const auto m = Made<SplitPipe>();
+  return {[m] { return m->Split(2, 0); }, [m] { return m->Outputs(); }};
+}
+
+Scene SplitInsideASegment()
+{
+  const auto m = Made<SplitPipe>();
+  return {[m] { return m->Split(1, 400); }, [m] { return m->Outputs(); }};
+}
+
+// ---- Hoses ----
+
+/// A math point's record, at x = 750.
+ZOROmxSR<ZOREbmProxyREMathPoint> MathPoint()
+{
+  return ZOREbmNewProxy<ZOREbmProxyREMathPoint>({750, 0, 0});
+}
+
+/// What the edits of a hose share: its branch, its routing elements before the edit, and its reference.
+struct Hose {
+  ZOROmxList<ZORIEbmRoutingElement> Elements() const
+  {
+    ZOROmxList<ZORIEbmRoutingElement> lElements;
+    Check(branch->GetRoutingElements(lElements), "the routing elements");
+    return lElements;
+  }
+
+  /// The routing elements with the places of their control points: what a hose's edit hands back.
+  std::string Outputs() const
+  {
+    std::string text;
+    ZOROmxList<ZORIEbmRoutingElement> lElements;
+    text += std::to_string(branch->GetRoutingElements(lElements)) + ":";
+    for (const ZOROmxSR<ZORIEbmRoutingElement>& srElement : lElements) {
+      ZOROmxList<ZORIEbmControlPoint> lPoints;
+      text += " [" + std::to_string(srElement->GetControlPoints(lPoints));
+      for (const auto& srPoint : lPoints) {
+        const ZORMathPoint point = ControlPointPositionOf(srPoint);
+        text += ZORFormat(" %.3f,%.3f", point.GetX(), point.GetY());
+      }
+      text += "]";
+    }
+    return text + " | update " + std::to_string(reference->Update());
+  }
+
+  ZOROmxQIPtr<ZORIEbmBranch> branch;
+  ZOROmxList<ZORIEbmRoutingElement> elements;
+  ZOROmxSR<ZORIFluFlexibleRouteReference> reference;
+};
+
+/// A hose of the legacy model through x = 0, 500 and 1000, as a product of an assembly.
+struct LegacyHose : Hose {
+  LegacyHose()
+  {
+    branch = curve;
+    Check(SUCCEEDED(branch->InitializeLegacy()) ? S_OK : E_FAIL, "the legacy branch");
+    elements = Elements();
+    reference = FlexibleRoute(ZORIPrdObject_var(pipe)->GetReferenceObject());
+  }
+
+  Occurrence root = Root();
+  Occurrence pipe = Product(root, "Piping_Flexible_Pipe", "Hose");
+  ZORBaseUnknown_var container = ContainerOf(pipe);
+  ZORISpecObject_var curve = FlexCurve(container, {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
+  ZORISpecObject_var newPoint = Point(container, {750, 50, 0});
+};
+
+/// A hose of the newer model through x = 0, 500 and 1000.
+struct NewHose : Hose {
+  NewHose()
+  {
+    branch = FlexibleBranch(hose, {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
+    elements = Elements();
+    reference = FlexibleRoute(hose);
+  }
+
+  // The reference binds to the newer model only under its switch, which goes first.
+  bool bNewModel = (ZOREscVariablesManager::SetActive(ZORFluidicDomain, "LA_3DF_NewFlexModel", true), true);
+  ZORIPLMNavReference_var hose = Reference("Piping_Flexible_Pipe", "Hose");
+};
+
+/// Adds before the last routing element, removes the second and replaces the second, through the branch or the
+/// reference.
+template <class Model, bool bThroughReference> Scene AddedBeforeTheLast()
+{
+  const auto m = Made<Model>();
+  return {[m] {
+            ZOROmxSR<ZORIEbmRoutingElement> srAdded;
+            return bThroughReference ? m->reference->AddRoutingElementBefore(MathPoint(), m->elements[3], srAdded)
+                                     : m->branch->AddRoutingElementBefore(MathPoint(), m->elements[3], srAdded);
+          },
+          [m] { return m->Outputs(); }};
+}
+
+template <class Model, bool bThroughReference> Scene SecondRemoved()
+{
+  const auto m = Made<Model>();
+  return {[m] {
+            ZOROmxList<ZORIEbmRoutingElement> lToRemove{m->elements[2]};
+            return bThroughReference ? m->reference->RemoveRoutingElements(lToRemove)
+                                     : m->branch->RemoveRoutingElements(lToRemove);
+          },
+          [m] { return m->Outputs(); }};
+}
+
+template <class Model, bool bThroughReference> Scene SecondReplaced()
+{
+  const auto m = Made<Model>();
+  return {[m] {
+            ZOROmxSR<ZORIEbmRoutingElement> srElement = m->elements[2];
+            return bThroughReference ? m->reference->ReplaceRoutingElement(srElement, MathPoint())
+                                     : m->branch->ReplaceRoutingElement(srElement, MathPoint());
+          },
+          [m] { return m->Outputs(); }};
+}
+
+Scene LegacyPointReplacedThroughTheReference()
+{
+  const auto m = Made<LegacyHose>();
+  return {[m] { return m->reference->ReplacePoint(m->newPoint, 2); }, [m] { return m->Outputs(); }};
+}
+
+Scene LegacyPointRemovedThroughTheReference()
+{
+  const auto m = Made<LegacyHose>();
+  return {[m] { return m->reference->RemovePoints({2}); }, [m] { return m->Outputs(); }};
+}
+
+Scene LegacyPointReplacedThroughTheOccurrence()
+{
+  const auto m = Made<LegacyHose>();
+  return {[m] { return ZOROmxQIPtr<ZORIFluRouteOcc>(m->pipe)->ReplacePoint(m->newPoint, 2, 1); },
+          [m] { return m->Outputs(); }};
+}
+
+Scene LegacyPointRemovedThroughTheOccurrence()
+{
+  const auto m = Made<LegacyHose>();
+  return {[m] { return ZOROmxQIPtr<ZORIFluRouteOcc>(m->pipe)->RemovePoints({2}); }, [m] { return m->Outputs(); }};
+}
+
+// ---- Spools ----
+
+/// Spool S holds part Q, spool T holds part P; part F belongs to none.
+struct Spools {
+  Spools()
+  {
+    Check(ZORIYraSpool_var(S)->AddMember(Q, nullptr), "Q in S");
+    Check(ZORIYraSpool_var(T)->AddMember(P, nullptr), "P in T");
+  }
+
+  std::string Members() const
+  {
+    std::string text;
+    for (const ZORBaseUnknown* pSpool : {S.Get(), T.Get()}) {
+      ZORListValZORBaseUnknown_var lMembers;
+      text += std::to_string(ZORIYraSpool_var(pSpool)->ListMembers(1, lMembers)) + ":";
+      for (const ZORBaseUnknown_var& spMember : lMembers) text += " " + ZORIAlias_var(spMember)->GetAlias().Text();
+      text += "; ";
+    }
+    return text;
+  }
+
+  Occurrence root = Root();
+  Occurrence S = Product(root, "Piping_Spool", "S");
+  Occurrence T = Product(root, "Piping_Spool", "T");
+  Occurrence P = Product(root, "Piping_Part", "P");
+  Occurrence Q = Product(root, "Piping_Part", "Q");
+  Occurrence F = Product(root, "Piping_Part", "F");
+};
+
+Scene MemberAdded()
+{
+  const auto m = Made<Spools>();
+  const auto replaced = std::make_shared<bool>(false);
+  return {[m, replaced] { return ZORIYraSpool_var(m->S)->AddMember(m->F, replaced.get()); },
+          [m, replaced] { return m->Members() + (*replaced ? "replaced" : "added"); }};
+}
+
+/// A member of another spool is refused, and stays where it is.
+Scene MemberOfAnotherSpoolAdded()
+{
+  const auto m = Made<Spools>();
+  return {[m] { return ZORIYraSpool_var(m->S)->AddMember(m->P, nullptr); }, [m] { return m->Members(); }};
+}
+
+// ---- Masses ----
+
+/// A rigid pipe 3 m long, of 120 mm with a wall of 10 mm, in steel, in a line of oil that fills it to 0.8.
+struct Weighed {
+  Weighed()
+  {
+    SetAttribute(pipe, "V_OutsideDiameter", 0.12);
+    SetAttribute(pipe, "V_WallThickness", 0.01);
+    SetAttribute(pipe, "V_Length", 3.0);
+    builder::ApplyMaterial(pipe, "Steel", 7850.0);
+    RoundSection(pipe, 120, 10);
+    Fluid(ZORApplication::Piping, "Oil", 850.0);
+    SetAttribute(line, "V_Fluid", "Oil");
+    SetAttribute(line, "V_FillingRatio", 0.8);
+    AddToLine(line, pipe);
+  }
+
+  /// The platform's measure of the pipe.
+  template <class Measure> HRESULT MeasureOf(ZOROmxSR<Measure>& osrMeasure)
+  {
+    measureType->QueryInterface(Measure::ClassId(), osrMeasure.VoidOut());
+    return osrMeasure ? osrMeasure->SetMeasuredObject(pipe.Get()) : E_NOINTERFACE;
+  }
+
+  Occurrence schematic = LogicalRoot();
+  Occurrence line = Product(schematic, "Piping_Logical_Line", "Oil line");
+  Occurrence root = Root();
+  Occurrence pipe = RigidRoute(root, "Piping_Rigid_Pipe", "Pipe", {{0, 0, 0}, {3000, 0, 0}});
+  ZOROmxSR<ZORObject> measureType = ZORNew<ZORObject>("Inertia_Piping_Rigid_Pipe");
+};
+
+Scene PipeMass()
+{
+  const auto m = Made<Weighed>();
+  const auto values = std::make_shared<std::string>();
+  return {[m, values] {
+            ZOROmxSR<ZORIInertiaSpecialized> srMeasure;
+            ZOR_TRY(m->MeasureOf(srMeasure));
+            double mass = 0.0, volume = 0.0, density = 0.0;
+            ZORMathPoint center;
+            unsigned char fromWeight = 0;
+            ZOR_TRY(srMeasure->GetMassAndProperties(0, &mass, &volume, &density, &center, &fromWeight, nullptr));
+            *values = Fixed(mass) + " " + Fixed(volume) + " " + Fixed(density) + " " + Fixed(center.GetX()) + " " +
+                      std::to_string(fromWeight);
+            return S_OK;
+          },
+          [values] { return *values; }};
+}
+
+Scene FluidMassAndCentre()
+{
+  const auto m = Made<Weighed>();
+  const auto values = std::make_shared<std::string>();
+  return {[m, values] {
+            ZOROmxSR<ZORIInertiaFluidicContribution> srMeasure;
+            ZOR_TRY(m->MeasureOf(srMeasure));
+            double mass = 0.0, volume = 0.0, inertia[9] = {};
+            ZORMathPoint center;
+            ZOR_TRY(srMeasure->GetFluidicContribution(&mass, &volume, inertia, &center));
+            *values = Fixed(mass) + " " + Fixed(volume) + " " + Fixed(center.GetX()) + " " + Fixed(center.GetY()) +
+                      " " + Fixed(center.GetZ()) + " " + Fixed(inertia[0]);
+            return S_OK;
+          },
+          [values] { return *values; }};
+}
+
+// ---- Mapping ----
+
+/// Line L of pipe item R-1 into valve item V-1, and their design beside it: pipe R into valve V, each implementing
+/// its item.
+struct Mapped {
+  Mapped()
+  {
+    ZOREscVariablesManager::SetActive(ZORFluidicDomain, "LA_3DF_NavPerformance_NA", true);
+    ZORInstantiateComponent("ZORPiping_LP", map);
+    for (const auto& [pItem, pPort] : {std::pair{pipeItem.Get(), "1"}, {pipeItem.Get(), "2"}, {valveItem.Get(), "In"}})
+      SetAttribute(LogicalPort(pItem, pPort, "InOut"), "PLM_ExternalID", ZORUnicodeString(pPort));
+    builder::Connect(pipeItem, PortOf(pipeItem, "2"), valveItem, PortOf(valveItem, "In"));
+    AddToLine(line, pipeItem);
+    AddToLine(line, valveItem);
+    SetAttribute(pipeItem, "V_NominalSize", "2in");
+    SetAttribute(pipe, "V_NominalSize", "2in");
+    SetAttribute(port, "V_FunctionalName", "In");
+    builder::Connect(pipe, PortOf(pipe, "ExtremityPort2"), valve, port);
+    Implement(pipe, pipeItem);
+    Implement(valve, valveItem);
+  }
+
+  std::string Statuses() const
+  {
+    std::string text;
+    for (const auto& [pObject, bLogical] :
+         {std::pair{pipeItem.Get(), true}, {valveItem.Get(), true}, {pipe.Get(), false}, {valve.Get(), false}}) {
+      ZORUnicodeString uIdentifier;
+      ZOROmxSR<ZORIYraLPMappingStatus> srStatus;
+      if (bLogical) {
+        map->GetLogObjectIdentifier(pObject, uIdentifier);
+        map->GetLogStatus(uIdentifier, srStatus);
+      } else {
+        map->GetPhysObjectIdentifier(pObject, uIdentifier);
+        map->GetPhysStatus(uIdentifier, srStatus);
+      }
+      text += srStatus ? srStatus->GetStatusName().Text() + "/" + std::to_string(srStatus->GetCriticity()) + " "
+                       : std::string("none ");
+    }
+    return text;
+  }
+
+  Occurrence schematic = LogicalRoot();
+  Occurrence line = Product(schematic, "Piping_Logical_Line", "L");
+  Occurrence pipeItem = Product(schematic, "Piping_Logical_Pipe", "R-1");
+  Occurrence valveItem = Product(schematic, "Piping_Logical_Part", "V-1");
+  Occurrence root = Root();
+  Occurrence pipe = RigidRoute(root, "Piping_Rigid_Pipe", "R", {{0, 0, 0}, {1000, 0, 0}});
+  Occurrence valve = Product(root, "Piping_Part", "V", ZORMathTransformation(ZORMathVector(1000, 0, 0)));
+  ZORBaseUnknown_var port = LayoutPort(valve, "Piping_Part_Port", "In", ZORMathAxis({}, {1, 0, 0}, {0, 1, 0}));
+  ZOROmxSR<ZORIYraLogicalPhysicalMap> map;
+};
+
+Scene Mapping()
+{
+  const auto m = Made<Mapped>();
+  return {[m] {
+            ZORListValZORBaseUnknown_var lLines;
+            lLines.Append(m->line.Get());
+            return m->map->AddToComputedMap(lLines, ZORIPLMNavOccurrence_var(m->root));
+          },
+          [m] { return m->Statuses(); }};
+}
+
+/// The split does not use the results of its steps after the cut: the new piece's placement, logical link, spool
+/// and line memberships and specification may be missing after a refusal there, with success.
+constexpr Leeway splitSteps{true, false, "the split's placement, logical link, spool, lines and specification"};
+/// The mapping uses whatever its listings hand back: a refusal there can give other statuses with success.
+constexpr Leeway mappingListings{false, true, "the mapping's listings"};
+/// A route occurrence reports only the result of its reference's edit and of the final clean-up: its bookkeeping
+/// (unlinking, link treatments, deleting the points taken off the curve) may be left undone with success, the curve
+/// and the routing elements being those of the clean run.
+constexpr Leeway occurrenceBookkeeping{true, false, "the occurrence's unlinking, link treatments and deletions"};
+
+const SweptEdit sweptEdits[] = {
+    {"RouteEndToPart", RouteEndToPart},
+    {"RouteEndToRouteNode", RouteEndToRouteNode},
+    {"RouteEndToPublishedEndPort", RouteEndToPublishedEndPort},
+    {"PartToRouteNode", PartToRouteNode},
+    {"SplitAtANode", SplitAtANode, splitSteps},
+    {"SplitInsideASegment", SplitInsideASegment, splitSteps},
+    {"LegacyAddedThroughTheBranch", AddedBeforeTheLast<LegacyHose, false>},
+    {"LegacyRemovedThroughTheBranch", SecondRemoved<LegacyHose, false>},
+    {"LegacyReplacedThroughTheBranch", SecondReplaced<LegacyHose, false>},
+    {"LegacyAddedThroughTheReference", AddedBeforeTheLast<LegacyHose, true>},
+    {"LegacyRemovedThroughTheReference", SecondRemoved<LegacyHose, true>},
+    {"LegacyReplacedThroughTheReference", SecondReplaced<LegacyHose, true>},
+    {"LegacyPointReplacedThroughTheReference", LegacyPointReplacedThroughTheReference},
+    {"LegacyPointRemovedThroughTheReference", LegacyPointRemovedThroughTheReference},
+    {"LegacyPointReplacedThroughTheOccurrence", LegacyPointReplacedThroughTheOccurrence, occurrenceBookkeeping},
+    {"LegacyPointRemovedThroughTheOccurrence", LegacyPointRemovedThroughTheOccurrence, occurrenceBookkeeping},
+    {"NewAddedThroughTheReference", AddedBeforeTheLast<NewHose, true>},
+    {"NewRemovedThroughTheReference", SecondRemoved<NewHose, true>},
+    {"NewReplacedThroughTheReference", SecondReplaced<NewHose, true>},
+    {"SpoolMemberAdded", MemberAdded},
+    {"SpoolMemberOfAnotherSpoolAdded", MemberOfAnotherSpoolAdded},
+    {"PipeMass", PipeMass},
+    {"FluidMassAndCentre", FluidMassAndCentre},
+    {"Mapping", Mapping, mappingListings},
+};
+
+/// Edits whose sweep still finds faults that are being mended elsewhere, with what they are; such a case is skipped.
+/// Delete its line once they are gone.
+const std::map<std::string_view, const char*> open = {};
+
+/// What one run of an edit gave: its result, the model and its outputs after it, and the model once its command was
+/// cancelled.
+struct EditRun {
+  HRESULT hr = S_OK;
+  bool bFired = false;
+  std::string before, model, outputs, cancelled;
+};
+
+/// Makes the edit's model in a session of its own and runs the edit in a command, refusing the nth query of the
+/// plug-in (none for 0). A failed command is cancelled.
+EditRun RunEdit(const SweptEdit& iEdit, int iNth)
+{
+  EditRun run;
+  ZORSession session;
+  ZORESCTraceServices::SetTraceSink(nullptr);
+  ZORESCTraceServices::SetOutputSink(nullptr);
+  const Scene scene = iEdit.make();
+  run.before = ZORModelDescription::Write();
+  {
+    ZORUndoCommand command;
+    if (iNth > 0) ZORFault::RefuseQueryOfLibrary(PlugInCode(), iNth);
+    run.hr = scene.edit();
+    run.bFired = ZORFault::HasFired();
+    ZORFault::Disarm();
+    run.model = ZORModelDescription::Write();
+    run.outputs = scene.outputs();
+    if (FAILED(run.hr)) command.Cancel();
+  }
+  run.cancelled = ZORModelDescription::Write();
+  return run;
+}
+
+class RefusedEdit : public testing::TestWithParam<SweptEdit> {};
+
+TEST_P(RefusedEdit, FailsAndIsTakenBackOrDoesWhatItDoesWithoutTheRefusal)
+{
+  const SweptEdit& edit = GetParam();
+  if (const auto item = open.find(edit.name); item != open.end()) GTEST_SKIP() << "open: " << item->second;
+  const Leeway& leeway = edit.leeway;
+  const std::size_t aliveBefore = ZORSession::ListLiveObjects().size();
+  const EditRun clean = RunEdit(edit, 0);
+  // An edit that is refused without a refusal of ours must be refused with one too, and leave the model as it was.
+  ASSERT_TRUE(FAILED(clean.hr) || clean.model != clean.before || !clean.outputs.empty()) << "the edit does nothing";
+  int faults = 0, tolerated = 0;
+  std::string found;
+  const auto fault = [&](int iNth, const std::string& iWhat) {
+    ++faults;
+    found += "  refusing query " + std::to_string(iNth) + ": " + iWhat + "\n";
+  };
+  int n = 1;
+  for (;; ++n) {
+    const EditRun run = RunEdit(edit, n);
+    const std::vector<std::string> alive = ZORSession::ListLiveObjects();
+    ASSERT_EQ(alive.size(), aliveBefore) << "refusing query " << n << ", left alive: " << testing::PrintToString(alive);
+    ASSERT_EQ(run.before, clean.before) << "the model is not made the same way twice";
+    if (!run.bFired) {
+      EXPECT_EQ(run.hr, clean.hr);
+      EXPECT_EQ(run.model, clean.model);
+      break;
+    }
+    if (FAILED(run.hr)) {
+      if (run.cancelled != run.before)
+        fault(n, "fails with " + std::to_string(run.hr) +
+                     " and changes the model:" + Difference(run.before, run.cancelled));
+      continue;
+    }
+    if (run.hr != clean.hr) {
+      fault(n, "answers " + std::to_string(run.hr) + " instead of " + std::to_string(clean.hr));
+      continue;
+    }
+    const bool bSameModel = run.model == clean.model, bSameOutputs = run.outputs == clean.outputs;
+    if (!bSameModel && !leeway.bModel)
+      fault(n, "succeeds with another model:" + Difference(clean.model, run.model));
+    else if (!bSameOutputs && !leeway.bOutputs)
+      fault(n, "succeeds and hands back " + run.outputs + " instead of " + clean.outputs);
+    else if (!bSameModel || !bSameOutputs)
+      ++tolerated;
+  }
+  std::printf("%s: %d queries of the plug-in swept, %d successes unlike the clean run%s%s\n", edit.name, n - 1,
+              tolerated, tolerated ? ", as allowed for " : "", tolerated ? leeway.reason : "");
+  EXPECT_GT(n, 1) << "the edit asks the plug-in nothing";
+  EXPECT_EQ(faults, 0) << found;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edit, RefusedEdit, testing::ValuesIn(sweptEdits),
+                         [](const testing::TestParamInfo<SweptEdit>& iInfo) { return std::string(iInfo.param.name); });
 
 } // namespace

@@ -22,6 +22,42 @@ using namespace builder;
 
 namespace {
 
+/// An edit of a hose, by the name a failure gives it.
+struct Edit {
+  const char* name;
+  std::function<HRESULT()> run;
+};
+
+/// Adding before the last of a hose's three routing elements, removing the middle one and replacing it, all through
+/// the flexible route reference.
+std::vector<Edit> RoutingElementEdits(ZORIFluFlexibleRouteReference* ipRoute, ZORIEbmBranch* ipBranch)
+{
+  const auto mathPoint = [] { return ZOREbmNewProxy<ZOREbmProxyREMathPoint>({750, 0, 0}); };
+  ZOROmxList<ZORIEbmRoutingElement> lElements;
+  EXPECT_OK(ipBranch->GetRoutingElements(lElements));
+  if (lElements.Size() != 3) {
+    ADD_FAILURE() << "the hose has " << lElements.Size() << " routing elements";
+    return {};
+  }
+  return {
+      {"add before the last routing element",
+       [=] {
+         RoutingElement srAdded;
+         return ipRoute->AddRoutingElementBefore(mathPoint(), lElements[3], srAdded);
+       }},
+      {"remove a routing element",
+       [=] {
+         ZOROmxList<ZORIEbmRoutingElement> lToRemove{lElements[2]};
+         return ipRoute->RemoveRoutingElements(lToRemove);
+       }},
+      {"replace a routing element",
+       [=] {
+         RoutingElement srElement = lElements[2];
+         return ipRoute->ReplaceRoutingElement(srElement, mathPoint());
+       }},
+  };
+}
+
 /// A legacy hose through x = 0, 500 and 1000, edited through its flexible route reference.
 class RefusedHoseEdits : public HostTest {
 protected:
@@ -80,34 +116,13 @@ protected:
 
 TEST_F(RefusedHoseEdits, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
 {
-  const auto mathPoint = [] { return ZOREbmNewProxy<ZOREbmProxyREMathPoint>({750, 0, 0}); };
-  ZOROmxList<ZORIEbmRoutingElement> lElements;
-  ASSERT_OK(branch->GetRoutingElements(lElements));
-  ASSERT_EQ(lElements.Size(), 3);
-  struct Edit {
-    const char* name;
-    std::function<HRESULT()> run;
-  };
-  const std::vector<Edit> edits = {
-      {"add before the last routing element",
-       [&] {
-         RoutingElement srAdded;
-         return route->AddRoutingElementBefore(mathPoint(), lElements[3], srAdded);
-       }},
-      {"remove a routing element",
-       [&] {
-         ZOROmxList<ZORIEbmRoutingElement> lToRemove{lElements[2]};
-         return route->RemoveRoutingElements(lToRemove);
-       }},
-      {"replace a routing element",
-       [&] {
-         RoutingElement srElement = lElements[2];
-         return route->ReplaceRoutingElement(srElement, mathPoint());
-       }},
-      {"replace a point through the reference", [&] { return route->ReplacePoint(newPoint, 2); }},
-      {"remove a point through the reference", [&] { return route->RemovePoints({2}); }},
-      {"guide the hose along an external curve", [&] { return route->SetExternalCurve(guide); }},
-  };
+  std::vector<Edit> edits = RoutingElementEdits(route, branch);
+  edits.insert(edits.end(),
+               {
+                   {"replace a point through the reference", [&] { return route->ReplacePoint(newPoint, 2); }},
+                   {"remove a point through the reference", [&] { return route->RemovePoints({2}); }},
+                   {"guide the hose along an external curve", [&] { return route->SetExternalCurve(guide); }},
+               });
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
     SweepRefusedEdit(edit.run, [&] { return State(); });
@@ -150,31 +165,7 @@ protected:
 TEST_F(RefusedNewHoseEdits, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
 {
   ASSERT_TRUE(route->IsEbmData());
-  const auto mathPoint = [] { return ZOREbmNewProxy<ZOREbmProxyREMathPoint>({750, 0, 0}); };
-  ZOROmxList<ZORIEbmRoutingElement> lElements;
-  ASSERT_OK(branch->GetRoutingElements(lElements));
-  ASSERT_EQ(lElements.Size(), 3);
-  struct Edit {
-    const char* name;
-    std::function<HRESULT()> run;
-  };
-  const std::vector<Edit> edits = {
-      {"add before the last routing element",
-       [&] {
-         RoutingElement srAdded;
-         return route->AddRoutingElementBefore(mathPoint(), lElements[3], srAdded);
-       }},
-      {"remove a routing element",
-       [&] {
-         ZOROmxList<ZORIEbmRoutingElement> lToRemove{lElements[2]};
-         return route->RemoveRoutingElements(lToRemove);
-       }},
-      {"replace a routing element",
-       [&] {
-         RoutingElement srElement = lElements[2];
-         return route->ReplaceRoutingElement(srElement, mathPoint());
-       }},
-  };
+  const std::vector<Edit> edits = RoutingElementEdits(route, branch);
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
     SweepRefusedEdit(edit.run, [&] { return State(); });

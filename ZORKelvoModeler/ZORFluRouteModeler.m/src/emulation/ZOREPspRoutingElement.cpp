@@ -70,8 +70,9 @@ HRESULT ZOREPspRoutingElement::GetDirectionalPoints(ZOROmxList<ZORIEbmControlPoi
 {
   ZOR_RETURN_IF(olDirectionalPoints.Size(), E_INVALIDARG);
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
-  const HRESULT hr = GetControlPoints(lAllCPs);
-  ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !lAllCPs.Size(), E_FAIL);
+  // A list cut short by a point that could not be read would miss directional points.
+  ZOR_RETURN_IF(FAILED(GetControlPoints(lAllCPs)), E_FAIL);
+  ZOR_RETURN_IF(!lAllCPs.Size(), E_FAIL);
 
   for (const ZOROmxSR<ZORIEbmControlPoint>& srControlPoint : lAllCPs)
     if (ZORAnswers<ZORIEbmCPFlexDirectionalPoint>(srControlPoint)) olDirectionalPoints.Append(srControlPoint);

@@ -138,8 +138,8 @@ HRESULT ZORPspBranchEdit::m_FillRemovalPort(ZORIEbmRoutingElement* ipRoutingElem
   ZOR_RETURN_IF(!srContextMgr, E_UNEXPECTED);
   // A list cut short by a point that could not be read would leave that point's features behind.
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
-  const HRESULT hr = ipRoutingElement->GetControlPoints(lControlPoints);
-  ZOR_RETURN_IF((((HRESULT)(hr)) < 0) || !lControlPoints.Size(), E_FAIL);
+  ZOR_RETURN_IF(FAILED(ipRoutingElement->GetControlPoints(lControlPoints)), E_FAIL);
+  ZOR_RETURN_IF(!lControlPoints.Size(), E_FAIL);
 
   const auto removeWhenImported = [&](ZORBaseUnknown* ipFeature) {
     if (srContextMgr->IsMechanicalImport(ipFeature)) iolToRemove.Append(ipFeature);

@@ -111,20 +111,17 @@ HRESULT GiveCache(const ZORSysWeakRef& iPoint, const CacheState& iState)
   return qiCache ? Give(*qiCache, iState) : E_FAIL;
 }
 
-/// Records for undo the change of a point's cache since it named the given state.
-HRESULT RecordCacheChange(const ZORIEbmBranch* ipBranch, const ZORIFluRoutePointInternal& iCache,
-                          const CacheState& iBefore)
+/// Records for undo, in the curve's container, the change of a point's cache since it named the given state. The
+/// curve is read before the cache changes: a change that could not be recorded would outlive the undo.
+void RecordCacheChange(const ZORISpecObject& iCurve, const ZORIFluRoutePointInternal& iCache, const CacheState& iBefore)
 {
   const CacheState after = StateOf(iCache);
   if (ZORComCmp(after.routingElement, iBefore.routingElement) && ZORComCmp(after.controlPoint, iBefore.controlPoint) &&
       ZORComCmp(after.branch.GetComponent(), iBefore.branch.GetComponent()))
-    return S_OK;
-  const ZORISpecObject_var spCurve(ipBranch);
-  if (!spCurve) return E_FAIL;
-  ZOROmbSessionRecorder(spCurve->GetFeatContainer())
+    return;
+  ZOROmbSessionRecorder(iCurve.GetFeatContainer())
       .RecordMemento(StateMementoFactory<CacheState>("ZORFluRoutePointCacheMementoFactory", ZORSysWeakRef(&iCache),
                                                      iBefore, after, GiveCache));
-  return S_OK;
 }
 
 /// Empties the caches of the points that left a routing element holding other points too: put back on the spline,
@@ -133,13 +130,16 @@ HRESULT ForgetCaches(const ZORIEbmBranch* ipBranch, const ZOROmxIter<ZORBaseUnkn
                      const ZOROmxBaseSet& iGone)
 {
   if (ilListed.Size() < 2) return S_OK;
+  const ZORISpecObject_var spCurve(ipBranch);
+  if (!spCurve) return E_FAIL;
   for (const ZOROmxSR<ZORBaseUnknown>& srListed : ilListed) {
     if (!iGone.Contains(srListed)) continue;
     const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiCache(srListed);
     if (!qiCache) return E_FAIL;
     const CacheState before = StateOf(*qiCache);
-    ZOR_TRY(Give(*qiCache, {}));
-    ZOR_TRY(RecordCacheChange(ipBranch, *qiCache, before));
+    const HRESULT hr = Give(*qiCache, {});
+    RecordCacheChange(*spCurve, *qiCache, before);
+    ZOR_TRY(hr);
   }
   return S_OK;
 }
@@ -270,13 +270,14 @@ HRESULT ZORHandOverThePlaceOnTheSpline(ZORIEbmBranch* ipBranch, const ZORListVal
   if (!ipNewcomer) return ForgetPoints(ipBranch, setGone);
   const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiNewcomer(ipNewcomer);
   if (!qiNewcomer) return E_FAIL;
+  const ZORISpecObject_var spCurve(ipBranch);
+  if (!spCurve) return E_FAIL;
   const CacheState before = StateOf(*qiNewcomer);
-  const HRESULT hrFilled = FillTheGap(ipBranch, setGone, *qiNewcomer, ZOR_TRACE_HERE);
-  ZOR_TRY(hrFilled);
-  if (hrFilled == S_FALSE) ZOR_TRY(ForgetPoints(ipBranch, setGone));
-  // The newcomer's cache is recorded also when the initialisation fails half-way: the undo of the command must find
-  // it as it was.
-  const HRESULT hrInit = ipBranch->InitializeLegacy();
-  ZOR_TRY(RecordCacheChange(ipBranch, *qiNewcomer, before));
-  return hrInit;
+  HRESULT hr = FillTheGap(ipBranch, setGone, *qiNewcomer, ZOR_TRACE_HERE);
+  if (hr == S_FALSE) hr = ForgetPoints(ipBranch, setGone);
+  if (SUCCEEDED(hr)) hr = ipBranch->InitializeLegacy();
+  // The newcomer's cache is recorded whatever failed on the way, the gap half filled or the initialisation half done:
+  // the undo of the command must find it as it was.
+  RecordCacheChange(*spCurve, *qiNewcomer, before);
+  return hr;
 }
