@@ -584,14 +584,11 @@ TEST_P(FailedSplit, EveryFailureInsideTheCutLeavesTheModelAsItWasAndNothingToUnd
         ZORFault::Disarm();
         if (!bFired) {
           EXPECT_EQ(n > 1, service.bCalled);
-          // The split that went through is undone, joint and all. The end ports that it gives a copy without them
-          // are the product store's to take back.
+          // The split that went through is undone, joint and all, and so are the end ports it gave a bare copy.
           EXPECT_OK(hr);
           EXPECT_NE(Describe(), before);
           EXPECT_TRUE(ZORUndoJournal::Undo());
-          if (cut.bCopyHasEndPorts) {
-            EXPECT_EQ(Describe(), before);
-          }
+          EXPECT_EQ(Describe(), before);
           break;
         }
         EXPECT_TRUE(FAILED(hr));

@@ -22,17 +22,23 @@
 #include "ZORIL3dInsulatedRoute.h"
 #include "ZORIL3dPort.h"
 #include "ZORIPLMNavigation.h"
+#include "ZORIPLMPort.h"
+#include "ZORISpecMadeFrom.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPhysFactory.h"
+#include "ZORIYraPhysReference.h"
 #include "ZORIYraPhysical.h"
 #include "ZORIYraRoute.h"
+#include "ZORIYraTypeManager.h"
 #include "ZORInsulations.h"
+#include "ZORMaterials.h"
 #include "ZORObject.h"
 #include "ZORProductModel.h"
 #include "ZORSwitches.h"
 #include "ZORUndo.h"
+#include "ZORVisualization.h"
 
 #include <functional>
 
@@ -133,6 +139,7 @@ struct Plant {
   Occurrence hose = Place(root, hoseReference);
   Occurrence support = Support(root, "Clamp", 40, ZORMathTransformation(ZORMathVector(240, 0, 2000)));
   ZOROmxSR<ZORIL3dInsulationRoute> insulation;
+  Occurrence plain = Assembly(root, "Plain");
   ZORIYraSpecResource_var resource{ZORTypeObject("ZORPiping")};
 };
 
@@ -236,8 +243,41 @@ const Edit edits[] = {
      [](const Plant& iPlant) {
        return Made([&] { LayoutPort(iPlant.valve, "Piping_Part_Port", "r", ZORMathAxis()); });
      }},
+    {"PortRemoved",
+     [](const Plant& iPlant) {
+       return ZOROmxQIPtr<PLMIPublications>(ZORReference::Of(iPlant.flange))->RemovePort(iPlant.f);
+     }},
     {"SupportPlaced", [](const Plant& iPlant) { return Made([&] { Support(iPlant.root, "Hanger", 100, {}); }); }},
+    {"MeshAdded",
+     [](const Plant& iPlant) {
+       return Made([&] { ZORAddShapeMesh(iPlant.valve, ZORTriangleMesh::Box({0, 0, 0}, {50, 80, 50})); });
+     }},
+    {"MadeFromLinked",
+     [](const Plant& iPlant) {
+       return ZOROmxQIPtr<ZORISpecMadeFrom>(ZORReference::Of(iPlant.valve))
+           ->CreateLink(ZORReference::Of(iPlant.flange), nullptr, true);
+     }},
+    {"Typed",
+     [](const Plant& iPlant) {
+       ZOROmxSR<ZORIYraAppObject> srTyped;
+       return ZOROmxQIPtr<ZORIYraTypeManager>(iPlant.plain)->SetAppType(ZORApplication::Piping, srTyped.Out());
+     }},
+    {"EquivalentModelDeclared",
+     [](const Plant& iPlant) {
+       return ZORIYraPhysReference_var(ZORReference::Of(iPlant.valve))->GetDeclaredEquivalentFactory();
+     }},
+    {"SimulationMaterialApplied",
+     [](const Plant& iPlant) {
+       return ZORMatAppliedAccess::ApplyMaterialCore(
+           iPlant.valve, ZORMatAppliedAccess::CreateMaterial("Steel", ZORSimulationMaterial{.density = 7850}));
+     }},
+    {"FluidDensity", [](const Plant&) { return FluidTableOf(ZORApplication::Piping)->SetFluid("Water", 998); }},
     {"MaterialApplied", [](const Plant& iPlant) { return Made([&] { ApplyMaterial(iPlant.valve, "Steel", 7850); }); }},
+    {"LineItemAdded",
+     [](const Plant& iPlant) { return ZORIYraLogicalLine_var(iPlant.line)->AddMember(iPlant.item, nullptr); },
+     [](const Plant& iPlant) {
+       Check(ZORIYraLogicalLine_var(iPlant.line)->RemoveMember(iPlant.item, true, nullptr), "an item out of the line");
+     }},
     {"LineItemRemoved",
      [](const Plant& iPlant) { return ZORIYraLogicalLine_var(iPlant.line)->RemoveMember(iPlant.item, true, nullptr); }},
     {"ImplementLinkRemoved",

@@ -65,8 +65,10 @@ ZORInstance* ZORReference::Instantiate(ZORReference& ioChild)
 
 bool ZORReference::Remove(ZORInstance& ioInstance)
 {
-  const auto pPlacement = std::make_shared<Placement>();
-  if (!m_Detach(ioInstance, *pPlacement)) return false;
+  Placement placement;
+  if (!m_Detach(ioInstance, placement)) return false;
+  if (!ZORUndoJournal::IsRecording()) return true;
+  const auto pPlacement = std::make_shared<Placement>(std::move(placement));
   ZORUndoJournal::Record([srThis = ZOROmxSR(this), srInstance = ZOROmxSR(&ioInstance),
                           pPlacement] { srThis->m_Attach(*srInstance, *pPlacement); },
                          [srThis = ZOROmxSR(this), srInstance = ZOROmxSR(&ioInstance), pPlacement] {
@@ -141,8 +143,9 @@ ZORPort* ZORReference::AddPort(ZORKnowledgeType* ipType, const ZORUnicodeString&
   srPort->SetAlias(iuName);
   srPort->JoinApplication();
   m_ports.push_back(srPort);
+  if (!ZORUndoJournal::IsRecording()) return srPort;
   ZORUndoJournal::Record(
-      [srThis = ZOROmxSR(this), srPort, rank = m_ports.size() - 1] {
+      [srThis = ZOROmxSR(this), srPort] {
         std::size_t at;
         srThis->m_Detach(*srPort, at);
       },
@@ -154,6 +157,7 @@ bool ZORReference::Remove(ZORPort& ioPort)
 {
   std::size_t rank = 0;
   if (!m_Detach(ioPort, rank)) return false;
+  if (!ZORUndoJournal::IsRecording()) return true;
   ZORUndoJournal::Record(
       [srThis = ZOROmxSR(this), srPort = ZOROmxSR(&ioPort), rank] { srThis->m_Attach(*srPort, rank); },
       [srThis = ZOROmxSR(this), srPort = ZOROmxSR(&ioPort)] {

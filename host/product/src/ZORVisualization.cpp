@@ -1,6 +1,7 @@
 #include "ZORVisualization.h"
 
 #include "ZORIPrdObject.h"
+#include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 #include "ZORRepresentation.h"
 #include "ZORUndo.h"
@@ -11,6 +12,21 @@ namespace {
 struct ShapeMeshes {
   std::vector<ZORTriangleMesh> meshes;
 };
+
+/// Each body of a shape, its nodes then its triangles, so that two boxes of different sizes describe apart.
+void DescribeMeshes(const ZORBaseUnknown& iShape, ZORModelDescription::Writer& ioWriter)
+{
+  const ShapeMeshes* pMeshes = iShape.FindData<ShapeMeshes>();
+  if (!pMeshes) return;
+  for (const ZORTriangleMesh& mesh : pMeshes->meshes) {
+    std::ostream& line = ioWriter.Line() << "mesh, nodes";
+    for (const ZORMathPoint& node : mesh.nodes) line << " " << ZORDescribe(node);
+    line << ", triangles";
+    for (const auto& [a, b, c] : mesh.triangles) line << " (" << a << " " << b << " " << c << ")";
+  }
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Shape meshes", 320, &DescribeMeshes));
 
 ZORBaseUnknown_var ReferenceOf(const ZORBaseUnknown* ipProduct)
 {

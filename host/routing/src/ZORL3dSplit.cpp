@@ -22,10 +22,9 @@ const ZORPort* EndPortOf(const ZORBaseUnknown* ipRoute, const ZORMainSweep& iSwe
   return nullptr;
 }
 
-/// The end port of the second route, published like the first's when the copy has none. The ports it makes are kept
-/// in a list, to be taken back when the split fails.
+/// The end port of the second route, published like the first's when the copy has none.
 ZORBaseUnknown_var EndPortLike(const ZORBaseUnknown* ipSecond, const ZORMainSweep& iSweep, const ZORPort& iFirstPort,
-                               bool ibEnd, std::vector<ZOROmxSR<ZORPort>>& iolMade)
+                               bool ibEnd)
 {
   if (const ZORPort* pPort = EndPortOf(ipSecond, iSweep, ibEnd)) return pPort;
   ZORISpecObject_var spStart, spEnd;
@@ -33,9 +32,7 @@ ZORBaseUnknown_var EndPortLike(const ZORBaseUnknown* ipSecond, const ZORMainSwee
   const auto qiReference = ZORReference::Of(ipSecond);
   if (!qiReference || FAILED(iSweep.GetPorts(spStart, spEnd)) || !spEnd || FAILED(iFirstPort.GetName(uName)))
     return nullptr;
-  ZORPort* pMade = qiReference->AddPort(iFirstPort.GetPrimaryType(), uName, ibEnd ? spEnd : spStart);
-  if (pMade) iolMade.emplace_back(pMade);
-  return pMade;
+  return qiReference->AddPort(iFirstPort.GetPrimaryType(), uName, ibEnd ? spEnd : spStart);
 }
 
 /// A new point of the sweep's part on a segment, at a distance from its first end. Millimetres, in the part's frame.
@@ -94,17 +91,14 @@ class ZOREL3dSplit : public ZORIL3dSplit {
     // A failure on the way takes back all that was done, ports made for the second route included.
     const Routes routes{spFirst, spSecond, *pFirstSweep, *pSecondSweep, ipSecond, lFirstNodes, lSecondNodes};
     ZORUndoAllOrNothing edit;
-    std::vector<ZOROmxSR<ZORPort>> lMadePorts;
     HRESULT hr = E_FAIL;
     try {
-      hr = m_Cut(routes, iNode, iDistance, lMadePorts);
+      hr = m_Cut(routes, iNode, iDistance);
     } catch (const ZORError& iError) {
       hr = ZORError::GetReturn(ZORError::Failure, &iError);
     }
     if (SUCCEEDED(hr)) return S_OK;
     edit.Cancel();
-    if (const auto qiReference = ZORReference::Of(ipSecond))
-      for (const ZOROmxSR<ZORPort>& srPort : lMadePorts) qiReference->Remove(*srPort);
     return hr;
   }
 
@@ -122,7 +116,7 @@ private:
 
   /// The cut itself, on routes that are known to take it: at a node, or inside the segment that leaves it at a new
   /// node of both routes. The first piece's new end is then joined to the second's start.
-  HRESULT m_Cut(const Routes& iRoutes, int iNode, int iDistance, std::vector<ZOROmxSR<ZORPort>>& iolMadePorts)
+  HRESULT m_Cut(const Routes& iRoutes, int iNode, int iDistance)
   {
     int cut = iNode;
     if (iDistance != 0) {
@@ -143,9 +137,9 @@ private:
     std::map<const ZORBaseUnknown*, ZORBaseUnknown_var> moved;
     moved[ZORIdentity(iRoutes.firstNodes.Last())] = iRoutes.secondNodes.Last();
     if (const ZORPort* pNearPort = EndPortOf(this, iRoutes.firstSweep, false))
-      if (!EndPortLike(iRoutes.pSecond, iRoutes.secondSweep, *pNearPort, false, iolMadePorts)) return E_FAIL;
+      if (!EndPortLike(iRoutes.pSecond, iRoutes.secondSweep, *pNearPort, false)) return E_FAIL;
     if (const ZORPort* pFarPort = EndPortOf(this, iRoutes.firstSweep, true))
-      moved[ZORIdentity(pFarPort)] = EndPortLike(iRoutes.pSecond, iRoutes.secondSweep, *pFarPort, true, iolMadePorts);
+      moved[ZORIdentity(pFarPort)] = EndPortLike(iRoutes.pSecond, iRoutes.secondSweep, *pFarPort, true);
 
     int nodes = 0;
     ZOR_TRY(iRoutes.first->GetNumberOfNodes(nodes));
