@@ -230,17 +230,15 @@ TEST_F(Spools, ARefusedQueryNeitherBreaksTheListingNorMovesThePartElsewhere)
       [](HRESULT iResult, int iNth) { EXPECT_NE(iResult, E_UNEXPECTED) << iNth; });
   EXPECT_GT(sweptListing, 2);
 
-  // The command's cancel does not take a membership back: a transfer that went through is ended by hand.
+  // The command's cancel takes a transfer that went through back.
   const ZORIYraGroupable_var spPart(P1);
-  const int sweptTransfer = SweepRefusedQueries([&] { return spPart->TransferTo(S1); },
-                                                [&](HRESULT iResult, int iNth) {
-                                                  const ZORBaseUnknown_var spGroup = GroupOf(P1);
-                                                  EXPECT_TRUE(SUCCEEDED(iResult) ? ZORComCmp(spGroup, S1) : !spGroup)
-                                                      << iNth << ": " << iResult;
-                                                  if (spGroup) {
-                                                    EXPECT_OK(ZORIYraSpool_var(spGroup)->RemoveMember(P1));
-                                                  }
-                                                });
+  const int sweptTransfer = SweepRefusedQueries(
+      [&] { return spPart->TransferTo(S1); },
+      [&](HRESULT iResult, int iNth) {
+        const ZORBaseUnknown_var spGroup = GroupOf(P1);
+        EXPECT_TRUE(SUCCEEDED(iResult) ? ZORComCmp(spGroup, S1) : !spGroup) << iNth << ": " << iResult;
+      },
+      [&](HRESULT iResult, int iNth) { EXPECT_FALSE(GroupOf(P1)) << iNth << ": " << iResult << ", after the cancel"; });
   EXPECT_GT(sweptTransfer, 2);
 }
 
@@ -352,19 +350,9 @@ protected:
   builder::Occurrence other = builder::Product(use1, "Piping_Part", "A");
 };
 
-/// Spool memberships are not yet taken back by a cancelled command: each run is undone by hand, and a failure must
-/// leave them as they were without help.
+/// Each run is made in a command that is cancelled afterwards, which must leave the memberships as they were.
 TEST_F(SpoolEdits, AMembershipWithARefusedQueryFailsAndChangesNothingOrIsMadeAsWithout)
 {
-  const auto restore = [&] {
-    for (const ZORBaseUnknown_var& spPart : std::vector<ZORBaseUnknown_var>{P1, other}) {
-      ZORIYraSpool* pGroup = nullptr;
-      if (SUCCEEDED(ZORIYraGroupable_var(spPart)->GetGroup(pGroup)) && pGroup) {
-        ASSERT_OK(ZORIYraSpool_var(ZORAdopt(pGroup))->RemoveMember(spPart));
-      }
-    }
-    ASSERT_OK(ZORIYraSpool_var(S2)->AddMember(P1, nullptr));
-  };
   struct Edit {
     const char* name;
     ZORBaseUnknown* part;
@@ -379,11 +367,16 @@ TEST_F(SpoolEdits, AMembershipWithARefusedQueryFailsAndChangesNothingOrIsMadeAsW
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
     const ZORIYraSpool_var spSpool(S1);
-    ASSERT_HR(spSpool->AddMember(edit.part, nullptr), edit.clean);
-    ASSERT_EQ(State(), edit.after);
-    restore();
+    {
+      ZORUndoCommand command;
+      ASSERT_HR(spSpool->AddMember(edit.part, nullptr), edit.clean);
+      ASSERT_EQ(State(), edit.after);
+      command.Cancel();
+    }
+    ASSERT_EQ(State(), before);
     for (int nth = 1;; ++nth) {
       SCOPED_TRACE("refusing query " + std::to_string(nth));
+      ZORUndoCommand command;
       ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth);
       bool bReplaced = false;
       const HRESULT hr = spSpool->AddMember(edit.part, &bReplaced);
@@ -392,8 +385,8 @@ TEST_F(SpoolEdits, AMembershipWithARefusedQueryFailsAndChangesNothingOrIsMadeAsW
       if (!bFired) break;
       EXPECT_EQ(State(), FAILED(hr) ? before : edit.after) << "answered " << hr;
       EXPECT_FALSE(bReplaced);
-      restore();
-      ASSERT_EQ(State(), before);
+      command.Cancel();
+      ASSERT_EQ(State(), before) << "answered " << hr << ", after the cancel";
     }
   }
 }
