@@ -2,6 +2,9 @@
 #include "ZORError.h"
 #include "ZORUndo.h"
 
+#include <optional>
+#include <stdexcept>
+
 namespace {
 
 using UndoJournal = HostTest;
@@ -162,6 +165,19 @@ TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNo
   }
   ASSERT_TRUE(ZORUndoJournal::Undo());
   EXPECT_EQ(value, 1);
+
+  // Left by any exception, outside a command or inside one, it takes its changes back.
+  for (const bool bInCommand : {false, true}) {
+    std::optional<ZORUndoCommand> command;
+    if (bInCommand) command.emplace();
+    try {
+      const ZORUndoAllOrNothing edit;
+      set(7);
+      throw std::runtime_error("out of the edit");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(value, 1) << (bInCommand ? "in a command" : "outside one");
+  }
 }
 
 } // namespace

@@ -123,7 +123,8 @@ private:
 
 /// Makes one edit whole or not at all. While it lives, its changes are recorded: into the open command, or, when none
 /// is open, for this edit alone, which forgets them when it ends and so leaves nothing to undo. Opening one outside a
-/// command keeps what can be redone. Nothing is recorded during a replay.
+/// command keeps what can be redone. Nothing is recorded during a replay. Left by an exception, it takes its changes
+/// back as a cancel does.
 class ZOR_HOST_API ZORUndoAllOrNothing {
 public:
   ZORUndoAllOrNothing();
@@ -136,8 +137,9 @@ public:
 
 private:
   std::size_t m_firstChange = 0;
-  bool m_bOpen = false; ///< false when opened during a replay
-  bool m_bOwn = false;  ///< records into an entry of its own, outside any command
+  int m_exceptionsInFlight = 0; ///< when it opened
+  bool m_bOpen = false;         ///< false when opened during a replay
+  bool m_bOwn = false;          ///< records into an entry of its own, outside any command
 };
 
 /// A place in the history, for what a client keeps in memory beside the stored data. Replaying a command recorded

@@ -5,6 +5,7 @@
 #include "ZORSession.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -143,6 +144,7 @@ ZORUndoAllOrNothing::ZORUndoAllOrNothing()
 {
   History& history = Current();
   if (history.bReplaying) return;
+  m_exceptionsInFlight = std::uncaught_exceptions();
   // An entry of its own bears the serial of the next command, so that no mark takes its cancellation for the replay
   // of an older command.
   m_bOwn = !history.openCommands;
@@ -155,6 +157,7 @@ ZORUndoAllOrNothing::ZORUndoAllOrNothing()
 ZORUndoAllOrNothing::~ZORUndoAllOrNothing()
 {
   if (!m_bOpen) return;
+  if (std::uncaught_exceptions() > m_exceptionsInFlight) TakeBackFrom(m_firstChange);
   History& history = Current();
   --history.openCommands;
   // No command could open or replay inside it, so the latest entry is its own.
