@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ZORConnectionStore.h"
 #include "ZORISpecObject.h"
+
+#include <vector>
 
 /// The ports at the ends of routes, and the links of imported geometry.
 class ZOR_HOST_API ZORFluPortServices {
@@ -12,6 +15,10 @@ public:
                                                         ZORBaseUnknown_var& ospGeometry);
   /// The same node alone; null for a port at neither end, or for a product that is no route.
   static ZORISpecObject_var EndNodeOfPort(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipPort);
+  /// The connections stored at an element of a product. A route's end node and the port that sits there are one end:
+  /// the connections at either come with those at the other.
+  static std::vector<ZORConnectionView> ListConnectionsAtEnd(const ZORBaseUnknown* ipProduct,
+                                                             const ZORBaseUnknown* ipElement);
   /// The port of a route that sits at an end node. E_FAIL when there is none.
   static HRESULT GetExtremityPortFromRouteExtremityNode(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode,
                                                         ZORBaseUnknown_var& ospPort);

@@ -10,6 +10,9 @@
 #include "ZORImport.h"
 #include "ZORYraPortServices.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 /// A copy whose link is broken leaves the part's set of external references for the set of isolated ones, made when
@@ -97,6 +100,20 @@ ZORISpecObject_var ZORFluPortServices::EndNodeOfPort(const ZORBaseUnknown* ipRou
   ZORBaseUnknown_var spGeometry;
   if (FAILED(GetExtremityNodeFromRouteExtremityPort(ipRoute, ipPort, index, spNode, spGeometry))) return nullptr;
   return spNode;
+}
+
+std::vector<ZORConnectionView> ZORFluPortServices::ListConnectionsAtEnd(const ZORBaseUnknown* ipProduct,
+                                                                        const ZORBaseUnknown* ipElement)
+{
+  std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipElement});
+  int index = 0;
+  const ZORIL3dRoute_var spRoute(ipProduct);
+  if (spRoute && ipElement) spRoute->LocateNode(ipElement, index);
+  ZORBaseUnknown_var spSameEnd;
+  if (!index || FAILED(GetExtremityPortFromRouteExtremityNode(ipProduct, ipElement, spSameEnd))) spSameEnd.Reset();
+  if (!spSameEnd) spSameEnd = EndNodeOfPort(ipProduct, ipElement);
+  if (spSameEnd) std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spSameEnd}), std::back_inserter(views));
+  return views;
 }
 
 HRESULT ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(const ZORBaseUnknown* ipRoute,

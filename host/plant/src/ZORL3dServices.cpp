@@ -48,17 +48,6 @@ ZORBaseUnknown_var PortAtEndNode(const ZORBaseUnknown* ipProduct, const ZORBaseU
   return nullptr;
 }
 
-/// The connections at an element. A route's end node and the port that sits there are one end: the connections at
-/// either come with those at the other.
-std::vector<ZORConnectionView> ViewsAt(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement)
-{
-  std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipElement});
-  ZORBaseUnknown_var spSameEnd = PortAtEndNode(ipProduct, ipElement);
-  if (!spSameEnd) spSameEnd = ZORFluPortServices::EndNodeOfPort(ipProduct, ipElement);
-  if (spSameEnd) std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spSameEnd}), std::back_inserter(views));
-  return views;
-}
-
 bool IsBranchPort(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort)
 {
   const auto qiManager = ZORReferenceOf<ZORIYraBranchPortsMgr>(ipProduct);
@@ -106,7 +95,7 @@ class ZOREL3dConnection : public ZORIL3dConnection {
     if (!ipProduct || !ipElement) return E_INVALIDARG;
     const bool bRoute = IsRoute(ipProduct);
 
-    const std::vector<ZORConnectionView> views = ViewsAt(ipProduct, ipElement);
+    const std::vector<ZORConnectionView> views = ZORFluPortServices::ListConnectionsAtEnd(ipProduct, ipElement);
     if (!views.empty()) {
       const ZORConnectionEnd& other = views.front().other;
       ospConnectedElement = other.element;
@@ -136,7 +125,8 @@ class ZOREL3dConnection : public ZORIL3dConnection {
     if (!Belongs(ipElement, ipProduct) || !Belongs(ipOtherElement, ipOther)) return E_INVALIDARG;
     const ZORBaseUnknown_var spRoot = RootOf(ipProduct);
     obAllowed = !ZORComCmp(ipProduct, ipOther) && spRoot && spRoot == RootOf(ipOther) &&
-                ViewsAt(ipProduct, ipElement).empty() && ViewsAt(ipOther, ipOtherElement).empty();
+                ZORFluPortServices::ListConnectionsAtEnd(ipProduct, ipElement).empty() &&
+                ZORFluPortServices::ListConnectionsAtEnd(ipOther, ipOtherElement).empty();
     return S_OK;
   }
 

@@ -28,9 +28,7 @@ ZORConnectionEnd ShownByPort(const ZORConnectionEnd& iEnd)
 /// by its port where it has one.
 std::vector<ZORConnectionView> ViewsAtPort(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort)
 {
-  std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipPort});
-  if (const ZORISpecObject_var spNode = ZORFluPortServices::EndNodeOfPort(ipProduct, ipPort))
-    std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spNode}), std::back_inserter(views));
+  std::vector<ZORConnectionView> views = ZORFluPortServices::ListConnectionsAtEnd(ipProduct, ipPort);
   for (ZORConnectionView& view : views) {
     view.ownElement = ipPort;
     view.other = ShownByPort(view.other);
