@@ -149,9 +149,10 @@ protected:
     const std::size_t undoable = ZORUndoJournal::CountUndoable();
     bEdited = false;
     const std::string result = m_Edit();
-    if (bEdited) {
+    // Only an edit that kept a change forgets what could be redone.
+    if (bEdited && ZORUndoJournal::CountUndoable() > undoable) {
       toRedo.clear();
-      if (ZORUndoJournal::CountUndoable() > undoable) toUndo.push_back({before, HostTest::Describe()});
+      toUndo.push_back({before, HostTest::Describe()});
     }
     return result + " -> " + std::to_string(lastResult);
   }

@@ -143,8 +143,8 @@ void DescribeApplConnection(const ZORApplConnection& iConnection, ZORModelDescri
   }
 }
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplConnection>("Application connection", 400,
-                                                                 &IsApplConnectionInModel, &DescribeApplConnection));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplConnection>("Application connection", &IsApplConnectionInModel,
+                                                                 &DescribeApplConnection));
 
 const ZORBaseUnknown* KeyOf(const ZORBaseUnknown* ipObject)
 {

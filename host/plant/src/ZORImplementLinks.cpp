@@ -93,7 +93,7 @@ void DescribeLink(const ZORImplementLinkObject& iLink, ZORModelDescription::Writ
 } // namespace
 
 ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORImplementLinkObject>(
-    "Implement link", 410, [](const ZORImplementLinkObject& iLink, auto&) { return !iLink.IsNull(); }, &DescribeLink));
+    "Implement link", [](const ZORImplementLinkObject& iLink, auto&) { return !iLink.IsNull(); }, &DescribeLink));
 
 ZORImplementLinkObject& ZORImplementLinkStore::Add(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
 {

@@ -22,7 +22,7 @@ void DescribeInstance(const ZORInstance& iInstance, ZORModelDescription::Writer&
 
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORInstance>("Instance", 110, &IsInstanceInModel, &DescribeInstance));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORInstance>("Instance", &IsInstanceInModel, &DescribeInstance));
 
 ZOROmxQIPtr<ZORInstance> ZORInstance::Of(const ZORBaseUnknown* ipProduct)
 {

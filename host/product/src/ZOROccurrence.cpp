@@ -32,8 +32,7 @@ std::string OccurrenceLabel(const ZORBaseUnknown& iOccurrence, const ZORModelDes
 } // namespace
 
 // The tree of occurrences follows the structure, so it is no fact of its own: it only names connections' ends.
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZOROccurrence>("Occurrence", 130, &IsOccurrenceInModel, {},
-                                                             &OccurrenceLabel));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZOROccurrence>("Occurrence", &IsOccurrenceInModel, {}, &OccurrenceLabel));
 
 HRESULT ZOROccurrence::Select(const std::vector<ZOROccurrence*>& iCandidates, const ZORBaseUnknown* ipUnder,
                               ZOROmxList<ZORIPLMNavOccurrence>& olFound)

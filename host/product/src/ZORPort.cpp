@@ -30,7 +30,7 @@ std::string PortLabel(const ZORBaseUnknown& iPort, const ZORModelDescription::Wr
 
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORPort>("Port", 120, &IsPortInModel, &DescribePort, &PortLabel));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORPort>("Port", &IsPortInModel, &DescribePort, &PortLabel));
 
 ZORPort::ZORPort(const ZORReference& iOwner, ZORKnowledgeType* ipType, const ZORBaseUnknown* ipGeometry)
     : ZORComponent("PCCMemQLMPort", ipType), m_owner(&iOwner), m_geometry(ipGeometry)

@@ -20,8 +20,7 @@ void DescribeReference(const ZORReference& iReference, ZORModelDescription::Writ
 } // namespace
 
 ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORReference>(
-    "Reference", 100, [](const ZORReference& iReference, auto&) { return iReference.IsInModel(); },
-    &DescribeReference));
+    "Reference", [](const ZORReference& iReference, auto&) { return iReference.IsInModel(); }, &DescribeReference));
 
 ZOROmxQIPtr<ZORReference> ZORReference::Of(const ZORBaseUnknown* ipProduct)
 {

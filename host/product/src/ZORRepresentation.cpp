@@ -93,7 +93,7 @@ void DescribeRepresentation(const ZORRepresentation& iRepresentation, ZORModelDe
   iRepresentation.DescribeAttributes(ioWriter);
 }
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", 140, &IsRepresentationInModel,
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", &IsRepresentationInModel,
                                                                  &DescribeRepresentation));
 
 } // namespace

@@ -77,8 +77,7 @@ void DescribeConnection(const Connection& iConnection, ZORModelDescription::Writ
 
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<Connection>("Connection", 300, &IsConnectionInModel,
-                                                          &DescribeConnection));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<Connection>("Connection", &IsConnectionInModel, &DescribeConnection));
 
 namespace {
 
