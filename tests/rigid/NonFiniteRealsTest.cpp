@@ -196,7 +196,7 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
          return ZORAppliedMaterial::Apply(pipe, {"Lead", iValue});
        },
        [&] {
-         const auto* pMaterial = ZORReference::Of(pipe)->FindData<ZORAppliedMaterial>();
+         const auto* pMaterial = ZORAppliedMaterial::Of(pipe);
          return Text(pMaterial->name, pMaterial->density);
        }},
       {"the density of a fluid",

@@ -102,6 +102,10 @@ public:
   using const_iterator = typename std::vector<T>::const_iterator;
 
   ZORStoredList(const ZORBaseUnknown* ipOwner, const char* iName) : ZORStoredFact(ipOwner, iName) {}
+  /// A list that its owner starts with: no write, so nothing to undo.
+  ZORStoredList(const ZORBaseUnknown* ipOwner, const char* iName, std::vector<T> ilItems)
+      : ZORStoredFact(ipOwner, iName), m_items(std::move(ilItems))
+  {}
   ZORStoredList(const ZORBaseUnknown* ipOwner, const ZORStoredList& iOriginal)
       : ZORStoredFact(ipOwner, iOriginal.Name()), m_items(iOriginal.m_items)
   {}
