@@ -3,6 +3,7 @@
 #include "ZORModelDescription.h"
 #include "ZORUndo.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -135,7 +136,8 @@ public:
     if (ZORUndoJournal::IsRecording())
       m_Record([this, iAt, before, iChanged] { m_Take(iAt, before + 1, iChanged); },
                [this, iAt, before, iChanged, value = iValue] { m_Give(iAt, before, value, iChanged); });
-    m_items.reserve(before + 1);
+    // Room for one more, growing as the vector would, so that the insertion that follows cannot throw.
+    if (m_items.capacity() == before) m_items.reserve(std::max<std::size_t>(2 * before, 4));
     m_Give(iAt, before, std::move(iValue), iChanged);
   }
   template <class Changed = ZORNoChange> void PushBack(T iValue, Changed iChanged = {})
