@@ -14,6 +14,7 @@
 #include "ZORMaterial.h"
 #include "ZORMaterials.h"
 #include "ZORProductModel.h"
+#include "ZORVisualization.h"
 
 #include <functional>
 #include <limits>
@@ -226,6 +227,13 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
       {"a branch offset length",
        [&](double iValue) { return Manager()->SetBranchOffsetLength(srBranchPort, iValue, bThroughAttribute); },
        [&] { return Text(builder::ParameterOf(spOrigin, "Length")->AsReal(), FeatureCount()); }, E_FAIL},
+      {"a node of a shape's mesh",
+       [&](double iValue) {
+         ZORTriangleMesh mesh = ZORTriangleMesh::Box({0, 0, 0}, {50, 80, 50});
+         mesh.nodes[5] = ZORMathPoint(50, iValue, 50);
+         return ZORAddShapeMesh(valve, std::move(mesh));
+       },
+       [&] { return Describe(); }},
   };
 
   for (const Write& write : writes)

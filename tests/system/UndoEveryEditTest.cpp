@@ -6,6 +6,7 @@
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderLinks.h"
 #include "ZORBuilderLogical.h"
 #include "ZORBuilderObstacles.h"
 #include "ZORBuilderRoutes.h"
@@ -32,13 +33,16 @@
 #include "ZORIYraPhysical.h"
 #include "ZORIYraRoute.h"
 #include "ZORIYraTypeManager.h"
+#include "ZORImport.h"
 #include "ZORInsulations.h"
 #include "ZORMaterials.h"
 #include "ZORObject.h"
 #include "ZORProductModel.h"
+#include "ZORRepresentation.h"
 #include "ZORSwitches.h"
 #include "ZORUndo.h"
 #include "ZORVisualization.h"
+#include "ZORYraPLMServices.h"
 
 #include <functional>
 
@@ -285,6 +289,38 @@ const Edit edits[] = {
      [](const Plant& iPlant) { AddToLine(iPlant.line, iPlant.valve); }},
     {"AttributeWritten",
      [](const Plant& iPlant) { return Made([&] { SetAttribute(iPlant.valve, "V_description", "A gate valve"); }); }},
+    {"DisciplineSet",
+     [](const Plant& iPlant) { return ZORYraPLMServices::SetDiscipline(iPlant.valve, "Piping_Spool"); }},
+    {"ExtensionAdded",
+     [](const Plant& iPlant) {
+       return ZORInstance::Of(iPlant.valve)->AddExtension("Extra", ZORKnowledgeType::Find("PLMExtension")) ? S_OK
+                                                                                                           : E_FAIL;
+     }},
+    {"RepresentationAdded",
+     [](const Plant& iPlant) {
+       return Made([&] { ZORRepresentation::Add(*ZORReference::Of(iPlant.item), ZORKnowledgeType::Find("3DShape")); });
+     }},
+    {"TypeChanged",
+     [](const Plant& iPlant) {
+       return Made([&] { ZORReference::Of(iPlant.valve)->SetPrimaryType(ZORKnowledgeType::Find("Piping_Spool")); });
+     }},
+    {"ImportBroken", [](const Plant& iPlant) { return ZORBreakLink(ZORListLinksFrom(iPlant.valve).at(0).import); },
+     [](const Plant& iPlant) {
+       Import(Point(ContainerOf(iPlant.flange), {0, 0, 50}), iPlant.flange, iPlant.valve);
+     }},
+    {"MadeFromUnlinked",
+     [](const Plant& iPlant) {
+       ZORListValZORBaseUnknown_var lLinks, lRawMaterials;
+       ZOROmbLifeCycleRootsBag bag;
+       const ZOROmxQIPtr<ZORISpecMadeFrom> qiMadeFrom(ZORReference::Of(iPlant.valve));
+       ZOR_TRY(qiMadeFrom->ListLinks(lLinks, lRawMaterials, bag));
+       return qiMadeFrom->RemoveLink(lLinks.First());
+     },
+     [](const Plant& iPlant) {
+       Check(ZOROmxQIPtr<ZORISpecMadeFrom>(ZORReference::Of(iPlant.valve))
+                 ->CreateLink(ZORReference::Of(iPlant.flange), nullptr, true),
+             "a made-from link");
+     }},
 };
 
 void PrintTo(const Edit& iEdit, std::ostream* opStream)

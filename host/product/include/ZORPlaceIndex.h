@@ -3,6 +3,7 @@
 #include "ZORStored.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 /// The place of each object of a stored list of distinct objects, found in constant time on average.
@@ -21,37 +22,39 @@ public:
   std::size_t Find(const ZORBaseUnknown* ipObject) const
   {
     const ZORBaseUnknown* pKey = ZORIdentity(ipObject);
-    if (!m_bBuilt) {
-      m_places.reserve(m_list.size());
-      m_bBuilt = true;
-    }
-    if (const auto found = m_places.find(pKey); found != m_places.end() && found->second < m_valid)
+    if (!m_pIndex) m_pIndex = std::make_unique<Index>();
+    auto& [places, valid] = *m_pIndex;
+    if (const auto found = places.find(pKey); found != places.end() && found->second < valid)
       if (m_KeyAt(found->second) == pKey) return found->second;
-    for (; m_valid < m_list.size(); ++m_valid) m_places[m_KeyAt(m_valid)] = m_valid;
-    const auto found = m_places.find(pKey);
-    return found == m_places.end() ? SIZE_MAX : found->second;
+    for (; valid < m_list.size(); ++valid) places[m_KeyAt(valid)] = valid;
+    const auto found = places.find(pKey);
+    return found == places.end() ? SIZE_MAX : found->second;
   }
 
   /// Follows the insertion or the erasure of the object at a place, or the replay of either.
   void Changed(const ZORBaseUnknown* ipObject, std::size_t iAt) const
   {
-    if (!m_bBuilt) return;
+    if (!m_pIndex) return;
+    auto& [places, valid] = *m_pIndex;
     const ZORBaseUnknown* pKey = ZORIdentity(ipObject);
     // The places before it stay right; those after it moved.
-    m_valid = std::min(m_valid, iAt);
+    valid = std::min(valid, iAt);
     if (iAt >= m_list.size() || m_KeyAt(iAt) != pKey) {
-      m_places.erase(pKey);
+      places.erase(pKey);
       return;
     }
-    m_places[pKey] = iAt;
-    if (m_valid == iAt) ++m_valid;
+    places[pKey] = iAt;
+    if (valid == iAt) ++valid;
   }
 
 private:
+  struct Index {
+    std::unordered_map<const ZORBaseUnknown*, std::size_t> places;
+    std::size_t valid = 0; ///< every object before that place has its right place here
+  };
+
   const ZORBaseUnknown* m_KeyAt(std::size_t iAt) const { return ZORIdentity(m_list[iAt].Get()); }
 
   const ZORStoredList<T>& m_list;
-  mutable std::unordered_map<const ZORBaseUnknown*, std::size_t> m_places;
-  mutable std::size_t m_valid = 0; ///< every object before that place has its right place here
-  mutable bool m_bBuilt = false;
+  mutable std::unique_ptr<Index> m_pIndex; ///< made by the first lookup: most lists are never searched
 };

@@ -168,7 +168,8 @@ class ZOR_HOST_API ZORInstance : public ZORComponent, public ZORIPLMNavInstance,
   explicit ZORInstance(ZORReference& ioReference);
   ~ZORInstance() override;
 
-  bool IsNull() const override { return m_bRemoved; }
+  /// True while no reference aggregates it.
+  bool IsNull() const override { return !m_father.Get(); }
   ZORBaseUnknown_var GetReferenceObject() const override { return m_srReference.Get(); }
   ZORBaseUnknown_var GetFather() const override { return m_father->GetComponent(); }
   HRESULT GetReferenceInstanceOf(ZOROmxSR<ZORIPLMNavReference>& osrReference) const override;
@@ -188,9 +189,8 @@ private:
   /// Its occurrences, in order of making, the removed ones too. Each enters it when it is made and leaves it when it
   /// is freed; what makes one removed is derived from the stored children of the occurrences.
   std::list<ZOROccurrence*> m_occurrences;
-  ZORStored<ZORSysWeakRef> m_father{this, "father"};
+  ZORStored<ZORSysWeakRef> m_father{this, "father"}; ///< none once it is removed
   ZORStored<ZORMathTransformation> m_position{this, "position"};
-  ZORStored<bool> m_bRemoved{this, "removed", true};
 };
 
 /// One path of instances. The tree below a root follows every change of the structure.

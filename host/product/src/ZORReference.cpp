@@ -75,7 +75,6 @@ void ZORReference::m_Attach(ZORInstance& ioInstance, std::size_t iAt)
 {
   m_AddOccurrences(ioInstance, iAt);
   ioInstance.m_father.Set(this);
-  ioInstance.m_bRemoved.Set(false);
   m_children.Insert(ZOROmxSR(&ioInstance), iAt, m_ChildChanged(ioInstance, iAt));
 }
 
@@ -84,7 +83,6 @@ void ZORReference::m_Detach(std::size_t iAt)
   const ZOROmxSR<ZORInstance> srInstance = m_children[iAt];
   m_children.Erase(iAt, m_ChildChanged(*srInstance, iAt));
   srInstance->m_father.Set({});
-  srInstance->m_bRemoved.Set(true);
 }
 
 void ZORReference::m_AddOccurrences(ZORInstance& ioInstance, std::size_t iAt)
