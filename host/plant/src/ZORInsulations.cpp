@@ -9,6 +9,7 @@
 #include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
+#include "ZORRepresentation.h"
 #include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 
@@ -87,6 +88,17 @@ InsulationStore& StoreOf(const ZORBaseUnknown* ipRoute)
   return ipRoute->GetImpl()->Data<InsulationStore>();
 }
 
+/// Whether a control point lies in the shape of the route's reference, where the route's own points lie.
+bool IsPointOfRoute(const ZORBaseUnknown* ipControlPoint, const ZORBaseUnknown* ipRoute)
+{
+  const ZOROmxQIPtr<ZORIEbmControlPoint> qiPoint(ipControlPoint);
+  ZOROmxSR<ZORBaseUnknown> srFeature;
+  if (!qiPoint || FAILED(qiPoint->GetFeature(srFeature)) || !srFeature) return false;
+  const auto qiShape = ZORRepresentation::Of(srFeature);
+  const ZORBaseUnknown_var spReference = ZORReferenceOf(ipRoute);
+  return spReference && qiShape && qiShape->GetOwner() == spReference;
+}
+
 HRESULT ZORInsulation::ReconnectExtremity(const ZORBaseUnknown* ipExtremity, const ZORBaseUnknown* ipControlPoint,
                                           const ZORBaseUnknown* ipRoute, const double* ipOffset)
 {
@@ -94,7 +106,7 @@ HRESULT ZORInsulation::ReconnectExtremity(const ZORBaseUnknown* ipExtremity, con
   const ZORBaseUnknown_var spRoute = route.GetComponent();
   ZORInsulationExtremity* pEnd = EndOf(ipExtremity);
   if (!spRoute || !ZORComCmp(spRoute, ipRoute) || !pEnd) return E_INVALIDARG;
-  if (!ZORAnswers<ZORIEbmControlPoint>(ipControlPoint) || (ipOffset && !ZORIsStorable(*ipOffset))) return E_INVALIDARG;
+  if (!IsPointOfRoute(ipControlPoint, spRoute) || (ipOffset && !ZORIsStorable(*ipOffset))) return E_INVALIDARG;
   ZORUndoJournal::Assign(pEnd, pEnd->controlPoint, ZORSysWeakRef(ipControlPoint->GetImpl()));
   ZORUndoJournal::Assign(pEnd, pEnd->offset, ipOffset ? *ipOffset : 0.0);
   StoreOf(spRoute).Index(this, ipControlPoint);
