@@ -118,6 +118,9 @@ TEST_F(InsulatedEdits, AnEndRefusesAnOffsetNotFiniteOrAPointOfAnotherRouteAndSta
     EXPECT_HR(srBefore->ReconnectExtremity(first.spExtremity, test.pPoint, test.pRoute, test.pOffset), E_INVALIDARG);
     EXPECT_EQ(Describe(), before);
   }
+  // Nor is an insulation made from a point of one route to a point of another.
+  EXPECT_FALSE(ZORInsulations::Create(spOccurrence, spNewPoint, lOtherPoints[1]));
+  EXPECT_EQ(Describe(), before);
   EXPECT_EQ(Ends(srBefore), std::make_pair(1, 2));
   const double offset = 0.1;
   EXPECT_OK(srBefore->ReconnectExtremity(first.spExtremity, spNewPoint, spOccurrence, &offset));

@@ -9,7 +9,6 @@
 #include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
-#include "ZORRepresentation.h"
 #include "ZORUndo.h"
 #include "ZORYraPLMServices.h"
 
@@ -93,10 +92,7 @@ bool IsPointOfRoute(const ZORBaseUnknown* ipControlPoint, const ZORBaseUnknown* 
 {
   const ZOROmxQIPtr<ZORIEbmControlPoint> qiPoint(ipControlPoint);
   ZOROmxSR<ZORBaseUnknown> srFeature;
-  if (!qiPoint || FAILED(qiPoint->GetFeature(srFeature)) || !srFeature) return false;
-  const auto qiShape = ZORRepresentation::Of(srFeature);
-  const ZORBaseUnknown_var spReference = ZORReferenceOf(ipRoute);
-  return spReference && qiShape && qiShape->GetOwner() == spReference;
+  return qiPoint && SUCCEEDED(qiPoint->GetFeature(srFeature)) && srFeature && ZORLiesInShapeOf(srFeature, ipRoute);
 }
 
 HRESULT ZORInsulation::ReconnectExtremity(const ZORBaseUnknown* ipExtremity, const ZORBaseUnknown* ipControlPoint,
@@ -240,7 +236,7 @@ ZOR_REGISTER_CONDITION("ZORApplicationExtension", ZORIL3dInsulatedRoute, IsFlexi
 ZOROmxSR<ZORIL3dInsulationRoute> ZORInsulations::Create(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipFirstCP,
                                                         const ZORBaseUnknown* ipSecondCP)
 {
-  if (!ipRoute || !ipFirstCP || !ipSecondCP) return nullptr;
+  if (!ipRoute || !IsPointOfRoute(ipFirstCP, ipRoute) || !IsPointOfRoute(ipSecondCP, ipRoute)) return nullptr;
   auto srInsulation = ZORNew<ZORInsulation>();
   srInsulation->route = ZORSysWeakRef(ipRoute->GetImpl());
   InsulationStore& store = StoreOf(ipRoute);

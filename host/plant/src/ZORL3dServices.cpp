@@ -61,8 +61,7 @@ bool Belongs(const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipProduct)
   const ZORBaseUnknown_var spReference = ZORReferenceOf(ipProduct);
   ZORBaseUnknown_var spOwner;
   if (const ZORIPLMPort_var spPort = ipElement) return SUCCEEDED(spPort->GetOwner(spOwner)) && spOwner == spReference;
-  const auto qiShape = ZORRepresentation::Of(ipElement);
-  return spReference && qiShape && qiShape->GetOwner() == spReference;
+  return ZORLiesInShapeOf(ipElement, ipProduct);
 }
 
 ZORBaseUnknown_var RootOf(const ZORBaseUnknown* ipProduct)

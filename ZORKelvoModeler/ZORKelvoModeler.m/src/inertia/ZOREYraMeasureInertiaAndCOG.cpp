@@ -220,11 +220,11 @@ HRESULT ZOREYraMeasureInertiaAndCOG::GetMassAndProperties(int, double* oMass, do
   ZOROmxSR<ZORIInertiaSpecialized> srDesign;
   ZOR_TRY(GetDesignObject(srDesign));
   ZOR_TRY(srDesign->GetVolume(oVolume));
-  ZOR_TRY(srDesign->GetCenterOfGravity(oCenter));
-  const HRESULT hr = srDesign->GetDensity(oDensity);
-  if (SUCCEEDED(hr) || !flag) return hr;
-  *oDensity = 0.0;
-  return S_OK;
+  if (const HRESULT hr = srDesign->GetDensity(oDensity); FAILED(hr)) {
+    if (!flag) return hr;
+    *oDensity = 0.0;
+  }
+  return srDesign->GetCenterOfGravity(oCenter);
 }
 
 HRESULT ZOREYraMeasureInertiaAndCOG::GetComputationMode(int, unsigned int* oMode)
