@@ -280,7 +280,8 @@ TEST_F(FivePoints, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
        }},
   };
   // The removal of imports skips what does not answer as a feature: an import whose query is refused reads so, and
-  // stays, off the curve, with success. It is set aside, and the rest compared.
+  // stays, off the curve, with success. It is set aside, and the rest compared. One query is refused in a run: one
+  // import at most.
   const auto setAsideImportsOffTheCurve = [&] {
     int n = 0;
     ZORIGSMSpline_var(curve)->GetSize(n);
@@ -288,11 +289,14 @@ TEST_F(FivePoints, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
     for (int i = 1; i <= n; ++i) lOnTheCurve.push_back(PointOf(curve, i));
     ZOROmxSR<ZORIYraLifeCycleServices> srLifeCycle;
     ASSERT_OK(ZORYraServicesFactory::CreateZORIYraLifeCycleServices(srLifeCycle));
+    int setAside = 0;
     for (const ZORISpecObject_var& spImport : imports) {
       if (!spImport->IsNull() && std::ranges::find(lOnTheCurve, spImport) == lOnTheCurve.end()) {
         ASSERT_OK(srLifeCycle->Delete(spImport));
+        ++setAside;
       }
     }
+    EXPECT_LE(setAside, 1) << "imports left off the curve";
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);

@@ -257,14 +257,16 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
          return CreateTwoPointPort({100, iValue, 0});
        },
        [&] { return Ports(); }},
+      // The node stands at 1000, 0, 0: the good coordinates move it, so that a write of them ahead of the bad one
+      // would show.
       {"a route's point moved",
        [&](double iValue) {
-         return qiManipulate->MovePoint(2, {1000, 0, iValue});
+         return qiManipulate->MovePoint(2, {1200, 300, iValue});
        },
        [&] { return placeOf(spNode); }},
       {"a point's coordinates, one of them bad",
        [&](double iValue) {
-         return ZORIGSMPointCoord_var(spNode)->SetCoordinates({1000, iValue, 0});
+         return ZORIGSMPointCoord_var(spNode)->SetCoordinates({1300, iValue, 0});
        },
        [&] { return placeOf(spNode); }},
       {"a parallel point's place",

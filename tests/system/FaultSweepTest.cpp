@@ -21,8 +21,10 @@
 #include "ZORIFluPortRef.h"
 #include "ZORIFluRouteInstance.h"
 #include "ZORIFluRouteOcc.h"
+#include "ZORIGSMSpline.h"
 #include "ZORIInertia.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIL3gGeomPoints.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
@@ -249,8 +251,9 @@ struct SplitPipe {
   std::string Outputs() const { return "P " + NodesOf(pipe.P) + "| new piece " + NodesOf(piece); }
 
   /// What the split hands on to the new piece after the cut: its logical link, its line membership and the
-  /// specification that the link carries, which are its implement links, and its spool membership, the spool's
-  /// connection that designates it. And its placement, when it is still where it was made.
+  /// specification that the link carries, which are its implement links to the pipe's item or line, and its spool
+  /// membership, the connection of the pipe's spool that designates it. And its placement, when it is still where it
+  /// was made. A link to anything else, or another placement, stays, to be compared.
   void SetAsideWhatTheNewPieceIsGiven() const
   {
     if (!piece) return;
@@ -259,14 +262,28 @@ struct SplitPipe {
     Check(qiPiece->GetPosition(placement, true), "the piece's placement");
     Check(qiPipe->GetPosition(pipePlacement, true), "the pipe's placement");
     if (placement == ZORMathTransformation()) Check(qiPiece->SetPosition(pipePlacement, true), "the piece placed");
+    const auto designates = [](const ZORBaseUnknown* ipConnection, const char* iAttribute, const auto&... iObjects) {
+      ZORBaseUnknown_var spObject;
+      Check(ZORYraCnxServices::GetApplCnxObj(ipConnection, iAttribute, spObject, ""), "what a connection designates");
+      return (ZORComCmp(spObject, iObjects) || ...);
+    };
     ZOROmxSR<PLMIImplementLinkManager> srManager;
     ZORInstantiateComponent(ZORImplementLink::ManagerComponent, srManager);
     ZOROwningList<> lLinks, lMemberships;
     Check(ZORYraTechServices::ListCnxByRole(piece, ZORImplementLink::SourceRole, lLinks), "the piece's links");
-    for (ZORBaseUnknown* pLink : lLinks) Check(srManager->DeleteImplementLink(pLink), "a link set aside");
+    for (ZORBaseUnknown* pLink : lLinks)
+      if (designates(pLink, ZORImplementLink::TargetAttribute, item, line))
+        Check(srManager->DeleteImplementLink(pLink), "a link set aside");
+    ZOROwningList<> lPipeMemberships;
+    Check(ZORYraTechServices::ListCnxByRole(pipe.P, ZORGrouping::MemberRole, lPipeMemberships), "the pipe's spools");
+    ZORBaseUnknown_var spSpool;
+    Check(lPipeMemberships.Size() == 1 ? S_OK : E_FAIL, "the pipe in one spool");
+    Check(ZORYraCnxServices::GetApplCnxObj(lPipeMemberships[1], ZORGrouping::GroupAttribute, spSpool, ""),
+          "the pipe's spool");
     Check(ZORYraTechServices::ListCnxByRole(piece, ZORGrouping::MemberRole, lMemberships), "the piece's spools");
     for (ZORBaseUnknown* pMembership : lMemberships)
-      Check(ZORYraCnxServices::DeleteApplCnx(root, pMembership), "a membership set aside");
+      if (designates(pMembership, ZORGrouping::GroupAttribute, spSpool))
+        Check(ZORYraCnxServices::DeleteApplCnx(root, pMembership), "a membership set aside");
   }
 
   Occurrence schematic = LogicalRoot();
@@ -347,13 +364,18 @@ struct LegacyHose : Hose {
   ZORISpecObject_var second = PointOf(curve, 2);
 };
 
-/// The point that an occurrence's edit takes off the curve, which its bookkeeping hides, unlinks and deletes.
-void SetAsideTheSecondPoint(const LegacyHose& iHose)
+/// A point that an occurrence's edit took off the curve and that its bookkeeping left in the part, hidden or not:
+/// deleted, as the bookkeeping deletes it. A point still on the curve stays, to be compared.
+void SetAsideThePointTakenOff(const ZORISpecObject* ipCurve, const ZORISpecObject* ipPoint)
 {
-  if (iHose.second->IsNull()) return;
+  if (!ipPoint || ipPoint->IsNull()) return;
+  int n = 0;
+  Check(ZORIGSMSpline_var(ipCurve)->GetSize(n), "the curve's points");
+  for (int i = 1; i <= n; ++i)
+    if (ZORComCmp(PointOf(ipCurve, i), ipPoint)) return;
   ZOROmxSR<ZORIYraLifeCycleServices> srLifeCycle;
   Check(ZORYraServicesFactory::CreateZORIYraLifeCycleServices(srLifeCycle), "the life-cycle services");
-  Check(srLifeCycle->Delete(iHose.second), "the point set aside");
+  Check(srLifeCycle->Delete(ipPoint), "the point set aside");
 }
 
 /// A hose of the newer model through x = 0, 500 and 1000.
@@ -421,14 +443,100 @@ Scene LegacyPointReplacedThroughTheOccurrence()
 {
   const auto m = Made<LegacyHose>();
   return {[m] { return ZOROmxQIPtr<ZORIFluRouteOcc>(m->pipe)->ReplacePoint(m->newPoint, 2, 1); },
-          [m] { return m->Outputs(); }, [m] { SetAsideTheSecondPoint(*m); }};
+          [m] { return m->Outputs(); }, [m] { SetAsideThePointTakenOff(m->curve, m->second); }};
 }
 
 Scene LegacyPointRemovedThroughTheOccurrence()
 {
   const auto m = Made<LegacyHose>();
   return {[m] { return ZOROmxQIPtr<ZORIFluRouteOcc>(m->pipe)->RemovePoints({2}); }, [m] { return m->Outputs(); },
-          [m] { SetAsideTheSecondPoint(*m); }};
+          [m] { SetAsideThePointTakenOff(m->curve, m->second); }};
+}
+
+/// A hose laid through three parallel points, 50 beside three points of its own part: Q1, Q2 and Q3 chained in that
+/// order, Q2 moved off the plane through its reference square to the master's way on.
+struct ParallelHose {
+  ParallelHose()
+  {
+    for (int k = 0; k < 3; ++k) {
+      references[k] = Point(container, {1000.0 * k, 0, 0});
+      points[k] = ParallelPoint(references[k], {0, 50, 0});
+      Check(ZORIGSMSpline_var(curve)->Add(points[k]), "a parallel point");
+    }
+    for (int k = 1; k < 3; ++k) {
+      Check(ZORIL3gParallelPoint_var(points[k])->SetPreviousPoint(points[k - 1]), "a chain");
+      Check(ZORIL3gParallelPoint_var(points[k - 1])->SetNextReferencePoint(references[k]), "a way on");
+    }
+    Check(ZORIL3gParallelPoint_var(points[1])->SetCoordinates(aside), "Q2 aside");
+  }
+
+  /// What the removal of Q2 hands on, where the bookkeeping left it undone: the chain closed over Q2, Q1's way on
+  /// that of Q3, and Q2 deleted. A link that holds neither the old value nor the new stays, to be compared.
+  void SetAsideTheChainClosedOverQ2() const
+  {
+    const ZORIL3gParallelPoint_var spFirst(points[0]), spThird(points[2]);
+    ZOROmxSR<ZORISpecObject> srPrevious, srWayOn;
+    Check(spThird->GetPreviousPoint(srPrevious), "Q3's previous point");
+    if (!points[1]->IsNull() && ZORComCmp(srPrevious, points[1]))
+      Check(spThird->SetPreviousPoint(points[0]), "Q3 after Q1");
+    Check(spFirst->GetNextReferencePoint(srWayOn), "Q1's way on");
+    if (ZORComCmp(srWayOn, references[1])) Check(spFirst->SetNextReferencePoint(references[2]), "Q1's way on");
+    SetAsideThePointTakenOff(curve, points[1]);
+  }
+
+  /// What the replacement of Q1 by a plain point hands on, where the bookkeeping left it undone: Q2 first of its
+  /// chain, placed anew on the plane through its reference square to the master's way on, and Q1 deleted.
+  void SetAsideQ2LeadingTheChain() const
+  {
+    const ZORIL3gParallelPoint_var spSecond(points[1]);
+    ZOROmxSR<ZORISpecObject> srPrevious;
+    Check(spSecond->GetPreviousPoint(srPrevious), "Q2's previous point");
+    if (!points[0]->IsNull() && ZORComCmp(srPrevious, points[0]))
+      Check(spSecond->ResetPreviousPoint(), "Q2 first of its chain");
+    double place[3] = {};
+    Check(spSecond->GetCoordinates(place), "Q2's place");
+    if (place[0] == aside[0] && place[1] == aside[1] && place[2] == aside[2]) {
+      const double placedAnew[3] = {1000, 50, 0};
+      Check(spSecond->SetCoordinates(placedAnew), "Q2 placed anew");
+    }
+    SetAsideThePointTakenOff(curve, points[0]);
+  }
+
+  /// The places of the route's points.
+  std::string Outputs() const
+  {
+    ZORListValZORISpecObject_var lPoints;
+    std::string text = std::to_string(ZOROmxQIPtr<ZORIFluRouteOcc>(hose)->GetAllPoints(lPoints)) + ":";
+    for (const ZORISpecObject_var& spPoint : lPoints) {
+      spPoint->Update();
+      const ZORMathPoint place = PositionOf(spPoint);
+      text += ZORFormat(" %.3f,%.3f", place.GetX(), place.GetY());
+    }
+    return text;
+  }
+
+  Occurrence root = Root();
+  Occurrence hose = Product(root, "Piping_Flexible_Pipe", "Hose");
+  ZORBaseUnknown_var container = ContainerOf(hose);
+  ZORISpecObject_var curve = FlexCurve(container, {});
+  ZORISpecObject_var references[3], points[3];
+  static constexpr double aside[3] = {1100, 50, 0};
+};
+
+Scene ParallelPointRemovedThroughTheOccurrence()
+{
+  const auto m = Made<ParallelHose>();
+  return {[m] { return ZOROmxQIPtr<ZORIFluRouteOcc>(m->hose)->RemovePoints({2}); }, [m] { return m->Outputs(); },
+          [m] { m->SetAsideTheChainClosedOverQ2(); }};
+}
+
+Scene ParallelPointReplacedThroughTheOccurrence()
+{
+  const auto m = Made<ParallelHose>();
+  return {[m] {
+            return ZOROmxQIPtr<ZORIFluRouteOcc>(m->hose)->ReplacePoint(Point(m->container, {0, 50, 0}), 1, 0);
+          },
+          [m] { return m->Outputs(); }, [m] { m->SetAsideQ2LeadingTheChain(); }};
 }
 
 // ---- Spools ----
@@ -614,9 +722,11 @@ const Leeway splitSteps{false, "the new piece's placement, logical link, spool, 
 /// The mapping uses whatever its listings hand back: a refusal there can give other statuses with success.
 const Leeway mappingListings{true, "the mapping's listings"};
 /// A route occurrence reports only the result of its reference's edit and of the final clean-up: its bookkeeping
-/// (unlinking, hiding and deleting the point taken off the curve) may be left undone with success. The scene sets that
-/// point aside; the curve's other points and the routing elements are those of the clean run.
-const Leeway occurrenceBookkeeping{false, "the occurrence's unlinking, hiding and deleting of the point it takes off"};
+/// (unlinking, hiding and deleting the point taken off the curve, closing a parallel chain over it, making the next
+/// parallel point the first of its chain and placing it anew) may be left undone with success. The scene sets aside
+/// that point and those links and places, where they are as before the edit; the curve's points and the route's nodes
+/// are those of the clean run.
+const Leeway occurrenceBookkeeping{false, "the occurrence's bookkeeping of the point it takes off"};
 
 const SweptEdit sweptEdits[] = {
     {"RouteEndToPart", RouteEndToPart},
@@ -635,6 +745,8 @@ const SweptEdit sweptEdits[] = {
     {"LegacyPointRemovedThroughTheReference", LegacyPointRemovedThroughTheReference},
     {"LegacyPointReplacedThroughTheOccurrence", LegacyPointReplacedThroughTheOccurrence, occurrenceBookkeeping},
     {"LegacyPointRemovedThroughTheOccurrence", LegacyPointRemovedThroughTheOccurrence, occurrenceBookkeeping},
+    {"ParallelPointRemovedThroughTheOccurrence", ParallelPointRemovedThroughTheOccurrence, occurrenceBookkeeping},
+    {"ParallelPointReplacedThroughTheOccurrence", ParallelPointReplacedThroughTheOccurrence, occurrenceBookkeeping},
     {"NewAddedThroughTheReference", AddedBeforeTheLast<NewHose, true>},
     {"NewRemovedThroughTheReference", SecondRemoved<NewHose, true>},
     {"NewReplacedThroughTheReference", SecondReplaced<NewHose, true>},
