@@ -252,10 +252,10 @@ private:
   HRESULT m_RemovePhysical(const ZORBaseUnknown* ipPhysical)
   {
     ZORImplementLinkStore& store = ZORImplementLinkStore::Get();
-    std::vector<ZORImplementLinkObject*> toLine;
-    for (ZORImplementLinkObject* pLink : store.From(ipPhysical))
-      if (KeyOf(pLink->Target()) == KeyOf(this)) toLine.push_back(pLink);
-    for (ZORImplementLinkObject* pLink : toLine) store.Remove(pLink);
+    ZORImplementLinkStore::Links toLine;
+    for (const ZOROmxSR<ZORImplementLinkObject>& srLink : store.From(ipPhysical))
+      if (KeyOf(srLink->Target()) == KeyOf(this)) toLine.push_back(srLink);
+    for (const ZOROmxSR<ZORImplementLinkObject>& srLink : toLine) store.Remove(srLink);
     return toLine.empty() ? E_FAIL : S_OK;
   }
 };
