@@ -166,7 +166,7 @@ std::string Fixed(double idValue)
   return ZORFormat("%.6f", idValue);
 }
 
-/// The description without its entries that begin with one of the words.
+/// The description without its entries that begin with one of the words; an indented word drops that line alone.
 std::string Without(const std::string& iDescription, const std::vector<std::string_view>& iEntries)
 {
   std::string kept;
@@ -174,9 +174,10 @@ std::string Without(const std::string& iDescription, const std::vector<std::stri
   bool bDropped = false;
   for (std::string line; std::getline(stream, line);) {
     // An entry's own lines are indented below its first.
-    if (!line.starts_with(' '))
-      bDropped = std::ranges::any_of(iEntries, [&](std::string_view iEntry) { return line.starts_with(iEntry); });
-    if (!bDropped) kept += line + "\n";
+    const bool bNamed =
+        std::ranges::any_of(iEntries, [&](std::string_view iEntry) { return line.starts_with(iEntry); });
+    if (!line.starts_with(' ')) bDropped = bNamed;
+    if (!bDropped && !bNamed) kept += line + "\n";
   }
   return kept;
 }
@@ -621,9 +622,11 @@ Scene Mapping()
 
 /// The split does not use the results of its steps after the cut: the new piece's logical link, its spool and line
 /// memberships and its specification may be missing after a refusal there, with success. Those are its implement
-/// links and its spool's connection; the rest of the model, and both pieces' nodes, are those of the clean run.
-const Leeway splitSteps{
-    {"Implement link", "Application connection"}, false, "the split's logical link, spool, lines and specification"};
+/// links and its spool's connection, which its reference lists; the rest of the model, and both pieces' nodes, are
+/// those of the clean run.
+const Leeway splitSteps{{"Implement link", "Application connection", "  application connections"},
+                        false,
+                        "the split's logical link, spool, lines and specification"};
 /// The mapping uses whatever its listings hand back: a refusal there can give other statuses with success.
 const Leeway mappingListings{{}, true, "the mapping's listings"};
 /// A route occurrence reports only the result of its reference's edit and of the final clean-up: its bookkeeping
