@@ -33,6 +33,7 @@
 #include "ZORIYraRoute.h"
 #include "ZORIYraTypeManager.h"
 #include "ZORInsulations.h"
+#include "ZORItemLibrary.h"
 #include "ZORMaterials.h"
 #include "ZORObject.h"
 #include "ZORProductModel.h"
@@ -112,6 +113,26 @@ struct Plant {
     Check(Elements()[1]->AddDirectionalPoint(qiStart, LengthParameter(0.1)), "a directional point");
     Check(qiStart->GetDirectionalPoint(srPoint), "the directional point");
     return srPoint;
+  }
+
+  /// The catalogue item of item I, made when there is none.
+  ZOROmxSR<ZORIEscItmItem> CatalogueItem() const
+  {
+    const ZOROmxSR<ZORIEscItmManager> srManager = GetZORIEscItmManager();
+    ZOROmxSR<ZORIEscItmItem> srItem;
+    Check(srManager->GetItem(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(item), srItem), "the item's entry");
+    if (!srItem) Check(srManager->CreateItem(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(item), srItem), "an item");
+    return srItem;
+  }
+
+  /// The catalogue item's facet of valve V, attached when there is none.
+  ZOROmxSR<ZORIEscItm3DFacet> ValveFacet() const
+  {
+    ZOROmxSR<ZORIEscItm3DFacet> srFacet;
+    if (SUCCEEDED(GetZORIEscItmManager()->Get3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(valve), srFacet)))
+      return srFacet;
+    Check(CatalogueItem()->Attach3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(valve), srFacet), "a facet");
+    return srFacet;
   }
 
   /// Puts the insulation's second end at a control point of the hose, from 1, at an offset, metres.
@@ -285,6 +306,30 @@ const Edit edits[] = {
      [](const Plant& iPlant) { AddToLine(iPlant.line, iPlant.valve); }},
     {"AttributeWritten",
      [](const Plant& iPlant) { return Made([&] { SetAttribute(iPlant.valve, "V_description", "A gate valve"); }); }},
+    {"CatalogueItemMade", [](const Plant& iPlant) { return Made([&] { iPlant.CatalogueItem(); }); }},
+    {"CatalogueFacetAttached", [](const Plant& iPlant) { return Made([&] { iPlant.ValveFacet(); }); },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
+    {"CatalogueFacetRemoved",
+     [](const Plant& iPlant) { return iPlant.CatalogueItem()->RemoveFacet(iPlant.ValveFacet()); },
+     [](const Plant& iPlant) { iPlant.ValveFacet(); }},
+    {"CatalogueItemProperties",
+     [](const Plant& iPlant) { return Made([&] { iPlant.CatalogueItem()->SetProperties(false, "Valve"); }); },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
+    {"CatalogueRelatedItem",
+     [](const Plant& iPlant) {
+       return ZORIYraFluidicItem_var(iPlant.CatalogueItem())->AddRelatedItem(iPlant.CatalogueItem());
+     },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
+    {"PrincipalComponentSet",
+     [](const Plant& iPlant) {
+       return GetZORIEscItmManager()->SetPrincipalComponent(ZORReference::Of(iPlant.root),
+                                                            ZORInstance::Of(iPlant.valve));
+     }},
+    // A link to an item of another schematic lists that schematic's root under the plant's.
+    {"LogicalRootListed",
+     [](const Plant& iPlant) {
+       return Made([&] { Implement(iPlant.valve, Product(LogicalRoot("Other"), "Piping_Logical_Part", "J")); });
+     }},
 };
 
 void PrintTo(const Edit& iEdit, std::ostream* opStream)
