@@ -90,17 +90,39 @@ TEST_F(InsulatedEdits, AnInsulationEndWaitsForItsDeletedPointUntilItIsReconnecte
   EXPECT_FALSE(SUCCEEDED(qiInsulated->UpdateInsulations()));
 }
 
-TEST_F(InsulatedEdits, AnEndRefusesAnOffsetThatIsNotFiniteAndStaysWhereItWas)
+TEST_F(InsulatedEdits, AnEndRefusesAnOffsetNotFiniteOrAPointOfAnotherRouteAndStaysWhereItWas)
 {
   ZORL3dInsulationEnd first, second;
   ASSERT_OK(srBefore->GetExtremities(first, second));
   const ZORBaseUnknown_var spNewPoint = ControlPoints()[2];
+  const ZORIPLMNavReference_var spOther = Reference("Piping_Flexible_Pipe", "Other hose");
+  const ZOROmxSR<ZORIEbmBranch> srOtherBranch = FlexibleBranch(spOther, {{0, 200, 0}, {1000, 200, 0}});
+  const Occurrence spOtherOccurrence = Place(spRoot, spOther);
+  ZOROmxList<ZORIEbmControlPoint> lOtherPoints;
+  ASSERT_OK(ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper>(spOtherOccurrence)->GetControlPoints(lOtherPoints));
+  ASSERT_FALSE(lOtherPoints.IsEmpty());
+  const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    const ZORBaseUnknown* pPoint;
+    const ZORBaseUnknown* pRoute;
+    const double* pOffset;
+  } refused[] = {
+      {"an offset that is not a number", spNewPoint, spOccurrence, &nan},
+      {"an infinite offset", spNewPoint, spOccurrence, &infinity},
+      {"a point of another route", lOtherPoints[1], spOccurrence, nullptr},
+      {"another route with its own point", lOtherPoints[1], spOtherOccurrence, nullptr},
+  };
   const std::string before = Describe();
-  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-    SCOPED_TRACE(bad);
-    EXPECT_HR(srBefore->ReconnectExtremity(first.spExtremity, spNewPoint, spOccurrence, &bad), E_INVALIDARG);
+  for (const auto& test : refused) {
+    SCOPED_TRACE(test.what);
+    EXPECT_HR(srBefore->ReconnectExtremity(first.spExtremity, test.pPoint, test.pRoute, test.pOffset), E_INVALIDARG);
     EXPECT_EQ(Describe(), before);
   }
+  // Nor is an insulation made from a point of one route to a point of another.
+  EXPECT_FALSE(ZORInsulations::Create(spOccurrence, spNewPoint, lOtherPoints[1]));
+  EXPECT_EQ(Describe(), before);
+  EXPECT_EQ(Ends(srBefore), std::make_pair(1, 2));
   const double offset = 0.1;
   EXPECT_OK(srBefore->ReconnectExtremity(first.spExtremity, spNewPoint, spOccurrence, &offset));
   EXPECT_NE(Describe(), before);

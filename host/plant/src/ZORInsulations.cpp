@@ -114,6 +114,14 @@ InsulationStore& StoreOf(const ZORBaseUnknown* ipRoute)
   return ipRoute->GetImpl()->Data<InsulationStore>();
 }
 
+/// Whether a control point lies in the shape of the route's reference, where the route's own points lie.
+bool IsPointOfRoute(const ZORBaseUnknown* ipControlPoint, const ZORBaseUnknown* ipRoute)
+{
+  const ZOROmxQIPtr<ZORIEbmControlPoint> qiPoint(ipControlPoint);
+  ZOROmxSR<ZORBaseUnknown> srFeature;
+  return qiPoint && SUCCEEDED(qiPoint->GetFeature(srFeature)) && srFeature && ZORLiesInShapeOf(srFeature, ipRoute);
+}
+
 HRESULT ZORInsulation::ReconnectExtremity(const ZORBaseUnknown* ipExtremity, const ZORBaseUnknown* ipControlPoint,
                                           const ZORBaseUnknown* ipRoute, const double* ipOffset)
 {
@@ -121,7 +129,7 @@ HRESULT ZORInsulation::ReconnectExtremity(const ZORBaseUnknown* ipExtremity, con
   const ZORBaseUnknown_var spRoute = route->GetComponent();
   ZORStored<ZORInsulationEndPlace>* pEnd = EndOf(ipExtremity);
   if (!spRoute || !ZORComCmp(spRoute, ipRoute) || !pEnd) return E_INVALIDARG;
-  if (!ZORAnswers<ZORIEbmControlPoint>(ipControlPoint) || (ipOffset && !ZORIsStorable(*ipOffset))) return E_INVALIDARG;
+  if (!IsPointOfRoute(ipControlPoint, spRoute) || (ipOffset && !ZORIsStorable(*ipOffset))) return E_INVALIDARG;
   pEnd->Set({ZORSysWeakRef(ipControlPoint->GetImpl()), ipOffset ? *ipOffset : 0.0});
   return S_OK;
 }
@@ -251,7 +259,7 @@ ZOR_REGISTER_CONDITION("ZORApplicationExtension", ZORIL3dInsulatedRoute, IsFlexi
 ZOROmxSR<ZORIL3dInsulationRoute> ZORInsulations::Create(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipFirstCP,
                                                         const ZORBaseUnknown* ipSecondCP)
 {
-  if (!ipRoute || !ipFirstCP || !ipSecondCP) return nullptr;
+  if (!ipRoute || !IsPointOfRoute(ipFirstCP, ipRoute) || !IsPointOfRoute(ipSecondCP, ipRoute)) return nullptr;
   const auto srInsulation = ZORNew<ZORInsulation>(ipRoute->GetImpl(), ipFirstCP->GetImpl(), ipSecondCP->GetImpl());
   StoreOf(ipRoute).insulations.PushBack(srInsulation);
   return ZOROmxSR<ZORIL3dInsulationRoute>(srInsulation.Get());
