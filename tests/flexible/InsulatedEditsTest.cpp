@@ -15,6 +15,7 @@
 #include "ZORSwitches.h"
 #include "ZORUndo.h"
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -192,6 +193,53 @@ TEST_F(InsulatedEdits, AnUndoneIsolationOfASupportGivesTheInsulationEndsTheirPoi
   EXPECT_TRUE(ControlPoints() == lIsolated);
   EXPECT_EQ(std::pair(Ends(srToEntry), Ends(srFromExit)), isolated);
   EXPECT_OK(qiInsulated->UpdateInsulations());
+}
+
+// The route finds its insulations at a point through an index, which must follow the undo of an insulation's making:
+// once a later command has forgotten what could be redone, the insulation is gone.
+TEST_F(InsulatedEdits, AnUndoneInsulationOverASupportIsFoundNoMoreAndEditingTheSupportAfterItIsSafe)
+{
+  const std::pair<const char*, std::function<HRESULT()>> edits[] = {
+      {"isolated", [this] { return qiRoute->IsolateRoutingElement(ElementAt(3)); }},
+      {"replaced",
+       [this] {
+         ZOROmxSR<ZORIEbmRoutingElement> srSupport = ElementAt(3);
+         return qiRoute->ReplaceRoutingElement(srSupport, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({700, 0, 0}));
+       }},
+  };
+  const Occurrence spSupport = Support(spRoot, "Clamp", 40, ZORMathTransformation(ZORMathVector(700, 0, 0)));
+  ASSERT_TRUE(AddSupport(srBranch, ElementAt(2), spOccurrence, spSupport));
+  const ZOROmxQIPtr<ZORIL3dInsulatedRoute> qiInsulated(spOccurrence);
+  const auto insulationsAt = [&](int iPoint) {
+    bool bInsulated = false;
+    ZOROwningList<> lInsulations, lExtremities;
+    EXPECT_OK(qiInsulated->GetInsulationsAtPoint(ControlPoints()[iPoint], bInsulated, lInsulations, lExtremities));
+    return lInsulations.Size();
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    const int nAtEntry = insulationsAt(3), nAtExit = insulationsAt(4);
+    {
+      const ZORUndoCommand command;
+      ASSERT_TRUE(ZORInsulations::Create(spOccurrence, ControlPoints()[3], ControlPoints()[4]));
+    }
+    EXPECT_EQ(insulationsAt(3), nAtEntry + 1);
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(std::pair(insulationsAt(3), insulationsAt(4)), std::pair(nAtEntry, nAtExit));
+    ASSERT_TRUE(ZORUndoJournal::Redo());
+    EXPECT_EQ(std::pair(insulationsAt(3), insulationsAt(4)), std::pair(nAtEntry + 1, nAtExit + 1));
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    {
+      const ZORUndoCommand command;
+      SetAttribute(spRoot, "V_description", ZORUnicodeString(name));
+    }
+    {
+      ZORUndoCommand command;
+      EXPECT_OK(edit());
+      command.Cancel();
+    }
+    EXPECT_EQ(insulationsAt(3), nAtEntry);
+  }
 }
 
 TEST_F(InsulatedEdits, IsolatingKeepsEachEndAtItsPlace)

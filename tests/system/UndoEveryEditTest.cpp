@@ -38,6 +38,7 @@
 #include "ZORIYraTypeManager.h"
 #include "ZORImplementLinks.h"
 #include "ZORInsulations.h"
+#include "ZORItemLibrary.h"
 #include "ZORKnowledgeType.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMaterials.h"
@@ -121,6 +122,26 @@ struct Plant : Places, PipeToSplit {
     Check(Elements()[1]->AddDirectionalPoint(qiStart, LengthParameter(0.1)), "a directional point");
     Check(qiStart->GetDirectionalPoint(srPoint), "the directional point");
     return srPoint;
+  }
+
+  /// The catalogue item of item I, made when there is none.
+  ZOROmxSR<ZORIEscItmItem> CatalogueItem() const
+  {
+    const ZOROmxSR<ZORIEscItmManager> srManager = GetZORIEscItmManager();
+    ZOROmxSR<ZORIEscItmItem> srItem;
+    Check(srManager->GetItem(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(item), srItem), "the item's entry");
+    if (!srItem) Check(srManager->CreateItem(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(item), srItem), "an item");
+    return srItem;
+  }
+
+  /// The catalogue item's facet of valve V, attached when there is none.
+  ZOROmxSR<ZORIEscItm3DFacet> ValveFacet() const
+  {
+    ZOROmxSR<ZORIEscItm3DFacet> srFacet;
+    if (SUCCEEDED(GetZORIEscItmManager()->Get3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(valve), srFacet)))
+      return srFacet;
+    Check(CatalogueItem()->Attach3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(valve), srFacet), "a facet");
+    return srFacet;
   }
 
   /// Puts the insulation's second end at a control point of the hose, from 1, at an offset, metres.
@@ -322,6 +343,30 @@ const Edit edits[] = {
        return Made([&] {
          ZORFeature::Of(PublishedOf(iPlant.q))->SetFather(ZORFeature::Of(GeometricalSet(iPlant.valve, "Moved")));
        });
+     }},
+    {"CatalogueItemMade", [](const Plant& iPlant) { return Made([&] { iPlant.CatalogueItem(); }); }},
+    {"CatalogueFacetAttached", [](const Plant& iPlant) { return Made([&] { iPlant.ValveFacet(); }); },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
+    {"CatalogueFacetRemoved",
+     [](const Plant& iPlant) { return iPlant.CatalogueItem()->RemoveFacet(iPlant.ValveFacet()); },
+     [](const Plant& iPlant) { iPlant.ValveFacet(); }},
+    {"CatalogueItemProperties",
+     [](const Plant& iPlant) { return Made([&] { iPlant.CatalogueItem()->SetProperties(false, "Valve"); }); },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
+    {"CatalogueRelatedItem",
+     [](const Plant& iPlant) {
+       return ZORIYraFluidicItem_var(iPlant.CatalogueItem())->AddRelatedItem(iPlant.CatalogueItem());
+     },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
+    {"PrincipalComponentSet",
+     [](const Plant& iPlant) {
+       return GetZORIEscItmManager()->SetPrincipalComponent(ZORReference::Of(iPlant.root),
+                                                            ZORInstance::Of(iPlant.valve));
+     }},
+    // A link to an item of another schematic lists that schematic's root under the plant's.
+    {"LogicalRootListed",
+     [](const Plant& iPlant) {
+       return Made([&] { Implement(iPlant.valve, Product(LogicalRoot("Other"), "Piping_Logical_Part", "J")); });
      }},
 };
 
