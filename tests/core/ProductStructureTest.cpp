@@ -72,6 +72,11 @@ TEST_F(ProductStructure, APortIsFoundFromItsGeometryUntilItIsRemoved)
 
   EXPECT_OK(qiPorts->RemovePort(spPort));
   EXPECT_FALSE(ZORFindPortOfGeometry(srGeometry));
+
+  // A port published again on that geometry is found past the removed one, which is still held.
+  const ZORBaseUnknown_var spAgain = builder::Port(qiPorts, "Piping_Part_Port", "Out", srGeometry);
+  EXPECT_TRUE(ZORFindPortOfGeometry(srGeometry) == spAgain);
+  EXPECT_FALSE(ZORFindPortOfGeometry(srGeometry) == spPort);
 }
 
 TEST_F(ProductStructure, TheLastHandleFreesAProductWithItsExtensions)

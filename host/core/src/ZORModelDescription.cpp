@@ -26,8 +26,17 @@ struct SectionEntry {
 /// The kinds of stored object, in the order in which the description writes them: the product structure first, then
 /// the features of its parts, then what joins and groups them. Each layer registers its kinds under these names.
 const std::vector<std::string_view> kindOrder = {
-    "Reference",      "Instance",       "Port",    "Extension",  "Occurrence",
-    "Representation", "Catalogue item", "Feature", "Connection", "Application connection",
+    "Reference",
+    "Instance",
+    "Port",
+    "Extension",
+    "Occurrence",
+    "Representation",
+    "Catalogue item",
+    "Feature",
+    "Connection",
+    "Insulation",
+    "Application connection",
     "Implement link",
 };
 
