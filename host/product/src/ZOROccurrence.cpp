@@ -40,10 +40,15 @@ HRESULT ZOROccurrence::Select(const std::vector<ZOROccurrence*>& iCandidates, co
                               ZOROmxList<ZORIPLMNavOccurrence>& olFound)
 {
   const ZOROmxQIPtr<ZOROccurrence> qiUnder(ipUnder);
-  olFound.RemoveAll();
-  if (ipUnder && !qiUnder) return E_INVALIDARG;
+  // What the list held goes once the candidates are read: it may hold the last handle on one of them.
+  ZOROmxList<ZORIPLMNavOccurrence> lFound;
+  if (ipUnder && !qiUnder) {
+    olFound = std::move(lFound);
+    return E_INVALIDARG;
+  }
   for (ZOROccurrence* pCandidate : iCandidates)
-    if (!pCandidate->m_bRemoved && (!qiUnder || pCandidate->IsWithin(*qiUnder))) olFound.Append(pCandidate);
+    if (!pCandidate->m_bRemoved && (!qiUnder || pCandidate->IsWithin(*qiUnder))) lFound.Append(pCandidate);
+  olFound = std::move(lFound);
   return S_OK;
 }
 
