@@ -5,6 +5,7 @@
 
 class ZORIPLMComponent;
 class ZORIPrtPart;
+class ZORIPsiRepresentationReference;
 class ZORISpecObject;
 
 /// The creation procedure that every discipline's factory shares. A derived factory classifies types, names the
@@ -22,7 +23,7 @@ public:
                                  ZORUnicodeString& iuRepresentationType, ZORIKpxObject_var& ospObject,
                                  unsigned char* iopGeometryFlag) override;
   /// Copies type, scale, representation kind, extensions, raw material, attributes, geometrical sets and the links
-  /// of geometry to attributes. The new reference is handed back as soon as it exists.
+  /// of geometry to attributes. The new reference is handed back once it exists, also when a later step fails.
   HRESULT CreateFluPartReferenceFromRefrence(ZORIPLMProducts* ipSource, ZORIPrdObject* ipSourceObject,
                                              ZORIPLMProducts*& opNewReference) override;
   HRESULT CreateRouteReference(const unsigned char& iFlag, const ZORUnicodeString& iuName,
@@ -69,6 +70,11 @@ private:
                                       ZORIKpxObject_var& ospObject, ZORListValZORUnicodeString& iolNames,
                                       ZORListValZORIKpxParm_var& iolParameters, unsigned char iUse3DPartFactory,
                                       const ZORUnicodeString& iuRepresentationType, unsigned char* iopGeometryFlag);
+  /// What the copy from a reference gives the new reference once it is made: extensions, raw material, attributes,
+  /// geometry and its links to attributes.
+  HRESULT CopyIntoNewReference(ZORIPLMProducts* ipSource, ZORIPrdObject* ipSourceObject,
+                               ZORIPsiRepresentationReference* ipSourceRepresentation, ZORIPLMProducts* ipNew,
+                               bool ibCopyAttributes, bool ibNewLink);
   HRESULT CreateSpoolReference(const ZORIInstance_var& ispInstance, const ZORIType_var& ispType,
                                ZORIKpxObject_var& ospObject);
   HRESULT CreateMultiRepPartWith3DShapeFromProxy(const ZORIInstance_var& ispInstance,

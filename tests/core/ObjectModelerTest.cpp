@@ -161,6 +161,16 @@ TEST_F(ObjectModeler, AFaultFiresOnceAtTheNthQuery)
   ZORFault::RefuseQuery<IGuarded>(2);
   for (const bool bAnswers : {true, false, true}) EXPECT_EQ(ZORAnswers<IGuarded>(srShape), bAnswers);
   EXPECT_TRUE(ZORFault::HasFired());
+
+  // A throw at the nth call of any service counts the calls of all services, and no query.
+  ZORFault::ThrowAtAnyCall(3);
+  EXPECT_OK(ZORFault::Check("First::Service"));
+  EXPECT_TRUE(ZORAnswers<IGuarded>(srShape));
+  EXPECT_OK(ZORFault::Check("Second::Service"));
+  EXPECT_FALSE(ZORFault::HasFired());
+  EXPECT_THROW(ZORFault::Check("First::Service"), ZORError);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_OK(ZORFault::Check("First::Service"));
 }
 
 struct Checks {

@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "ThrowSweep.h"
 #include "ZORBasicFeatures.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
@@ -17,6 +18,8 @@
 #include "ZORSwitches.h"
 #include "ZORYraExtServices.h"
 #include "ZORYraPLMServices.h"
+
+#include <utility>
 
 namespace {
 
@@ -184,6 +187,25 @@ TEST_F(PartCopy, TheCopysGeometryFollowsTheCopysOwnAttributes)
   EXPECT_DOUBLE_EQ(builder::ParameterOf(spCurve, "PspCrvMinBendRadius")->AsReal(), 0.1);
   builder::SetAttribute(pipe, "V_OutsideDiameter", 0.3);
   EXPECT_DOUBLE_EQ(spCopied->AsReal(), 0.2);
+}
+
+TEST_F(PartCopy, AServiceThrowingAnywhereInTheCopyHandsOutNothing)
+{
+  ZORYraTechVariable::SetVariableStatus("LA_3DF_NewLinkAttribute", true);
+  ZORIPLMProducts* pCopy = nullptr;
+  int reached = 0;
+  SweepThrowingServices(
+      [&] {
+        pCopy = nullptr;
+        builder::Factory(ZORApplication::Piping)
+            ->CreateFluPartReferenceFromRefrence(ZORIPLMProducts_var(reference), ZORIPrdObject_var(pipe), pCopy);
+        const ZORBaseUnknown_var spCopy = ZORAdopt(std::exchange(pCopy, nullptr));
+      },
+      [&](int, bool bThrew) {
+        reached += bThrew;
+        EXPECT_FALSE(pCopy) << "a reference handed out by a copy that threw";
+      });
+  EXPECT_GT(reached, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "ThrowSweep.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
@@ -20,8 +21,10 @@
 #include "ZORMaterials.h"
 #include "ZORYraPLMServices.h"
 
+#include <algorithm>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -374,6 +377,23 @@ TEST_F(RouteIntegration, MaterialValuesFollowTheFlexibilityIndex)
       delete values[i];
     }
   }
+}
+
+TEST_F(RouteIntegration, AServiceThrowingWhileMaterialValuesAreReadHandsOutNone)
+{
+  double* values[6] = {};
+  int reached = 0;
+  SweepThrowingServices(
+      [&] {
+        unsigned char bFlag = 0;
+        srIntegration->GetMaterialData(bFlag, values[0], values[1], values[2], values[3], values[4], values[5]);
+        for (double*& pValue : values) delete std::exchange(pValue, nullptr);
+      },
+      [&](int, bool bThrew) {
+        reached += bThrew;
+        EXPECT_EQ(std::ranges::count(values, nullptr), 6) << "values handed out by a read that threw";
+      });
+  EXPECT_GT(reached, 0);
 }
 
 struct AppliedMaterialCase {

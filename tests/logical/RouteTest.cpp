@@ -1,6 +1,7 @@
 #include "LogicalFixture.h"
 #include "PipeToSplit.h"
 #include "PlugInCode.h"
+#include "ThrowSweep.h"
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
@@ -17,6 +18,7 @@
 #include "ZORYraExtServices.h"
 
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -483,6 +485,32 @@ TEST_F(Split, AnUndoneSplitTakesTheNewPieceOutOfTheProductItsSpoolItsLineAndItsL
   int status = 0;
   ASSERT_OK(ZORIYraPhysical_var(spNew)->GetSpecification("PipingSpecification", specification, status));
   EXPECT_EQ(specification.GetSpecName(), "CS300");
+}
+
+TEST_F(Split, AServiceThrowingAnywhereInTheSplitHandsOutNothingAndTheCommandTakesItBack)
+{
+  ZORIYraRoute* pNew = nullptr;
+  int reached = 0;
+  const int swept = SweepThrowingServices(
+      [&] {
+        pNew = nullptr;
+        ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 0, pNew);
+        const ZORBaseUnknown_var spNew = ZORAdopt(std::exchange(pNew, nullptr));
+      },
+      [&](int, bool bThrew) {
+        reached += bThrew;
+        // Released by nobody, it would keep the piece and what it holds alive.
+        EXPECT_FALSE(pNew) << "a piece handed out by a split that threw";
+      });
+  EXPECT_GT(reached, 0);
+  // The copy, the cut and each belonging carried over call services of their own.
+  EXPECT_GT(swept, 10);
+
+  ASSERT_OK(ZORIYraRoute_var(P)->SplitRoute(nullptr, 2, 0, pNew));
+  const ZORBaseUnknown_var spNew = ZORAdopt(pNew);
+  ZORIYraSpool* pSpool = nullptr;
+  ASSERT_OK(ZORIYraGroupable_var(spNew)->GetGroup(pSpool));
+  EXPECT_TRUE(ZORComCmp(ZORAdopt(pSpool), spool));
 }
 
 TEST_F(Split, ACutAtNoNodeOrOutsideTheSegmentChangesNothing)

@@ -1,4 +1,5 @@
 #include "MappingFixture.h"
+#include "ThrowSweep.h"
 #include "ZORConnectionStore.h"
 #include "ZORIFluNavigation.h"
 #include "ZORIFluRigidRouteReference.h"
@@ -280,6 +281,20 @@ TEST_F(Branching, ABranchWithAFreeEndTakesItsRouteOnceTheOtherSidesAreMapped)
   EXPECT_OK(Run({line}));
   EXPECT_EQ(Physicals(routes[2]), "Q");
   EXPECT_EQ(Brief(PhysStatus(v3)), "LPShouldBeConnected/1") << "the design does not reach V3's valve";
+}
+
+TEST_F(Branching, AServiceThrowingAnywhereInARunLeavesNothingBehindForTheNextRun)
+{
+  // Each run is made on the same engine: one that threw must not leave its work lists and caches to the next.
+  int reached = 0;
+  const int swept = SweepThrowingServices([&] { Run({line}); }, [&](int, bool bThrew) { reached += bThrew; });
+  EXPECT_GT(reached, 0);
+  EXPECT_GT(swept, 10);
+
+  EXPECT_OK(Run({line}));
+  EXPECT_EQ(Physicals(routes[0]), "M");
+  EXPECT_EQ(Physicals(routes[1]), "M");
+  EXPECT_EQ(Physicals(routes[2]), "Q");
 }
 
 /// As Branching, but the main route F is flexible and Q's first end is a point on F's curve, 400 from its start.

@@ -20,6 +20,8 @@ public:
   static void FailCall(const char* iService, int iNth = 1, HRESULT iResult = E_FAIL);
   /// Throws a `ZORError` from the service.
   static void ThrowAtCall(const char* iService, int iNth = 1);
+  /// Throws a `ZORError` from the nth call of any service: a sweep of n reaches every service that an operation calls.
+  static void ThrowAtAnyCall(int iNth = 1);
 
   static bool HasFired();
   static void Disarm();

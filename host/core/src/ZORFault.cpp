@@ -19,6 +19,7 @@ struct Fault {
   std::string service;
   HRESULT result = E_FAIL;
   bool bThrow = false;
+  bool bAnyService = false;
 } fault;
 
 bool CountDown()
@@ -74,6 +75,12 @@ void ZORFault::ThrowAtCall(const char* iService, int iNth)
   fault.bThrow = true;
 }
 
+void ZORFault::ThrowAtAnyCall(int iNth)
+{
+  ThrowAtCall("", iNth);
+  fault.bAnyService = true;
+}
+
 bool ZORFault::HasFired()
 {
   return fault.bFired;
@@ -87,7 +94,7 @@ void ZORFault::Disarm()
 
 HRESULT ZORFault::Check(const char* iService)
 {
-  if (fault.countdown <= 0 || fault.service != iService || !CountDown()) return S_OK;
+  if (fault.countdown <= 0 || (!fault.bAnyService && fault.service != iService) || !CountDown()) return S_OK;
   if (!fault.bThrow) return fault.result;
   throw ZORError(ZORHostMessages::ServiceFailed, {iService});
 }

@@ -1,6 +1,7 @@
 #include "ZORMaterials.h"
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORFault.h"
 #include "ZORKnowledgeType.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMath.h"
@@ -183,6 +184,7 @@ HRESULT ZORMatAppliedAccess::GetMaterialCore(const ZORBaseUnknown* ipObject, con
                                              ZORBaseUnknown_var& ospCore)
 {
   if (!ipObject || !iClassName) return E_INVALIDARG;
+  ZOR_FAULT_POINT("ZORMatAppliedAccess::GetMaterialCore");
   ZORBaseUnknown_var spDesignated(ipObject);
   if (const ZOROmxQIPtr<ZOROmbObjectInContext> qiInContext = ipObject)
     if (ZORBaseUnknown_var spTarget = qiInContext->GetTarget()) spDesignated = spTarget;

@@ -328,44 +328,49 @@ HRESULT ZORAFluFlexibleRouteIntegration::GetMaterialData(unsigned char& oFlag, d
                                                          double*& opDensity, double*& opExpansion)
 {
   oFlag = 1;
-  double** outputs[] = {&opModulus1, &opModulus2, &opShearModulus, &opPoissonRatio, &opDensity, &opExpansion};
-  for (std::size_t i = 0; i < defaultMaterial.size(); ++i) *outputs[i] = new double(defaultMaterial[i]);
-
-  ZORBaseUnknown_var spCore;
-  ZORIMaterialReference_var spMaterial;
-  if (SUCCEEDED(GetMaterialRef(spCore))) spMaterial = spCore;
-  ZORIMaterialDomainContent_var spContent;
-  if (_IsMaterialIsotropic(spContent, spMaterial)) {
-    const ZOROmxQIPtr<TVWIMatMaterialDomain> qiSimulation(spContent);
-    ZORListValZORBaseUnknown_var lItems;
-    if (!qiSimulation || FAILED(qiSimulation->ListItems(lItems))) return E_FAIL;
-    bool bModulus = false, bRatio = false, bDensity = false, bExpansion = false;
-    for (const ZORBaseUnknown_var& spItem : lItems) {
-      if (const ZOROmxQIPtr<TVWIIsotropicElasticityAccess> qiElasticity = spItem) {
-        if (Read(qiElasticity->GetParameter(1), *opModulus1)) {
-          *opModulus2 = *opModulus1;
-          bModulus = true;
+  // The values are read here and allocated for the caller at the end, so that a platform error on the way leaves the
+  // caller nothing to free.
+  MaterialValues values = defaultMaterial;
+  const auto read = [&]() -> HRESULT {
+    auto& [modulus1, modulus2, shearModulus, poissonRatio, density, expansion] = values;
+    ZORBaseUnknown_var spCore;
+    ZORIMaterialReference_var spMaterial;
+    if (SUCCEEDED(GetMaterialRef(spCore))) spMaterial = spCore;
+    ZORIMaterialDomainContent_var spContent;
+    if (_IsMaterialIsotropic(spContent, spMaterial)) {
+      const ZOROmxQIPtr<TVWIMatMaterialDomain> qiSimulation(spContent);
+      ZORListValZORBaseUnknown_var lItems;
+      if (!qiSimulation || FAILED(qiSimulation->ListItems(lItems))) return E_FAIL;
+      bool bModulus = false, bRatio = false, bDensity = false, bExpansion = false;
+      for (const ZORBaseUnknown_var& spItem : lItems) {
+        if (const ZOROmxQIPtr<TVWIIsotropicElasticityAccess> qiElasticity = spItem) {
+          if (Read(qiElasticity->GetParameter(1), modulus1)) {
+            modulus2 = modulus1;
+            bModulus = true;
+          }
+          bRatio = Read(qiElasticity->GetParameter(2), poissonRatio) || bRatio;
+          shearModulus = modulus1 / ((poissonRatio + 1) + (poissonRatio + 1));
         }
-        bRatio = Read(qiElasticity->GetParameter(2), *opPoissonRatio) || bRatio;
-        *opShearModulus = *opModulus1 / ((*opPoissonRatio + 1) + (*opPoissonRatio + 1));
+        if (const ZOROmxQIPtr<TVWIMatDensity> qiDensity = spItem)
+          bDensity = Read(qiDensity->GetParameter(1), density) || bDensity;
+        if (const ZOROmxQIPtr<TVWIMatExpansion> qiExpansion = spItem)
+          bExpansion = Read(qiExpansion->GetParameter(1), expansion) || bExpansion;
       }
-      if (const ZOROmxQIPtr<TVWIMatDensity> qiDensity = spItem)
-        bDensity = Read(qiDensity->GetParameter(1), *opDensity) || bDensity;
-      if (const ZOROmxQIPtr<TVWIMatExpansion> qiExpansion = spItem)
-        bExpansion = Read(qiExpansion->GetParameter(1), *opExpansion) || bExpansion;
+      return bModulus && bRatio && bDensity && bExpansion ? S_OK : E_FAIL;
     }
-    return bModulus && bRatio && bDensity && bExpansion ? S_OK : E_FAIL;
-  }
 
-  const ZOROmxQIPtr<ZORIFluGeomAttributesAccess> qiAttributes(this);
-  ZORIKpxParm_var spFlexIndex;
-  if (!qiAttributes || FAILED(qiAttributes->GetValue(spFlexIndex, "PspCrvFlexIndex")) || !spFlexIndex) return E_FAIL;
-  const int index = spFlexIndex->AsInteger();
-  if (index >= 1 && index <= static_cast<int>(flexibilityModuli.size())) {
-    const auto& moduli = flexibilityModuli[index - 1];
-    const MaterialValues values{moduli[0],          moduli[1],           moduli[2], flexibilityPoissonRatio,
-                                flexibilityDensity, flexibilityExpansion};
-    for (std::size_t i = 0; i < values.size(); ++i) **outputs[i] = values[i];
-  }
-  return S_FALSE;
+    const ZOROmxQIPtr<ZORIFluGeomAttributesAccess> qiAttributes(this);
+    ZORIKpxParm_var spFlexIndex;
+    if (!qiAttributes || FAILED(qiAttributes->GetValue(spFlexIndex, "PspCrvFlexIndex")) || !spFlexIndex) return E_FAIL;
+    const int index = spFlexIndex->AsInteger();
+    if (index >= 1 && index <= static_cast<int>(flexibilityModuli.size())) {
+      const auto& moduli = flexibilityModuli[index - 1];
+      values = {moduli[0], moduli[1], moduli[2], flexibilityPoissonRatio, flexibilityDensity, flexibilityExpansion};
+    }
+    return S_FALSE;
+  };
+  const HRESULT hr = read();
+  double** outputs[] = {&opModulus1, &opModulus2, &opShearModulus, &opPoissonRatio, &opDensity, &opExpansion};
+  for (std::size_t i = 0; i < values.size(); ++i) *outputs[i] = new double(values[i]);
+  return hr;
 }

@@ -102,15 +102,25 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
       return E_FAIL;
   }
   if (!srNew) return E_FAIL;
-  // The caller gets the reference as soon as it exists; later failures leave it as far as it was made.
-  opNewReference = ZOROmxSR<ZORIPLMProducts>(srNew).Detach();
+  // The caller gets the reference once it exists, also when a later step fails: it is left as far as it was made.
+  // It is handed over once the copy is done, so that a service that throws during it leaves the caller nothing to
+  // release.
+  const HRESULT hr =
+      CopyIntoNewReference(ipSource, ipSourceObject, srSourceRepresentation, srNew, bCopyAttributes, bNewLink);
+  opNewReference = srNew.Detach();
+  return hr;
+}
 
-  const ZORBaseUnknown_var spNew(srNew);
-  const ZORIKpxObject_var spNewObject(srNew);
+HRESULT ZORAYraPhysFactory::CopyIntoNewReference(ZORIPLMProducts* ipSource, ZORIPrdObject* ipSourceObject,
+                                                 ZORIPsiRepresentationReference* ipSourceRepresentation,
+                                                 ZORIPLMProducts* ipNew, bool ibCopyAttributes, bool ibNewLink)
+{
+  const ZORBaseUnknown_var spNew(ipNew);
+  const ZORIKpxObject_var spNewObject(ipNew);
   const ZORIYraObject_var spSourceYra(ipSource);
   ZORUnicodeString uApplication;
   if (!spNew || !spNewObject || !spSourceYra || FAILED(spSourceYra->GetApplication(uApplication))) return E_FAIL;
-  const ZORIYraObject_var spNewYra(srNew);
+  const ZORIYraObject_var spNewYra(ipNew);
   if (!spNewYra) return E_FAIL;
 
   ZOROmxSR<ZORIYraAppRoute> srAppRoute;
@@ -127,9 +137,9 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
   const ZORBaseUnknown_var spRelated = ipSourceObject->GetFather();
   const ZORBaseUnknown_var spSourceObjectReference = ipSourceObject->GetReferenceObject();
   if (!spRelated || !spSourceObjectReference) return E_FAIL;
-  srAppRoute->InitFromReference(spSourceObjectReference, srNew);
+  srAppRoute->InitFromReference(spSourceObjectReference, ipNew);
 
-  if (FAILED(ZORYraPLMServices::CopyExtensions(ipSource, srNew))) return E_FAIL;
+  if (FAILED(ZORYraPLMServices::CopyExtensions(ipSource, ipNew))) return E_FAIL;
 
   ZORListValZORUnicodeString lLeftOut;
   const auto srSourceRaw = ZORApplExtensionOf<ZORIFluRaw>(ipSource, uApplication);
@@ -139,22 +149,22 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
     ZORBaseUnknown_var spRawMaterial;
     srSourceRaw->GetRawMaterial(spRawMaterial.Out(), bag);
     if (!spRawMaterial) return E_FAIL;
-    const auto srNewRaw = ZORApplExtensionOf<ZORIFluRaw>(srNew, uApplication);
+    const auto srNewRaw = ZORApplExtensionOf<ZORIFluRaw>(ipNew, uApplication);
     if (!srNewRaw) return E_FAIL;
     ZOR_TRY(srNewRaw->CreateMadeFrom(spRawMaterial, nullptr, 1));
   }
 
-  if (bCopyAttributes) {
+  if (ibCopyAttributes) {
     AppendSkippedByRule(ipSource, lLeftOut);
-    ZORYraPLMServices::CopyAttributesFromReference(ipSource, srNew, lLeftOut);
+    ZORYraPLMServices::CopyAttributesFromReference(ipSource, ipNew, lLeftOut);
   }
 
   ZOROmxSR<ZORIPsiRepresentationReference> srNewRepresentation;
   ZOROmxSR<ZORIPrdRepInstance> srNewRepInstance;
-  if (FAILED(ZORYraProdServices::GetProdRefRepByName(srNew, {}, srNewRepresentation, srNewRepInstance)) ||
+  if (FAILED(ZORYraProdServices::GetProdRefRepByName(ipNew, {}, srNewRepresentation, srNewRepInstance)) ||
       !srNewRepresentation || !srNewRepInstance)
     return E_FAIL;
-  const ZORIPrtPart_var spSourcePart = PartOf(srSourceRepresentation);
+  const ZORIPrtPart_var spSourcePart = PartOf(ipSourceRepresentation);
   const ZORIPrtPart_var spNewPart = PartOf(srNewRepresentation);
   if (!spSourcePart || !spNewPart) return E_FAIL;
 
@@ -174,11 +184,11 @@ HRESULT ZORAYraPhysFactory::CreateFluPartReferenceFromRefrence(ZORIPLMProducts* 
   ZORIL3gGeomRoute_var spRoute;
   ZORListValZORUnicodeString lNames;
   ZORListValZORIKpxParm_var lParameters;
-  GetGeometryToLinkWithPLMAttr(srNew, spRoute, lNames, lParameters);
-  if (bNewLink && FAILED(DeleteAndCreateGeometryAndPLMAttrLink(srNew, spRoute, lNames, lParameters))) return E_FAIL;
+  GetGeometryToLinkWithPLMAttr(ipNew, spRoute, lNames, lParameters);
+  if (ibNewLink && FAILED(DeleteAndCreateGeometryAndPLMAttrLink(ipNew, spRoute, lNames, lParameters))) return E_FAIL;
 
   const ZOROmxQIPtr<ZORIYraPhysReference> qiSourcePhys(ipSource);
-  const ZOROmxQIPtr<ZORIYraPhysReference> qiNewPhys(srNew);
+  const ZOROmxQIPtr<ZORIYraPhysReference> qiNewPhys(ipNew);
   if (qiSourcePhys && qiSourcePhys->GetEquivalentProxy() && qiNewPhys) qiNewPhys->GetEquivalentProxyForUpdate();
   return S_OK;
 }

@@ -472,7 +472,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_ListLogicalConnected(const ZORIYraConnectabl
 {
   if (!ispItem) return E_FAIL;
   const ZORBaseUnknown* pKey = ispItem->GetImpl();
-  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute)
+  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute.get())
     if (const auto found = pData->m_logConnectedIndex.find(pKey); found != pData->m_logConnectedIndex.end()) {
       ++pData->m_iCacheHits;
       olPorts = pData->m_LogConnectedPorts[found->second];
@@ -493,7 +493,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_ListLogicalConnected(const ZORIYraConnectabl
     olItemPorts = ZORKelvoTool::ConvertToListVAndClean(lItemPorts);
     while (olPorts.Size() < olItems.Size()) olPorts.Append(spPort);
   }
-  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute) {
+  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute.get()) {
     pData->m_logConnectedIndex.emplace(pKey, pData->m_LogConnectedKeys.Size());
     pData->m_LogConnectedKeys.Append(pKey);
     pData->m_LogConnectedPorts.push_back(olPorts);
@@ -508,7 +508,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_ListPhysicalConnected(const ZORBaseUnknown_v
 {
   if (!ispInstance) return E_FAIL;
   const ZORBaseUnknown* pKey = ispInstance->GetImpl();
-  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute)
+  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute.get())
     if (const auto found = pData->m_physConnectedIndex.find(pKey); found != pData->m_physConnectedIndex.end()) {
       ++pData->m_iCacheHits;
       olPorts = pData->m_PhysConnectedPorts[found->second];
@@ -561,7 +561,7 @@ HRESULT ZOREFluLogicalPhysicalMap::_ListPhysicalConnected(const ZORBaseUnknown_v
       }
     }
   }
-  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute) {
+  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute.get()) {
     pData->m_physConnectedIndex.emplace(pKey, pData->m_PhysConnectedKeys.Size());
     pData->m_PhysConnectedKeys.Append(pKey);
     pData->m_PhysConnectedPorts.push_back(olPorts);

@@ -19,6 +19,22 @@ constexpr const char* catalogName = "ZOREFluLogicalPhysicalMap";
 
 constexpr const char* navigationSwitch = "LA_3DF_NavPerformance_NA";
 
+/// Gives the engine a fresh compute-data block for the time of one run, and takes it away however the run ends: a
+/// service that throws must leave it neither to the queries outside a run nor to the next run.
+class ComputeSpan {
+public:
+  explicit ComputeSpan(std::unique_ptr<ZORFluLPMapComputeData>& iopBlock) : m_block(iopBlock)
+  {
+    m_block = std::make_unique<ZORFluLPMapComputeData>();
+  }
+  ~ComputeSpan() { m_block.reset(); }
+  ComputeSpan(const ComputeSpan&) = delete;
+  ComputeSpan& operator=(const ComputeSpan&) = delete;
+
+private:
+  std::unique_ptr<ZORFluLPMapComputeData>& m_block;
+};
+
 } // namespace
 
 const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::MappedWithImplLink{
@@ -62,10 +78,7 @@ const ZORMsgKey<> ZOREFluLogicalPhysicalMap::Messages::PhysicalNotInLine{
 const ZORMsgKey<1> ZOREFluLogicalPhysicalMap::Messages::PortNotFound{
     catalogName, "LPPortNotFound.Status", "No 3D port was found for the schematic port /p1."};
 
-ZOREFluLogicalPhysicalMap::~ZOREFluLogicalPhysicalMap()
-{
-  delete _pDataDuringCompute;
-}
+ZOREFluLogicalPhysicalMap::~ZOREFluLogicalPhysicalMap() = default;
 
 HRESULT ZOREFluLogicalPhysicalMap::GetPhysObjectIdentifier(const ZORBaseUnknown_var& ispObject,
                                                            ZORUnicodeString& ousIdentifier)
@@ -138,7 +151,7 @@ HRESULT ZOREFluLogicalPhysicalMap::AddToComputedMap(const ZORListValZORBaseUnkno
       if (srNavigation) srNavigation->Navigate(occurrences);
     }
 
-    _pDataDuringCompute = new ZORFluLPMapComputeData;
+    const ComputeSpan block(_pDataDuringCompute);
     List lBranches, lRoutes;
     hrLinks = _IdentifyItemsWithImplLinks(lLogicalItems, lBranches, lRoutes);
     ZORPrintf("Identified %d routes and %d branches\n", lRoutes.Size(), lBranches.Size());
@@ -187,7 +200,7 @@ HRESULT ZOREFluLogicalPhysicalMap::AddToComputedMap(const ZORListValZORBaseUnkno
     _AddPostTreatmentStatuses();
     ZORPrintf("ZOREFluLogicalPhysicalMap : cache on connected objects used %d times\n",
               _pDataDuringCompute->m_iCacheHits);
-    delete std::exchange(_pDataDuringCompute, nullptr);
+    // The block goes as the span ends, before the navigation object.
   }
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
   ZORPrintf("ZOREFluLogicalPhysicalMap::AddToComputedMap took %d seconds\n", static_cast<int>(seconds.count()));
@@ -214,7 +227,7 @@ void ZOREFluLogicalPhysicalMap::_AddStatus(bool ibLogical, Criticity iCriticity,
 {
   ZOROmxSR<ZORIYraLPMappingStatus> srStatus;
   p_GetBasicStatus(iCriticity, ipObject, iuIdentifier, iName, iuMessage, srStatus);
-  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute)
+  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute.get())
     (ibLogical ? pData->m_lLogStatusObjects : pData->m_lPhysStatusObjects).Append(ipObject);
   if (ibLogical)
     p_AddLogicalStatus(srStatus, ilCounterparts);
@@ -227,7 +240,7 @@ void ZOREFluLogicalPhysicalMap::_AddPortNotFoundStatuses(const ZORBaseUnknown* i
                                                          const ZORUnicodeString& iuIdentifier,
                                                          const ZORUnicodeString& iuPortName)
 {
-  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute) {
+  if (ZORFluLPMapComputeData* pData = _pDataDuringCompute.get()) {
     if (!pData->m_portNotFoundIndex.insert(iuIdentifier.Text() + '\0' + iuPortName.Text()).second) return;
     pData->m_lPortNotFoundIds.Append(iuIdentifier);
     pData->m_lPortNotFoundPorts.Append(iuPortName);

@@ -5,6 +5,7 @@
 #include "ZORLogicalPhysicalMap.h"
 #include "ZORMsgCatalog.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -173,5 +174,5 @@ private:
   ZORUnicodeString _usLogRouteType;
   ZORUnicodeString _usLogBranchType;
   ZORUnicodeString _usSizeAttrName;
-  ZORFluLPMapComputeData* _pDataDuringCompute = nullptr;
+  std::unique_ptr<ZORFluLPMapComputeData> _pDataDuringCompute; ///< only while a run lasts
 };

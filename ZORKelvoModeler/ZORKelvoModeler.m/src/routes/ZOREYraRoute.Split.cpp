@@ -179,10 +179,14 @@ HRESULT ZOREYraRoute::SplitRoute(ZORBaseUnknown*, int iFirst, int iSecond, ZORIY
     if (srInstance) place.spFather->RemoveProduct(srInstance);
     return E_FAIL;
   }
-  opNewRoute = spNewRoute.Detach();
 
+  // The new piece is handed out once its belongings are carried over, so that a service that throws on the way
+  // leaves the caller nothing to release.
   bool bItemMode = false;
-  if (FAILED(ZORIsItemMode(bItemMode))) return E_UNEXPECTED;
+  if (FAILED(ZORIsItemMode(bItemMode))) {
+    opNewRoute = spNewRoute.Detach();
+    return E_UNEXPECTED;
+  }
   // Each belonging is carried over as best it can be; a refusal leaves the split as it is.
   const ZORIYraPhysical_var spPhysical(this);
   if (spPhysical)
@@ -191,5 +195,6 @@ HRESULT ZOREYraRoute::SplitRoute(ZORBaseUnknown*, int iFirst, int iSecond, ZORIY
   if (const ZORIYraGroupable_var spGroupable{this}) ShareGroups(*spGroupable, spPiece, bItemMode);
   if (const ZOROmxQIPtr<ZORIYraSpecResource> qiResource = ZORTypeObject(uApplication); qiResource && spPhysical)
     ShareSpecification(*spPhysical, spPiece, uApplication, *qiResource);
+  opNewRoute = spNewRoute.Detach();
   return S_OK;
 }
