@@ -368,6 +368,11 @@ const Edit edits[] = {
      [](const Plant& iPlant) {
        return Made([&] { Implement(iPlant.valve, Product(LogicalRoot("Other"), "Piping_Logical_Part", "J")); });
      }},
+    {"CatalogueParentItem",
+     [](const Plant& iPlant) {
+       return ZORIYraFluidicItem_var(iPlant.CatalogueItem())->AddParentItem(iPlant.CatalogueItem());
+     },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
 };
 
 void PrintTo(const Edit& iEdit, std::ostream* opStream)
