@@ -17,6 +17,7 @@
 #include "ZORMaterial.h"
 #include "ZORMaterials.h"
 #include "ZORProductModel.h"
+#include "ZORVisualization.h"
 
 #include <functional>
 #include <limits>
@@ -231,7 +232,7 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
          return ZORAppliedMaterial::Apply(pipe, {"Lead", iValue});
        },
        [&] {
-         const auto* pMaterial = ZORReference::Of(pipe)->FindData<ZORAppliedMaterial>();
+         const auto* pMaterial = ZORAppliedMaterial::Of(pipe);
          return Text(pMaterial->name, pMaterial->density);
        }},
       {"the density of a fluid",
@@ -313,6 +314,13 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
       {"a branch offset length",
        [&](double iValue) { return Manager()->SetBranchOffsetLength(srBranchPort, iValue, bThroughAttribute); },
        [&] { return Text(builder::ParameterOf(spOrigin, "Length")->AsReal(), FeatureCount()); }, E_FAIL},
+      {"a node of a shape's mesh",
+       [&](double iValue) {
+         ZORTriangleMesh mesh = ZORTriangleMesh::Box({0, 0, 0}, {50, 80, 50});
+         mesh.nodes[5] = ZORMathPoint(50, iValue, 50);
+         return ZORAddShapeMesh(valve, std::move(mesh));
+       },
+       [&] { return Describe(); }},
   };
 
   for (const Write& write : writes)

@@ -7,6 +7,7 @@
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderLinks.h"
 #include "ZORBuilderLogical.h"
 #include "ZORBuilderObstacles.h"
 #include "ZORBuilderRoutes.h"
@@ -37,6 +38,7 @@
 #include "ZORIYraRoute.h"
 #include "ZORIYraTypeManager.h"
 #include "ZORImplementLinks.h"
+#include "ZORImport.h"
 #include "ZORInsulations.h"
 #include "ZORItemLibrary.h"
 #include "ZORKnowledgeType.h"
@@ -367,6 +369,30 @@ const Edit edits[] = {
     {"LogicalRootListed",
      [](const Plant& iPlant) {
        return Made([&] { Implement(iPlant.valve, Product(LogicalRoot("Other"), "Piping_Logical_Part", "J")); });
+     }},
+    {"DisciplineSet",
+     [](const Plant& iPlant) { return ZORYraPLMServices::SetDiscipline(iPlant.valve, "Piping_Spool"); }},
+    {"ExtensionAdded",
+     [](const Plant& iPlant) {
+       return ZORInstance::Of(iPlant.valve)->AddExtension("Extra", ZORKnowledgeType::Find("PLMExtension")) ? S_OK
+                                                                                                           : E_FAIL;
+     }},
+    {"ImportBroken", [](const Plant& iPlant) { return ZORBreakLink(ZORListLinksFrom(iPlant.valve).at(0).import); },
+     [](const Plant& iPlant) {
+       Import(Point(ContainerOf(iPlant.flange), {0, 0, 50}), iPlant.flange, iPlant.valve);
+     }},
+    {"MadeFromUnlinked",
+     [](const Plant& iPlant) {
+       ZORListValZORBaseUnknown_var lLinks, lRawMaterials;
+       ZOROmbLifeCycleRootsBag bag;
+       const ZOROmxQIPtr<ZORISpecMadeFrom> qiMadeFrom(ZORReference::Of(iPlant.valve));
+       ZOR_TRY(qiMadeFrom->ListLinks(lLinks, lRawMaterials, bag));
+       return qiMadeFrom->RemoveLink(lLinks.First());
+     },
+     [](const Plant& iPlant) {
+       Check(ZOROmxQIPtr<ZORISpecMadeFrom>(ZORReference::Of(iPlant.valve))
+                 ->CreateLink(ZORReference::Of(iPlant.flange), nullptr, true),
+             "a made-from link");
      }},
     {"CatalogueParentItem",
      [](const Plant& iPlant) {

@@ -3,7 +3,6 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORKnowledgeType.h"
 #include "ZORKpxGlobalFunctions.h"
-#include "ZORMaterial.h"
 #include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
@@ -99,16 +98,6 @@ struct AppliedMaterialCore {
   explicit AppliedMaterialCore(const ZORBaseUnknown* ipReference) : srMaterial(ipReference, "material core") {}
   ZORStored<ZOROmxSR<ZORIMaterialReference>> srMaterial;
 };
-
-/// The material that the product layer applies to a reference and keeps there as attached data.
-void DescribeAppliedMaterials(const ZORBaseUnknown& iObject, ZORModelDescription::Writer& ioWriter)
-{
-  if (const auto* pMaterial = iObject.FindData<ZORAppliedMaterial>())
-    ioWriter.Line() << "material " << ZORModelDescription::Writer::Quoted(pMaterial->name.Text()) << " density "
-                    << ZORModelDescription::Writer::Real(pMaterial->density);
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Materials", 430, &DescribeAppliedMaterials));
 
 /// The parameters of an item of a simulation domain.
 ZORListValZORIKpxParm_var ParametersOf(const ZORBaseUnknown* ipItem)
