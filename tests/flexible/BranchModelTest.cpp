@@ -474,4 +474,58 @@ TEST_F(BranchModel, ASimulatedCurveLeavesTheBranchAsItIs)
   EXPECT_OK(srBranch->IsUpToDate());
 }
 
+// The branch finds its control points and their places through a list that it makes on demand. After an edit is
+// undone, redone and undone again, it lists the points of the model as it stands, not those of the redone edit, which
+// the next command frees.
+TEST_F(BranchModel, AnEditUndoneRedoneAndUndoneLeavesTheBranchListingItsOwnPoints)
+{
+  const auto srBranch = NewBranch({{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}, {1500, 0, 0}});
+  const auto secondElement = [&] {
+    ZOROmxList<ZORIEbmRoutingElement> lElements;
+    EXPECT_OK(srBranch->GetRoutingElements(lElements));
+    return ZOROmxSR<ZORIEbmRoutingElement>(lElements[2]);
+  };
+  const auto points = [&] {
+    ZOROmxList<ZORIEbmControlPoint> lPoints;
+    EXPECT_OK(srBranch->GetControlPoints(lPoints));
+    std::vector<const ZORBaseUnknown*> identities;
+    for (const ZORIEbmControlPoint* pPoint : lPoints) identities.push_back(ZORIdentity(pPoint));
+    return identities;
+  };
+  const std::pair<const char*, std::function<HRESULT()>> edits[] = {
+      {"isolated",
+       [&] {
+         ZOROmxIter<ZORIEbmRoutingElement> itNew;
+         return srBranch->IsolateRoutingElement(secondElement(), itNew);
+       }},
+      {"replaced",
+       [&] {
+         ZOROmxSR<ZORIEbmRoutingElement> srElement = secondElement();
+         return srBranch->ReplaceRoutingElement(srElement, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({600, 0, 0}));
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    const std::vector<const ZORBaseUnknown*> before = points();
+    const std::string description = Describe();
+    {
+      const ZORUndoCommand command;
+      ASSERT_OK(edit());
+    }
+    const std::vector<const ZORBaseUnknown*> after = points();
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(points(), before);
+    ASSERT_TRUE(ZORUndoJournal::Redo());
+    EXPECT_EQ(points(), after);
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(Describe(), description);
+    EXPECT_EQ(points(), before);
+    {
+      const ZORUndoCommand command;
+      builder::SetAttribute(hose, "V_description", ZORUnicodeString(name));
+    }
+    EXPECT_EQ(points(), before);
+  }
+}
+
 } // namespace

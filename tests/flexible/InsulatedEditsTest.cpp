@@ -78,15 +78,20 @@ TEST_F(InsulatedEdits, AnInsulationEndWaitsForItsDeletedPointUntilItIsReconnecte
 {
   const ZOROmxQIPtr<ZORIL3dInsulatedRoute> qiInsulated(spOccurrence);
   ASSERT_TRUE(qiInsulated);
-  bool bInsulated = false;
-  ZOROwningList<> lInsulations, lExtremities;
-  ASSERT_OK(qiInsulated->GetInsulationsAtPoint(ControlPoints()[2], bInsulated, lInsulations, lExtremities));
-  EXPECT_TRUE(bInsulated);
-  EXPECT_EQ(lInsulations.Size(), 2);
+  const ZOROmxSR<ZORIEbmControlPoint> srMiddlePoint = ControlPoints()[2];
+  const auto insulationsAtMiddle = [&] {
+    bool bInsulated = false;
+    ZOROwningList<> lInsulations, lExtremities;
+    EXPECT_OK(qiInsulated->GetInsulationsAtPoint(srMiddlePoint, bInsulated, lInsulations, lExtremities));
+    EXPECT_EQ(bInsulated, !lInsulations.IsEmpty());
+    return lInsulations.Size();
+  };
+  EXPECT_EQ(insulationsAtMiddle(), 2);
 
   ZOROmxSR<ZORIEbmRoutingElement> srMiddle = ElementAt(2);
   ASSERT_OK(srBranch->RemoveRoutingElement(srMiddle));
   EXPECT_EQ(Ends(srBefore), std::make_pair(1, 0));
+  EXPECT_EQ(insulationsAtMiddle(), 0) << "the deleted point carries none, though no command ran";
   EXPECT_FALSE(SUCCEEDED(qiInsulated->UpdateInsulations()));
 }
 

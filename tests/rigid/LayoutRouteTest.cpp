@@ -1,6 +1,8 @@
 #include "GeometryTest.h"
+#include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
+#include "ZORFeatureContainer.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
@@ -8,6 +10,8 @@
 #include "ZORIMf3DAxisSystem.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIYraObject.h"
+#include "ZORProductModel.h"
+#include "ZORRepresentation.h"
 #include "ZORYraPartServices.h"
 
 namespace {
@@ -211,6 +215,25 @@ TEST_F(LayoutRoute, ARouteWhoseGeometryIsGoneAnswersNoMore)
   EXPECT_FALSE(ZORIL3dRoute_var(pipe));
   EXPECT_HR(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeometry)->SetGlobalBendRadius(10), E_FAIL);
   EXPECT_HR(ZOROmxQIPtr<ZORIL3gGeomRoute>(spGeometry)->SetBendRadius(1, 10), E_INVALIDARG);
+}
+
+// A product is a route while a sweep stands at the top of its part. The sweep that was found last is looked for
+// first, and only where it still stands.
+TEST_F(LayoutRoute, AProductWhoseSweepLeavesTheTopOfItsPartIsARouteNoMore)
+{
+  const ZORBaseUnknown_var spReference = Reference();
+  ZORFeature& part = ZORRepresentation::ListOf(*ZORReference::Of(spReference)).front()->GetContainer().Part();
+  ZORFeature* pSweep = nullptr;
+  for (const auto& srChild : part.Children())
+    if (ZORAnswers<ZORIL3gGeomRoute>(srChild)) pSweep = srChild;
+  ASSERT_TRUE(pSweep);
+  ZORFeature* pSet = ZORFeature::Of(builder::GeometricalSet(pipe, "Aside"));
+  ASSERT_TRUE(ZORAnswers<ZORIL3dRoute>(spReference));
+
+  pSweep->SetFather(pSet);
+  EXPECT_FALSE(ZORAnswers<ZORIL3dRoute>(spReference));
+  pSweep->SetFather(&part);
+  EXPECT_TRUE(ZORAnswers<ZORIL3dRoute>(spReference));
 }
 
 } // namespace

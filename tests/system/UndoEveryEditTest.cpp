@@ -394,6 +394,11 @@ const Edit edits[] = {
                  ->CreateLink(ZORReference::Of(iPlant.flange), nullptr, true),
              "a made-from link");
      }},
+    {"CatalogueParentItem",
+     [](const Plant& iPlant) {
+       return ZORIYraFluidicItem_var(iPlant.CatalogueItem())->AddParentItem(iPlant.CatalogueItem());
+     },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
 };
 
 void PrintTo(const Edit& iEdit, std::ostream* opStream)

@@ -49,6 +49,7 @@ public:
   ZOROmxSR<ZORInsulationExtremity> ends[2] = {ZORNew<ZORInsulationExtremity>(), ZORNew<ZORInsulationExtremity>()};
   ZORStored<ZORInsulationEndPlace> places[2]; ///< of `ends`, in the same order
   ZORStored<double> length{this, "length"};   ///< millimetres
+  bool bListed = false;                       ///< while its route lists it: derived from the route's list
 
   ZORStored<ZORInsulationEndPlace>* EndOf(const ZORBaseUnknown* ipExtremity)
   {
@@ -74,9 +75,13 @@ struct InsulationStore {
 
   ZORStoredList<ZOROmxSR<ZORInsulation>> insulations;
 
-  bool Holds(const ZORInsulation& iInsulation) const
+  /// Lists a new insulation last. Whether it is listed follows the list through undo and redo.
+  void Add(const ZOROmxSR<ZORInsulation>& isrInsulation)
   {
-    return std::ranges::any_of(insulations, [&](const auto& iHeld) { return iHeld.Get() == &iInsulation; });
+    const std::size_t at = insulations.size();
+    insulations.Insert(isrInsulation, at, [this, srInsulation = isrInsulation, at] {
+      srInsulation->bListed = at < insulations.size() && insulations[at] == srInsulation;
+    });
   }
 
   /// For each control point identity, the ends that lie at it, in the order of the insulations. Derived from the
@@ -102,9 +107,7 @@ private:
 /// An insulation is part of the model while its route is and lists it.
 bool IsInsulationInModel(const ZORInsulation& iInsulation, const ZORModelDescription::Writer& iWriter)
 {
-  const ZORBaseUnknown_var spRoute = iInsulation.route->GetComponent();
-  const InsulationStore* pStore = spRoute ? spRoute->FindData<InsulationStore>() : nullptr;
-  return pStore && iWriter.IsPart(spRoute) && pStore->Holds(iInsulation);
+  return iInsulation.bListed && iWriter.IsPart(iInsulation.route->GetComponent());
 }
 
 ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORInsulation>("Insulation", &IsInsulationInModel));
@@ -165,6 +168,9 @@ class ZOREInsulatedRoute : public ZORIL3dInsulatedRoute {
     const std::vector<EndAt>* pEnds = pStore ? pStore->EndsAt(ipControlPoint) : nullptr;
     if (!pEnds) return S_OK;
     for (const auto& [srInsulation, end] : *pEnds) {
+      // The index is made again when the model changes; a point deleted outside a command moves no counter, and an
+      // end at it reads no point.
+      if (!ZORComCmp(srInsulation->places[end]->controlPoint.GetComponent(), ipControlPoint)) continue;
       ZORAppendRef(olInsulations, srInsulation);
       ZORAppendRef(olExtremities, srInsulation->ends[end]);
       obInsulated = true;
@@ -261,6 +267,6 @@ ZOROmxSR<ZORIL3dInsulationRoute> ZORInsulations::Create(const ZORBaseUnknown* ip
 {
   if (!ipRoute || !IsPointOfRoute(ipFirstCP, ipRoute) || !IsPointOfRoute(ipSecondCP, ipRoute)) return nullptr;
   const auto srInsulation = ZORNew<ZORInsulation>(ipRoute->GetImpl(), ipFirstCP->GetImpl(), ipSecondCP->GetImpl());
-  StoreOf(ipRoute).insulations.PushBack(srInsulation);
+  StoreOf(ipRoute).Add(srInsulation);
   return ZOROmxSR<ZORIL3dInsulationRoute>(srInsulation.Get());
 }

@@ -66,9 +66,11 @@ std::vector<ZOREbmRoutingElementFeature*> ZOREbmBranchFeature::RoutingElements()
 
 void ZOREbmBranchFeature::m_Index() const
 {
+  // An edit outside a command moves the inputs' versions, an undo or a redo the session's change counter.
   unsigned version = GetInputVersion();
   for (const ZOREbmRoutingElementFeature* pElement : RoutingElements()) version += pElement->InputVersion();
-  if (version == m_indexVersion && !m_elementPlaces.empty()) return;
+  const bool bModelChanged = m_indexStamp.Renew();
+  if (!bModelChanged && version == m_indexVersion && !m_elementPlaces.empty()) return;
   m_indexVersion = version;
   m_elementPlaces.clear();
   m_pointPlaces.clear();
@@ -76,13 +78,13 @@ void ZOREbmBranchFeature::m_Index() const
   for (ZOREbmRoutingElementFeature* pElement : RoutingElements()) {
     m_elementPlaces.emplace(pElement, static_cast<int>(m_elementPlaces.size()) + 1);
     for (ZOREbmControlPointFeature* pPoint : pElement->Points()) {
-      m_points.push_back(pPoint);
+      m_points.emplace_back(pPoint);
       m_pointPlaces.emplace(pPoint, static_cast<int>(m_points.size()));
     }
   }
 }
 
-const std::vector<ZOREbmControlPointFeature*>& ZOREbmBranchFeature::ControlPoints() const
+const std::vector<ZOROmxSR<ZOREbmControlPointFeature>>& ZOREbmBranchFeature::ControlPoints() const
 {
   m_Index();
   return m_points;

@@ -11,6 +11,7 @@
 #include "ZORIEbmBranchGeoFlexible.h"
 #include "ZORIEbmProfile.h"
 #include "ZORIEbmSegment.h"
+#include "ZORUndo.h"
 
 #include <unordered_map>
 
@@ -152,7 +153,7 @@ public:
 
   ZOREbmBranchSetFeature* Set() const;
   std::vector<ZOREbmRoutingElementFeature*> RoutingElements() const;
-  const std::vector<ZOREbmControlPointFeature*>& ControlPoints() const;
+  const std::vector<ZOROmxSR<ZOREbmControlPointFeature>>& ControlPoints() const;
   /// From 1 along the branch; 0 for another's.
   int PositionOf(const ZOREbmRoutingElementFeature* ipElement) const;
   int PositionOf(const ZOREbmControlPointFeature* ipPoint) const;
@@ -202,11 +203,13 @@ private:
   mutable ZOROmxSR<ZOREbmExtremity> m_srEnd;
   mutable ZOROmxSR<ZOREbmSegment> m_srSegment;
   mutable ZOROmxSR<ZOREbmCircularProfile> m_srProfile;
-  // Places along the branch, rebuilt when the inputs change.
+  // Places along the branch, made again once the model has changed: the versions of the inputs alone can come back to
+  // an earlier sum after an undo and a redo. The points are held, so that the list never names a freed one.
+  mutable ZORChangeStamp m_indexStamp;
   mutable unsigned m_indexVersion = 0;
-  mutable std::unordered_map<const ZORFeature*, int> m_elementPlaces;
+  mutable std::unordered_map<const ZORFeature*, int> m_elementPlaces; ///< keys compared, never followed
   mutable std::unordered_map<const ZORFeature*, int> m_pointPlaces;
-  mutable std::vector<ZOREbmControlPointFeature*> m_points;
+  mutable std::vector<ZOROmxSR<ZOREbmControlPointFeature>> m_points;
 };
 
 /// The branch interfaces of a branch feature.
