@@ -1,309 +1,26 @@
+#include "EditedPlant.h"
 #include "HostTest.h"
 #include "ModelDifference.h"
-#include "PLMIOmbVirtualObjectDescriptor.h"
-#include "ZORBuilder.h"
-#include "ZORBuilderBranchModel.h"
-#include "ZORBuilderConnections.h"
-#include "ZORBuilderFactory.h"
-#include "ZORBuilderFeatures.h"
-#include "ZORBuilderLogical.h"
-#include "ZORBuilderObstacles.h"
-#include "ZORBuilderRoutes.h"
-#include "ZOREbmProxy.h"
-#include "ZORIEbmBranch.h"
-#include "ZORIEbmBranchSet.h"
-#include "ZORIEbmControlPoint.h"
-#include "ZORIEbmControlPointKinds.h"
-#include "ZORIEbmRoutingElement.h"
-#include "ZORIFluFlexibleRouteOcc.h"
-#include "ZORIFluPart.h"
-#include "ZORIFluPortRef.h"
-#include "ZORIFluRouteInstance.h"
-#include "ZORIL3dInsulatedRoute.h"
-#include "ZORIL3dPort.h"
-#include "ZORIPLMNavigation.h"
-#include "ZORIPLMPort.h"
-#include "ZORISpecMadeFrom.h"
-#include "ZORIYraGroups.h"
-#include "ZORIYraLogical.h"
-#include "ZORIYraObject.h"
-#include "ZORIYraPhysFactory.h"
-#include "ZORIYraPhysReference.h"
-#include "ZORIYraPhysical.h"
-#include "ZORIYraRoute.h"
-#include "ZORIYraTypeManager.h"
-#include "ZORInsulations.h"
-#include "ZORMaterials.h"
-#include "ZORObject.h"
-#include "ZORProductModel.h"
-#include "ZORSwitches.h"
 #include "ZORUndo.h"
-#include "ZORVisualization.h"
-
-#include <functional>
 
 namespace {
 
-using namespace builder;
-
-/// A plant that each edit below works on: pipe P through three nodes (1600 mm) in spool S, in line L, linked to item
-/// I and with a specification of its own, its far end joined to pipe N; a valve V with ports p and q, q joined to N's
-/// far end; and a hose H of the branch model through three points, with a support on its first slice and an
-/// insulation from its start to the support's entry. The branch model's switch is set before it is made.
-struct Plant {
-  Plant()
-  {
-    SetAttribute(item, "V_Specification", "CS150");
-    AddToLine(line, item);
-    Implement(P, item);
-    Check(ZORIYraSpool_var(spool)->AddMember(P, nullptr), "a member");
-    int status = 0;
-    Check(ZORIYraPhysical_var(P)->SetPhysicalSpecification({"PipingSpecification", "CS300", resource}, status),
-          "a specification of its own");
-    Connect(P, PortOf(P, "ExtremityPort2"), N, PortOf(N, "ExtremityPort1"));
-    Connect(valve, q, N, PortOf(N, "ExtremityPort2"));
-    Check(AddSupport(branch, Elements()[1], hose, support) ? S_OK : E_FAIL, "a support on the hose");
-    const ZOROmxList<ZORIEbmControlPoint> lPoints = ControlPointsOf(branch);
-    insulation = ZORInsulations::Create(hose, lPoints[1], lPoints[2]);
-    Check(insulation ? ZOROmxQIPtr<ZORIL3dInsulatedRoute>(hose)->UpdateInsulations() : E_FAIL, "an insulation");
-  }
-
-  ZOROmxList<ZORIEbmRoutingElement> Elements() const
-  {
-    ZOROmxList<ZORIEbmRoutingElement> lElements;
-    Check(ZORIFluFlexibleRouteOcc_var(hose)->GetRoutingElements(lElements), "the hose's elements");
-    return lElements;
-  }
-
-  HRESULT Split(int iNode, int iDistance) const
-  {
-    ZORIYraRoute* pNew = nullptr;
-    const HRESULT hr = ZORIYraRoute_var(P)->SplitRoute(nullptr, iNode, iDistance, pNew);
-    ZORAdopt(pNew);
-    return hr;
-  }
-
-  static ZOROmxSR<ZOREbmProxyREMathPoint> MathPoint(const ZORMathPoint& iPoint)
-  {
-    return ZOREbmNewProxy<ZOREbmProxyREMathPoint>(iPoint);
-  }
-
-  ZOROmxSR<ZORIEbmBranchSet> BranchSet() const
-  {
-    ZOROmxSR<ZORIEbmBranchSet> srSet;
-    Check(branch->GetBranchSet(srSet), "the hose's branch set");
-    return srSet;
-  }
-
-  /// A new box as an obstacle.
-  ZOROmxList<PLMIOmbVirtualObjectDescriptor> Boxes() const
-  {
-    ZOROmxList<PLMIOmbVirtualObjectDescriptor> lBoxes;
-    lBoxes.Append(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(Box(root, "Box", {0, 0, 0}, {10, 10, 10})));
-    return lBoxes;
-  }
-
-  /// The directional point that the hose's start manages, made when there is none.
-  ZOROmxSR<ZORIEbmControlPoint> DirectionalPoint() const
-  {
-    const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiStart(ControlPointsOf(branch)[1]);
-    ZOROmxSR<ZORIEbmControlPoint> srPoint;
-    if (SUCCEEDED(qiStart->GetDirectionalPoint(srPoint)) && srPoint) return srPoint;
-    Check(Elements()[1]->AddDirectionalPoint(qiStart, LengthParameter(0.1)), "a directional point");
-    Check(qiStart->GetDirectionalPoint(srPoint), "the directional point");
-    return srPoint;
-  }
-
-  /// Puts the insulation's second end at a control point of the hose, from 1, at an offset, metres.
-  HRESULT ReconnectSecondEnd(int iPoint, double idOffset) const
-  {
-    ZORL3dInsulationEnd first, second;
-    ZOR_TRY(insulation->GetExtremities(first, second));
-    return insulation->ReconnectExtremity(second.spExtremity, ControlPointsOf(branch)[iPoint], hose, &idOffset);
-  }
-
-  Occurrence schematic = LogicalRoot();
-  Occurrence line = Product(schematic, "Piping_Logical_Line", "L");
-  Occurrence item = Product(schematic, "Piping_Logical_Part", "I");
-  Occurrence root = Root();
-  Occurrence spool = Product(root, "Piping_Spool", "S");
-  Occurrence P = RigidRoute(root, "Piping_Rigid_Pipe", "P", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
-  Occurrence N = RigidRoute(root, "Piping_Rigid_Pipe", "N", {{1000, 600, 0}, {1000, 900, 0}});
-  Occurrence valve = Product(root, "Piping_Part", "V");
-  ZORBaseUnknown_var p = LayoutPort(valve, "Piping_Part_Port", "p", ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
-  ZORBaseUnknown_var q = LayoutPort(valve, "Piping_Part_Port", "q", ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
-  Occurrence flange = Product(root, "Piping_Part", "W");
-  ZORBaseUnknown_var f = LayoutPort(flange, "Piping_Part_Port", "f", ZORMathAxis({0, 0, 0}, {-1, 0, 0}, {0, 1, 0}));
-  ZORIPLMNavReference_var hoseReference = Reference("Piping_Flexible_Pipe", "H");
-  ZOROmxSR<ZORIEbmBranch> branch = FlexibleBranch(hoseReference, {{0, 0, 2000}, {500, 0, 2000}, {1000, 0, 2000}});
-  Occurrence hose = Place(root, hoseReference);
-  Occurrence support = Support(root, "Clamp", 40, ZORMathTransformation(ZORMathVector(240, 0, 2000)));
-  ZOROmxSR<ZORIL3dInsulationRoute> insulation;
-  Occurrence plain = Assembly(root, "Plain");
-  ZORIYraSpecResource_var resource{ZORTypeObject("ZORPiping")};
-};
-
-/// One edit of the plant, and what is done before it.
-struct Edit {
-  const char* name;
-  std::function<HRESULT(const Plant&)> edit;
-  std::function<void(const Plant&)> prepare = [](const Plant&) {};
-};
-
-HRESULT Made(const std::function<void()>& iMake)
-{
-  iMake();
-  return S_OK;
-}
-
-const Edit edits[] = {
-    {"RouteConnect",
-     [](const Plant& iPlant) {
-       return ZORIFluRouteInstance_var(iPlant.P)->Connect(ZORIFluPortRef_var(PortOf(iPlant.P, "ExtremityPort1")),
-                                                          iPlant.valve, ZORIFluPortRef_var(iPlant.p));
-     }},
-    {"PartConnect",
-     [](const Plant& iPlant) {
-       return ZORIFluPartInstance_var(iPlant.valve)
-           ->Connect(ZORIFluPortRef_var(iPlant.p), iPlant.flange, ZORIFluPortRef_var(iPlant.f));
-     }},
-    {"RouteDisconnect",
-     [](const Plant& iPlant) {
-       return ZORIFluRouteInstance_var(iPlant.P)->Disconnect(ZORIPLMNavOccurrence_var(iPlant.N),
-                                                             ZORIFluPortRef_var(PortOf(iPlant.P, "ExtremityPort2")));
-     }},
-    {"PartDisconnect", [](const Plant& iPlant) { return ZORIFluPartInstance_var(iPlant.valve)->Disconnect(iPlant.N); }},
-    {"SplitAtANode", [](const Plant& iPlant) { return iPlant.Split(2, 0); }},
-    {"SplitInsideASegment", [](const Plant& iPlant) { return iPlant.Split(1, 400); }},
-    {"SpoolMemberAdded",
-     [](const Plant& iPlant) { return ZORIYraSpool_var(iPlant.spool)->AddMember(iPlant.valve, nullptr); }},
-    {"SpoolMemberRemoved", [](const Plant& iPlant) { return ZORIYraSpool_var(iPlant.spool)->RemoveMember(iPlant.P); }},
-    {"LogicalLink",
-     [](const Plant& iPlant) { return ZORIYraPhysical_var(iPlant.valve)->SetLogicalObject(iPlant.item); }},
-    {"LineMember",
-     [](const Plant& iPlant) { return ZORIYraLogicalLine_var(iPlant.line)->AddMember(iPlant.valve, nullptr); }},
-    {"Specification",
-     [](const Plant& iPlant) {
-       int status = 0;
-       return ZORIYraPhysical_var(iPlant.P)->SetPhysicalSpecification({"PipingSpecification", "CS600", iPlant.resource},
-                                                                      status);
-     }},
-    {"FactoryPart", [](const Plant& iPlant) { return Made([&] { FactoryProduct(iPlant.root, "Piping_Part", "F"); }); }},
-    {"FactoryRoute",
-     [](const Plant& iPlant) { return Made([&] { FactoryProduct(iPlant.root, "Piping_Rigid_Pipe", "R"); }); }},
-    {"FactorySpool",
-     [](const Plant& iPlant) { return Made([&] { FactoryProduct(iPlant.root, "Piping_Spool", "T"); }); }},
-    {"RoutingElementAdded",
-     [](const Plant& iPlant) {
-       ZOROmxSR<ZORIEbmRoutingElement> srAdded;
-       return iPlant.branch->AddRoutingElementAfter(Plant::MathPoint({750, 100, 2000}), iPlant.Elements()[3], srAdded);
-     }},
-    {"RoutingElementRemoved",
-     [](const Plant& iPlant) {
-       ZOROmxSR<ZORIEbmRoutingElement> srRemoved = iPlant.Elements()[3];
-       return iPlant.branch->RemoveRoutingElement(srRemoved);
-     }},
-    {"RoutingElementReplaced",
-     [](const Plant& iPlant) {
-       ZOROmxSR<ZORIEbmRoutingElement> srReplaced = iPlant.Elements()[3];
-       return ZORIFluFlexibleRouteOcc_var(iPlant.hose)
-           ->ReplaceRoutingElement(srReplaced, Plant::MathPoint({500, 100, 2000}));
-     }},
-    {"SupportIsolated",
-     [](const Plant& iPlant) {
-       return ZORIFluFlexibleRouteOcc_var(iPlant.hose)->IsolateRoutingElement(iPlant.Elements()[2]);
-     }},
-    {"DirectionalPointAdded", [](const Plant& iPlant) { return Made([&] { iPlant.DirectionalPoint(); }); }},
-    {"DirectionalPointRemoved",
-     [](const Plant& iPlant) { return iPlant.Elements()[1]->RemoveDirectionalPoint(iPlant.DirectionalPoint()); },
-     [](const Plant& iPlant) { iPlant.DirectionalPoint(); }},
-    {"InsulationMade",
-     [](const Plant& iPlant) {
-       const ZOROmxList<ZORIEbmControlPoint> lPoints = ControlPointsOf(iPlant.branch);
-       return ZORInsulations::Create(iPlant.hose, lPoints[3], lPoints[lPoints.Size()]) ? S_OK : E_FAIL;
-     }},
-    {"InsulationEndReconnected", [](const Plant& iPlant) { return iPlant.ReconnectSecondEnd(3, 0.01); }},
-    // The offset is written alone; the update gives the insulation its new length.
-    {"InsulationsUpdated",
-     [](const Plant& iPlant) { return ZOROmxQIPtr<ZORIL3dInsulatedRoute>(iPlant.hose)->UpdateInsulations(); },
-     [](const Plant& iPlant) { Check(iPlant.ReconnectSecondEnd(2, 0.02), "an offset"); }},
-    {"ObstaclesSet", [](const Plant& iPlant) { return iPlant.BranchSet()->SetObstacles(iPlant.Boxes()); }},
-    {"ObstaclesReset", [](const Plant& iPlant) { return iPlant.BranchSet()->ResetObstacles(); },
-     [](const Plant& iPlant) { Check(iPlant.BranchSet()->SetObstacles(iPlant.Boxes()), "an obstacle"); }},
-    {"ProductRemoved",
-     [](const Plant& iPlant) {
-       return ZORIPLMProducts_var(ZORReference::Of(iPlant.root))->RemoveProduct(ZORInstance::Of(iPlant.valve));
-     }},
-    {"ProductMoved",
-     [](const Plant& iPlant) {
-       return ZOROmxQIPtr<ZORIFluMovable>(iPlant.valve)
-           ->SetPosition(ZORMathTransformation(ZORMathVector(0, 0, 100)), true);
-     }},
-    {"PortMade",
-     [](const Plant& iPlant) {
-       return Made([&] { LayoutPort(iPlant.valve, "Piping_Part_Port", "r", ZORMathAxis()); });
-     }},
-    {"PortRemoved",
-     [](const Plant& iPlant) {
-       return ZOROmxQIPtr<PLMIPublications>(ZORReference::Of(iPlant.flange))->RemovePort(iPlant.f);
-     }},
-    {"SupportPlaced", [](const Plant& iPlant) { return Made([&] { Support(iPlant.root, "Hanger", 100, {}); }); }},
-    {"MeshAdded",
-     [](const Plant& iPlant) {
-       return Made([&] { ZORAddShapeMesh(iPlant.valve, ZORTriangleMesh::Box({0, 0, 0}, {50, 80, 50})); });
-     }},
-    {"MadeFromLinked",
-     [](const Plant& iPlant) {
-       return ZOROmxQIPtr<ZORISpecMadeFrom>(ZORReference::Of(iPlant.valve))
-           ->CreateLink(ZORReference::Of(iPlant.flange), nullptr, true);
-     }},
-    {"Typed",
-     [](const Plant& iPlant) {
-       ZOROmxSR<ZORIYraAppObject> srTyped;
-       return ZOROmxQIPtr<ZORIYraTypeManager>(iPlant.plain)->SetAppType(ZORApplication::Piping, srTyped.Out());
-     }},
-    {"EquivalentModelDeclared",
-     [](const Plant& iPlant) {
-       return ZORIYraPhysReference_var(ZORReference::Of(iPlant.valve))->GetDeclaredEquivalentFactory();
-     }},
-    {"SimulationMaterialApplied",
-     [](const Plant& iPlant) {
-       return ZORMatAppliedAccess::ApplyMaterialCore(
-           iPlant.valve, ZORMatAppliedAccess::CreateMaterial("Steel", ZORSimulationMaterial{.density = 7850}));
-     }},
-    {"FluidDensity", [](const Plant&) { return FluidTableOf(ZORApplication::Piping)->SetFluid("Water", 998); }},
-    {"MaterialApplied", [](const Plant& iPlant) { return Made([&] { ApplyMaterial(iPlant.valve, "Steel", 7850); }); }},
-    {"LineItemAdded",
-     [](const Plant& iPlant) { return ZORIYraLogicalLine_var(iPlant.line)->AddMember(iPlant.item, nullptr); },
-     [](const Plant& iPlant) {
-       Check(ZORIYraLogicalLine_var(iPlant.line)->RemoveMember(iPlant.item, true, nullptr), "an item out of the line");
-     }},
-    {"LineItemRemoved",
-     [](const Plant& iPlant) { return ZORIYraLogicalLine_var(iPlant.line)->RemoveMember(iPlant.item, true, nullptr); }},
-    {"ImplementLinkRemoved",
-     [](const Plant& iPlant) { return ZORIYraLogicalLine_var(iPlant.line)->RemoveMember(iPlant.valve, true, nullptr); },
-     [](const Plant& iPlant) { AddToLine(iPlant.line, iPlant.valve); }},
-    {"AttributeWritten",
-     [](const Plant& iPlant) { return Made([&] { SetAttribute(iPlant.valve, "V_description", "A gate valve"); }); }},
-};
-
-void PrintTo(const Edit& iEdit, std::ostream* opStream)
-{
-  *opStream << iEdit.name;
-}
+using plant::Choice;
+using plant::Edit;
+using plant::Plant;
 
 class UndoEveryEdit : public HostTest, public testing::WithParamInterface<Edit> {};
 
 /// The model after an edit, after its undo and after its redo, also with a reload before each replay.
 TEST_P(UndoEveryEdit, UndoGivesTheModelBeforeAndRedoTheModelAfter)
 {
-  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
-  const Plant plant;
-  GetParam().prepare(plant);
+  Plant plant;
+  Choice usual;
+  GetParam().prepare(plant, usual);
   const std::string before = Describe();
   {
     const ZORUndoCommand command;
-    ASSERT_OK(GetParam().edit(plant));
+    ASSERT_OK(GetParam().edit(plant, usual));
   }
   const std::string after = Describe();
   ASSERT_NE(after, before) << "the edit changes the model";
@@ -321,7 +38,7 @@ TEST_P(UndoEveryEdit, UndoGivesTheModelBeforeAndRedoTheModelAfter)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, UndoEveryEdit, testing::ValuesIn(edits),
+INSTANTIATE_TEST_SUITE_P(Edits, UndoEveryEdit, testing::ValuesIn(plant::UndoTable()),
                          [](const testing::TestParamInfo<Edit>& iInfo) { return std::string(iInfo.param.name); });
 
 } // namespace
