@@ -114,8 +114,8 @@ TEST_F(UndoJournal, TheCountsTellWhatUndoAndRedoWouldReplayAndNothingWhileAComma
     const ZORUndoCommand command;
     EXPECT_EQ(counts(), "0/0");
   }
-  // The command recorded nothing, and opening it forgot what could be redone.
-  EXPECT_EQ(counts(), "1/0");
+  // The command recorded nothing, so what could be redone stays.
+  EXPECT_EQ(counts(), "1/1");
 }
 
 TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNoHistory)
@@ -132,21 +132,30 @@ TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNo
   }
   ASSERT_TRUE(ZORUndoJournal::Undo());
 
-  // Outside a command: recorded while it lives, forgotten when it ends, and what could be redone stays.
-  for (const bool bCancel : {true, false}) {
+  // Outside a command: recorded while it lives and forgotten when it ends. One that was cancelled leaves what could be
+  // redone; one that changed the model forgets it, since the steps to redo were made on the model before it.
+  {
     ZORUndoAllOrNothing edit;
     EXPECT_TRUE(ZORUndoJournal::IsRecording());
     set(5);
     set(6);
-    if (bCancel) edit.Cancel();
-    EXPECT_EQ(value, bCancel ? 0 : 6);
+    edit.Cancel();
+    EXPECT_EQ(value, 0);
   }
   EXPECT_FALSE(ZORUndoJournal::IsRecording());
+  EXPECT_EQ(ZORUndoJournal::CountRedoable(), 1U);
+  {
+    const ZORUndoAllOrNothing edit;
+    set(6);
+  }
+  EXPECT_EQ(value, 6);
   EXPECT_FALSE(ZORUndoJournal::Undo());
-  value = 0;
-  ASSERT_TRUE(ZORUndoJournal::Redo());
-  EXPECT_EQ(value, 1);
   EXPECT_FALSE(ZORUndoJournal::Redo());
+  value = 0;
+  {
+    const ZORUndoCommand command;
+    set(1);
+  }
 
   // Inside one: a cancel takes back only its own changes, and what it kept is undone with the command.
   {
@@ -178,6 +187,81 @@ TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNo
     }
     EXPECT_EQ(value, 1) << (bInCommand ? "in a command" : "outside one");
   }
+}
+
+TEST_F(UndoJournal, WhatCouldBeRedoneIsForgottenOnlyByACommandThatKeepsAChange)
+{
+  int value = 0;
+  const auto set = [&](int iTo) {
+    const int was = value;
+    value = iTo;
+    ZORUndoJournal::Record([&value, was] { value = was; }, [&value, iTo] { value = iTo; });
+  };
+  {
+    const ZORUndoCommand command;
+    set(1);
+  }
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+
+  // Cancelled, whole or from a nested command, it leaves what could be redone.
+  {
+    ZORUndoCommand command;
+    set(2);
+    {
+      ZORUndoCommand nested;
+      set(3);
+      nested.Cancel();
+    }
+    command.Cancel();
+  }
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(ZORUndoJournal::CountRedoable(), 1U);
+
+  // Left by an exception, it takes its changes back as a cancel does, and leaves nothing to undo.
+  try {
+    const ZORUndoCommand command;
+    set(4);
+    throw std::runtime_error("out of the command");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(ZORUndoJournal::CountUndoable(), 0U);
+  EXPECT_EQ(ZORUndoJournal::CountRedoable(), 1U);
+
+  // One that keeps a change forgets it.
+  {
+    const ZORUndoCommand command;
+    set(5);
+  }
+  EXPECT_EQ(ZORUndoJournal::CountRedoable(), 0U);
+  EXPECT_FALSE(ZORUndoJournal::Redo());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(value, 0);
+}
+
+TEST_F(UndoJournal, TheChangeCounterGrowsAtEveryRecordedChangeAndReplayAndNeverGoesBack)
+{
+  ZORChangeStamp stamp;
+  EXPECT_TRUE(stamp.Renew());
+  EXPECT_FALSE(stamp.Renew());
+  std::uint64_t last = ZORUndoJournal::ChangeCount();
+  const auto grew = [&] {
+    const bool bGrew = ZORUndoJournal::ChangeCount() > last;
+    last = ZORUndoJournal::ChangeCount();
+    return bGrew;
+  };
+  {
+    const ZORUndoCommand command;
+    ZORUndoJournal::Record([] {}, [] {});
+  }
+  EXPECT_TRUE(grew());
+  for (const auto replay : {&ZORUndoJournal::Undo, &ZORUndoJournal::Redo, &ZORUndoJournal::Undo}) {
+    ASSERT_TRUE(replay());
+    EXPECT_TRUE(grew());
+  }
+  EXPECT_TRUE(stamp.IsStale());
+  EXPECT_TRUE(stamp.Renew());
+  EXPECT_FALSE(stamp.IsStale());
 }
 
 } // namespace

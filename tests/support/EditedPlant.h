@@ -1,15 +1,18 @@
 #pragma once
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "PipeToSplit.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderLinks.h"
 #include "ZORBuilderLogical.h"
 #include "ZORBuilderObstacles.h"
 #include "ZORBuilderRoutes.h"
 #include "ZOREbmProxy.h"
+#include "ZORFeature.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
 #include "ZORIEbmControlPoint.h"
@@ -28,7 +31,9 @@
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPLMPort.h"
+#include "ZORIRepresentation.h"
 #include "ZORISpecMadeFrom.h"
+#include "ZORISptSupport.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
@@ -37,13 +42,20 @@
 #include "ZORIYraPhysical.h"
 #include "ZORIYraRoute.h"
 #include "ZORIYraTypeManager.h"
+#include "ZORImplementLinks.h"
+#include "ZORImport.h"
 #include "ZORInsulations.h"
+#include "ZORItemLibrary.h"
+#include "ZORKnowledgeType.h"
+#include "ZORKpxGlobalFunctions.h"
 #include "ZORLogicalPhysicalMap.h"
 #include "ZORMaterials.h"
 #include "ZORObject.h"
 #include "ZORProductModel.h"
 #include "ZORSwitches.h"
 #include "ZORVisualization.h"
+#include "ZORYraCnxServices.h"
+#include "ZORYraPLMServices.h"
 
 #include <functional>
 #include <initializer_list>
@@ -64,6 +76,13 @@ template <class T> ZOROmxQIPtr<T> As(const ZORBaseUnknown* ipObject)
   ZOROmxQIPtr<T> qiAnswer(ipObject);
   if (!qiAnswer) Fail("an object of the plant that answers the interface");
   return qiAnswer;
+}
+
+/// An object that the host finds for one of the plant's; throws when there is none, as `As` does.
+template <class T> T Found(T iObject, const char* iWhat)
+{
+  if (!iObject) Fail(iWhat);
+  return iObject;
 }
 
 /// What an edit works on and with. The undo table's edits take their usual choice; a random run draws each one, now
@@ -122,30 +141,30 @@ private:
   std::mt19937* m_pRandom = nullptr;
 };
 
+/// The schematic and the assembly of a plant: line L and item I; the root.
+struct Places {
+  Occurrence schematic = LogicalRoot();
+  Occurrence line = Product(schematic, "Piping_Logical_Line", "L");
+  Occurrence item = Product(schematic, "Piping_Logical_Part", "I");
+  Occurrence root = Root();
+};
+
 /// A plant of every kind of object:
-/// - pipe P through three nodes (1600 mm) in spool S, in line L, linked to item I, with a specification of its own, a
-///   branch port 500 mm along its first segment that bypass B leaves from, and its far end joined to pipe N; N's far
-///   end on port q of valve V, which has a port p too; flange W with a port f, in spool T;
+/// - the pipe to split (P in spool S, linked to item I of line L, its far end on pipe N), with a branch port 500 mm
+///   along its first segment that bypass B, raised as P is, leaves from; N's far end on port q of valve V, which has a
+///   port p too; flange W with a port f, in spool T;
 /// - hose H of the branch model through three points, with a support on its first slice and an insulation from its
-///   start to the support's entry, made under the branch model's switch, which is set first;
+///   start to the support's entry, made under the branch model's switch, which is set before it;
 /// - legacy hose G through x = 0, 500 and 1000 beside tank K, whose nozzle faces it from x = 1500; a second curve in
 ///   its part, whose routing elements belong to no route;
 /// - hose Q laid parallel to three points of its own part, 50 beside each, chained in that order;
 /// - P and N weighed: 120 mm with a wall of 10 mm, in steel, L filled to 0.8 with oil;
 /// - for the mapping, B's far end on the port "In" of drain D, and their schematic: pipe item B-1 into item D-1, in L,
 ///   each implemented by its own.
-struct Plant {
-  Plant()
+struct Plant : Places, PipeToSplit {
+  Plant() : PipeToSplit(root, line, item)
   {
-    SetAttribute(item, "V_Specification", "CS150");
-    AddToLine(line, item);
-    Implement(P, item);
-    Check(As<ZORIYraSpool>(spool)->AddMember(P, nullptr), "a member");
     Check(As<ZORIYraSpool>(otherSpool)->AddMember(flange, nullptr), "a member of the other spool");
-    int status = 0;
-    Check(As<ZORIYraPhysical>(P)->SetPhysicalSpecification({"PipingSpecification", "CS300", resource}, status),
-          "a specification of its own");
-    Connect(P, PortOf(P, "ExtremityPort2"), N, PortOf(N, "ExtremityPort1"));
     Connect(valve, q, N, PortOf(N, "ExtremityPort2"));
     MakeTheBypass();
     Check(AddSupport(branch, Elements()[1], hose, support) ? S_OK : E_FAIL, "a support on the hose");
@@ -219,28 +238,45 @@ struct Plant {
     return insulation->ReconnectExtremity(spEnd, ioChoice.Item(lPoints, iPoint), hose, &idOffset);
   }
 
+  /// The catalogue item of a logical item, I usually, made when there is none.
+  ZOROmxSR<ZORIEscItmItem> CatalogueItem(Choice& ioChoice) const
+  {
+    const Occurrence spItem = ioChoice.One(0, {item, pipeItem, drainItem});
+    const ZOROmxSR<ZORIEscItmManager> srManager = GetZORIEscItmManager();
+    ZOROmxSR<ZORIEscItmItem> srItem;
+    Check(srManager->GetItem(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spItem), srItem), "the item's entry");
+    if (!srItem)
+      Check(srManager->CreateItem(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spItem), srItem), "an item");
+    return Found(srItem, "a catalogue item");
+  }
+
+  /// The facet of a part, valve V usually, in a catalogue item, attached to one when there is none.
+  ZOROmxSR<ZORIEscItm3DFacet> Facet(Choice& ioChoice) const
+  {
+    const Occurrence spPart = ioChoice.One(0, {valve, flange, tank});
+    ZOROmxSR<ZORIEscItm3DFacet> srFacet;
+    if (SUCCEEDED(GetZORIEscItmManager()->Get3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spPart), srFacet)))
+      return srFacet;
+    Check(CatalogueItem(ioChoice)->Attach3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spPart), srFacet),
+          "a facet");
+    return srFacet;
+  }
+
   Occurrence Part(const ZORUnicodeString& iuName) const { return Product(root, "Piping_Part", iuName); }
 
-  // The switches go first: the hose's reference binds to the branch model only under its own.
+  // The switches go before the hoses: the hose's reference binds to the branch model only under its own.
   bool bSwitches = (ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true),
                     ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NavPerformance_NA", true), true);
-  Occurrence schematic = LogicalRoot();
-  Occurrence line = Product(schematic, "Piping_Logical_Line", "L");
-  Occurrence item = Product(schematic, "Piping_Logical_Part", "I");
   Occurrence pipeItem = Product(schematic, "Piping_Logical_Pipe", "B-1");
   Occurrence drainItem = Product(schematic, "Piping_Logical_Part", "D-1");
-  Occurrence root = Root();
-  Occurrence spool = Product(root, "Piping_Spool", "S");
   Occurrence otherSpool = Product(root, "Piping_Spool", "T");
-  Occurrence P = RigidRoute(root, "Piping_Rigid_Pipe", "P", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
-  Occurrence N = RigidRoute(root, "Piping_Rigid_Pipe", "N", {{1000, 600, 0}, {1000, 900, 0}});
-  Occurrence bypass = RigidRoute(root, "Piping_Rigid_Pipe", "B", {{500, 0, 0}, {500, -600, 0}});
+  Occurrence bypass = RigidRoute(root, "Piping_Rigid_Pipe", "B", {{500, 0, 0}, {500, -600, 0}}, 0.0, raised);
   Occurrence valve = Product(root, "Piping_Part", "V");
   ZORBaseUnknown_var p = LayoutPort(valve, "Piping_Part_Port", "p", ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
   ZORBaseUnknown_var q = LayoutPort(valve, "Piping_Part_Port", "q", ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
   Occurrence flange = Product(root, "Piping_Part", "W");
   ZORBaseUnknown_var f = LayoutPort(flange, "Piping_Part_Port", "f", ZORMathAxis({0, 0, 0}, {-1, 0, 0}, {0, 1, 0}));
-  Occurrence drain = Product(root, "Piping_Part", "D", ZORMathTransformation(ZORMathVector(500, -600, 0)));
+  Occurrence drain = Product(root, "Piping_Part", "D", ZORMathTransformation(ZORMathVector(500, -600, 500)));
   ZORBaseUnknown_var in = LayoutPort(drain, "Piping_Part_Port", "In", ZORMathAxis({0, 0, 0}, {0, 1, 0}, {1, 0, 0}));
   ZORIPLMNavReference_var hoseReference = Reference("Piping_Flexible_Pipe", "H");
   ZOROmxSR<ZORIEbmBranch> branch = FlexibleBranch(hoseReference, {{0, 0, 2000}, {500, 0, 2000}, {1000, 0, 2000}});
@@ -261,7 +297,6 @@ struct Plant {
   ZORISpecObject_var parallelCurve = FlexCurve(parallelContainer, {});
   ZORISpecObject_var references[3], chain[3];
   Occurrence plain = Assembly(root, "Plain");
-  ZORIYraSpecResource_var resource{ZORTypeObject("ZORPiping")};
   ZOROmxSR<ZORIYraLogicalPhysicalMap> map;
 
 private:
@@ -549,6 +584,133 @@ inline std::span<const Edit> UndoTable()
            SetAttribute(ioChoice.One(0, {iPlant.valve, iPlant.P, iPlant.hose}), "V_description",
                         ioChoice.One<ZORUnicodeString>(0, {"A gate valve", "A pipe", ""}));
          });
+       }},
+      {"SpoolConnectionDesignatedAgain",
+       [](Plant& iPlant, Choice& ioChoice) {
+         ZORBaseUnknown_var spMembership;
+         ZOR_TRY(ZORYraTechServices::GetCnxByRole(ioChoice.One(0, {iPlant.P, iPlant.flange}), ZORGrouping::MemberRole,
+                                                  spMembership));
+         return ZORYraCnxServices::LinkApplCnxObj(
+             spMembership, ZORGrouping::MemberAttribute,
+             ioChoice.One(0, {iPlant.valve, iPlant.flange, iPlant.N, iPlant.hose}));
+       }},
+      {"SupportSectionsChanged",
+       [](Plant& iPlant, Choice& ioChoice) {
+         const auto spDefinition = As<ZORISptSupportDefinition>(ZORReferenceOf(iPlant.support));
+         ZOROmxSR<ZORBaseUnknown> srAxis, srEntry;
+         ZOR_TRY(spDefinition->GetGeometry(1, srAxis));
+         ZOR_TRY(spDefinition->GetEntryElement(1, srEntry));
+         ZORSptDefineSupport(
+             ZORReferenceOf(iPlant.support),
+             {{.axisSystem = srAxis.Get(), .width = ioChoice.Between(60, 0, 200), .entry = srEntry.Get()}});
+         return S_OK;
+       }},
+      {"RepresentationAdded",
+       [](Plant& iPlant, Choice& ioChoice) {
+         ZOROmxSR<ZORIType> srType;
+         ZOR_TRY(ZORYraPLMServices::RetrieveKnowledgeType("3DShape", srType));
+         const ZORIKpxParm_var spUsage =
+             ZORKpxGlobalFunctions::GetVolatileFactory()->CreateString("V_usage", "3DShape");
+         ZOROmxSR<ZORIPrdRepInstance> srRepresentation;
+         return As<PLMIAggregatedRepresentations>(
+                    ZORReferenceOf(ioChoice.One(0, {iPlant.plain, iPlant.valve, iPlant.flange})))
+             ->AddRepresentation(srType, {spUsage}, "ZORPart", srRepresentation);
+       }},
+      // The attributes that the new type lacks go with the old one.
+      {"PrimaryTypeChanged",
+       [](Plant& iPlant, Choice& ioChoice) {
+         const auto pType = Found(ZORKnowledgeType::Find(ioChoice.One<ZORUnicodeString>(0, {"QLMReference", "Piping_Part"})),
+                                  "the new type");
+         return Made([&] {
+           Found(ZORReference::Of(ioChoice.One(0, {iPlant.valve, iPlant.flange, iPlant.tank})), "a reference")
+               ->SetPrimaryType(pType);
+         });
+       },
+       [](Plant& iPlant, Choice& ioChoice) {
+         SetAttribute(ZORReferenceOf(ioChoice.One(0, {iPlant.valve, iPlant.flange, iPlant.tank})), "V_NominalSize",
+                      "2in");
+       }},
+      {"FeatureMovedToAnotherSet",
+       [](Plant& iPlant, Choice& ioChoice) {
+         const auto& [spPart, spPort] =
+             ioChoice.One(0, {std::pair{iPlant.valve, iPlant.q}, {iPlant.valve, iPlant.p}, {iPlant.flange, iPlant.f}});
+         return Made([&] {
+           Found(ZORFeature::Of(PublishedOf(spPort)), "the port's feature")
+               ->SetFather(ZORFeature::Of(GeometricalSet(spPart, "Moved")));
+         });
+       }},
+      {"CatalogueItemMade",
+       [](Plant& iPlant, Choice& ioChoice) { return Made([&] { iPlant.CatalogueItem(ioChoice); }); }},
+      {"CatalogueFacetAttached", [](Plant& iPlant, Choice& ioChoice) { return Made([&] { iPlant.Facet(ioChoice); }); },
+       [](Plant& iPlant, Choice& ioChoice) { iPlant.CatalogueItem(ioChoice); }},
+      {"CatalogueFacetRemoved",
+       [](Plant& iPlant, Choice& ioChoice) {
+         const ZOROmxSR<ZORIEscItm3DFacet> srFacet = iPlant.Facet(ioChoice);
+         return iPlant.CatalogueItem(ioChoice)->RemoveFacet(srFacet);
+       },
+       [](Plant& iPlant, Choice& ioChoice) { iPlant.Facet(ioChoice); }},
+      {"CatalogueItemProperties",
+       [](Plant& iPlant, Choice& ioChoice) {
+         return Made([&] {
+           iPlant.CatalogueItem(ioChoice)->SetProperties(ioChoice.Now(2),
+                                                         ioChoice.One<ZORUnicodeString>(0, {"Valve", "Drain", ""}));
+         });
+       },
+       [](Plant& iPlant, Choice& ioChoice) { iPlant.CatalogueItem(ioChoice); }},
+      {"CatalogueRelatedItem",
+       [](Plant& iPlant, Choice& ioChoice) {
+         return As<ZORIYraFluidicItem>(iPlant.CatalogueItem(ioChoice))->AddRelatedItem(iPlant.CatalogueItem(ioChoice));
+       },
+       [](Plant& iPlant, Choice& ioChoice) { iPlant.CatalogueItem(ioChoice); }},
+      {"PrincipalComponentSet",
+       [](Plant& iPlant, Choice& ioChoice) {
+         return GetZORIEscItmManager()->SetPrincipalComponent(
+             ZORReference::Of(iPlant.root), ZORInstance::Of(ioChoice.One(0, {iPlant.valve, iPlant.flange, iPlant.P})));
+       }},
+      // A link to an item of another schematic lists that schematic's root under the plant's.
+      {"LogicalRootListed",
+       [](Plant& iPlant, Choice& ioChoice) {
+         return Made([&] {
+           Implement(ioChoice.One(0, {iPlant.valve, iPlant.flange, iPlant.bypass}),
+                     Product(LogicalRoot(ioChoice.One<ZORUnicodeString>(0, {"Other", "Another"})),
+                             "Piping_Logical_Part", "J"));
+         });
+       }},
+      {"DisciplineSet",
+       [](Plant& iPlant, Choice& ioChoice) {
+         return ZORYraPLMServices::SetDiscipline(ioChoice.One(0, {iPlant.valve, iPlant.flange, iPlant.plain}),
+                                                 ioChoice.One<ZORUnicodeString>(0, {"Piping_Spool", "Piping_Part", ""}));
+       }},
+      {"ExtensionAdded",
+       [](Plant& iPlant, Choice& ioChoice) {
+         return Found(ZORInstance::Of(ioChoice.One(0, {iPlant.valve, iPlant.flange, iPlant.P})), "an instance")
+                        ->AddExtension(ioChoice.One<ZORUnicodeString>(0, {"Extra", "Other"}),
+                                       ZORKnowledgeType::Find("PLMExtension"))
+                    ? S_OK
+                    : E_FAIL;
+       }},
+      {"ImportBroken",
+       [](Plant& iPlant, Choice& ioChoice) {
+         const std::vector<ZORContextualLink> links = ZORListLinksFrom(iPlant.valve);
+         return ZORBreakLink(links.at(ioChoice.Draw(static_cast<int>(links.size()))).import);
+       },
+       [](Plant& iPlant, Choice& ioChoice) {
+         const Occurrence spSource = ioChoice.One(0, {iPlant.flange, iPlant.tank});
+         Import(Point(ContainerOf(spSource), ioChoice.Near({0, 0, 50}, 50)), spSource, iPlant.valve);
+       }},
+      {"MadeFromUnlinked",
+       [](Plant& iPlant, Choice& ioChoice) {
+         ZORListValZORBaseUnknown_var lLinks, lRawMaterials;
+         ZOROmbLifeCycleRootsBag bag;
+         const auto qiMadeFrom =
+             As<ZORISpecMadeFrom>(ZORReference::Of(ioChoice.One(0, {iPlant.valve, iPlant.flange})));
+         ZOR_TRY(qiMadeFrom->ListLinks(lLinks, lRawMaterials, bag));
+         return qiMadeFrom->RemoveLink(lLinks.IsEmpty() ? nullptr : lLinks[ioChoice.Position(1, lLinks.Size())]);
+       },
+       [](Plant& iPlant, Choice& ioChoice) {
+         Check(As<ZORISpecMadeFrom>(ZORReference::Of(iPlant.valve))
+                   ->CreateLink(ZORReference::Of(ioChoice.One(0, {iPlant.flange, iPlant.tank})), nullptr, true),
+               "a made-from link");
        }},
   };
   return edits;

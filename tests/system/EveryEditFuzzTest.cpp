@@ -739,20 +739,25 @@ protected:
     }
     count.failed += FAILED(hr);
     count.faulted += bFired;
-    toRedo.clear();
     std::string text = std::string(iEdit.name) + (note.empty() ? "" : " (" + note + ")") + " -> " +
                        ZORFormat("0x%08x", unsigned(hr)) + (thrown.empty() ? "" : ", threw \"" + thrown + "\"") +
                        (fault.empty() ? ""
                         : bFired      ? ", " + fault
                                       : ", " + fault + " (not reached)");
     const State after = Now();
+    // Only a command that kept a change forgets what could be redone.
     if (FAILED(hr))
       Expect(after, current, text, "a cancelled edit leaves the model as it was");
-    else if (ZORUndoJournal::CountUndoable() > undoable)
+    else if (ZORUndoJournal::CountUndoable() > undoable) {
       toUndo.push_back({current, after});
-    else
+      toRedo.clear();
+    } else
       Expect(after, current, text, "an edit that records nothing changes nothing");
     current = after;
+    if (ZORUndoJournal::CountUndoable() != toUndo.size() || ZORUndoJournal::CountRedoable() != toRedo.size())
+      Violation(text, ZORFormat("the history holds %zu commands to undo and %zu to redo, not %zu and %zu",
+                                ZORUndoJournal::CountUndoable(), ZORUndoJournal::CountRedoable(), toUndo.size(),
+                                toRedo.size()));
     return text;
   }
 
@@ -916,12 +921,12 @@ protected:
   static inline EveryEditFuzz* pRunning = nullptr;
 };
 
-/// The seed of ZOR_FUZZ_SEED alone, or a few, among them two that have met faults of undo: 1 an insulation that an
-/// undo took back, 12 a control point that a redo left behind.
+/// The seed of ZOR_FUZZ_SEED alone, or a few, among them two that meet a stale list of a hose's control points: 1 after
+/// an undo, 31 after a redo.
 std::vector<unsigned long> Seeds()
 {
   if (const unsigned long seed = FromEnvironment("ZOR_FUZZ_SEED", 0)) return {seed};
-  return {1, 2, 3, 12};
+  return {1, 2, 3, 31};
 }
 
 /// Makes ZOR_FUZZ_EDITS edits (150 unless set), with replays and reloads between them, then undoes every command back

@@ -3,7 +3,10 @@
 #include "ZORMetaClass.h"
 
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
+
+class ZORStoredFact;
 
 /// The reference-counted root of every object and interface. Derive from it virtually.
 ///
@@ -44,11 +47,15 @@ public:
   /// S_OK for the same object, E_FAIL for any other.
   HRESULT IsEqual(const ZORBaseUnknown* ipOther) const;
 
-  /// Stored data that a higher layer keeps on this object: one `T`, made on first use, kept through a reload.
+  /// Stored data that a higher layer keeps on this object: one `T`, made on first use, kept through a reload. A `T`
+  /// that is made from its owner gets this object, for the stored facts that it declares.
   template <class T> T& Data() const
   {
     if (T* pData = FindData<T>()) return *pData;
-    return *static_cast<T*>(m_AddData(s_SlotOf<T>(), std::make_shared<T>()));
+    if constexpr (std::is_constructible_v<T, const ZORBaseUnknown*>)
+      return *static_cast<T*>(m_AddData(s_SlotOf<T>(), std::make_shared<T>(GetImpl())));
+    else
+      return *static_cast<T*>(m_AddData(s_SlotOf<T>(), std::make_shared<T>()));
   }
   template <class T> T* FindData() const { return static_cast<T*>(m_FindData(s_SlotOf<T>())); }
   /// Forgets the `T` kept on this object, as though it had never been made.
@@ -62,6 +69,7 @@ private:
   friend class ZORDictionary;
   friend class ZORModelDescription;
   friend class ZORSession;
+  friend class ZORStoredFact;
   friend class ZORSysWeakRef;
   friend class ZORTieBase;
   struct Extras;
@@ -87,7 +95,8 @@ private:
   ZORBaseUnknown* m_pExtended = nullptr;
   Profile* m_pProfile = nullptr;
   mutable std::unique_ptr<Extras> m_pExtras;
-  ZORBaseUnknown* m_pPrevious = nullptr; ///< all live objects form one list
+  mutable ZORStoredFact* m_pFacts = nullptr; ///< the newest of the stored facts that it owns
+  ZORBaseUnknown* m_pPrevious = nullptr;     ///< all live objects form one list
   ZORBaseUnknown* m_pNext = nullptr;
 };
 

@@ -6,17 +6,27 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 /// The session's undo history: stored changes and mementos in the order they happened, grouped into commands.
-/// Changes are recorded only while a `ZORUndoCommand` is open, and never during a replay.
+/// Changes are recorded only while a `ZORUndoCommand` or a `ZORUndoAllOrNothing` is open, and never during a replay.
+/// What could be redone is forgotten once a command, or an all-or-nothing edit outside one, ends with a change
+/// recorded; one that recorded nothing, or took all of it back, leaves it.
 class ZOR_HOST_API ZORUndoJournal {
 public:
   using Step = std::function<void()>;
 
   static bool IsRecording();
   static bool IsReplaying();
-  /// Records a change that was just made. The steps must hold whatever they touch.
+  /// Records a change: a stored fact's (`ZORStored.h`), or a client's memento. The steps must hold whatever they
+  /// touch.
   static void Record(Step iUndo, Step iRedo);
+
+  /// The change counter: it grows at every write of a stored fact and every replayed step, in any session, and never
+  /// goes back. An index or cache that is not kept in step with its store is rebuilt once it has moved.
+  static std::uint64_t ChangeCount();
+  /// Advances the change counter; the stored facts call it at each write.
+  static void NoteChange();
 
   /// Writes a stored field of an object and records the change. `iChanged` runs after the write and after each replay
   /// of it.
@@ -34,6 +44,7 @@ public:
       Record(write(ioField), write(iValue));
     }
     ioField = std::move(iValue);
+    NoteChange();
     iChanged();
   }
 
@@ -58,6 +69,7 @@ public:
           });
     }
     ioList.insert(ioList.begin() + static_cast<std::ptrdiff_t>(iAt), std::move(iValue));
+    NoteChange();
     iChanged();
   }
 
@@ -80,6 +92,7 @@ public:
           });
     }
     ioList.erase(ioList.begin() + static_cast<std::ptrdiff_t>(iAt));
+    NoteChange();
     iChanged();
     return true;
   }
@@ -104,8 +117,9 @@ private:
   }
 };
 
-/// While it lives, changes join one undoable command. Opening one forgets what could be redone; a nested one joins
-/// the outer. A command that recorded nothing leaves nothing to undo.
+/// While it lives, changes join one undoable command; a nested one joins the outer. A command that recorded nothing
+/// leaves nothing to undo, and what could be redone as it was. Left by an exception, it takes its changes back as a
+/// cancel does.
 class ZOR_HOST_API ZORUndoCommand {
 public:
   ZORUndoCommand();
@@ -119,12 +133,13 @@ public:
 
 private:
   std::size_t m_firstChange;
+  int m_exceptionsInFlight; ///< when it opened
 };
 
 /// Makes one edit whole or not at all. While it lives, its changes are recorded: into the open command, or, when none
-/// is open, for this edit alone, which forgets them when it ends and so leaves nothing to undo. Opening one outside a
-/// command keeps what can be redone. Nothing is recorded during a replay. Left by an exception, it takes its changes
-/// back as a cancel does.
+/// is open, for this edit alone, which forgets them when it ends and so leaves nothing to undo; as it changed the
+/// model, it forgets what could be redone too. Nothing is recorded during a replay. Left by an exception, it takes its
+/// changes back as a cancel does.
 class ZOR_HOST_API ZORUndoAllOrNothing {
 public:
   ZORUndoAllOrNothing();
@@ -140,6 +155,24 @@ private:
   int m_exceptionsInFlight = 0; ///< when it opened
   bool m_bOpen = false;         ///< false when opened during a replay
   bool m_bOwn = false;          ///< records into an entry of its own, outside any command
+};
+
+/// Tells a cache whether the model may have changed since it was built: `if (m_stamp.Renew()) Rebuild();`.
+class ZORChangeStamp {
+public:
+  /// True, once, after every change since the last call (and at the first call), which it then takes as seen.
+  bool Renew()
+  {
+    const std::uint64_t now = ZORUndoJournal::ChangeCount();
+    return std::exchange(m_seen, now) != now;
+  }
+  /// True when the model changed since the last `Renew`.
+  bool IsStale() const { return m_seen != ZORUndoJournal::ChangeCount(); }
+  /// Takes the cache as out of date, whatever the counter.
+  void Reset() { m_seen = UINT64_MAX; }
+
+private:
+  std::uint64_t m_seen = UINT64_MAX;
 };
 
 /// A place in the history, for what a client keeps in memory beside the stored data. Replaying a command recorded

@@ -2,6 +2,7 @@
 
 #include "ZORDictionary.h"
 #include "ZORSession.h"
+#include "ZORStored.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +22,26 @@ struct SectionEntry {
   int order;
   ZORModelDescription::Section write;
 };
+
+/// The kinds of stored object, in the order in which the description writes them: the product structure first, then
+/// the features of its parts, then what joins and groups them. Each layer registers its kinds under these names.
+const std::vector<std::string_view> kindOrder = {
+    "Reference",      "Instance",  "Port",       "Occurrence", "Representation",
+    "Catalogue item", "Feature",   "Connection", "Insulation", "Application connection",
+    "Implement link", "Extension",
+};
+
+int OrderOf(std::string_view iKind)
+{
+  const auto found = std::ranges::find(kindOrder, iKind);
+  return static_cast<int>(found - kindOrder.begin());
+}
+
+/// Writes the stored facts of an object in the order of their names, whatever the order in which its data was made.
+void DescribeFacts(const std::vector<const ZORStoredFact*>& ilFacts, ZORModelDescription::Writer& ioWriter)
+{
+  for (const ZORStoredFact* pFact : ilFacts) pFact->Describe(ioWriter);
+}
 
 template <class T> bool InOrder(const T& iFirst, const T& iSecond)
 {
@@ -48,8 +69,15 @@ ZORModelDescription::Registry& ZORModelDescription::m_Registry()
 
 bool ZORModelDescription::m_RegisterKind(Kind iKind)
 {
+  // A kind missing from the list is written last, and the description test names it.
+  iKind.order = OrderOf(iKind.name);
   Insert(m_Registry().kinds, std::move(iKind));
   return true;
+}
+
+const std::vector<std::string_view>& ZORModelDescription::KindOrder()
+{
+  return kindOrder;
 }
 
 bool ZORModelDescription::RegisterFacts(std::string iName, int iOrder, Describe iDescribe)
@@ -110,23 +138,61 @@ std::string ZORModelDescription::Write()
     std::ranges::sort(parts[kind], {}, [&](const ZORBaseUnknown* ipObject) { return writer.m_labels[ipObject]; });
   }
 
-  // An object of a kind that describes nothing shows only when other layers keep facts on it.
-  for (std::size_t kind = 0; kind < registry.kinds.size(); ++kind)
-    for (const ZORBaseUnknown* pObject : parts[kind]) {
-      std::ostringstream text;
-      std::swap(text, writer.m_out);
-      if (registry.kinds[kind].describe) registry.kinds[kind].describe(*pObject, writer);
-      for (const Facts& facts : registry.facts) facts.describe(*pObject, writer);
-      std::swap(text, writer.m_out);
-      if (registry.kinds[kind].describe || text.tellp() > 0)
-        writer.m_out << writer.m_labels[pObject] << text.str() << "\n";
+  // An object of no kind that holds a fact shows under its class and its rank among the objects of that class that do.
+  std::vector<const ZORBaseUnknown*> unkinded;
+  std::unordered_map<std::string, std::size_t> unkindedRanks;
+  for (std::size_t at = 0; at < objects.size(); ++at)
+    if (kindOfClass[typeid(*objects[at])] == registry.kinds.size() && objects[at]->m_pFacts &&
+        m_HoldsAFact(*objects[at], writer)) {
+      unkinded.push_back(objects[at]);
+      writer.m_labels[objects[at]] =
+          std::string(objects[at]->IsA()) + " " + std::to_string(++unkindedRanks[objects[at]->IsA()]);
     }
+
+  // An object of a kind that describes nothing shows only when it holds a fact or other layers keep facts on it.
+  const auto describe = [&](const ZORBaseUnknown& iObject, const Describe& iOwn) {
+    std::ostringstream text;
+    std::swap(text, writer.m_out);
+    if (iOwn) iOwn(iObject, writer);
+    DescribeFacts(m_FactsOf(iObject), writer);
+    for (const Facts& facts : registry.facts) facts.describe(iObject, writer);
+    std::swap(text, writer.m_out);
+    if (iOwn || text.tellp() > 0) writer.m_out << writer.m_labels[&iObject] << text.str() << "\n";
+  };
+  for (std::size_t kind = 0; kind < registry.kinds.size(); ++kind)
+    for (const ZORBaseUnknown* pObject : parts[kind]) describe(*pObject, registry.kinds[kind].describe);
+  for (const ZORBaseUnknown* pObject : unkinded) describe(*pObject, {});
+
+  // The facts of no object: the session's own stores.
+  std::ostringstream session;
+  std::swap(session, writer.m_out);
+  DescribeFacts(m_FactsOf(*ZORSession::Current().m_pStores), writer);
+  std::swap(session, writer.m_out);
+  if (session.tellp() > 0) writer.m_out << "Session" << session.str() << "\n";
   for (const SectionEntry& section : registry.sections) {
     writer.m_out << section.name << ":";
     section.write(writer);
     writer.m_out << "\n";
   }
   return writer.m_out.str();
+}
+
+std::vector<const ZORStoredFact*> ZORModelDescription::m_FactsOf(const ZORBaseUnknown& iObject)
+{
+  std::vector<const ZORStoredFact*> facts;
+  for (const ZORStoredFact* pFact = iObject.m_pFacts; pFact; pFact = pFact->m_pNext) facts.push_back(pFact);
+  std::ranges::reverse(facts);
+  std::ranges::stable_sort(facts, {}, [](const ZORStoredFact* ipFact) { return std::string_view(ipFact->Name()); });
+  return facts;
+}
+
+bool ZORModelDescription::m_HoldsAFact(const ZORBaseUnknown& iObject, Writer& ioWriter)
+{
+  std::ostringstream text;
+  std::swap(text, ioWriter.m_out);
+  DescribeFacts(m_FactsOf(iObject), ioWriter);
+  std::swap(text, ioWriter.m_out);
+  return text.tellp() > 0;
 }
 
 std::ostream& ZORModelDescription::Writer::Line(int iLevel)

@@ -33,6 +33,9 @@ History& Current()
   return ZORSession::Store<History>();
 }
 
+/// Process-wide, so that it never goes back, whichever session is current.
+std::uint64_t changeCount = 0;
+
 /// Plays the changes of a command from the given one on, going on past a step that throws.
 void Play(const Command& iCommand, std::size_t iFirst, bool ibBackwards)
 {
@@ -41,6 +44,7 @@ void Play(const Command& iCommand, std::size_t iFirst, bool ibBackwards)
   history.bReplaying = true;
   const std::vector<Change>& changes = iCommand.changes;
   for (std::size_t i = iFirst; i < changes.size(); ++i) {
+    ++changeCount;
     try {
       ibBackwards ? changes[changes.size() - 1 - (i - iFirst)].undo() : changes[i].redo();
     } catch (const ZORError& error) {
@@ -76,6 +80,21 @@ void TakeBackFrom(std::size_t iFirst)
   command.changes.resize(iFirst);
 }
 
+/// Closes the latest entry of the history, which an outermost command or an edit of its own made: one that kept no
+/// change goes, and one that kept some makes what could be redone history.
+void CloseEntry(bool ibKeep)
+{
+  History& history = Current();
+  if (history.done.empty()) return;
+  if (history.done.back().changes.empty() || !ibKeep) {
+    const bool bChanged = !history.done.back().changes.empty();
+    history.done.pop_back();
+    if (bChanged) history.undone.clear();
+    return;
+  }
+  history.undone.clear();
+}
+
 } // namespace
 
 bool ZORUndoJournal::IsRecording()
@@ -91,7 +110,18 @@ bool ZORUndoJournal::IsReplaying()
 
 void ZORUndoJournal::Record(Step iUndo, Step iRedo)
 {
+  ++changeCount;
   if (IsRecording()) Current().done.back().changes.push_back({std::move(iUndo), std::move(iRedo)});
+}
+
+std::uint64_t ZORUndoJournal::ChangeCount()
+{
+  return changeCount;
+}
+
+void ZORUndoJournal::NoteChange()
+{
+  ++changeCount;
 }
 
 bool ZORUndoJournal::Undo()
@@ -116,23 +146,20 @@ std::size_t ZORUndoJournal::CountRedoable()
   return history.openCommands || history.bReplaying ? 0 : history.undone.size();
 }
 
-ZORUndoCommand::ZORUndoCommand() : m_firstChange(0)
+ZORUndoCommand::ZORUndoCommand() : m_firstChange(0), m_exceptionsInFlight(std::uncaught_exceptions())
 {
   History& history = Current();
-  if (!history.openCommands && !history.bReplaying) {
-    history.undone.clear();
-    history.done.push_back({history.nextSerial++, {}});
-  }
+  if (!history.openCommands && !history.bReplaying) history.done.push_back({history.nextSerial++, {}});
   if (!history.done.empty()) m_firstChange = history.done.back().changes.size();
   ++history.openCommands;
 }
 
 ZORUndoCommand::~ZORUndoCommand()
 {
+  if (std::uncaught_exceptions() > m_exceptionsInFlight) TakeBackFrom(m_firstChange);
   History& history = Current();
   // Only the outermost command, opened outside a replay, owns the entry it made.
-  if (!--history.openCommands && !history.bReplaying && !history.done.empty() && history.done.back().changes.empty())
-    history.done.pop_back();
+  if (!--history.openCommands && !history.bReplaying) CloseEntry(true);
 }
 
 void ZORUndoCommand::Cancel()
@@ -161,7 +188,7 @@ ZORUndoAllOrNothing::~ZORUndoAllOrNothing()
   History& history = Current();
   --history.openCommands;
   // No command could open or replay inside it, so the latest entry is its own.
-  if (m_bOwn) history.done.pop_back();
+  if (m_bOwn) CloseEntry(false);
 }
 
 void ZORUndoAllOrNothing::Cancel()

@@ -19,7 +19,7 @@ bool IsFeatureInModel(const ZORFeature& iFeature, const ZORModelDescription::Wri
 
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORFeature>("Feature", 200, &IsFeatureInModel, &ZORFeature::Describe));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORFeature>("Feature", &IsFeatureInModel, &ZORFeature::Describe));
 
 ZORFeature::ZORFeature(const ZORUnicodeString& iuLateType) : ZORObject(iuLateType) {}
 

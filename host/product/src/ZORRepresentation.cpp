@@ -3,14 +3,18 @@
 #include "ZORFeatureContainer.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORPackageRepresentations",
                                        {{"3DShape", "PLMEntity", {{"V_usage"}, {"V_Scale"}}}}));
 
 namespace {
 
-struct Representations : ZORRepresentation::List {};
+/// Kept on a reference: its representations, in order of creation.
+struct Representations {
+  explicit Representations(const ZORBaseUnknown* ipOwner) : list(ipOwner, "representations") {}
+  ZORStoredList<ZOROmxSR<ZORRepresentation>> list;
+};
 
 class RepInstance : public ZORComponent, public ZORIPLMNavRepInstance, public ZORIPrdRepInstance {
 public:
@@ -51,7 +55,7 @@ class ZOREAggregatedRepresentations : public PLMIAggregatedRepresentations, publ
     const auto srRepresentation = ZORNew<ZORRepresentation>(*qiOwner, qiType);
     for (const ZORIKpxParm* pValue : ilAttributes)
       ZOR_TRY(pValue ? srRepresentation->SetValue(pValue->Name(), pValue->Content()) : E_INVALIDARG);
-    ZORUndoJournal::Insert(qiOwner, qiOwner->Data<Representations>(), srRepresentation);
+    qiOwner->Data<Representations>().list.PushBack(srRepresentation);
     osrInstance = ZOROmxQIPtr<ZORIPrdRepInstance>(srRepresentation->GetInstance());
     return S_OK;
   }
@@ -86,14 +90,13 @@ bool IsRepresentationInModel(const ZORRepresentation& iRepresentation, const ZOR
   return iWriter.IsPart(spOwner) && std::ranges::count(ZORRepresentation::ListOf(spOwner), &iRepresentation);
 }
 
-// How a representation is loaded is a state of the session, not of the model: its load mode is not written.
+// How a representation is loaded is a state of the session, not of the model: its load mode is no stored fact.
 void DescribeRepresentation(const ZORRepresentation& iRepresentation, ZORModelDescription::Writer& ioWriter)
 {
-  ioWriter.Line() << "of " << ioWriter.Name(iRepresentation.GetOwner());
   iRepresentation.DescribeAttributes(ioWriter);
 }
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", 140, &IsRepresentationInModel,
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", &IsRepresentationInModel,
                                                                  &DescribeRepresentation));
 
 } // namespace
@@ -101,7 +104,7 @@ ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation
 ZORRepresentation& ZORRepresentation::Add(const ZORReference& iOwner, ZORKnowledgeType* ipType)
 {
   const ZOROmxSR<ZORRepresentation> srRepresentation = ZORNew<ZORRepresentation>(iOwner, ipType);
-  ZORUndoJournal::Insert(&iOwner, iOwner.Data<Representations>(), srRepresentation);
+  iOwner.Data<Representations>().list.PushBack(srRepresentation);
   return *srRepresentation;
 }
 
@@ -114,8 +117,8 @@ ZORRepresentation::List ZORRepresentation::ListOf(const ZORBaseUnknown* ipProduc
 const ZORRepresentation::List& ZORRepresentation::ListOf(const ZORReference& iReference)
 {
   static const List none;
-  const List* pList = iReference.FindData<Representations>();
-  return pList ? *pList : none;
+  const Representations* pList = iReference.FindData<Representations>();
+  return pList ? pList->list.Get() : none;
 }
 
 ZOROmxQIPtr<ZORRepresentation> ZORRepresentation::Of(const ZORBaseUnknown* ipObject)

@@ -1,0 +1,93 @@
+#include "HostTest.h"
+#include "ZORHandle.h"
+#include "ZORSession.h"
+#include "ZORStored.h"
+
+#include <string>
+
+namespace {
+
+/// An object of no registered kind, with a field and a list of its own and a fact kept on the session.
+struct Box : ZORBaseUnknown {
+  ZORStored<double> width{this, "width"};
+  ZORStoredList<int> items{this, "items"};
+};
+
+struct Notes {
+  explicit Notes(const ZORBaseUnknown* ipOwner) : text(ipOwner, "notes") {}
+  ZORStored<std::string> text;
+};
+
+using StoredFact = HostTest;
+
+TEST_F(StoredFact, AFactShowsUnderItsNameInItsOwnersEntryAndUndoAndRedoGiveItBack)
+{
+  const ZOROmxSR<Box> srBox = ZORNew<Box>();
+  const std::string empty = Describe();
+  EXPECT_EQ(empty.find("width"), std::string::npos) << "an empty fact shows nothing";
+  {
+    const ZORUndoCommand command;
+    srBox->width.Set(2.5);
+    srBox->items.PushBack(7);
+    ZORSession::Store<Notes>().text.Set("hot");
+  }
+  const std::string after = Describe();
+  EXPECT_NE(after.find("ZORBaseUnknown 1\n  items [7]\n  width 2.5\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("Session\n  notes \"hot\"\n"), std::string::npos) << after;
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(Describe(), empty);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(Describe(), after);
+}
+
+TEST_F(StoredFact, AListIsReplayedByPlaceNextToEqualElements)
+{
+  const ZOROmxSR<Box> srBox = ZORNew<Box>();
+  for (const int item : {1, 1, 2}) srBox->items.PushBack(item);
+  const auto items = [&] { return srBox->items.Get(); };
+  // Each edit is one command; the list after it, then after its undo the list before it.
+  struct Row {
+    const char* name;
+    void (*edit)(ZORStoredList<int>&);
+    std::vector<int> after;
+  };
+  const Row rows[] = {
+      {"an insert before an equal element", [](auto& ioList) { ioList.Insert(1, 0); }, {1, 1, 1, 2}},
+      {"an insert after an equal element", [](auto& ioList) { ioList.Insert(1, 2); }, {1, 1, 1, 2}},
+      {"an erase next to an equal element", [](auto& ioList) { ioList.Erase(1); }, {1, 2}},
+      {"two erases of equal elements", [](auto& ioList) { ioList.Erase(0), ioList.Erase(0); }, {2}},
+      {"a replacement and an insert", [](auto& ioList) { ioList.Replace(2, 1), ioList.Insert(1, 3); }, {1, 1, 1, 1}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::vector<int> before = items();
+    {
+      const ZORUndoCommand command;
+      row.edit(srBox->items);
+    }
+    EXPECT_EQ(items(), row.after);
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(items(), before);
+    ASSERT_TRUE(ZORUndoJournal::Redo());
+    EXPECT_EQ(items(), row.after);
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+  }
+}
+
+TEST_F(StoredFact, EveryWriteAndReplayMovesTheChangeCounter)
+{
+  const ZOROmxSR<Box> srBox = ZORNew<Box>();
+  ZORChangeStamp stamp;
+  stamp.Renew();
+  srBox->width.Set(1);
+  EXPECT_TRUE(stamp.Renew()) << "a write outside a command";
+  {
+    const ZORUndoCommand command;
+    srBox->items.PushBack(1);
+  }
+  EXPECT_TRUE(stamp.Renew());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(stamp.Renew()) << "an undo";
+}
+
+} // namespace
