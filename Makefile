@@ -2,7 +2,7 @@
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
 
-.PHONY: run test bench sanitize client format check-format clean setup build-release build-sanitize
+.PHONY: run test bench sanitize soak client format check-format clean setup build-release build-sanitize
 
 run: build-release
 	build/release/examples/example
@@ -17,6 +17,12 @@ bench: build-release
 
 sanitize: build-sanitize
 	ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j $(shell nproc)
+
+# The random edit test over many seeds in parallel, a million edits in all: a progress line, then the count of each
+# kind of step and every violation with its seed and steps. `tests/soak build/sanitize/tests/tests_system` runs it
+# under the sanitizers.
+soak: build-release
+	tests/soak build/release/tests/tests_system
 
 # Installs the release build into build/install, then builds and runs a program of another library against it.
 client: build-release
