@@ -1,6 +1,7 @@
 #include "HostTest.h"
 #include "ModelDifference.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBasicFeatures.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderConnections.h"
@@ -23,6 +24,7 @@
 #include "ZORIL3dPort.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPLMPort.h"
+#include "ZORIPrtPart.h"
 #include "ZORISpecMadeFrom.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
@@ -81,6 +83,14 @@ struct Plant {
     const HRESULT hr = ZORIYraRoute_var(P)->SplitRoute(nullptr, iNode, iDistance, pNew);
     ZORAdopt(pNew);
     return hr;
+  }
+
+  /// The part of the valve's shape, whose current tool holds its ports' axes.
+  ZORFeature& ValvePart() const { return ZORFeatureContainer::Of(ContainerOf(valve))->Part(); }
+  void NewSetInValvePart() const
+  {
+    ZORFeature& part = ValvePart();
+    part.Container()->Create<ZORGeometricalSet>(&part);
   }
 
   static ZOROmxSR<ZOREbmProxyREMathPoint> MathPoint(const ZORMathPoint& iPoint)
@@ -285,6 +295,19 @@ const Edit edits[] = {
      [](const Plant& iPlant) { AddToLine(iPlant.line, iPlant.valve); }},
     {"AttributeWritten",
      [](const Plant& iPlant) { return Made([&] { SetAttribute(iPlant.valve, "V_description", "A gate valve"); }); }},
+    {"CurrentToolChosen",
+     [](const Plant& iPlant) {
+       ZORFeature& part = iPlant.ValvePart();
+       return Made([&] { ZOROmxQIPtr<ZORIPrtManagement>(&part)->SetCurrentFeature(part.Children().back()); });
+     },
+     [](const Plant& iPlant) { iPlant.NewSetInValvePart(); }},
+    {"FeatureMovedToAnotherSet",
+     [](const Plant& iPlant) {
+       ZORFeature& part = iPlant.ValvePart();
+       const ZORFeature* pTool = ZORFeature::Of(ZORIPrtPart_var(&part)->GetCurrentTool());
+       return pTool->Children().front()->InsertInProceduralView(part.Children().back());
+     },
+     [](const Plant& iPlant) { iPlant.NewSetInValvePart(); }},
 };
 
 void PrintTo(const Edit& iEdit, std::ostream* opStream)

@@ -29,7 +29,7 @@ const std::vector<std::string_view> kindOrder = {
     "Reference",      "Instance",       "Port",
     "Occurrence",     "Representation", "Catalogue item",
     "Feature",        "Connection",     "Application connection",
-    "Implement link",
+    "Implement link", "Extension",
 };
 
 int OrderOf(std::string_view iKind)

@@ -134,7 +134,6 @@ bool IsApplConnectionInModel(const ZORApplConnection& iConnection, const ZORMode
 void DescribeApplConnection(const ZORApplConnection& iConnection, ZORModelDescription::Writer& ioWriter)
 {
   ioWriter.Line() << "in " << ioWriter.Name(iConnection.aggregating.GetComponent());
-  iConnection.DescribeAttributes(ioWriter);
   for (const auto& [uAttribute, designation] : iConnection.attributes) {
     std::ostream& line = ioWriter.Line() << "designates " << uAttribute.Text() << " = ";
     if (designation.path.empty()) line << ioWriter.Name(designation.reference.GetComponent());

@@ -87,7 +87,6 @@ void DescribeLink(const ZORImplementLinkObject& iLink, ZORModelDescription::Writ
   ZORBaseUnknown_var spSource;
   iLink.GetSource(spSource);
   ioWriter.Line() << "from " << ioWriter.Name(spSource) << " to " << ioWriter.Name(iLink.Target());
-  iLink.DescribeAttributes(ioWriter);
 }
 
 } // namespace

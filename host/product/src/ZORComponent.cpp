@@ -120,10 +120,8 @@ ZORKnowledgeObject* ZORComponent::GetShown(std::size_t iRank) const
 
 void ZORComponent::DescribeComponent(ZORModelDescription::Writer& ioWriter) const
 {
-  DescribeAttributes(ioWriter);
   if (!m_uDiscipline.Text().empty()) ioWriter.Line() << "discipline " << ioWriter.Quoted(m_uDiscipline.Text());
   for (const ZORApplicationExtension* pExtension : m_extensions) {
     ioWriter.Line() << "extension " << ioWriter.Quoted(pExtension->GetName().Text());
-    pExtension->DescribeAttributes(ioWriter, 2);
   }
 }

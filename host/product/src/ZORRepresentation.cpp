@@ -90,7 +90,6 @@ bool IsRepresentationInModel(const ZORRepresentation& iRepresentation, const ZOR
 void DescribeRepresentation(const ZORRepresentation& iRepresentation, ZORModelDescription::Writer& ioWriter)
 {
   ioWriter.Line() << "of " << ioWriter.Name(iRepresentation.GetOwner());
-  iRepresentation.DescribeAttributes(ioWriter);
 }
 
 ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", &IsRepresentationInModel,
