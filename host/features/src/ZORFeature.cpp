@@ -215,6 +215,9 @@ void ZORFeature::m_Hold()
     Release();
 }
 
+// The attributes are slots named at run time by a catalog, not members: each change journals only what it changed, a
+// splice of a list of inputs of any length, and its replay keeps the inputs' users in step. Outputs are left out of
+// the description, being what an update computes.
 void ZORFeature::m_Record(const std::function<void()>& iUndo, const std::function<void()>& iRedo)
 {
   if (!ZORUndoJournal::IsRecording()) return;

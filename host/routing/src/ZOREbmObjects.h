@@ -65,6 +65,7 @@ public:
   HRESULT GetLastBranch(ZOROmxSR<ZORIEbmBranch>& osrBranch) const override;
 
 private:
+  // From its credentials, fixed when it is made.
   ZORString m_modeler;
   ZORString m_branchType;
   ZORString m_segmentType;
@@ -151,6 +152,7 @@ public:
 
   ZOREbmBranchSetFeature* Set() const;
   std::vector<ZOREbmRoutingElementFeature*> RoutingElements() const;
+  /// Its points along it, good until the model changes.
   const std::vector<ZOREbmControlPointFeature*>& ControlPoints() const;
   /// From 1 along the branch; 0 for another's.
   int PositionOf(const ZOREbmRoutingElementFeature* ipElement) const;
