@@ -18,7 +18,8 @@ class ZOR_EXPORT ZORIFluContextManager : public virtual ZORBaseUnknown {
   virtual HRESULT GetVODMechanicalImport(ZORBaseUnknown* ipExternalReference,
                                          ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrVODSourceObj) = 0;
   virtual ZORBoolean IsMechanicalImport(ZORBaseUnknown* ipFeature) = 0;
-  /// Deletes each import that has fewer than two users. Stops at the first failure.
+  /// Deletes each import that has fewer than two users and hands a shared one to the platform; an object that is
+  /// not a feature is skipped. Stops at the first failure, the features before it handled.
   virtual HRESULT RemoveMechanicalImports(ZOROmxIter<ZORBaseUnknown> iFeatures) = 0;
 
   /// A descriptor of the same path, which must not be empty, with that target or with none.

@@ -123,7 +123,7 @@ ZORUnicodeString AttributeText(const ZORBaseUnknown* ipObject, const ZORUnicodeS
 void ApplyMaterial(const ZORBaseUnknown* ipProduct, const ZORUnicodeString& iuName)
 {
   const auto qiReference = Need<ZORReference>(ZORReferenceOf(ipProduct));
-  const ZORAppliedMaterial* pMaterial = qiReference->FindData<ZORAppliedMaterial>();
+  const ZORAppliedMaterial* pMaterial = ZORAppliedMaterial::Of(qiReference);
   Check(ZORAppliedMaterial::Apply(qiReference, {iuName, pMaterial ? pMaterial->density : 0.0}), "a material");
 }
 

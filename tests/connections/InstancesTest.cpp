@@ -7,6 +7,7 @@
 #include "ZORIFluEquipment.h"
 #include "ZORIFluPart.h"
 #include "ZORIFluRouteInstance.h"
+#include "ZORIL3dConnection.h"
 #include "ZORIL3dRoute.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPrdObject.h"
@@ -16,6 +17,7 @@
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPort.h"
+#include "ZORL3dServicesFactory.h"
 #include "ZORUndo.h"
 #include "ZORYraProdLinkServices.h"
 
@@ -191,6 +193,44 @@ TEST_F(Instances, ARouteDisconnectsAnEndJoinedAtItsPort)
   ASSERT_OK(route->Disconnect(ZORIPLMNavOccurrence_var(valve), spEnd));
   EXPECT_EQ(SeenByPipe(spEnd) + ", " + SeenByValve(r), "nothing, nothing");
   EXPECT_EQ(SeenByPipe(spStart) + ", " + SeenByValve(p), "V p, R 4 0");
+}
+
+TEST_F(Instances, AnEndJoinedAtItsNodeIsDisconnectedAtItsPortForBothSidesAndUndoBringsItBack)
+{
+  // The route joins both its ends to the valve, so each connection is stored at an end node.
+  const ZORIFluPortRef_var spStart(builder::PortOf(pipe, "ExtremityPort1")),
+      spEnd(builder::PortOf(pipe, "ExtremityPort2"));
+  const ZORIFluPortRef_var r = AddPort(valve, "r", {300, 0, 0});
+  ASSERT_OK(route->Connect(spStart, valve, p));
+  ASSERT_OK(route->Connect(spEnd, valve, r));
+  ZOROmxSR<ZORIL3dConnection> srLayout;
+  ASSERT_OK(ZORL3dServicesFactory::GetL3dConnection(srLayout));
+  const auto atEndPort = [&] {
+    ZORBaseUnknown_var spElement, spObject;
+    int state = 0, kind = 0;
+    EXPECT_OK(srLayout->GetConnectedElement(pipe, spEnd, spElement, spObject, state, kind));
+    return Name(spObject) + " " + Name(spElement);
+  };
+  const auto seen = [&] { return atEndPort() + ", " + SeenByPipe(spEnd) + ", " + SeenByValve(r); };
+  ASSERT_EQ(seen(), "V r, V r, R 5 1");
+  const std::string joined = Describe();
+
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(srLayout->DisconnectAt(pipe, ZORBaseUnknown_var(spEnd), valve));
+  }
+  EXPECT_EQ(seen(), "- -, nothing, nothing");
+  EXPECT_EQ(SeenByPipe(spStart) + ", " + SeenByValve(p), "V p, R 4 1");
+  EXPECT_HR(srLayout->DisconnectAt(pipe, ZORBaseUnknown_var(spEnd), valve), S_FALSE);
+  const std::string parted = Describe();
+  EXPECT_NE(parted, joined);
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(seen(), "V r, V r, R 5 1");
+  EXPECT_EQ(Describe(), joined);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(seen(), "- -, nothing, nothing");
+  EXPECT_EQ(Describe(), parted);
 }
 
 TEST_F(Instances, ConnectionsMadeAndEndedAreUndoneAndRedone)

@@ -1,12 +1,16 @@
 #include "GeometryTest.h"
 #include "HostTest.h"
+#include "ModelDifference.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "PlugInCode.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORFault.h"
 #include "ZORIFluContextManager.h"
 #include "ZORIGSMShapes.h"
 #include "ZORIGraphicProperties.h"
 #include "ZORIPrdObject.h"
 #include "ZORIRepresentation.h"
+#include "ZORUndo.h"
 #include "ZORYraPLMObjServices.h"
 
 namespace {
@@ -83,6 +87,48 @@ TEST_F(ContextManager, RemovalKeepsAnImportWithTwoUsersAndDeletesOneWithOne)
   EXPECT_OK(manager->RemoveMechanicalImports(ZOROmxList<ZORBaseUnknown>{spShared, spSingle}));
   EXPECT_FALSE(spShared->IsNull());
   EXPECT_TRUE(spSingle->IsNull());
+}
+
+/// The model that a removal of the features leaves, the removal cancelled afterwards.
+std::string RemovedIn(ZORIFluContextManager& ioManager, const ZOROmxList<ZORBaseUnknown>& ilFeatures, HRESULT iResult)
+{
+  ZORUndoCommand command;
+  EXPECT_HR(ioManager.RemoveMechanicalImports(ilFeatures), iResult);
+  const std::string after = HostTest::Describe();
+  command.Cancel();
+  return after;
+}
+
+TEST_F(ContextManager, RemovalSkipsWhatIsNotAFeature)
+{
+  const ZORISpecObject_var spFirst = Import(), spSecond = Import();
+  const std::string before = Describe();
+  const std::string removed = RemovedIn(*manager, {spFirst, spSecond}, S_OK);
+  ASSERT_NE(removed, before);
+
+  const std::string skipping = RemovedIn(*manager, {spFirst, pump, spSecond}, S_OK);
+  EXPECT_TRUE(skipping == removed) << ModelDifference(removed, skipping);
+  const std::string nothing = RemovedIn(*manager, {pump, hose}, S_OK);
+  EXPECT_TRUE(nothing == before) << ModelDifference(before, nothing);
+
+  // An import that does not answer as a feature is skipped as well.
+  const std::string secondOnly = RemovedIn(*manager, {spSecond}, S_OK);
+  ZORFault::RefuseQueryOfLibrary<ZORIStructureAnalyse>(PlugInCode(), 1);
+  const std::string refused = RemovedIn(*manager, {spFirst, spSecond}, S_OK);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_TRUE(refused == secondOnly) << ModelDifference(secondOnly, refused);
+}
+
+TEST_F(ContextManager, RemovalStopsAtAFailureAndKeepsWhatWasRemovedBefore)
+{
+  // A plain point with two users is no import: it cannot be handed over.
+  const ZORISpecObject_var spImport = Import(), spLast = Import();
+  const ZORISpecObject_var spPlain = builder::Point(builder::ContainerOf(hose), {0, 50, 0});
+  for (int user = 0; user < 2; ++user) AddUser(spPlain);
+  const std::string firstOnly = RemovedIn(*manager, {spImport}, S_OK);
+  const std::string failed = RemovedIn(*manager, {spImport, spPlain, spLast}, E_INVALIDARG);
+  EXPECT_TRUE(failed == firstOnly) << ModelDifference(firstOnly, failed);
+  EXPECT_NE(failed, Describe());
 }
 
 TEST_F(ContextManager, NothingIsCopiedWithinAPartOrIntoOneThatCannotBeEdited)

@@ -3,9 +3,12 @@
 #include "ZORBasicFeatures.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORCurvePoints.h"
+#include "ZORFeature.h"
 #include "ZORIEngSweep.h"
 #include "ZORIFlexCurveParameter.h"
 #include "ZORYraSpecServices.h"
+
+#include <cmath>
 
 using namespace builder;
 using namespace ZORFlexCurveNames;
@@ -208,6 +211,27 @@ TEST_F(FeatureModel, ADeletedInputOrACycleFailsTheUpdate)
   ASSERT_OK(ZORIGSMPointCoord_var(first)->SetReferencePoint(last));
   ASSERT_OK(ZORIGSMPointCoord_var(last)->SetReferencePoint(first));
   EXPECT_THROW(first->Update(), ZORMfErrUpdate);
+}
+
+TEST_F(FeatureModel, AParameterThatItsTypeCannotHoldLeavesTheOneThatWasThere)
+{
+  ZORFeature& point = *ZORFeature::Of(PointOf(curve, 2));
+  ZORIKpxParm* pAllowance = point.AddParameter("Allowance", ZORKpx::LengthType, 0.05);
+  ASSERT_TRUE(pAllowance);
+  const std::string before = Describe();
+  const struct {
+    const char* type;
+    double value;
+  } refused[] = {{ZORKpx::LengthType, std::nan("")}, {ZORKpx::RealType, HUGE_VAL}, {ZORKpx::IntegerType, 1e30}};
+  for (const auto& parameter : refused) {
+    SCOPED_TRACE(parameter.type);
+    EXPECT_FALSE(point.AddParameter("Allowance", parameter.type, parameter.value));
+    EXPECT_EQ(point.Parameter("Allowance"), pAllowance);
+    EXPECT_FALSE(point.AddParameter("Fresh", parameter.type, parameter.value));
+    EXPECT_FALSE(point.GetAttrKey("Fresh"));
+    EXPECT_EQ(Describe(), before);
+  }
+  EXPECT_EQ(pAllowance->AsReal(), 0.05);
 }
 
 TEST_F(FeatureModel, ShapesAreComputedFromTheirInputs)

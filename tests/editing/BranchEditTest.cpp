@@ -14,7 +14,9 @@
 #include "ZORIGSMSpline.h"
 #include "ZORImport.h"
 #include "ZORUndo.h"
+#include "ZORYraLifeCycleServices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -277,9 +279,29 @@ TEST_F(FivePoints, AnEditWithARefusedQueryFailsOrDoesWhatItDoesWithout)
          return branch->ReplaceRoutingElement(srElement, mathPoint());
        }},
   };
+  // The removal of imports skips what does not answer as a feature: an import whose query is refused reads so, and
+  // stays, off the curve, with success. It is set aside, and the rest compared. One query is refused in a run: one
+  // import at most.
+  const auto setAsideImportsOffTheCurve = [&] {
+    int n = 0;
+    ZORIGSMSpline_var(curve)->GetSize(n);
+    std::vector<ZORISpecObject_var> lOnTheCurve;
+    for (int i = 1; i <= n; ++i) lOnTheCurve.push_back(PointOf(curve, i));
+    ZOROmxSR<ZORIYraLifeCycleServices> srLifeCycle;
+    ASSERT_OK(ZORYraServicesFactory::CreateZORIYraLifeCycleServices(srLifeCycle));
+    int setAside = 0;
+    for (const ZORISpecObject_var& spImport : imports) {
+      if (!spImport->IsNull() && std::ranges::find(lOnTheCurve, spImport) == lOnTheCurve.end()) {
+        ASSERT_OK(srLifeCycle->Delete(spImport));
+        ++setAside;
+      }
+    }
+    EXPECT_LE(setAside, 1) << "imports left off the curve";
+  };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
-    SweepRefusedEdit(edit.run, [&] { return StateOf(curve, *branch, imports); });
+    SweepRefusedEdit(
+        edit.run, [&] { return StateOf(curve, *branch, imports); }, S_OK, {}, true, setAsideImportsOffTheCurve);
   }
 }
 

@@ -126,10 +126,33 @@ TEST_F(Inertia, AMassThatCannotBeMeasuredIsAFailure)
   EXPECT_OK(srInertia->GetComputationMode(0, &mode));
   EXPECT_HR(srInertia->GetComputationMode(0, nullptr), E_INVALIDARG);
 
-  // Weighed by its attributes, it still has no density for the properties that go with the mass.
+  // Weighed by its attributes, it still has no section to give its volume.
   builder::SetAttribute(spBare, "V_Linearweight", 2.5);
   builder::SetAttribute(spBare, "V_Length", 1.0);
   EXPECT_OK(srInertia->GetMass(&mass));
+  EXPECT_HR(srInertia->GetMassAndProperties(0, &mass, &volume, &density, &center, &fromWeight, nullptr), E_FAIL);
+}
+
+TEST_F(Inertia, ALinearWeightWithoutAMaterialGivesTheMassAndTheGeometryTheVolumeAndCentre)
+{
+  const auto spBare = builder::RigidRoute(root, "Piping_Rigid_Pipe", "Bare", {{0, 0, 0}, {0, 1000, 0}});
+  builder::RoundSection(spBare, 120, 10);
+  builder::SetAttribute(spBare, "V_Linearweight", 2.5);
+  builder::SetAttribute(spBare, "V_Length", 1.0);
+  const auto srInertia = MeasureOf(spBare);
+  double mass = -1.0, volume = -1.0, density = -1.0;
+  ZORMathPoint center;
+  unsigned char fromWeight = 0;
+  ASSERT_OK(srInertia->GetMassAndProperties(0, &mass, &volume, &density, &center, &fromWeight, nullptr));
+  EXPECT_DOUBLE_EQ(mass, 2.5);
+  EXPECT_EQ(fromWeight, 1);
+  EXPECT_NEAR(volume, ringMass / steelDensity / 3.0, 1e-12);
+  EXPECT_NEAR(center.DistanceTo({0.0, 0.5, 0.0}), 0.0, 1e-9);
+  // No material gives a density.
+  EXPECT_EQ(density, 0.0);
+
+  // Without the linear weight the mass is the geometry's to weigh, and without a density it cannot.
+  builder::SetAttribute(spBare, "V_Linearweight", 0.0);
   EXPECT_HR(srInertia->GetMassAndProperties(0, &mass, &volume, &density, &center, &fromWeight, nullptr), E_FAIL);
 }
 

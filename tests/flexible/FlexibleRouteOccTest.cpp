@@ -246,6 +246,15 @@ TEST_F(FlexibleRouteOcc, AnUpdateOfTheHoseMeasuresTheInsulationsOfItsOccurrences
   ASSERT_TRUE(srIntegration);
   ASSERT_OK(srIntegration->Update());
   EXPECT_NEAR(srInsulation->GetLength(), 250.0, 1.0);
+
+  // An end moves onto another point of the hose, and is measured there.
+  ZOROmxSR<ZORIEbmControlPoint> srC;
+  lSlices[2]->GetSecondCotrolPoint(srC);
+  ZORL3dInsulationEnd first, second;
+  ASSERT_OK(srInsulation->GetExtremities(first, second));
+  ASSERT_OK(srInsulation->ReconnectExtremity(second.spExtremity, srC, spOccurrence, nullptr));
+  ASSERT_OK(srIntegration->Update());
+  EXPECT_NEAR(srInsulation->GetLength(), 1000.0, 1.0);
 }
 
 /// The integration of a hose P1 to P5 at x = 0, 100, ... 400.

@@ -15,6 +15,7 @@
 #include "ZORSwitches.h"
 #include "ZORUndo.h"
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -89,17 +90,39 @@ TEST_F(InsulatedEdits, AnInsulationEndWaitsForItsDeletedPointUntilItIsReconnecte
   EXPECT_FALSE(SUCCEEDED(qiInsulated->UpdateInsulations()));
 }
 
-TEST_F(InsulatedEdits, AnEndRefusesAnOffsetThatIsNotFiniteAndStaysWhereItWas)
+TEST_F(InsulatedEdits, AnEndRefusesAnOffsetNotFiniteOrAPointOfAnotherRouteAndStaysWhereItWas)
 {
   ZORL3dInsulationEnd first, second;
   ASSERT_OK(srBefore->GetExtremities(first, second));
   const ZORBaseUnknown_var spNewPoint = ControlPoints()[2];
+  const ZORIPLMNavReference_var spOther = Reference("Piping_Flexible_Pipe", "Other hose");
+  const ZOROmxSR<ZORIEbmBranch> srOtherBranch = FlexibleBranch(spOther, {{0, 200, 0}, {1000, 200, 0}});
+  const Occurrence spOtherOccurrence = Place(spRoot, spOther);
+  ZOROmxList<ZORIEbmControlPoint> lOtherPoints;
+  ASSERT_OK(ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper>(spOtherOccurrence)->GetControlPoints(lOtherPoints));
+  ASSERT_FALSE(lOtherPoints.IsEmpty());
+  const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    const ZORBaseUnknown* pPoint;
+    const ZORBaseUnknown* pRoute;
+    const double* pOffset;
+  } refused[] = {
+      {"an offset that is not a number", spNewPoint, spOccurrence, &nan},
+      {"an infinite offset", spNewPoint, spOccurrence, &infinity},
+      {"a point of another route", lOtherPoints[1], spOccurrence, nullptr},
+      {"another route with its own point", lOtherPoints[1], spOtherOccurrence, nullptr},
+  };
   const std::string before = Describe();
-  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-    SCOPED_TRACE(bad);
-    EXPECT_HR(srBefore->ReconnectExtremity(first.spExtremity, spNewPoint, spOccurrence, &bad), E_INVALIDARG);
+  for (const auto& test : refused) {
+    SCOPED_TRACE(test.what);
+    EXPECT_HR(srBefore->ReconnectExtremity(first.spExtremity, test.pPoint, test.pRoute, test.pOffset), E_INVALIDARG);
     EXPECT_EQ(Describe(), before);
   }
+  // Nor is an insulation made from a point of one route to a point of another.
+  EXPECT_FALSE(ZORInsulations::Create(spOccurrence, spNewPoint, lOtherPoints[1]));
+  EXPECT_EQ(Describe(), before);
+  EXPECT_EQ(Ends(srBefore), std::make_pair(1, 2));
   const double offset = 0.1;
   EXPECT_OK(srBefore->ReconnectExtremity(first.spExtremity, spNewPoint, spOccurrence, &offset));
   EXPECT_NE(Describe(), before);
@@ -170,6 +193,53 @@ TEST_F(InsulatedEdits, AnUndoneIsolationOfASupportGivesTheInsulationEndsTheirPoi
   EXPECT_TRUE(ControlPoints() == lIsolated);
   EXPECT_EQ(std::pair(Ends(srToEntry), Ends(srFromExit)), isolated);
   EXPECT_OK(qiInsulated->UpdateInsulations());
+}
+
+// The route finds its insulations at a point through an index, which must follow the undo of an insulation's making:
+// once a later command has forgotten what could be redone, the insulation is gone.
+TEST_F(InsulatedEdits, AnUndoneInsulationOverASupportIsFoundNoMoreAndEditingTheSupportAfterItIsSafe)
+{
+  const std::pair<const char*, std::function<HRESULT()>> edits[] = {
+      {"isolated", [this] { return qiRoute->IsolateRoutingElement(ElementAt(3)); }},
+      {"replaced",
+       [this] {
+         ZOROmxSR<ZORIEbmRoutingElement> srSupport = ElementAt(3);
+         return qiRoute->ReplaceRoutingElement(srSupport, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({700, 0, 0}));
+       }},
+  };
+  const Occurrence spSupport = Support(spRoot, "Clamp", 40, ZORMathTransformation(ZORMathVector(700, 0, 0)));
+  ASSERT_TRUE(AddSupport(srBranch, ElementAt(2), spOccurrence, spSupport));
+  const ZOROmxQIPtr<ZORIL3dInsulatedRoute> qiInsulated(spOccurrence);
+  const auto insulationsAt = [&](int iPoint) {
+    bool bInsulated = false;
+    ZOROwningList<> lInsulations, lExtremities;
+    EXPECT_OK(qiInsulated->GetInsulationsAtPoint(ControlPoints()[iPoint], bInsulated, lInsulations, lExtremities));
+    return lInsulations.Size();
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    const int nAtEntry = insulationsAt(3), nAtExit = insulationsAt(4);
+    {
+      const ZORUndoCommand command;
+      ASSERT_TRUE(ZORInsulations::Create(spOccurrence, ControlPoints()[3], ControlPoints()[4]));
+    }
+    EXPECT_EQ(insulationsAt(3), nAtEntry + 1);
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(std::pair(insulationsAt(3), insulationsAt(4)), std::pair(nAtEntry, nAtExit));
+    ASSERT_TRUE(ZORUndoJournal::Redo());
+    EXPECT_EQ(std::pair(insulationsAt(3), insulationsAt(4)), std::pair(nAtEntry + 1, nAtExit + 1));
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    {
+      const ZORUndoCommand command;
+      SetAttribute(spRoot, "V_description", ZORUnicodeString(name));
+    }
+    {
+      ZORUndoCommand command;
+      EXPECT_OK(edit());
+      command.Cancel();
+    }
+    EXPECT_EQ(insulationsAt(3), nAtEntry);
+  }
 }
 
 TEST_F(InsulatedEdits, IsolatingKeepsEachEndAtItsPlace)

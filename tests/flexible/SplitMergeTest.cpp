@@ -189,6 +189,25 @@ TEST_P(SplitMerge, ADirectionalPointLongerThanTheImposedLengthCancelsIt)
   }
 }
 
+TEST_P(SplitMerge, AMergedLengthBeyondWhatARealHoldsIsRefusedAndTheSliceKeepsItsOwn)
+{
+  // Each additional length holds, their sum does not.
+  NewRoute();
+  route->Insert(2, 300.0, 400.0);
+  Store(route->FirstPoint(1), {AdditionalLength, 1e308});
+  Store(route->LastPoint(2), {AdditionalLength, 1e308});
+  route->Update();
+  unsigned char toUpdate = 0;
+  ZOROmxSR<ZORFlexProxyCommon> srRemoval = ZORNew<ZORFlexProxyRemoveRE>(route->Element(2));
+  ASSERT_OK(manager->Initialize(srRemoval, toUpdate));
+  ASSERT_TRUE(SUCCEEDED(manager->PreProcess())) << Traces();
+  route->Remove(2);
+  route->Update();
+  EXPECT_HR(manager->PostProcess(), E_INVALIDARG);
+  manager->ClearData();
+  ExpectInfo(route->FirstPoint(1), {AdditionalLength, 1e308});
+}
+
 TEST_P(SplitMerge, OnlyOneActionThatAffectsASliceIsHeld)
 {
   NewRoute();

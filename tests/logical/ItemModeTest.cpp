@@ -3,6 +3,7 @@
 #include "RefusalSweep.h"
 #include "ZORFault.h"
 #include "ZORItemLibrary.h"
+#include "ZORUndo.h"
 
 #include <functional>
 
@@ -73,6 +74,47 @@ TEST_F(ItemMode, AFacetStandsForTheLogicalLink)
   EXPECT_HR(spPart->GetLogicalObject(pLogical), E_FAIL);
   EXPECT_OK(spPart->IsLinkedToLogical(bLinked));
   EXPECT_FALSE(bLinked);
+}
+
+// The library finds an object's item through an index of its facets, which must follow the undo and redo of the
+// facets and items that it lists.
+TEST_F(ItemMode, WhatTheLibraryFindsAtAnObjectFollowsUndoAndRedo)
+{
+  const auto itemAt = [&](const ZORBaseUnknown* ipOccurrence) {
+    ZOROmxSR<ZORIEscItmItem> srItem;
+    EXPECT_OK(manager->GetItem(DescriptorOf(ipOccurrence), srItem));
+    return srItem;
+  };
+  ZOROmxSR<ZORIEscItm3DFacet> srFacet;
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(itemOfV->Attach3DFacet(DescriptorOf(P), srFacet));
+  }
+  EXPECT_TRUE(itemAt(P) == itemOfV);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_FALSE(itemAt(P));
+  EXPECT_EQ(srFacet->GetState(), 1);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_TRUE(itemAt(P) == itemOfV);
+  EXPECT_EQ(srFacet->GetState(), 0);
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(itemOfV->RemoveFacet(srFacet));
+  }
+  EXPECT_FALSE(itemAt(P));
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(itemAt(P) == itemOfV);
+
+  const builder::Occurrence spOther = builder::Product(schematic, "Piping_Logical_Part", "W");
+  ZOROmxSR<ZORIEscItmItem> srOther;
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(manager->CreateItem(DescriptorOf(spOther), srOther));
+  }
+  EXPECT_TRUE(itemAt(spOther) == srOther);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_FALSE(itemAt(spOther));
+  EXPECT_OK(manager->CreateItem(DescriptorOf(spOther), srOther)) << "the undone item holds the object no more";
 }
 
 TEST_F(ItemMode, ARefusedQueryNeverTellsALinkedPartUnlinked)

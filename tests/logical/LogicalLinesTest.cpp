@@ -1,5 +1,8 @@
 #include "LogicalFixture.h"
 #include "ZORError.h"
+#include "ZORUndo.h"
+
+#include <functional>
 
 namespace {
 
@@ -71,6 +74,40 @@ TEST_F(LogicalLines, ALogicalItemMovesBetweenLines)
   EXPECT_EQ(Names(lLines), "M");
   EXPECT_HR(spItem->TransferTo(otherLine), E_FAIL);
   EXPECT_HR(spItem->TransferTo(hvacLine), E_FAIL);
+}
+
+// The items of a line, the set of their keys that tells whether a line holds an item, and the lines of each item
+// all follow undo and redo together.
+TEST_F(LogicalLines, WhatALineHoldsAndTheLinesOfAnItemFollowUndoAndRedo)
+{
+  const ZORIYraLogicalLine_var spLine(line);
+  const auto state = [&] {
+    ZOROwningList<> lMembers, lLines;
+    EXPECT_OK(spLine->ListMembers(ZORLineMembers::Logical, lMembers));
+    EXPECT_OK(ZORIYraGroupable_var(item)->ListLogicalLines(lLines, ZORIYraGroupable::NoLineID));
+    return Names(lMembers) + "|" + Names(lLines) + "|" + Transfer(item, line);
+  };
+  const std::string out = "||allowed", in = "V|L|refused";
+  ASSERT_EQ(state(), out);
+  const std::pair<const char*, std::function<HRESULT()>> edits[] = {
+      {"added", [&] { return spLine->AddMember(item, nullptr); }},
+      {"taken out", [&] { return spLine->RemoveMember(item, true, nullptr); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    const std::string before = state();
+    {
+      const ZORUndoCommand command;
+      ASSERT_OK(edit());
+    }
+    const std::string after = state();
+    EXPECT_EQ(after, before == out ? in : out);
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(state(), before);
+    ASSERT_TRUE(ZORUndoJournal::Redo());
+    EXPECT_EQ(state(), after);
+  }
+  EXPECT_HR(spLine->RemoveMember(item, true, nullptr), E_FAIL) << "redone, it is out";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "LogicalFixture.h"
+#include "ModelDifference.h"
 #include "ZORError.h"
 #include "ZORFault.h"
 
@@ -87,6 +88,17 @@ TEST_F(PhysicalLink, RemovalGoesOnPastALinkThatStays)
   ZORBaseUnknown_var spTarget;
   PLMIImplementLinkConnection_var(lLeft.First())->GetTarget(spTarget);
   EXPECT_TRUE(ZORComCmp(spTarget, other));
+}
+
+TEST_F(PhysicalLink, ARemovalThatCannotListTheLinksFailsAndKeepsThem)
+{
+  builder::Implement(valve, item);
+  const std::string before = Describe();
+  ZORFault::FailCall("PLMIImplementLinkManager::ListImplementLinks", 1);
+  EXPECT_HR(physical->RemoveLogicalObject(), E_FAIL);
+  EXPECT_TRUE(ZORFault::HasFired());
+  EXPECT_TRUE(Describe() == before) << ModelDifference(before, Describe());
+  EXPECT_TRUE(ZORComCmp(LogicalOf(valve), item));
 }
 
 TEST_F(PhysicalLink, AReplacementThatCannotUnlinkFailsAndKeepsTheLink)

@@ -1,4 +1,5 @@
 #include "LogicalFixture.h"
+#include "PipeToSplit.h"
 #include "PlugInCode.h"
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFeatures.h"
@@ -225,28 +226,11 @@ TEST_F(Routes, TheLookBehindGivesTheRouteBeyondAnIntermediatePart)
   EXPECT_EQ(Names(lShort), "B");
 }
 
-/// Pipe P, linked to logical V in line L and member of spool S, keeps its own specification "CS300" against V's
-/// "CS150". Its far end meets route N.
-class Split : public Routes {
+/// Pipe P, linked to logical V in line L and member of spool S, keeps its own specification against V's. Its far end
+/// meets route N.
+class Split : public Routes, public PipeToSplit {
 protected:
-  Split()
-  {
-    builder::SetAttribute(item, "V_Specification", "CS150");
-    builder::AddToLine(line, item);
-    builder::Implement(P, item);
-    builder::Check(ZORIYraSpool_var(spool)->AddMember(P, nullptr), "a member");
-    int status = 0;
-    builder::Check(ZORIYraPhysical_var(P)->SetPhysicalSpecification({"PipingSpecification", "CS300", resource}, status),
-                   "a specification of its own");
-    builder::Connect(P, builder::PortOf(P, "ExtremityPort2"), N, builder::PortOf(N, "ExtremityPort1"));
-  }
-
-  builder::Occurrence spool = builder::Product(root, "Piping_Spool", "S");
-  builder::Occurrence P = builder::RigidRoute(root, "Piping_Rigid_Pipe", "P", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}},
-                                              0.0, ZORMathTransformation(ZORMathVector(0, 0, 500)));
-  builder::Occurrence N = builder::RigidRoute(root, "Piping_Rigid_Pipe", "N", {{1000, 600, 0}, {1000, 900, 0}}, 0.0,
-                                              ZORMathTransformation(ZORMathVector(0, 0, 500)));
-  ZORIYraSpecResource_var resource{ZORTypeObject("ZORPiping")};
+  Split() : PipeToSplit(root, line, item) {}
 };
 
 TEST_F(Split, TheNewPieceSharesPlacementLogicalLineSpoolAndSpecification)

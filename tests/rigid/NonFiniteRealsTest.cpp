@@ -8,12 +8,16 @@
 #include "ZORIL3gGeomBranch.h"
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIL3gGeomRoute.h"
+#include "ZORIL3gGeometricServices.h"
 #include "ZORIL3gSections.h"
 #include "ZORIMf3DAxisSystem.h"
+#include "ZORIYraBranchRoutingAlgo.h"
+#include "ZORIYraObject.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORMaterial.h"
 #include "ZORMaterials.h"
 #include "ZORProductModel.h"
+#include "ZORVisualization.h"
 
 #include <functional>
 #include <limits>
@@ -70,6 +74,14 @@ protected:
     return valveReference->CreatePort(iPosition, iDirection, iUp, ZORIFluPortRef::Port, "n", srPort.Out());
   }
 
+  /// A two-point port whose second point is there.
+  HRESULT CreateTwoPointPort(const ZORMathPoint& iSecond)
+  {
+    ZOROmxSR<ZORIFluPortRef> srPort;
+    return valveReference->CreatePort({}, {1, 0, 0}, {0, 0, 1}, ZORIFluPortRef::TwoPointPort, "t", srPort.Out(),
+                                      &iSecond);
+  }
+
   /// A write of a real and what it leaves to be seen.
   struct Write {
     const char* what;
@@ -80,8 +92,9 @@ protected:
 
   builder::Occurrence valve = builder::Product(root, "Piping_Part", "V");
   ZOROmxQIPtr<ZORIFluPartReference> valveReference{ZORIPrdObject_var(valve)->GetReferenceObject()};
-  ZORBaseUnknown_var valveAxis = builder::PublishedOf(
-      builder::LayoutPort(valve, "Piping_Part_Port", "p", ZORMathAxis({10, 0, 0}, {1, 0, 0}, {0, 1, 0})));
+  ZORBaseUnknown_var valvePort =
+      builder::LayoutPort(valve, "Piping_Part_Port", "p", ZORMathAxis({10, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+  ZORBaseUnknown_var valveAxis = builder::PublishedOf(valvePort);
   ZORIKpxParm_var real = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateReal("Real", 1.5);
 };
 
@@ -127,6 +140,26 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
   const ZOROmxQIPtr<ZORIL3gFactory> qiFactory(builder::ContainerOf(valve));
   ZORISpecObject_var spSet, spFirst, spSecond;
   ZORListValZORISpecObject_var lCreated;
+  const auto placeOf = [](const ZORBaseUnknown* ipPoint) {
+    ZORISpecObject_var(ipPoint)->Update();
+    return Text(builder::PositionOf(ipPoint));
+  };
+  const ZORISpecObject_var spNode = builder::NodeOf(pipe, 2);
+  const ZOROmxQIPtr<ZORIL3gManipulateRoute> qiManipulate(qiGeomRoute);
+  const ZORIL3gParallelPoint_var qiParallel(builder::ParallelPoint(spNode, {0, 0, 50}));
+  const ZORISpecObject_var spUp(builder::Direction(builder::ContainerOf(pipe), {0, 0, 1}).Get());
+  const ZORIL3gGeomDirectionalPoint_var qiDirectional(builder::DirectionalPoint(pipe, spNode, spUp, 100));
+  ZOROmxSR<ZORIL3gGeometricServices> srGeometricServices;
+  ASSERT_OK(ZORL3gServicesFactory::CreateZORIL3gGeometricServices(srGeometricServices));
+  ZORBaseUnknown_var spAlgorithm;
+  ASSERT_OK(ZORYraFluidicAlgoFactory::GetBranchRouteAlgorithm(spAlgorithm));
+  const ZOROmxQIPtr<ZORIYraBranchRoutingAlgo> qiAlgorithm(spAlgorithm);
+  ASSERT_OK(qiAlgorithm->SetPortAttributes(valvePort, "2in", 60.3, "Flanged"));
+  const auto portAttributes = [&] {
+    return Text(builder::AttributeText(valvePort, "V_NominalSize"),
+                builder::AttributeText(valvePort, "V_OutsideDiameter"),
+                builder::AttributeText(valvePort, "V_EndStyle"));
+  };
 
   const Write writes[] = {
       {"a parameter", [&](double iValue) { return real->Valuate(iValue); }, [&] { return Text(real->AsReal()); }},
@@ -158,17 +191,20 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
        features},
       {"a port pair's length",
        [&](double iValue) {
-         return qiFactory->CreatePortPairFromProfile(profile(20), "Pair", iValue, 0, spSet, spFirst, spSecond, "");
+         return qiFactory->CreatePortPairFromProfile(profile(20), "Pair", iValue, 0, spSet, spFirst, spSecond,
+                                                     ZORApplication::Piping);
        },
        features},
       {"a port pair's rise",
        [&](double iValue) {
-         return qiFactory->CreatePortPairFromProfile(profile(20), "Pair", 100, iValue, spSet, spFirst, spSecond, "");
+         return qiFactory->CreatePortPairFromProfile(profile(20), "Pair", 100, iValue, spSet, spFirst, spSecond,
+                                                     ZORApplication::Piping);
        },
        features},
       {"a port pair's profile",
        [&](double iValue) {
-         return qiFactory->CreatePortPairFromProfile(profile(iValue), "Pair", 100, 0, spSet, spFirst, spSecond, "");
+         return qiFactory->CreatePortPairFromProfile(profile(iValue), "Pair", 100, 0, spSet, spFirst, spSecond,
+                                                     ZORApplication::Piping);
        },
        features},
       {"a branch's lateral offset",
@@ -196,7 +232,7 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
          return ZORAppliedMaterial::Apply(pipe, {"Lead", iValue});
        },
        [&] {
-         const auto* pMaterial = ZORReference::Of(pipe)->FindData<ZORAppliedMaterial>();
+         const auto* pMaterial = ZORAppliedMaterial::Of(pipe);
          return Text(pMaterial->name, pMaterial->density);
        }},
       {"the density of a fluid",
@@ -217,6 +253,58 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
          return CreatePort({}, {1, 0, 0}, {0, 0, iValue});
        },
        [&] { return Ports(); }},
+      {"a two-point port's second point",
+       [&](double iValue) {
+         return CreateTwoPointPort({100, iValue, 0});
+       },
+       [&] { return Ports(); }},
+      // The node stands at 1000, 0, 0: the good coordinates move it, so that a write of them ahead of the bad one
+      // would show.
+      {"a route's point moved",
+       [&](double iValue) {
+         return qiManipulate->MovePoint(2, {1200, 300, iValue});
+       },
+       [&] { return placeOf(spNode); }},
+      {"a point's coordinates, one of them bad",
+       [&](double iValue) {
+         return ZORIGSMPointCoord_var(spNode)->SetCoordinates({1300, iValue, 0});
+       },
+       [&] { return placeOf(spNode); }},
+      {"a parallel point's place",
+       [&](double iValue) {
+         const double place[3] = {iValue, 0, 50};
+         return qiParallel->SetCoordinates(place);
+       },
+       [&] { return placeOf(qiParallel); }},
+      {"a directional point's length", [&](double iValue) { return qiDirectional->SetLength(iValue); },
+       [&] {
+         double length = 0.0;
+         EXPECT_OK(qiDirectional->GetLength(length));
+         return Text(length);
+       }},
+      {"a new directional point's length",
+       [&](double iValue) {
+         ZOROmxSR<ZORISpecObject> srPoint;
+         return srGeometricServices->CreateDirectionalPoint(ZORISpecObject_var(qiGeomRoute), spNode, spUp, iValue,
+                                                            srPoint, false, 1);
+       },
+       features},
+      {"a plane made by the factory",
+       [&](double iValue) {
+         return ZORIGSMFactory_var(builder::ContainerOf(valve))->CreatePlane(ZORMathPlane({0, iValue, 0}, {0, 0, 1}))
+                    ? S_OK
+                    : E_INVALIDARG;
+       },
+       features},
+      {"an axis system made by the factory",
+       [&](double iValue) {
+         const ZOROmxQIPtr<ZORIMf3DAxisSystemFactory> qiAxes(builder::ContainerOf(valve));
+         return qiAxes->CreateAxisSystem(ZORMathAxis({0, 0, iValue}, {1, 0, 0}, {0, 1, 0})) ? S_OK : E_INVALIDARG;
+       },
+       features},
+      {"the outside diameter that the branch routing algorithm gives a port",
+       [&](double iValue) { return qiAlgorithm->SetPortAttributes(valvePort, "3in", iValue, "Welded"); },
+       portAttributes},
       {"a branch port's length along its route",
        [&](double iValue) {
          ZOROmxSR<ZORIYraPort> srPort;
@@ -226,6 +314,13 @@ TEST_F(NonFiniteReals, EveryWriteOfARealRefusesNaNAndInfinityAndKeepsWhatItHeld)
       {"a branch offset length",
        [&](double iValue) { return Manager()->SetBranchOffsetLength(srBranchPort, iValue, bThroughAttribute); },
        [&] { return Text(builder::ParameterOf(spOrigin, "Length")->AsReal(), FeatureCount()); }, E_FAIL},
+      {"a node of a shape's mesh",
+       [&](double iValue) {
+         ZORTriangleMesh mesh = ZORTriangleMesh::Box({0, 0, 0}, {50, 80, 50});
+         mesh.nodes[5] = ZORMathPoint(50, iValue, 50);
+         return ZORAddShapeMesh(valve, std::move(mesh));
+       },
+       [&] { return Describe(); }},
   };
 
   for (const Write& write : writes)

@@ -24,5 +24,5 @@ inline std::string ModelDifference(const std::string& iExpected, const std::stri
   std::string text;
   for (const std::string& line : missing) text += "- " + line + "\n";
   for (const std::string& line : extra) text += "+ " + line + "\n";
-  return text;
+  return text.empty() && iExpected != iActual ? "(the same lines in another order)\n" : text;
 }

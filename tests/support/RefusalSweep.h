@@ -40,10 +40,12 @@ using ZORToleratedState = std::function<bool(const std::string& iAfter, const st
 /// Runs an edit in a command, first as it is and then with each query that the plug-in makes refused in turn, every
 /// run cancelled afterwards. A failure leaves the state as it was before the edit; a success leaves the state of the
 /// run without a refusal, or one that the caller tolerates. The state is what the caller reads of the model followed,
-/// unless the caller reads it all, by the description of the whole stored model.
+/// unless the caller reads it all, by the description of the whole stored model. After each success, before the state
+/// is read, the caller may set aside what a refusal may leave unlike the run without one: take those objects out of
+/// the model, so that the rest is compared.
 inline void SweepRefusedEdit(const std::function<HRESULT()>& iEdit, const std::function<std::string()>& iReadState,
                              HRESULT iCleanResult = S_OK, const ZORToleratedState& iTolerated = {},
-                             bool ibWholeModel = true)
+                             bool ibWholeModel = true, const std::function<void()>& iSetAside = {})
 {
   // A new feature's name ends in a number that each run takes afresh from a counter of the session.
   static const std::regex numberedName(R"((\"[A-Za-z][A-Za-z0-9_ ]*)\.[0-9]+\")");
@@ -51,11 +53,15 @@ inline void SweepRefusedEdit(const std::function<HRESULT()>& iEdit, const std::f
     if (!ibWholeModel) return iReadState();
     return iReadState() + "\n" + std::regex_replace(HostTest::Describe(), numberedName, "$1.#\"");
   };
+  const auto setAside = [&](HRESULT hr) {
+    if (iSetAside && SUCCEEDED(hr)) iSetAside();
+  };
   const std::string before = iState();
   std::string clean;
   {
     ZORUndoCommand command;
     ASSERT_HR(iEdit(), iCleanResult);
+    setAside(iCleanResult);
     clean = iState();
     command.Cancel();
   }
@@ -65,6 +71,7 @@ inline void SweepRefusedEdit(const std::function<HRESULT()>& iEdit, const std::f
       iEdit,
       [&](HRESULT hr, int nth, bool bFired) {
         SCOPED_TRACE(trace(nth));
+        setAside(hr);
         const std::string after = iState();
         if (!bFired) {
           EXPECT_HR(hr, iCleanResult);
@@ -75,9 +82,6 @@ inline void SweepRefusedEdit(const std::function<HRESULT()>& iEdit, const std::f
       },
       [&](HRESULT hr, int nth) {
         SCOPED_TRACE(trace(nth));
-        if (FAILED(hr)) {
-          EXPECT_EQ(iState(), before) << "answered " << hr;
-        }
         ASSERT_EQ(iState(), before) << "answered " << hr << ", not taken back";
       });
   EXPECT_GT(swept, 0) << "the edit asked the plug-in nothing";

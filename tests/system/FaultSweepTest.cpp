@@ -1,4 +1,6 @@
 #include "CoolingLoop.h"
+#include "ModelDifference.h"
+#include "PipeToSplit.h"
 #include "PlugInCode.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
@@ -19,14 +21,17 @@
 #include "ZORIFluPortRef.h"
 #include "ZORIFluRouteInstance.h"
 #include "ZORIFluRouteOcc.h"
+#include "ZORIGSMSpline.h"
 #include "ZORIInertia.h"
 #include "ZORIL3dRoute.h"
+#include "ZORIL3gGeomPoints.h"
 #include "ZORIPrdObject.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
 #include "ZORIYraPhysical.h"
 #include "ZORIYraRoute.h"
+#include "ZORImplementLinks.h"
 #include "ZORLogicalPhysicalMap.h"
 #include "ZORModelDescription.h"
 #include "ZORObject.h"
@@ -34,13 +39,13 @@
 #include "ZORSwitches.h"
 #include "ZORTrace.h"
 #include "ZORUndo.h"
+#include "ZORYraCnxServices.h"
+#include "ZORYraLifeCycleServices.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -138,13 +143,15 @@ struct Scene {
   std::function<HRESULT()> edit;
   /// What the edit hands back beside the model, as text: a mass, a new piece's nodes, statuses.
   std::function<std::string()> outputs = [] { return std::string(); };
+  /// Takes out of the model the objects that the edit's leeway names, those that a success after a refused query may
+  /// leave unlike the run without one, or gives them what that run gives them. It runs after every success alike,
+  /// before the outputs are read; the rest of the model, and the outputs, are compared.
+  std::function<void()> setAside = [] {};
 };
 
-/// What may differ from the run without a refusal when an edit with a refused query answers a success.
+/// What may differ from the run without a refusal when an edit with a refused query answers a success, besides the
+/// objects that its scene sets aside.
 struct Leeway {
-  /// The kinds of entry of the model's description that may differ, by the words that begin them; none: the model may
-  /// not differ.
-  std::vector<std::string_view> entries = {};
   bool bOutputs = false; ///< what the edit hands back
   const char* reason = "";
 };
@@ -164,41 +171,6 @@ template <class Model> std::shared_ptr<Model> Made()
 std::string Fixed(double idValue)
 {
   return ZORFormat("%.6f", idValue);
-}
-
-/// The description without its entries that begin with one of the words.
-std::string Without(const std::string& iDescription, const std::vector<std::string_view>& iEntries)
-{
-  std::string kept;
-  std::istringstream stream(iDescription);
-  bool bDropped = false;
-  for (std::string line; std::getline(stream, line);) {
-    // An entry's own lines are indented below its first.
-    if (!line.starts_with(' '))
-      bDropped = std::ranges::any_of(iEntries, [&](std::string_view iEntry) { return line.starts_with(iEntry); });
-    if (!bDropped) kept += line + "\n";
-  }
-  return kept;
-}
-
-/// The lines of one description that the other lacks, each way, for a failure's message.
-std::string Difference(const std::string& iExpected, const std::string& iActual)
-{
-  const auto lines = [](const std::string& iText) {
-    std::vector<std::string> lLines;
-    std::istringstream stream(iText);
-    for (std::string line; std::getline(stream, line);) lLines.push_back(line);
-    std::ranges::sort(lLines);
-    return lLines;
-  };
-  const std::vector<std::string> expected = lines(iExpected), actual = lines(iActual);
-  std::vector<std::string> lost, gained;
-  std::ranges::set_difference(expected, actual, std::back_inserter(lost));
-  std::ranges::set_difference(actual, expected, std::back_inserter(gained));
-  std::string text;
-  for (const std::string& line : lost) text += "\n      - " + line;
-  for (const std::string& line : gained) text += "\n      + " + line;
-  return text.empty() ? "\n      (the same lines in another order)" : text;
 }
 
 // ---- Connections ----
@@ -250,20 +222,8 @@ Scene PartToRouteNode()
 
 // ---- Splits ----
 
-/// Pipe P through three nodes, linked to item V in line L, member of spool Sp, with a specification of its own, its
-/// far end on pipe N.
+/// The pipe to split, linked to item V in line L, and the new piece that a split hands back.
 struct SplitPipe {
-  SplitPipe()
-  {
-    AddToLine(line, item);
-    Implement(P, item);
-    Check(ZORIYraSpool_var(spool)->AddMember(P, nullptr), "a member");
-    int status = 0;
-    Check(ZORIYraPhysical_var(P)->SetPhysicalSpecification({"PipingSpecification", "CS300", resource}, status),
-          "a specification");
-    builder::Connect(P, PortOf(P, "ExtremityPort2"), N, PortOf(N, "ExtremityPort1"));
-  }
-
   /// The nodes of the route, or "none".
   static std::string NodesOf(const ZORBaseUnknown* ipRoute)
   {
@@ -283,34 +243,67 @@ struct SplitPipe {
   HRESULT Split(int iFirst, int iSecond)
   {
     ZORIYraRoute* pNew = nullptr;
-    const HRESULT hr = ZORIYraRoute_var(P)->SplitRoute(nullptr, iFirst, iSecond, pNew);
+    const HRESULT hr = ZORIYraRoute_var(pipe.P)->SplitRoute(nullptr, iFirst, iSecond, pNew);
     piece = ZORAdopt(pNew);
     return hr;
   }
 
-  std::string Outputs() const { return "P " + NodesOf(P) + "| new piece " + NodesOf(piece); }
+  std::string Outputs() const { return "P " + NodesOf(pipe.P) + "| new piece " + NodesOf(piece); }
+
+  /// What the split hands on to the new piece after the cut: its logical link, its line membership and the
+  /// specification that the link carries, which are its implement links to the pipe's item or line, and its spool
+  /// membership, the connection of the pipe's spool that designates it. And its placement, when it is still where it
+  /// was made. A link to anything else, or another placement, stays, to be compared.
+  void SetAsideWhatTheNewPieceIsGiven() const
+  {
+    if (!piece) return;
+    const ZOROmxQIPtr<ZORIFluMovable> qiPiece(piece), qiPipe(pipe.P);
+    ZORMathTransformation placement, pipePlacement;
+    Check(qiPiece->GetPosition(placement, true), "the piece's placement");
+    Check(qiPipe->GetPosition(pipePlacement, true), "the pipe's placement");
+    if (placement == ZORMathTransformation()) Check(qiPiece->SetPosition(pipePlacement, true), "the piece placed");
+    const auto designates = [](const ZORBaseUnknown* ipConnection, const char* iAttribute, const auto&... iObjects) {
+      ZORBaseUnknown_var spObject;
+      Check(ZORYraCnxServices::GetApplCnxObj(ipConnection, iAttribute, spObject, ""), "what a connection designates");
+      return (ZORComCmp(spObject, iObjects) || ...);
+    };
+    ZOROmxSR<PLMIImplementLinkManager> srManager;
+    ZORInstantiateComponent(ZORImplementLink::ManagerComponent, srManager);
+    ZOROwningList<> lLinks, lMemberships;
+    Check(ZORYraTechServices::ListCnxByRole(piece, ZORImplementLink::SourceRole, lLinks), "the piece's links");
+    for (ZORBaseUnknown* pLink : lLinks)
+      if (designates(pLink, ZORImplementLink::TargetAttribute, item, line))
+        Check(srManager->DeleteImplementLink(pLink), "a link set aside");
+    ZOROwningList<> lPipeMemberships;
+    Check(ZORYraTechServices::ListCnxByRole(pipe.P, ZORGrouping::MemberRole, lPipeMemberships), "the pipe's spools");
+    ZORBaseUnknown_var spSpool;
+    Check(lPipeMemberships.Size() == 1 ? S_OK : E_FAIL, "the pipe in one spool");
+    Check(ZORYraCnxServices::GetApplCnxObj(lPipeMemberships[1], ZORGrouping::GroupAttribute, spSpool, ""),
+          "the pipe's spool");
+    Check(ZORYraTechServices::ListCnxByRole(piece, ZORGrouping::MemberRole, lMemberships), "the piece's spools");
+    for (ZORBaseUnknown* pMembership : lMemberships)
+      if (designates(pMembership, ZORGrouping::GroupAttribute, spSpool))
+        Check(ZORYraCnxServices::DeleteApplCnx(root, pMembership), "a membership set aside");
+  }
 
   Occurrence schematic = LogicalRoot();
   Occurrence line = Product(schematic, "Piping_Logical_Line", "L");
   Occurrence item = Product(schematic, "Piping_Logical_Part", "V");
   Occurrence root = Root();
-  Occurrence spool = Product(root, "Piping_Spool", "Sp");
-  Occurrence P = RigidRoute(root, "Piping_Rigid_Pipe", "P", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
-  Occurrence N = RigidRoute(root, "Piping_Rigid_Pipe", "N", {{1000, 600, 0}, {1000, 900, 0}});
-  ZORIYraSpecResource_var resource{ZORTypeObject("ZORPiping")};
+  PipeToSplit pipe{root, line, item};
   ZORBaseUnknown_var piece;
 };
 
 Scene SplitAtANode()
 {
   const auto m = Made<SplitPipe>();
-  return {[m] { return m->Split(2, 0); }, [m] { return m->Outputs(); }};
+  return {[m] { return m->Split(2, 0); }, [m] { return m->Outputs(); }, [m] { m->SetAsideWhatTheNewPieceIsGiven(); }};
 }
 
 Scene SplitInsideASegment()
 {
   const auto m = Made<SplitPipe>();
-  return {[m] { return m->Split(1, 400); }, [m] { return m->Outputs(); }};
+  return {[m] { return m->Split(1, 400); }, [m] { return m->Outputs(); }, [m] { m->SetAsideWhatTheNewPieceIsGiven(); }};
 }
 
 // ---- Hoses ----
@@ -368,7 +361,22 @@ struct LegacyHose : Hose {
   ZORBaseUnknown_var container = ContainerOf(pipe);
   ZORISpecObject_var curve = FlexCurve(container, {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
   ZORISpecObject_var newPoint = Point(container, {750, 50, 0});
+  ZORISpecObject_var second = PointOf(curve, 2);
 };
+
+/// A point that an occurrence's edit took off the curve and that its bookkeeping left in the part, hidden or not:
+/// deleted, as the bookkeeping deletes it. A point still on the curve stays, to be compared.
+void SetAsideThePointTakenOff(const ZORISpecObject* ipCurve, const ZORISpecObject* ipPoint)
+{
+  if (!ipPoint || ipPoint->IsNull()) return;
+  int n = 0;
+  Check(ZORIGSMSpline_var(ipCurve)->GetSize(n), "the curve's points");
+  for (int i = 1; i <= n; ++i)
+    if (ZORComCmp(PointOf(ipCurve, i), ipPoint)) return;
+  ZOROmxSR<ZORIYraLifeCycleServices> srLifeCycle;
+  Check(ZORYraServicesFactory::CreateZORIYraLifeCycleServices(srLifeCycle), "the life-cycle services");
+  Check(srLifeCycle->Delete(ipPoint), "the point set aside");
+}
 
 /// A hose of the newer model through x = 0, 500 and 1000.
 struct NewHose : Hose {
@@ -435,13 +443,100 @@ Scene LegacyPointReplacedThroughTheOccurrence()
 {
   const auto m = Made<LegacyHose>();
   return {[m] { return ZOROmxQIPtr<ZORIFluRouteOcc>(m->pipe)->ReplacePoint(m->newPoint, 2, 1); },
-          [m] { return m->Outputs(); }};
+          [m] { return m->Outputs(); }, [m] { SetAsideThePointTakenOff(m->curve, m->second); }};
 }
 
 Scene LegacyPointRemovedThroughTheOccurrence()
 {
   const auto m = Made<LegacyHose>();
-  return {[m] { return ZOROmxQIPtr<ZORIFluRouteOcc>(m->pipe)->RemovePoints({2}); }, [m] { return m->Outputs(); }};
+  return {[m] { return ZOROmxQIPtr<ZORIFluRouteOcc>(m->pipe)->RemovePoints({2}); }, [m] { return m->Outputs(); },
+          [m] { SetAsideThePointTakenOff(m->curve, m->second); }};
+}
+
+/// A hose laid through three parallel points, 50 beside three points of its own part: Q1, Q2 and Q3 chained in that
+/// order, Q2 moved off the plane through its reference square to the master's way on.
+struct ParallelHose {
+  ParallelHose()
+  {
+    for (int k = 0; k < 3; ++k) {
+      references[k] = Point(container, {1000.0 * k, 0, 0});
+      points[k] = ParallelPoint(references[k], {0, 50, 0});
+      Check(ZORIGSMSpline_var(curve)->Add(points[k]), "a parallel point");
+    }
+    for (int k = 1; k < 3; ++k) {
+      Check(ZORIL3gParallelPoint_var(points[k])->SetPreviousPoint(points[k - 1]), "a chain");
+      Check(ZORIL3gParallelPoint_var(points[k - 1])->SetNextReferencePoint(references[k]), "a way on");
+    }
+    Check(ZORIL3gParallelPoint_var(points[1])->SetCoordinates(aside), "Q2 aside");
+  }
+
+  /// What the removal of Q2 hands on, where the bookkeeping left it undone: the chain closed over Q2, Q1's way on
+  /// that of Q3, and Q2 deleted. A link that holds neither the old value nor the new stays, to be compared.
+  void SetAsideTheChainClosedOverQ2() const
+  {
+    const ZORIL3gParallelPoint_var spFirst(points[0]), spThird(points[2]);
+    ZOROmxSR<ZORISpecObject> srPrevious, srWayOn;
+    Check(spThird->GetPreviousPoint(srPrevious), "Q3's previous point");
+    if (!points[1]->IsNull() && ZORComCmp(srPrevious, points[1]))
+      Check(spThird->SetPreviousPoint(points[0]), "Q3 after Q1");
+    Check(spFirst->GetNextReferencePoint(srWayOn), "Q1's way on");
+    if (ZORComCmp(srWayOn, references[1])) Check(spFirst->SetNextReferencePoint(references[2]), "Q1's way on");
+    SetAsideThePointTakenOff(curve, points[1]);
+  }
+
+  /// What the replacement of Q1 by a plain point hands on, where the bookkeeping left it undone: Q2 first of its
+  /// chain, placed anew on the plane through its reference square to the master's way on, and Q1 deleted.
+  void SetAsideQ2LeadingTheChain() const
+  {
+    const ZORIL3gParallelPoint_var spSecond(points[1]);
+    ZOROmxSR<ZORISpecObject> srPrevious;
+    Check(spSecond->GetPreviousPoint(srPrevious), "Q2's previous point");
+    if (!points[0]->IsNull() && ZORComCmp(srPrevious, points[0]))
+      Check(spSecond->ResetPreviousPoint(), "Q2 first of its chain");
+    double place[3] = {};
+    Check(spSecond->GetCoordinates(place), "Q2's place");
+    if (place[0] == aside[0] && place[1] == aside[1] && place[2] == aside[2]) {
+      const double placedAnew[3] = {1000, 50, 0};
+      Check(spSecond->SetCoordinates(placedAnew), "Q2 placed anew");
+    }
+    SetAsideThePointTakenOff(curve, points[0]);
+  }
+
+  /// The places of the route's points.
+  std::string Outputs() const
+  {
+    ZORListValZORISpecObject_var lPoints;
+    std::string text = std::to_string(ZOROmxQIPtr<ZORIFluRouteOcc>(hose)->GetAllPoints(lPoints)) + ":";
+    for (const ZORISpecObject_var& spPoint : lPoints) {
+      spPoint->Update();
+      const ZORMathPoint place = PositionOf(spPoint);
+      text += ZORFormat(" %.3f,%.3f", place.GetX(), place.GetY());
+    }
+    return text;
+  }
+
+  Occurrence root = Root();
+  Occurrence hose = Product(root, "Piping_Flexible_Pipe", "Hose");
+  ZORBaseUnknown_var container = ContainerOf(hose);
+  ZORISpecObject_var curve = FlexCurve(container, {});
+  ZORISpecObject_var references[3], points[3];
+  static constexpr double aside[3] = {1100, 50, 0};
+};
+
+Scene ParallelPointRemovedThroughTheOccurrence()
+{
+  const auto m = Made<ParallelHose>();
+  return {[m] { return ZOROmxQIPtr<ZORIFluRouteOcc>(m->hose)->RemovePoints({2}); }, [m] { return m->Outputs(); },
+          [m] { m->SetAsideTheChainClosedOverQ2(); }};
+}
+
+Scene ParallelPointReplacedThroughTheOccurrence()
+{
+  const auto m = Made<ParallelHose>();
+  return {[m] {
+            return ZOROmxQIPtr<ZORIFluRouteOcc>(m->hose)->ReplacePoint(Point(m->container, {0, 50, 0}), 1, 0);
+          },
+          [m] { return m->Outputs(); }, [m] { m->SetAsideQ2LeadingTheChain(); }};
 }
 
 // ---- Spools ----
@@ -619,17 +714,19 @@ Scene Mapping()
           [m] { return m->Statuses(); }};
 }
 
-/// The split does not use the results of its steps after the cut: the new piece's logical link, its spool and line
-/// memberships and its specification may be missing after a refusal there, with success. Those are its implement
-/// links and its spool's connection; the rest of the model, and both pieces' nodes, are those of the clean run.
-const Leeway splitSteps{
-    {"Implement link", "Application connection"}, false, "the split's logical link, spool, lines and specification"};
+/// The split does not use the results of its steps after the cut: a refusal there may leave the new piece without
+/// its logical link, its line and spool memberships and its specification, with success. It places the new piece only
+/// when both the route and the piece answer as movable: a refused query there leaves the piece where it was made. The
+/// scene sets those aside; the rest of the model, and both pieces' nodes, are those of the clean run.
+const Leeway splitSteps{false, "the new piece's placement, logical link, spool, lines and specification"};
 /// The mapping uses whatever its listings hand back: a refusal there can give other statuses with success.
-const Leeway mappingListings{{}, true, "the mapping's listings"};
+const Leeway mappingListings{true, "the mapping's listings"};
 /// A route occurrence reports only the result of its reference's edit and of the final clean-up: its bookkeeping
-/// (unlinking, link treatments, deleting the points taken off the curve) may be left undone with success. Only the
-/// features may differ; the curve's places and routing elements are those of the clean run.
-const Leeway occurrenceBookkeeping{{"Feature"}, false, "the occurrence's unlinking, link treatments and deletions"};
+/// (unlinking, hiding and deleting the point taken off the curve, closing a parallel chain over it, making the next
+/// parallel point the first of its chain and placing it anew) may be left undone with success. The scene sets aside
+/// that point and those links and places, where they are as before the edit; the curve's points and the route's nodes
+/// are those of the clean run.
+const Leeway occurrenceBookkeeping{false, "the occurrence's bookkeeping of the point it takes off"};
 
 const SweptEdit sweptEdits[] = {
     {"RouteEndToPart", RouteEndToPart},
@@ -648,6 +745,8 @@ const SweptEdit sweptEdits[] = {
     {"LegacyPointRemovedThroughTheReference", LegacyPointRemovedThroughTheReference},
     {"LegacyPointReplacedThroughTheOccurrence", LegacyPointReplacedThroughTheOccurrence, occurrenceBookkeeping},
     {"LegacyPointRemovedThroughTheOccurrence", LegacyPointRemovedThroughTheOccurrence, occurrenceBookkeeping},
+    {"ParallelPointRemovedThroughTheOccurrence", ParallelPointRemovedThroughTheOccurrence, occurrenceBookkeeping},
+    {"ParallelPointReplacedThroughTheOccurrence", ParallelPointReplacedThroughTheOccurrence, occurrenceBookkeeping},
     {"NewAddedThroughTheReference", AddedBeforeTheLast<NewHose, true>},
     {"NewRemovedThroughTheReference", SecondRemoved<NewHose, true>},
     {"NewReplacedThroughTheReference", SecondReplaced<NewHose, true>},
@@ -658,12 +757,12 @@ const SweptEdit sweptEdits[] = {
     {"Mapping", Mapping, mappingListings},
 };
 
-/// What one run of an edit gave: its result, the model and its outputs after it, and the model once its command was
-/// cancelled.
+/// What one run of an edit gave: its result, the model after it, the model and the outputs once a success's leeway was
+/// set aside, and the model once its command was cancelled.
 struct EditRun {
   HRESULT hr = S_OK;
   bool bFired = false;
-  std::string before, model, outputs, cancelled;
+  std::string before, model, outputs, compared, cancelled;
 };
 
 /// Makes the edit's model in a session of its own and runs the edit in a command, refusing the nth query of the
@@ -683,7 +782,9 @@ EditRun RunEdit(const SweptEdit& iEdit, int iNth)
     run.bFired = ZORFault::HasFired();
     ZORFault::Disarm();
     run.model = ZORModelDescription::Write();
+    if (SUCCEEDED(run.hr)) scene.setAside();
     run.outputs = scene.outputs();
+    run.compared = ZORModelDescription::Write();
     if (FAILED(run.hr)) command.Cancel();
   }
   run.cancelled = ZORModelDescription::Write();
@@ -706,6 +807,12 @@ TEST_P(RefusedEdit, FailsAndIsTakenBackOrDoesWhatItDoesWithoutTheRefusal)
     ++faults;
     found += "  refusing query " + std::to_string(iNth) + ": " + iWhat + "\n";
   };
+  const auto difference = [](const std::string& iExpected, const std::string& iActual) {
+    std::string lines;
+    std::istringstream stream(ModelDifference(iExpected, iActual));
+    for (std::string line; std::getline(stream, line);) lines += "\n      " + line;
+    return lines;
+  };
   int n = 1;
   for (;; ++n) {
     const EditRun run = RunEdit(edit, n);
@@ -720,7 +827,7 @@ TEST_P(RefusedEdit, FailsAndIsTakenBackOrDoesWhatItDoesWithoutTheRefusal)
     if (FAILED(run.hr)) {
       if (run.cancelled != run.before)
         fault(n, "fails with " + std::to_string(run.hr) +
-                     " and changes the model:" + Difference(run.before, run.cancelled));
+                     " and changes the model:" + difference(run.before, run.cancelled));
       continue;
     }
     if (run.hr != clean.hr) {
@@ -728,9 +835,8 @@ TEST_P(RefusedEdit, FailsAndIsTakenBackOrDoesWhatItDoesWithoutTheRefusal)
       continue;
     }
     const bool bSameModel = run.model == clean.model, bSameOutputs = run.outputs == clean.outputs;
-    if (!bSameModel && Without(run.model, leeway.entries) != Without(clean.model, leeway.entries))
-      fault(n, "succeeds with another model:" +
-                   Difference(Without(clean.model, leeway.entries), Without(run.model, leeway.entries)));
+    if (run.compared != clean.compared)
+      fault(n, "succeeds with another model:" + difference(clean.compared, run.compared));
     else if (!bSameOutputs && !leeway.bOutputs)
       fault(n, "succeeds and hands back " + run.outputs + " instead of " + clean.outputs);
     else if (!bSameModel || !bSameOutputs)

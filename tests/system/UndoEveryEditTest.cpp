@@ -1,16 +1,19 @@
 #include "HostTest.h"
 #include "ModelDifference.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "PipeToSplit.h"
 #include "ZORBasicFeatures.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
+#include "ZORBuilderLinks.h"
 #include "ZORBuilderLogical.h"
 #include "ZORBuilderObstacles.h"
 #include "ZORBuilderRoutes.h"
 #include "ZOREbmProxy.h"
+#include "ZORFeature.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
 #include "ZORIEbmControlPoint.h"
@@ -25,7 +28,9 @@
 #include "ZORIPLMNavigation.h"
 #include "ZORIPLMPort.h"
 #include "ZORIPrtPart.h"
+#include "ZORIRepresentation.h"
 #include "ZORISpecMadeFrom.h"
+#include "ZORISptSupport.h"
 #include "ZORIYraGroups.h"
 #include "ZORIYraLogical.h"
 #include "ZORIYraObject.h"
@@ -34,13 +39,20 @@
 #include "ZORIYraPhysical.h"
 #include "ZORIYraRoute.h"
 #include "ZORIYraTypeManager.h"
+#include "ZORImplementLinks.h"
+#include "ZORImport.h"
 #include "ZORInsulations.h"
+#include "ZORItemLibrary.h"
+#include "ZORKnowledgeType.h"
+#include "ZORKpxGlobalFunctions.h"
 #include "ZORMaterials.h"
 #include "ZORObject.h"
 #include "ZORProductModel.h"
 #include "ZORSwitches.h"
 #include "ZORUndo.h"
 #include "ZORVisualization.h"
+#include "ZORYraCnxServices.h"
+#include "ZORYraPLMServices.h"
 
 #include <functional>
 
@@ -48,21 +60,21 @@ namespace {
 
 using namespace builder;
 
-/// A plant that each edit below works on: pipe P through three nodes (1600 mm) in spool S, in line L, linked to item
-/// I and with a specification of its own, its far end joined to pipe N; a valve V with ports p and q, q joined to N's
-/// far end; and a hose H of the branch model through three points, with a support on its first slice and an
-/// insulation from its start to the support's entry. The branch model's switch is set before it is made.
-struct Plant {
-  Plant()
+/// The schematic and the assembly of a plant: line L and item I; the root.
+struct Places {
+  Occurrence schematic = LogicalRoot();
+  Occurrence line = Product(schematic, "Piping_Logical_Line", "L");
+  Occurrence item = Product(schematic, "Piping_Logical_Part", "I");
+  Occurrence root = Root();
+};
+
+/// A plant that each edit below works on: the pipe to split, P, linked to item I of line L, its far end joined to pipe
+/// N; a valve V with ports p and q, q joined to N's far end; and a hose H of the branch model through three points,
+/// with a support on its first slice and an insulation from its start to the support's entry. The branch model's
+/// switch is set before it is made.
+struct Plant : Places, PipeToSplit {
+  Plant() : PipeToSplit(root, line, item)
   {
-    SetAttribute(item, "V_Specification", "CS150");
-    AddToLine(line, item);
-    Implement(P, item);
-    Check(ZORIYraSpool_var(spool)->AddMember(P, nullptr), "a member");
-    int status = 0;
-    Check(ZORIYraPhysical_var(P)->SetPhysicalSpecification({"PipingSpecification", "CS300", resource}, status),
-          "a specification of its own");
-    Connect(P, PortOf(P, "ExtremityPort2"), N, PortOf(N, "ExtremityPort1"));
     Connect(valve, q, N, PortOf(N, "ExtremityPort2"));
     Check(AddSupport(branch, Elements()[1], hose, support) ? S_OK : E_FAIL, "a support on the hose");
     const ZOROmxList<ZORIEbmControlPoint> lPoints = ControlPointsOf(branch);
@@ -124,6 +136,26 @@ struct Plant {
     return srPoint;
   }
 
+  /// The catalogue item of item I, made when there is none.
+  ZOROmxSR<ZORIEscItmItem> CatalogueItem() const
+  {
+    const ZOROmxSR<ZORIEscItmManager> srManager = GetZORIEscItmManager();
+    ZOROmxSR<ZORIEscItmItem> srItem;
+    Check(srManager->GetItem(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(item), srItem), "the item's entry");
+    if (!srItem) Check(srManager->CreateItem(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(item), srItem), "an item");
+    return srItem;
+  }
+
+  /// The catalogue item's facet of valve V, attached when there is none.
+  ZOROmxSR<ZORIEscItm3DFacet> ValveFacet() const
+  {
+    ZOROmxSR<ZORIEscItm3DFacet> srFacet;
+    if (SUCCEEDED(GetZORIEscItmManager()->Get3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(valve), srFacet)))
+      return srFacet;
+    Check(CatalogueItem()->Attach3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(valve), srFacet), "a facet");
+    return srFacet;
+  }
+
   /// Puts the insulation's second end at a control point of the hose, from 1, at an offset, metres.
   HRESULT ReconnectSecondEnd(int iPoint, double idOffset) const
   {
@@ -132,13 +164,6 @@ struct Plant {
     return insulation->ReconnectExtremity(second.spExtremity, ControlPointsOf(branch)[iPoint], hose, &idOffset);
   }
 
-  Occurrence schematic = LogicalRoot();
-  Occurrence line = Product(schematic, "Piping_Logical_Line", "L");
-  Occurrence item = Product(schematic, "Piping_Logical_Part", "I");
-  Occurrence root = Root();
-  Occurrence spool = Product(root, "Piping_Spool", "S");
-  Occurrence P = RigidRoute(root, "Piping_Rigid_Pipe", "P", {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}});
-  Occurrence N = RigidRoute(root, "Piping_Rigid_Pipe", "N", {{1000, 600, 0}, {1000, 900, 0}});
   Occurrence valve = Product(root, "Piping_Part", "V");
   ZORBaseUnknown_var p = LayoutPort(valve, "Piping_Part_Port", "p", ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
   ZORBaseUnknown_var q = LayoutPort(valve, "Piping_Part_Port", "q", ZORMathAxis({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
@@ -150,7 +175,6 @@ struct Plant {
   Occurrence support = Support(root, "Clamp", 40, ZORMathTransformation(ZORMathVector(240, 0, 2000)));
   ZOROmxSR<ZORIL3dInsulationRoute> insulation;
   Occurrence plain = Assembly(root, "Plain");
-  ZORIYraSpecResource_var resource{ZORTypeObject("ZORPiping")};
 };
 
 /// One edit of the plant, and what is done before it.
@@ -295,17 +319,95 @@ const Edit edits[] = {
      [](const Plant& iPlant) { AddToLine(iPlant.line, iPlant.valve); }},
     {"AttributeWritten",
      [](const Plant& iPlant) { return Made([&] { SetAttribute(iPlant.valve, "V_description", "A gate valve"); }); }},
+    {"SpoolConnectionDesignatedAgain",
+     [](const Plant& iPlant) {
+       ZORBaseUnknown_var spMembership;
+       ZOR_TRY(ZORYraTechServices::GetCnxByRole(iPlant.P, ZORGrouping::MemberRole, spMembership));
+       return ZORYraCnxServices::LinkApplCnxObj(spMembership, ZORGrouping::MemberAttribute, iPlant.valve);
+     }},
+    {"SupportSectionsChanged",
+     [](const Plant& iPlant) {
+       const ZORISptSupportDefinition_var spDefinition(ZORReferenceOf(iPlant.support));
+       ZOROmxSR<ZORBaseUnknown> srAxis, srEntry;
+       ZOR_TRY(spDefinition->GetGeometry(1, srAxis));
+       ZOR_TRY(spDefinition->GetEntryElement(1, srEntry));
+       ZORSptDefineSupport(ZORReferenceOf(iPlant.support),
+                           {{.axisSystem = srAxis.Get(), .width = 60, .entry = srEntry.Get()}});
+       return S_OK;
+     }},
+    {"RepresentationAdded",
+     [](const Plant& iPlant) {
+       ZOROmxSR<ZORIType> srType;
+       ZOR_TRY(ZORYraPLMServices::RetrieveKnowledgeType("3DShape", srType));
+       const ZORIKpxParm_var spUsage = ZORKpxGlobalFunctions::GetVolatileFactory()->CreateString("V_usage", "3DShape");
+       ZOROmxSR<ZORIPrdRepInstance> srRepresentation;
+       return ZOROmxQIPtr<PLMIAggregatedRepresentations>(ZORReferenceOf(iPlant.plain))
+           ->AddRepresentation(srType, {spUsage}, "ZORPart", srRepresentation);
+     }},
+    // The attributes that the new type lacks go with the old one.
+    {"PrimaryTypeChanged",
+     [](const Plant& iPlant) {
+       return Made([&] { ZORReference::Of(iPlant.valve)->SetPrimaryType(ZORKnowledgeType::Find("QLMReference")); });
+     },
+     [](const Plant& iPlant) { SetAttribute(ZORReferenceOf(iPlant.valve), "V_NominalSize", "2in"); }},
+    {"FeatureMovedToAnotherSet",
+     [](const Plant& iPlant) {
+       return Made([&] {
+         ZORFeature::Of(PublishedOf(iPlant.q))->SetFather(ZORFeature::Of(GeometricalSet(iPlant.valve, "Moved")));
+       });
+     }},
+    {"CatalogueItemMade", [](const Plant& iPlant) { return Made([&] { iPlant.CatalogueItem(); }); }},
+    {"CatalogueFacetAttached", [](const Plant& iPlant) { return Made([&] { iPlant.ValveFacet(); }); },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
+    {"CatalogueFacetRemoved",
+     [](const Plant& iPlant) { return iPlant.CatalogueItem()->RemoveFacet(iPlant.ValveFacet()); },
+     [](const Plant& iPlant) { iPlant.ValveFacet(); }},
+    {"CatalogueItemProperties",
+     [](const Plant& iPlant) { return Made([&] { iPlant.CatalogueItem()->SetProperties(false, "Valve"); }); },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
+    {"CatalogueRelatedItem",
+     [](const Plant& iPlant) {
+       return ZORIYraFluidicItem_var(iPlant.CatalogueItem())->AddRelatedItem(iPlant.CatalogueItem());
+     },
+     [](const Plant& iPlant) { iPlant.CatalogueItem(); }},
+    {"PrincipalComponentSet",
+     [](const Plant& iPlant) {
+       return GetZORIEscItmManager()->SetPrincipalComponent(ZORReference::Of(iPlant.root),
+                                                            ZORInstance::Of(iPlant.valve));
+     }},
+    // A link to an item of another schematic lists that schematic's root under the plant's.
+    {"LogicalRootListed",
+     [](const Plant& iPlant) {
+       return Made([&] { Implement(iPlant.valve, Product(LogicalRoot("Other"), "Piping_Logical_Part", "J")); });
+     }},
+    {"DisciplineSet",
+     [](const Plant& iPlant) { return ZORYraPLMServices::SetDiscipline(iPlant.valve, "Piping_Spool"); }},
+    {"ExtensionAdded",
+     [](const Plant& iPlant) {
+       return ZORInstance::Of(iPlant.valve)->AddExtension("Extra", ZORKnowledgeType::Find("PLMExtension")) ? S_OK
+                                                                                                           : E_FAIL;
+     }},
+    {"ImportBroken", [](const Plant& iPlant) { return ZORBreakLink(ZORListLinksFrom(iPlant.valve).at(0).import); },
+     [](const Plant& iPlant) {
+       Import(Point(ContainerOf(iPlant.flange), {0, 0, 50}), iPlant.flange, iPlant.valve);
+     }},
+    {"MadeFromUnlinked",
+     [](const Plant& iPlant) {
+       ZORListValZORBaseUnknown_var lLinks, lRawMaterials;
+       ZOROmbLifeCycleRootsBag bag;
+       const ZOROmxQIPtr<ZORISpecMadeFrom> qiMadeFrom(ZORReference::Of(iPlant.valve));
+       ZOR_TRY(qiMadeFrom->ListLinks(lLinks, lRawMaterials, bag));
+       return qiMadeFrom->RemoveLink(lLinks.First());
+     },
+     [](const Plant& iPlant) {
+       Check(ZOROmxQIPtr<ZORISpecMadeFrom>(ZORReference::Of(iPlant.valve))
+                 ->CreateLink(ZORReference::Of(iPlant.flange), nullptr, true),
+             "a made-from link");
+     }},
     {"CurrentToolChosen",
      [](const Plant& iPlant) {
        ZORFeature& part = iPlant.ValvePart();
        return Made([&] { ZOROmxQIPtr<ZORIPrtManagement>(&part)->SetCurrentFeature(part.Children().back()); });
-     },
-     [](const Plant& iPlant) { iPlant.NewSetInValvePart(); }},
-    {"FeatureMovedToAnotherSet",
-     [](const Plant& iPlant) {
-       ZORFeature& part = iPlant.ValvePart();
-       const ZORFeature* pTool = ZORFeature::Of(ZORIPrtPart_var(&part)->GetCurrentTool());
-       return pTool->Children().front()->InsertInProceduralView(part.Children().back());
      },
      [](const Plant& iPlant) { iPlant.NewSetInValvePart(); }},
 };

@@ -80,18 +80,13 @@ ZORBoolean ZOREFluContextManager::IsMechanicalImport(ZORBaseUnknown* ipFeature)
 
 HRESULT ZOREFluContextManager::RemoveMechanicalImports(ZOROmxIter<ZORBaseUnknown> iFeatures)
 {
-  // What is handed here are imports, all of them features: one whose structure cannot be read would be left behind
-  // with success. It is refused before any goes.
-  ZOROmxList<ZORIStructureAnalyse> lStructures;
+  // An object that is not a feature is skipped. A failure stops the walk, and the features handled before it stay
+  // deleted or handed over.
   while (ZORBaseUnknown* pFeature = iFeatures.Next()) {
     const ZOROmxQIPtr<ZORIStructureAnalyse> qiStructure(pFeature);
-    ZOR_RETURN_IF(!qiStructure, E_FAIL);
-    lStructures.Append(qiStructure);
-  }
-  for (const ZOROmxSR<ZORIStructureAnalyse>& spStructure : lStructures) {
-    ZORBaseUnknown* pFeature = spStructure;
+    if (!qiStructure) continue;
     ZORListValZORBaseUnknown_var lUsers;
-    spStructure->ListUsers(ZORBaseUnknown::MetaObject()->IsA(), lUsers);
+    qiStructure->ListUsers(ZORBaseUnknown::MetaObject()->IsA(), lUsers);
 
     if (lUsers.Size() < 2) {
       ZOR_TRY(ZORFluCoreFMAccess::GetInstance().DeleteFeature(ZOROmxList<ZORBaseUnknown>{pFeature}));

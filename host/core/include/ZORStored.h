@@ -3,6 +3,7 @@
 #include "ZORModelDescription.h"
 #include "ZORUndo.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -102,6 +103,10 @@ public:
   using const_iterator = typename std::vector<T>::const_iterator;
 
   ZORStoredList(const ZORBaseUnknown* ipOwner, const char* iName) : ZORStoredFact(ipOwner, iName) {}
+  /// A list that its owner starts with: no write, so nothing to undo.
+  ZORStoredList(const ZORBaseUnknown* ipOwner, const char* iName, std::vector<T> ilItems)
+      : ZORStoredFact(ipOwner, iName), m_items(std::move(ilItems))
+  {}
   ZORStoredList(const ZORBaseUnknown* ipOwner, const ZORStoredList& iOriginal)
       : ZORStoredFact(ipOwner, iOriginal.Name()), m_items(iOriginal.m_items)
   {}
@@ -131,7 +136,8 @@ public:
     if (ZORUndoJournal::IsRecording())
       m_Record([this, iAt, before, iChanged] { m_Take(iAt, before + 1, iChanged); },
                [this, iAt, before, iChanged, value = iValue] { m_Give(iAt, before, value, iChanged); });
-    m_items.reserve(before + 1);
+    // Room for one more, growing as the vector would, so that the insertion that follows cannot throw.
+    if (m_items.capacity() == before) m_items.reserve(std::max<std::size_t>(2 * before, 4));
     m_Give(iAt, before, std::move(iValue), iChanged);
   }
   template <class Changed = ZORNoChange> void PushBack(T iValue, Changed iChanged = {})

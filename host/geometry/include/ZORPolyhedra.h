@@ -19,6 +19,11 @@ struct ZOR_HOST_API ZORTriangleMesh {
   ZORTriangleMesh Transformed(const ZORMathTransformation& iMotion) const;
 };
 
+/// True for a mesh whose nodes are finite and whose triangles name nodes that it has.
+ZOR_HOST_API bool ZORIsStorable(const ZORTriangleMesh& iMesh);
+/// Its nodes, then its triangles.
+ZOR_HOST_API std::string ZORDescribe(const ZORTriangleMesh& iMesh);
+
 /// A polyhedral body, in its own frame.
 class ZOR_HOST_API ZORPolyBody : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORPolyBody);

@@ -92,6 +92,25 @@ double TriangleDistance(const ZORMathPoint& iStart, const ZORMathPoint& iEnd, co
 
 } // namespace
 
+bool ZORIsStorable(const ZORTriangleMesh& iMesh)
+{
+  const auto isNode = [&](int iNode) { return iNode >= 0 && static_cast<std::size_t>(iNode) < iMesh.nodes.size(); };
+  return std::ranges::all_of(iMesh.nodes, [](const ZORMathPoint& iNode) { return ZORIsStorable(iNode); }) &&
+         std::ranges::all_of(iMesh.triangles, [&](const std::array<int, 3>& iTriangle) {
+           return std::ranges::all_of(iTriangle, isNode);
+         });
+}
+
+std::string ZORDescribe(const ZORTriangleMesh& iMesh)
+{
+  std::string text = "nodes";
+  for (const ZORMathPoint& node : iMesh.nodes) text += " " + ZORDescribe(node);
+  text += ", triangles";
+  for (const auto& [a, b, c] : iMesh.triangles)
+    text += " (" + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + ")";
+  return text;
+}
+
 ZORTriangleMesh ZORTriangleMesh::Box(const ZORMathPoint& iLow, const ZORMathPoint& iHigh)
 {
   ZORTriangleMesh box;

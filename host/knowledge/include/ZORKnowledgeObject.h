@@ -38,10 +38,6 @@ class ZOR_HOST_API ZORKnowledgeObject : public ZORObject, public ZORIKpxObject, 
   ZORUnicodeString GetText(const ZORUnicodeString& iuName) const;
   /// `SetValue` for the host itself, which writes read-only attributes too.
   HRESULT ForceValue(const ZORUnicodeString& iuName, const ZORKpxValue& iValue);
-  /// The object that shows this one, as the base of an application extension; else null.
-  ZORKnowledgeObject* ShownBy() const { return GetShownBy(); }
-  /// True when this object shows the other's type and attributes after its own.
-  bool Shows(const ZORKnowledgeObject& iOther) const;
 
   ZORIType_var GetType() const override { return m_srType.Get(); }
   bool SupportsType(const ZORIType* ipType) const override { return ipType && IsOfType(ipType->Name()); }

@@ -1,25 +1,10 @@
 #include "ZORKnowledgeObject.h"
 
 #include "ZORKpxParameter.h"
-#include "ZORRegistration.h"
 #include "ZORUndo.h"
 
 #include <algorithm>
 #include <unordered_set>
-
-namespace {
-
-/// An object that another shows, as an application extension its base, is part of the model while that one is and
-/// shows it. Any other of no kind of its own keeps nothing that the model describes.
-bool IsShownInModel(const ZORKnowledgeObject& iObject, const ZORModelDescription::Writer& iWriter)
-{
-  const ZORKnowledgeObject* pShownBy = iObject.ShownBy();
-  return pShownBy && iWriter.IsPart(pShownBy) && pShownBy->Shows(iObject);
-}
-
-} // namespace
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORKnowledgeObject>("Extension", &IsShownInModel));
 
 ZORKnowledgeObject::ZORKnowledgeObject(const ZORUnicodeString& iuLateType, ZORKnowledgeType* ipType)
     : ZORObject(iuLateType), m_srType(this, "type", ipType)
@@ -35,13 +20,6 @@ void ZORKnowledgeObject::SetPrimaryType(ZORKnowledgeType* ipType)
   }
   m_written.Assign(std::move(kept));
   m_srType.Set(ipType);
-}
-
-bool ZORKnowledgeObject::Shows(const ZORKnowledgeObject& iOther) const
-{
-  for (std::size_t rank = 0; const ZORKnowledgeObject* pShown = GetShown(rank); ++rank)
-    if (pShown == &iOther) return true;
-  return false;
 }
 
 bool ZORKnowledgeObject::IsOfType(const ZORUnicodeString& iuTypeName) const

@@ -7,7 +7,8 @@
 /// reconnected.
 class ZOR_HOST_API ZORInsulations {
 public:
-  /// A new insulation of the route from one of its control points to another.
+  /// A new insulation of the route from one of its control points to another; null for a point that is not the
+  /// route's.
   static ZOROmxSR<ZORIL3dInsulationRoute> Create(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipFirstCP,
                                                  const ZORBaseUnknown* ipSecondCP);
 };

@@ -2,6 +2,7 @@
 
 #include "ZORIKpxParm.h"
 #include "ZORIType.h"
+#include "ZORModelDescription.h"
 
 #include <optional>
 
@@ -34,6 +35,11 @@ class ZOR_HOST_API ZORIMaterialReference : public virtual ZORBaseUnknown {
 };
 
 using ZORIMaterialReference_var = ZOROmxQIPtr<ZORIMaterialReference>;
+
+/// A material as the model's description writes it: its name, then each domain's type and the parameters of its items.
+/// A material does not change once it is made.
+ZOR_HOST_API std::string ZORDescribe(const ZOROmxSR<ZORIMaterialReference>& isrMaterial,
+                                     const ZORModelDescription::Writer& iWriter);
 
 /// A simulation domain's content.
 class ZOR_HOST_API TVWIMatMaterialDomain : public virtual ZORBaseUnknown {

@@ -50,6 +50,9 @@ template <class T = ZORBaseUnknown> ZOROmxQIPtr<T> ZORReferenceOf(const ZORBaseU
   return spReference;
 }
 
+/// Whether an element lies in a shape of the product's reference, where that product's own features lie.
+ZOR_HOST_API bool ZORLiesInShapeOf(const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipProduct);
+
 /// The discipline of any product object; empty when it has none.
 inline ZORUnicodeString ZORDisciplineOf(const ZORBaseUnknown* ipObject)
 {

@@ -8,7 +8,7 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 #include <algorithm>
 #include <map>
@@ -33,15 +33,39 @@ struct Designation {
   }
 };
 
+/// An attribute of a connection and what it designates.
+struct NamedDesignation {
+  ZORUnicodeString attribute;
+  Designation designation;
+};
+
+/// "V_Members = Instance 1/Instance 4", or the reference itself.
+std::string ZORDescribe(const NamedDesignation& iNamed, const ZORModelDescription::Writer& iWriter)
+{
+  const Designation& designation = iNamed.designation;
+  std::string text = iNamed.attribute.Text() + " = ";
+  if (designation.path.empty()) text += iWriter.Value(designation.reference);
+  for (std::size_t step = 0; step < designation.path.size(); ++step)
+    text += (step ? "/" : "") + iWriter.Value(designation.path[step]);
+  return text;
+}
+
 /// How many connections the session has made.
 struct Made {
   std::uint64_t count = 0;
 };
 
-/// The connections by the instance (or reference) that each attribute designates last.
+/// A connection that an attribute designates a key by, at its place in the order of making.
+struct Candidate {
+  std::uint64_t serial;
+  ZORSysWeakRef connection;
+};
+
+/// The connections by the instance (or reference) that each attribute designates. A connection is listed under
+/// every key that it designated while its reference held it, so a reader checks what it designates now; one that a
+/// reader finds deleted goes, and comes back when it is restored.
 struct ZORApplConnectionIndex {
-  std::unordered_map<ZORUnicodeString, std::unordered_map<const ZORBaseUnknown*, std::vector<ZORSysWeakRef>>>
-      byAttribute;
+  std::unordered_map<ZORUnicodeString, std::unordered_map<const ZORBaseUnknown*, std::vector<Candidate>>> byAttribute;
 };
 
 const ZORBaseUnknown* KeyOf(const Designation& iDesignation)
@@ -54,96 +78,111 @@ class ZORApplConnection : public ZORKnowledgeObject {
   ZOR_INTERFACE(ZORApplConnection);
 
   ZORApplConnection(const ZORReference& iAggregating, ZORKnowledgeType* ipType)
-      : ZORKnowledgeObject("ZORApplConnection", ipType), aggregating(&iAggregating),
+      : ZORKnowledgeObject("ZORApplConnection", ipType), aggregating(this, "aggregating", ZORSysWeakRef(&iAggregating)),
         serial(++ZORSession::Store<Made>().count)
   {}
 
-  bool IsNull() const override { return bDeleted; }
+  /// Deleted while its reference does not list it.
+  bool IsNull() const override { return !m_bListed; }
 
   /// Points an attribute at a designation, or takes it away.
   void Designate(const ZORUnicodeString& iuAttribute, std::optional<Designation> iDesignation)
   {
-    if (ZORUndoJournal::IsRecording()) {
-      const auto found = attributes.find(iuAttribute);
-      const auto write = [&](std::optional<Designation> iState) {
-        return [srThis = ZOROmxSR(this), iuAttribute, iState] { srThis->m_Store(iuAttribute, iState); };
-      };
-      ZORUndoJournal::Record(write(found == attributes.end() ? std::nullopt : std::optional(found->second)),
-                             write(iDesignation));
+    const std::size_t at = m_PlaceOf(iuAttribute);
+    const bool bThere = at < m_designations.size() && m_designations[at].attribute == iuAttribute;
+    const auto index = [this, iuAttribute] {
+      if (m_bListed) m_Index(iuAttribute);
+    };
+    if (!iDesignation) {
+      if (bThere) m_designations.Erase(at, index);
+    } else if (bThere) {
+      m_designations.Replace(at, {iuAttribute, std::move(*iDesignation)}, index);
+    } else {
+      m_designations.Insert({iuAttribute, std::move(*iDesignation)}, at, index);
     }
-    m_Store(iuAttribute, std::move(iDesignation));
   }
 
-  ZORSysWeakRef aggregating;
-  std::uint64_t serial; ///< in order of making
-  std::map<ZORUnicodeString, Designation> attributes;
-  bool bDeleted = true; ///< until it is made, which undo takes back
+  /// What the attribute designates; null when it designates nothing.
+  const Designation* Find(const ZORUnicodeString& iuAttribute) const
+  {
+    const std::size_t at = m_PlaceOf(iuAttribute);
+    return at < m_designations.size() && m_designations[at].attribute == iuAttribute ? &m_designations[at].designation
+                                                                                     : nullptr;
+  }
+
+  /// Runs when its reference lists it or takes it out, and at each replay of that.
+  void SetListed(bool ibListed)
+  {
+    m_bListed = ibListed;
+    if (m_bListed)
+      for (const NamedDesignation& named : m_designations) m_Index(named.attribute);
+  }
+
+  ZORStored<ZORSysWeakRef> aggregating;
+  const std::uint64_t serial; ///< in order of making
 
 private:
-  void m_Store(const ZORUnicodeString& iuAttribute, std::optional<Designation> iDesignation)
+  /// The place of the attribute in the designations, kept in the order of the attributes' names.
+  std::size_t m_PlaceOf(const ZORUnicodeString& iuAttribute) const
   {
-    if (!iDesignation) {
-      attributes.erase(iuAttribute);
-      return;
-    }
-    m_Index(iuAttribute, *iDesignation);
-    attributes[iuAttribute] = std::move(*iDesignation);
+    const std::vector<NamedDesignation>& designations = m_designations;
+    const auto place = std::lower_bound(
+        designations.begin(), designations.end(), iuAttribute,
+        [](const NamedDesignation& iNamed, const ZORUnicodeString& iuName) { return iNamed.attribute < iuName; });
+    return static_cast<std::size_t>(place - designations.begin());
   }
 
-  /// The index forgets a connection while it is deleted, so a replay that brings one back lists it again, in its
-  /// place among those made before and after it. A replay alone can find it there already: all the memberships of a
-  /// spool designate the spool.
-  void m_Index(const ZORUnicodeString& iuAttribute, const Designation& iDesignation)
+  /// Lists the connection under the key that the attribute designates now, in its place among those made before and
+  /// after it; once.
+  void m_Index(const ZORUnicodeString& iuAttribute) const
   {
-    std::vector<ZORSysWeakRef>& candidates =
-        ZORSession::Store<ZORApplConnectionIndex>().byAttribute[iuAttribute][KeyOf(iDesignation)];
-    if (!ZORUndoJournal::IsReplaying()) {
-      candidates.emplace_back(this);
-      return;
-    }
-    auto place = candidates.end();
-    for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate) {
-      const auto qiCandidate = candidate->As<ZORApplConnection>();
-      if (qiCandidate == this) return;
-      if (qiCandidate && qiCandidate->serial > serial && place == candidates.end()) place = candidate;
-    }
-    candidates.emplace(place, this);
+    const Designation* pDesignation = Find(iuAttribute);
+    if (!pDesignation) return;
+    std::vector<Candidate>& candidates =
+        ZORSession::Store<ZORApplConnectionIndex>().byAttribute[iuAttribute][KeyOf(*pDesignation)];
+    const auto place = std::ranges::lower_bound(candidates, serial, {}, &Candidate::serial);
+    if (place == candidates.end() || place->serial != serial) candidates.insert(place, {serial, this});
   }
 
-public:
-  /// Deletes the connection or brings it back.
-  void SetDeleted(bool ibDeleted)
-  {
-    ZORUndoJournal::Assign(this, bDeleted, ibDeleted, [this] {
-      if (!bDeleted)
-        for (const auto& [uAttribute, designation] : attributes) m_Index(uAttribute, designation);
-    });
-  }
+  ZORStoredList<NamedDesignation> m_designations{this, "designations"};
+  bool m_bListed = false; ///< derived from its reference's list
 };
 
 /// What a reference aggregates.
-struct ZORApplConnections {
-  std::vector<ZOROmxSR<ZORApplConnection>> connections;
+class ZORApplConnections {
+  /// After a change at a place, and each replay of it: the connection is listed while it stands there.
+  auto m_Follow(const ZORApplConnection* ipConnection, std::size_t iAt)
+  {
+    return [this, srConnection = ZOROmxSR(const_cast<ZORApplConnection*>(ipConnection)), iAt] {
+      srConnection->SetListed(iAt < connections.size() && connections[iAt] == srConnection);
+    };
+  }
+
+public:
+  explicit ZORApplConnections(const ZORBaseUnknown* ipReference) : connections(ipReference, "application connections")
+  {}
+
+  void Add(const ZOROmxSR<ZORApplConnection>& isrConnection)
+  {
+    const std::size_t at = connections.size();
+    connections.Insert(isrConnection, at, m_Follow(isrConnection, at));
+  }
+  /// False for a connection that it does not hold.
+  bool Remove(const ZORApplConnection* ipConnection)
+  {
+    const std::size_t at = connections.Find(ipConnection);
+    return connections.Erase(at, m_Follow(ipConnection, at));
+  }
+
+  ZORStoredList<ZOROmxSR<ZORApplConnection>> connections;
 };
 
 bool IsApplConnectionInModel(const ZORApplConnection& iConnection, const ZORModelDescription::Writer& iWriter)
 {
-  return !iConnection.bDeleted && iWriter.IsPart(iConnection.aggregating.GetComponent());
+  return !iConnection.IsNull() && iWriter.IsPart(iConnection.aggregating->GetComponent());
 }
 
-void DescribeApplConnection(const ZORApplConnection& iConnection, ZORModelDescription::Writer& ioWriter)
-{
-  ioWriter.Line() << "in " << ioWriter.Name(iConnection.aggregating.GetComponent());
-  for (const auto& [uAttribute, designation] : iConnection.attributes) {
-    std::ostream& line = ioWriter.Line() << "designates " << uAttribute.Text() << " = ";
-    if (designation.path.empty()) line << ioWriter.Name(designation.reference.GetComponent());
-    for (std::size_t step = 0; step < designation.path.size(); ++step)
-      line << (step ? "/" : "") << ioWriter.Name(designation.path[step]);
-  }
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplConnection>("Application connection", &IsApplConnectionInModel,
-                                                                 &DescribeApplConnection));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplConnection>("Application connection", &IsApplConnectionInModel));
 
 const ZORBaseUnknown* KeyOf(const ZORBaseUnknown* ipObject)
 {
@@ -213,9 +252,8 @@ HRESULT ZORYraCnxServices::CreateApplCnx(const ZORBaseUnknown* ipAggregating, co
   ZOR_FAULT_POINT("ZORYraCnxServices::CreateApplCnx");
 
   const auto srConnection = ZORNew<ZORApplConnection>(*qiReference, pType);
-  srConnection->SetDeleted(false);
+  qiReference->Data<ZORApplConnections>().Add(srConnection);
   if (!iuName.IsEmpty()) srConnection->SetValue("V_Name", iuName);
-  ZORUndoJournal::Insert(qiReference, qiReference->Data<ZORApplConnections>().connections, srConnection);
   ospConnection = srConnection;
   return S_OK;
 }
@@ -226,7 +264,7 @@ HRESULT ZORYraCnxServices::LinkApplCnxObj(const ZORBaseUnknown* ipConnection, co
   const ZOROmxQIPtr<ZORApplConnection> qiConnection(ipConnection);
   if (!qiConnection || qiConnection->IsNull() || !ipObject || iuAttribute.IsEmpty()) return E_INVALIDARG;
   ZOR_FAULT_POINT("ZORYraCnxServices::LinkApplCnxObj");
-  const auto qiAggregating = qiConnection->aggregating.As<ZORReference>();
+  const auto qiAggregating = qiConnection->aggregating->As<ZORReference>();
   Designation designation;
   if (!qiAggregating || !PathBelow(*qiAggregating, ipObject, designation)) return E_FAIL;
 
@@ -244,9 +282,9 @@ HRESULT ZORYraCnxServices::GetApplCnxObj(const ZORBaseUnknown* ipConnection, con
     return iuAttribute == ZORImplementLink::TargetAttribute ? spLink->GetTarget(ospObject) : E_FAIL;
   const ZOROmxQIPtr<ZORApplConnection> qiConnection(ipConnection);
   if (!qiConnection) return E_INVALIDARG;
-  const auto found = qiConnection->attributes.find(iuAttribute);
-  if (found == qiConnection->attributes.end()) return E_FAIL;
-  ospObject = found->second.Designated();
+  const Designation* pDesignation = qiConnection->Find(iuAttribute);
+  if (!pDesignation) return E_FAIL;
+  ospObject = pDesignation->Designated();
   return S_OK;
 }
 
@@ -256,12 +294,7 @@ HRESULT ZORYraCnxServices::DeleteApplCnx(const ZORBaseUnknown* ipAggregating, co
   const auto qiReference = ZORReference::Of(ipAggregating);
   if (!qiConnection || !qiReference) return E_INVALIDARG;
   ZOR_FAULT_POINT("ZORYraCnxServices::DeleteApplCnx");
-  auto& connections = qiReference->Data<ZORApplConnections>().connections;
-  const auto found = std::ranges::find(connections, qiConnection);
-  if (found == connections.end()) return E_FAIL;
-  qiConnection->SetDeleted(true);
-  ZORUndoJournal::Erase(qiReference, connections, static_cast<std::size_t>(found - connections.begin()));
-  return S_OK;
+  return qiReference->Data<ZORApplConnections>().Remove(qiConnection) ? S_OK : E_FAIL;
 }
 
 std::vector<ZORBaseUnknown_var> ZORGroupingStore::ListByRole(const ZORBaseUnknown* ipObject,
@@ -274,13 +307,12 @@ std::vector<ZORBaseUnknown_var> ZORGroupingStore::ListByRole(const ZORBaseUnknow
   const auto candidates = byKey.find(KeyOf(ipObject));
   if (candidates == byKey.end()) return found;
 
-  std::erase_if(candidates->second, [](const ZORSysWeakRef& iConnection) { return !iConnection.GetComponent(); });
-  for (const ZORSysWeakRef& connection : candidates->second) {
-    const auto qiConnection = connection.As<ZORApplConnection>();
-    const auto qiAggregating = qiConnection->aggregating.As<ZORReference>();
-    const auto designation = qiConnection->attributes.find(pAttribute);
-    if (qiAggregating && designation != qiConnection->attributes.end() &&
-        Designates(designation->second, *qiAggregating, ipObject) &&
+  std::erase_if(candidates->second, [](const Candidate& iCandidate) { return !iCandidate.connection.GetComponent(); });
+  for (const Candidate& candidate : candidates->second) {
+    const auto qiConnection = candidate.connection.As<ZORApplConnection>();
+    const auto qiAggregating = qiConnection->aggregating->As<ZORReference>();
+    const Designation* pDesignation = qiConnection->Find(pAttribute);
+    if (qiAggregating && pDesignation && Designates(*pDesignation, *qiAggregating, ipObject) &&
         std::ranges::none_of(found, [&](const ZORBaseUnknown_var& iFound) { return iFound == qiConnection; }))
       found.emplace_back(qiConnection);
   }

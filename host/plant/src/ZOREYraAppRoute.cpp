@@ -24,7 +24,7 @@ class ZOREYraAppRoute : public ZORIYraAppRoute {
     const auto qiSource = ZORReference::Of(ipSource);
     const auto qiNew = ZORReference::Of(ipNewReference);
     if (!qiSource || !qiNew) return E_INVALIDARG;
-    if (const auto* pMaterial = qiSource->FindData<ZORAppliedMaterial>()) ZORAppliedMaterial::Apply(qiNew, *pMaterial);
+    if (const auto* pMaterial = ZORAppliedMaterial::Of(qiSource)) ZORAppliedMaterial::Apply(qiNew, *pMaterial);
     return S_OK;
   }
 

@@ -72,6 +72,14 @@ HRESULT ReadEnds(const ZORIL3dRoute* ipRoute, Ends& oEnds)
   return qiSweep && oEnds.count > 0 ? qiSweep->GetPorts(oEnds.start, oEnds.end) : E_FAIL;
 }
 
+/// The other element that stands for the same end of a route: the port at an end node, the end node at a port.
+/// Null for any other element.
+ZORBaseUnknown_var SameEndAs(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement)
+{
+  if (ZORBaseUnknown_var spPort = ZORFluPortServices::PortAtEndNode(ipProduct, ipElement)) return spPort;
+  return ZORFluPortServices::EndNodeOfPort(ipProduct, ipElement);
+}
+
 } // namespace
 
 HRESULT ZORFluPortServices::GetExtremityNodeFromRouteExtremityPort(const ZORBaseUnknown* ipRoute,
@@ -106,14 +114,18 @@ std::vector<ZORConnectionView> ZORFluPortServices::ListConnectionsAtEnd(const ZO
                                                                         const ZORBaseUnknown* ipElement)
 {
   std::vector<ZORConnectionView> views = ZORConnectionStore::ListAt({ipProduct, ipElement});
-  int index = 0;
-  const ZORIL3dRoute_var spRoute(ipProduct);
-  if (spRoute && ipElement) spRoute->LocateNode(ipElement, index);
-  ZORBaseUnknown_var spSameEnd;
-  if (!index || FAILED(GetExtremityPortFromRouteExtremityNode(ipProduct, ipElement, spSameEnd))) spSameEnd.Reset();
-  if (!spSameEnd) spSameEnd = EndNodeOfPort(ipProduct, ipElement);
-  if (spSameEnd) std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spSameEnd}), std::back_inserter(views));
+  if (const ZORBaseUnknown_var spSameEnd = SameEndAs(ipProduct, ipElement))
+    std::ranges::move(ZORConnectionStore::ListAt({ipProduct, spSameEnd}), std::back_inserter(views));
   return views;
+}
+
+HRESULT ZORFluPortServices::DisconnectAtEnd(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement,
+                                            const ZORBaseUnknown* ipOther)
+{
+  const HRESULT hr = ZORConnectionStore::DisconnectAt({ipProduct, ipElement}, ipOther);
+  const ZORBaseUnknown_var spSameEnd = FAILED(hr) ? nullptr : SameEndAs(ipProduct, ipElement);
+  if (!spSameEnd) return hr;
+  return ZORConnectionStore::DisconnectAt({ipProduct, spSameEnd}, ipOther) == S_OK ? S_OK : hr;
 }
 
 HRESULT ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(const ZORBaseUnknown* ipRoute,
@@ -130,6 +142,13 @@ HRESULT ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(const ZORBase
   ZOR_TRY(ZORYraPortServices::GetPortByGeometry(index == 1 ? ends.start : ends.end, srPort));
   ospPort = srPort;
   return S_OK;
+}
+
+ZORBaseUnknown_var ZORFluPortServices::PortAtEndNode(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipNode)
+{
+  ZORBaseUnknown_var spPort;
+  if (!ipNode || FAILED(GetExtremityPortFromRouteExtremityNode(ipRoute, ipNode, spPort))) return nullptr;
+  return spPort;
 }
 
 HRESULT ZORFluPortServices::BreakLink(const ZORBaseUnknown* ipImport)

@@ -9,7 +9,6 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
-#include "ZORUndo.h"
 
 #include <algorithm>
 #include <optional>
@@ -51,20 +50,23 @@ bool IsLine(const ZORBaseUnknown* ipObject)
 
 } // namespace
 
-ZORImplementLinkObject::ZORImplementLinkObject(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
-    : ZORKnowledgeObject("ZORImplementLink", ZORKnowledgeType::Find("PLMImplementLink")), m_spSource(ipSource),
-      m_spTarget(ipTarget)
+ZORImplementLinkObject::ZORImplementLinkObject(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget,
+                                               std::uint64_t iSerial)
+    : ZORKnowledgeObject("ZORImplementLink", ZORKnowledgeType::Find("PLMImplementLink")),
+      m_spSource(this, "source", ZORBaseUnknown_var(ipSource)),
+      m_spTarget(this, "target", ZORBaseUnknown_var(ipTarget)), m_sourceKey(ZORIdentity(ipSource)),
+      m_targetKey(ZORImplementLinkStore::LogicalKey(ipTarget)), m_serial(iSerial)
 {}
 
 HRESULT ZORImplementLinkObject::GetSource(ZORBaseUnknown_var& ospSource) const
 {
-  ospSource = m_spSource;
+  ospSource = *m_spSource;
   return S_OK;
 }
 
 HRESULT ZORImplementLinkObject::GetTarget(ZORBaseUnknown_var& ospTarget) const
 {
-  ospTarget = m_spTarget && !m_spTarget->IsNull() ? m_spTarget : nullptr;
+  ospTarget = *m_spTarget && !m_spTarget->Get()->IsNull() ? *m_spTarget : nullptr;
   return ospTarget ? S_OK : E_FAIL;
 }
 
@@ -81,25 +83,34 @@ const ZORBaseUnknown* ZORImplementLinkStore::LogicalKey(const ZORBaseUnknown* ip
 
 namespace {
 
-// A link is part of the model while the store holds it, whatever has become of its ends.
-void DescribeLink(const ZORImplementLinkObject& iLink, ZORModelDescription::Writer& ioWriter)
+/// The logical roots that links from below a physical root reference lead to, kept on that reference.
+struct ZORLogicalRoots {
+  explicit ZORLogicalRoots(const ZORBaseUnknown* ipPhysicalRoot) : roots(ipPhysicalRoot, "logical roots") {}
+  ZORStoredList<ZORBaseUnknown_var> roots;
+};
+
+/// Puts a link in a list of the index ordered as links were made, or takes it out.
+void Keep(ZORImplementLinkStore::Links& ioLinks, ZORImplementLinkObject& iLink, bool ibHeld)
 {
-  ZORBaseUnknown_var spSource;
-  iLink.GetSource(spSource);
-  ioWriter.Line() << "from " << ioWriter.Name(spSource) << " to " << ioWriter.Name(iLink.Target());
+  const auto place = std::ranges::lower_bound(ioLinks, iLink.Serial(), {}, &ZORImplementLinkObject::Serial);
+  const bool bThere = place != ioLinks.end() && place->Get() == &iLink;
+  if (ibHeld && !bThere) ioLinks.insert(place, ZOROmxSR(&iLink));
+  if (!ibHeld && bThere) ioLinks.erase(place);
 }
 
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORImplementLinkObject>(
-    "Implement link", [](const ZORImplementLinkObject& iLink, auto&) { return !iLink.IsNull(); }, &DescribeLink));
+// A link is part of the model while the store holds it, whatever has become of its ends.
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORImplementLinkObject>("Implement link",
+                                                                      [](const ZORImplementLinkObject& iLink, auto&) {
+                                                                        return !iLink.IsNull();
+                                                                      }));
 
 ZORImplementLinkObject& ZORImplementLinkStore::Add(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
 {
-  const ZOROmxSR<ZORImplementLinkObject> srLink = ZORNew<ZORImplementLinkObject>(ipSource, ipTarget);
-  m_Attach(*srLink, {});
+  const ZOROmxSR<ZORImplementLinkObject> srLink = ZORNew<ZORImplementLinkObject>(ipSource, ipTarget, ++m_made);
   m_AddLogicalRoot(ZORRootReferenceOf(ipSource), ZORRootReferenceOf(ipTarget));
-  ZORUndoJournal::Record([this, srLink] { m_Detach(*srLink); }, [this, srLink] { m_Attach(*srLink, {}); });
+  srLink->m_bDeleted.Set(false, [this, pLink = srLink.Get()] { m_Index(*pLink); });
   return *srLink;
 }
 
@@ -107,70 +118,27 @@ bool ZORImplementLinkStore::Remove(const ZORBaseUnknown* ipLink)
 {
   const ZOROmxQIPtr<ZORImplementLinkObject> qiLink(ipLink);
   if (!qiLink || qiLink->m_bDeleted) return false;
-  const ZOROmxSR<ZORImplementLinkObject> srLink(qiLink.Get());
-  const Place place = m_Detach(*srLink);
-  ZORUndoJournal::Record([this, srLink, place] { m_Attach(*srLink, place); }, [this, srLink] { m_Detach(*srLink); });
+  qiLink->m_bDeleted.Set(true, [this, pLink = qiLink.Get()] { m_Index(*pLink); });
   return true;
 }
 
-ZORImplementLinkStore::Place ZORImplementLinkStore::m_Detach(ZORImplementLinkObject& ioLink)
+void ZORImplementLinkStore::m_Index(ZORImplementLinkObject& ioLink)
 {
-  if (ioLink.m_bDeleted) return {};
-  const auto drop = [&](Links& ioLinks) {
-    const auto found = std::ranges::find(ioLinks, &ioLink);
-    const auto rank = static_cast<std::size_t>(found - ioLinks.begin());
-    ioLinks.erase(found);
-    return rank;
-  };
-  Place place;
-  place.bySource = drop(m_bySource[ZORIdentity(ioLink.m_spSource)]);
-  place.byTarget = drop(m_byTarget[LogicalKey(ioLink.m_spTarget)]);
-  if (const auto next = std::next(ioLink.m_entry); next != m_links.end()) place.srNext = *next;
-  ioLink.m_bDeleted = true;
-  m_links.erase(ioLink.m_entry);
-  return place;
-}
-
-void ZORImplementLinkStore::m_Attach(ZORImplementLinkObject& ioLink, const Place& iPlace)
-{
-  if (!ioLink.m_bDeleted) return;
-  const auto insert = [&](Links& ioLinks, std::size_t iRank) {
-    ioLinks.insert(ioLinks.begin() + static_cast<std::ptrdiff_t>(std::min(iRank, ioLinks.size())), &ioLink);
-  };
-  insert(m_bySource[ZORIdentity(ioLink.m_spSource)], iPlace.bySource);
-  insert(m_byTarget[LogicalKey(ioLink.m_spTarget)], iPlace.byTarget);
-  const bool bBeforeNext = iPlace.srNext && !iPlace.srNext->m_bDeleted;
-  ioLink.m_entry = m_links.insert(bBeforeNext ? iPlace.srNext->m_entry : m_links.end(), ZOROmxSR(&ioLink));
-  ioLink.m_bDeleted = false;
-}
-
-/// Lists the logical root under the physical one; undo takes back what this added.
-void ZORImplementLinkStore::m_AddLogicalRoot(const ZORBaseUnknown_var& ispPhysicalRoot,
-                                             const ZORBaseUnknown_var& ispLogicalRoot)
-{
-  if (!ispPhysicalRoot || !ispLogicalRoot) return;
-  const bool bNewRoot = !m_logicalRoots.contains(ispPhysicalRoot);
-  if (ZORUndoJournal::IsRecording()) {
-    std::optional<ZOROmxBaseSet> before;
-    if (!bNewRoot) before = m_logicalRoots[ispPhysicalRoot];
-    ZORUndoJournal::Record(
-        [this, ispPhysicalRoot, before] {
-          if (before) {
-            m_logicalRoots[ispPhysicalRoot] = *before;
-          } else if (m_logicalRoots.erase(ispPhysicalRoot)) {
-            std::erase(m_roots, ispPhysicalRoot);
-          }
-        },
-        [this, ispPhysicalRoot, ispLogicalRoot] { m_ListLogicalRoot(ispPhysicalRoot, ispLogicalRoot); });
+  const ZOROmxSR<ZORImplementLinkObject> srKept(&ioLink); // the index may hold its last reference
+  for (auto [pIndex, pKey] : {std::pair(&m_bySource, ioLink.m_sourceKey), std::pair(&m_byTarget, ioLink.m_targetKey)}) {
+    const auto entry = pIndex->try_emplace(pKey).first;
+    Keep(entry->second, ioLink, !ioLink.m_bDeleted);
+    if (entry->second.empty()) pIndex->erase(entry);
   }
-  m_ListLogicalRoot(ispPhysicalRoot, ispLogicalRoot);
 }
 
-void ZORImplementLinkStore::m_ListLogicalRoot(const ZORBaseUnknown_var& ispPhysicalRoot,
-                                              const ZORBaseUnknown_var& ispLogicalRoot)
+/// Lists the logical root under the physical one, once.
+void ZORImplementLinkStore::m_AddLogicalRoot(const ZORBaseUnknown* ipPhysicalRoot, const ZORBaseUnknown* ipLogicalRoot)
 {
-  if (!m_logicalRoots.contains(ispPhysicalRoot)) m_roots.push_back(ispPhysicalRoot);
-  m_logicalRoots[ispPhysicalRoot].Add(ispLogicalRoot);
+  if (!ipPhysicalRoot || !ipLogicalRoot) return;
+  ZORStoredList<ZORBaseUnknown_var>& roots = ZORIdentity(ipPhysicalRoot)->Data<ZORLogicalRoots>().roots;
+  const ZORBaseUnknown_var spLogicalRoot(ipLogicalRoot);
+  if (roots.Find(spLogicalRoot) == roots.size()) roots.PushBack(spLogicalRoot);
 }
 
 const ZORImplementLinkStore::Links& ZORImplementLinkStore::From(const ZORBaseUnknown* ipSource) const
@@ -187,11 +155,13 @@ const ZORImplementLinkStore::Links& ZORImplementLinkStore::To(const ZORBaseUnkno
   return found == m_byTarget.end() ? none : found->second;
 }
 
-const ZORListValZORBaseUnknown_var& ZORImplementLinkStore::LogicalRootsOf(const ZORBaseUnknown* ipPhysicalRoot) const
+ZORListValZORBaseUnknown_var ZORImplementLinkStore::LogicalRootsOf(const ZORBaseUnknown* ipPhysicalRoot) const
 {
-  static const ZORListValZORBaseUnknown_var none;
-  const auto found = m_logicalRoots.find(ZORIdentity(ipPhysicalRoot));
-  return found == m_logicalRoots.end() ? none : found->second.List();
+  ZORListValZORBaseUnknown_var lRoots;
+  if (const ZORLogicalRoots* pRoots =
+          ipPhysicalRoot ? ZORIdentity(ipPhysicalRoot)->FindData<ZORLogicalRoots>() : nullptr)
+    for (const ZORBaseUnknown_var& spRoot : pRoots->roots) lRoots.Append(spRoot);
+  return lRoots;
 }
 
 ZORBaseUnknown_var ZORRootReferenceOf(const ZORBaseUnknown* ipProduct)

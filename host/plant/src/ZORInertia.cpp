@@ -173,7 +173,7 @@ HRESULT MeasureOf(const ZORBaseUnknown* ipObject, Measure& oMeasure)
   if (!pWire || pWire->GetLength() <= 0.0) return E_FAIL;
   ZOR_TRY(MeasureSection(spGeomRoute, oMeasure.section));
   MeasureCurve(*pWire, oMeasure);
-  if (const auto* pMaterial = qiReference->FindData<ZORAppliedMaterial>()) oMeasure.density = pMaterial->density;
+  if (const auto* pMaterial = ZORAppliedMaterial::Of(qiReference)) oMeasure.density = pMaterial->density;
   return S_OK;
 }
 

@@ -9,37 +9,51 @@
 #include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 #include "ZORYraPLMServices.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
-/// One end of an insulation: the control point it lies at, and how far beyond it towards the other end.
+/// One end of an insulation, as its route's insulations hand it out. Where it lies is stored with its insulation.
 class ZORInsulationExtremity : public ZORBaseUnknown {
   ZOR_DECLARE_CLASS(ZORInsulationExtremity);
+};
 
-public:
+ZOR_IMPLEMENT_CLASS(ZORInsulationExtremity, ZORBaseUnknown)
+
+/// Where an end of an insulation lies: at a control point, and how far beyond it towards the other end.
+struct ZORInsulationEndPlace {
   ZORSysWeakRef controlPoint;
   double offset = 0.0; ///< metres
 };
 
-ZOR_IMPLEMENT_CLASS(ZORInsulationExtremity, ZORBaseUnknown)
+std::string ZORDescribe(const ZORInsulationEndPlace& iPlace, const ZORModelDescription::Writer& iWriter)
+{
+  return iWriter.Value(iPlace.controlPoint) + " + " + iWriter.Value(iPlace.offset);
+}
 
 class ZORInsulation : public ZORIL3dInsulationRoute {
   ZOR_DECLARE_CLASS(ZORInsulation);
 
 public:
-  ZORSysWeakRef route;
-  ZOROmxSR<ZORInsulationExtremity> ends[2];
-  double length = 0.0;
+  ZORInsulation(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipFirstCP, const ZORBaseUnknown* ipSecondCP)
+      : route(this, "route", ZORSysWeakRef(ipRoute)), places{{this, "from", {ZORSysWeakRef(ipFirstCP)}},
+                                                             {this, "to", {ZORSysWeakRef(ipSecondCP)}}}
+  {}
 
-  ZORInsulationExtremity* EndOf(const ZORBaseUnknown* ipExtremity) const
+  ZORStored<ZORSysWeakRef> route;
+  ZOROmxSR<ZORInsulationExtremity> ends[2] = {ZORNew<ZORInsulationExtremity>(), ZORNew<ZORInsulationExtremity>()};
+  ZORStored<ZORInsulationEndPlace> places[2]; ///< of `ends`, in the same order
+  ZORStored<double> length{this, "length"};   ///< millimetres
+
+  ZORStored<ZORInsulationEndPlace>* EndOf(const ZORBaseUnknown* ipExtremity)
   {
-    for (const ZOROmxSR<ZORInsulationExtremity>& srEnd : ends)
-      if (ZORComCmp(srEnd, ipExtremity)) return srEnd;
+    for (int i = 0; i < 2; ++i)
+      if (ZORComCmp(ends[i], ipExtremity)) return &places[i];
     return nullptr;
   }
 
@@ -51,66 +65,85 @@ public:
 
 ZOR_IMPLEMENT_CLASS(ZORInsulation, ZORIL3dInsulationRoute)
 
-/// The insulations of one route occurrence, and for each control point identity the ends that name it.
-struct InsulationStore {
-  std::vector<ZOROmxSR<ZORInsulation>> insulations;
-  std::unordered_multimap<const ZORBaseUnknown*, ZORInsulation*> byControlPoint;
+/// An insulation's end at a control point: the insulation, and which of its ends.
+using EndAt = std::pair<ZOROmxSR<ZORInsulation>, int>;
 
-  void Index(ZORInsulation* ipInsulation, const ZORBaseUnknown* ipControlPoint)
+/// The insulations of one route occurrence, in order of creation.
+struct InsulationStore {
+  explicit InsulationStore(const ZORBaseUnknown* ipRoute) : insulations(ipRoute, "insulations") {}
+
+  ZORStoredList<ZOROmxSR<ZORInsulation>> insulations;
+
+  bool Holds(const ZORInsulation& iInsulation) const
   {
-    const auto [first, last] = byControlPoint.equal_range(ipControlPoint->GetImpl());
-    for (auto entry = first; entry != last; ++entry)
-      if (entry->second == ipInsulation) return;
-    byControlPoint.emplace(ipControlPoint->GetImpl(), ipInsulation);
+    return std::ranges::any_of(insulations, [&](const auto& iHeld) { return iHeld.Get() == &iInsulation; });
   }
+
+  /// For each control point identity, the ends that lie at it, in the order of the insulations. Derived from the
+  /// insulations' places, and made again once the model has changed: an undo can take an insulation or a point away.
+  const std::vector<EndAt>* EndsAt(const ZORBaseUnknown* ipControlPoint) const
+  {
+    if (m_stamp.Renew()) {
+      m_byControlPoint.clear();
+      for (const ZOROmxSR<ZORInsulation>& srInsulation : insulations)
+        for (int i = 0; i < 2; ++i)
+          if (const ZORBaseUnknown_var spPoint = srInsulation->places[i]->controlPoint.GetComponent())
+            m_byControlPoint[ZORIdentity(spPoint)].emplace_back(srInsulation, i);
+    }
+    const auto found = m_byControlPoint.find(ZORIdentity(ipControlPoint));
+    return found == m_byControlPoint.end() ? nullptr : &found->second;
+  }
+
+private:
+  mutable ZORChangeStamp m_stamp;
+  mutable std::unordered_map<const ZORBaseUnknown*, std::vector<EndAt>> m_byControlPoint;
 };
 
-/// The insulations of a route occurrence, in order of creation, each end at its control point and offset.
-void DescribeInsulations(const ZORBaseUnknown& iRoute, ZORModelDescription::Writer& ioWriter)
+/// An insulation is part of the model while its route is and lists it.
+bool IsInsulationInModel(const ZORInsulation& iInsulation, const ZORModelDescription::Writer& iWriter)
 {
-  using Writer = ZORModelDescription::Writer;
-  const InsulationStore* pStore = iRoute.FindData<InsulationStore>();
-  if (!pStore) return;
-  for (const ZORInsulation* pInsulation : pStore->insulations) {
-    std::ostream& line = ioWriter.Line() << "insulation";
-    for (const ZORInsulationExtremity* pEnd : pInsulation->ends)
-      line << " " << (pEnd == pInsulation->ends[0] ? "from " : "to ")
-           << ioWriter.Name(pEnd->controlPoint.GetComponent()) << " + " << Writer::Real(pEnd->offset);
-    line << ", length " << Writer::Real(pInsulation->length);
-  }
+  const ZORBaseUnknown_var spRoute = iInsulation.route->GetComponent();
+  const InsulationStore* pStore = spRoute ? spRoute->FindData<InsulationStore>() : nullptr;
+  return pStore && iWriter.IsPart(spRoute) && pStore->Holds(iInsulation);
 }
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Insulations", 420, &DescribeInsulations));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORInsulation>("Insulation", &IsInsulationInModel));
 
 InsulationStore& StoreOf(const ZORBaseUnknown* ipRoute)
 {
   return ipRoute->GetImpl()->Data<InsulationStore>();
 }
 
+/// Whether a control point lies in the shape of the route's reference, where the route's own points lie.
+bool IsPointOfRoute(const ZORBaseUnknown* ipControlPoint, const ZORBaseUnknown* ipRoute)
+{
+  const ZOROmxQIPtr<ZORIEbmControlPoint> qiPoint(ipControlPoint);
+  ZOROmxSR<ZORBaseUnknown> srFeature;
+  return qiPoint && SUCCEEDED(qiPoint->GetFeature(srFeature)) && srFeature && ZORLiesInShapeOf(srFeature, ipRoute);
+}
+
 HRESULT ZORInsulation::ReconnectExtremity(const ZORBaseUnknown* ipExtremity, const ZORBaseUnknown* ipControlPoint,
                                           const ZORBaseUnknown* ipRoute, const double* ipOffset)
 {
   if (!ipExtremity || !ipControlPoint || !ipRoute) return E_INVALIDARG;
-  const ZORBaseUnknown_var spRoute = route.GetComponent();
-  ZORInsulationExtremity* pEnd = EndOf(ipExtremity);
+  const ZORBaseUnknown_var spRoute = route->GetComponent();
+  ZORStored<ZORInsulationEndPlace>* pEnd = EndOf(ipExtremity);
   if (!spRoute || !ZORComCmp(spRoute, ipRoute) || !pEnd) return E_INVALIDARG;
-  if (!ZORAnswers<ZORIEbmControlPoint>(ipControlPoint) || (ipOffset && !ZORIsStorable(*ipOffset))) return E_INVALIDARG;
-  ZORUndoJournal::Assign(pEnd, pEnd->controlPoint, ZORSysWeakRef(ipControlPoint->GetImpl()));
-  ZORUndoJournal::Assign(pEnd, pEnd->offset, ipOffset ? *ipOffset : 0.0);
-  StoreOf(spRoute).Index(this, ipControlPoint);
+  if (!IsPointOfRoute(ipControlPoint, spRoute) || (ipOffset && !ZORIsStorable(*ipOffset))) return E_INVALIDARG;
+  pEnd->Set({ZORSysWeakRef(ipControlPoint->GetImpl()), ipOffset ? *ipOffset : 0.0});
   return S_OK;
 }
 
 HRESULT ZORInsulation::GetExtremities(ZORL3dInsulationEnd& oFirst, ZORL3dInsulationEnd& oSecond) const
 {
-  const ZORBaseUnknown_var spRoute = route.GetComponent();
+  const ZORBaseUnknown_var spRoute = route->GetComponent();
   const ZOROmxQIPtr<ZORIFluFlexibleRouteOccHelper> qiHelper(spRoute);
   ZOROmxList<ZORIEbmControlPoint> lControlPoints;
   if (!qiHelper || FAILED(qiHelper->GetControlPoints(lControlPoints))) return E_FAIL;
   ZORL3dInsulationEnd* outputs[] = {&oFirst, &oSecond};
   for (int i = 0; i < 2; ++i) {
     ZORL3dInsulationEnd& output = *outputs[i];
-    output.spControlPoint = ends[i]->controlPoint.GetComponent();
+    output.spControlPoint = places[i]->controlPoint.GetComponent();
     output.position =
         output.spControlPoint ? lControlPoints.Locate(ZOROmxQIPtr<ZORIEbmControlPoint>(output.spControlPoint)) : 0;
     output.spExtremity = ends[i].Get();
@@ -128,16 +161,14 @@ class ZOREInsulatedRoute : public ZORIL3dInsulatedRoute {
   {
     if (!ipControlPoint) return E_INVALIDARG;
     obInsulated = false;
-    const InsulationStore& store = StoreOf(this);
-    const auto [first, last] = store.byControlPoint.equal_range(ipControlPoint->GetImpl());
-    for (auto entry = first; entry != last; ++entry)
-      for (const ZOROmxSR<ZORInsulationExtremity>& srEnd : entry->second->ends) {
-        // An end that has moved on, or whose point is gone, is indexed here no longer.
-        if (!ZORComCmp(srEnd->controlPoint.GetComponent(), ipControlPoint)) continue;
-        ZORAppendRef(olInsulations, entry->second);
-        ZORAppendRef(olExtremities, srEnd);
-        obInsulated = true;
-      }
+    const InsulationStore* pStore = GetImpl()->FindData<InsulationStore>();
+    const std::vector<EndAt>* pEnds = pStore ? pStore->EndsAt(ipControlPoint) : nullptr;
+    if (!pEnds) return S_OK;
+    for (const auto& [srInsulation, end] : *pEnds) {
+      ZORAppendRef(olInsulations, srInsulation);
+      ZORAppendRef(olExtremities, srInsulation->ends[end]);
+      obInsulated = true;
+    }
     return S_OK;
   }
 
@@ -147,13 +178,13 @@ class ZOREInsulatedRoute : public ZORIL3dInsulatedRoute {
     ZOROmxSR<ZORIFluFlexibleRouteReference> srReference;
     if (!qiRoute || FAILED(qiRoute->GetFlexibleRouteReference(srReference)) || !srReference) return E_FAIL;
     for (const ZOROmxSR<ZORInsulation>& srInsulation : StoreOf(this).insulations) {
-      const ZOROmxQIPtr<ZORIEbmControlPoint> qiFirst(srInsulation->ends[0]->controlPoint.GetComponent());
-      const ZOROmxQIPtr<ZORIEbmControlPoint> qiSecond(srInsulation->ends[1]->controlPoint.GetComponent());
+      const ZOROmxQIPtr<ZORIEbmControlPoint> qiFirst(srInsulation->places[0]->controlPoint.GetComponent());
+      const ZOROmxQIPtr<ZORIEbmControlPoint> qiSecond(srInsulation->places[1]->controlPoint.GetComponent());
       if (!qiFirst || !qiSecond) return E_FAIL;
       double dDistance = 0.0;
       ZOR_TRY(srReference->GetCurvilinearDistance(qiFirst, qiSecond, dDistance));
-      const double dOffsets = (srInsulation->ends[0]->offset + srInsulation->ends[1]->offset) * 1000.0;
-      ZORUndoJournal::Assign(srInsulation, srInsulation->length, std::max(0.0, dDistance - dOffsets));
+      const double dOffsets = (srInsulation->places[0]->offset + srInsulation->places[1]->offset) * 1000.0;
+      srInsulation->length.Set(std::max(0.0, dDistance - dOffsets));
     }
     return S_OK;
   }
@@ -228,16 +259,8 @@ ZOR_REGISTER_CONDITION("ZORApplicationExtension", ZORIL3dInsulatedRoute, IsFlexi
 ZOROmxSR<ZORIL3dInsulationRoute> ZORInsulations::Create(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipFirstCP,
                                                         const ZORBaseUnknown* ipSecondCP)
 {
-  if (!ipRoute || !ipFirstCP || !ipSecondCP) return nullptr;
-  auto srInsulation = ZORNew<ZORInsulation>();
-  srInsulation->route = ZORSysWeakRef(ipRoute->GetImpl());
-  InsulationStore& store = StoreOf(ipRoute);
-  const ZORBaseUnknown* cps[] = {ipFirstCP, ipSecondCP};
-  for (int i = 0; i < 2; ++i) {
-    srInsulation->ends[i] = ZORNew<ZORInsulationExtremity>();
-    srInsulation->ends[i]->controlPoint = ZORSysWeakRef(cps[i]->GetImpl());
-    store.Index(srInsulation, cps[i]);
-  }
-  ZORUndoJournal::Insert(ipRoute->GetImpl(), store.insulations, srInsulation);
+  if (!ipRoute || !IsPointOfRoute(ipFirstCP, ipRoute) || !IsPointOfRoute(ipSecondCP, ipRoute)) return nullptr;
+  const auto srInsulation = ZORNew<ZORInsulation>(ipRoute->GetImpl(), ipFirstCP->GetImpl(), ipSecondCP->GetImpl());
+  StoreOf(ipRoute).insulations.PushBack(srInsulation);
   return ZOROmxSR<ZORIL3dInsulationRoute>(srInsulation.Get());
 }

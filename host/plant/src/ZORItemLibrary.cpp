@@ -6,9 +6,10 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -39,7 +40,7 @@ public:
 
   HRESULT GetItem(ZOROmxSR<ZORIEscItmItem>& osrItem) const override
   {
-    osrItem = bRemoved ? nullptr : item.As<ZORIEscItmItem>();
+    osrItem = bListed ? item.As<ZORIEscItmItem>() : nullptr;
     return osrItem ? S_OK : E_FAIL;
   }
   HRESULT GetDescriptor(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrDescriptor) const override
@@ -47,12 +48,12 @@ public:
     osrDescriptor = occurrence->IsNull() ? nullptr : PLMIOmbVirtualObjectDescriptor::MakeDescriptor(occurrence);
     return osrDescriptor ? S_OK : E_FAIL;
   }
-  int GetState() const override { return bRemoved || occurrence->IsNull() ? 1 : 0; }
+  int GetState() const override { return !bListed || occurrence->IsNull() ? 1 : 0; }
 
   ZORSysWeakRef item;
   ZORBaseUnknown_var occurrence;
   ZORBaseUnknown_var link; ///< the implement link that a 3D facet shows as
-  bool bRemoved = false;
+  bool bListed = false;    ///< while its item lists it: derived from the item's list
 };
 
 class ZORELogicalFacet : public ZOREFacet<ZORIEscItmFacet> {
@@ -67,22 +68,32 @@ class ZORE3DFacet : public ZOREFacet<ZORIEscItm3DFacet> {
 };
 ZOR_IMPLEMENT_CLASS(ZORE3DFacet, ZORIEscItm3DFacet)
 
-/// The facets of the session by the identity of their occurrence.
+/// A facet as its item's lists write it: by its object.
+std::string ZORDescribe(const ZOROmxSR<ZORELogicalFacet>& iFacet, const ZORModelDescription::Writer& iWriter)
+{
+  return iWriter.Value(iFacet->occurrence);
+}
+std::string ZORDescribe(const ZOROmxSR<ZORE3DFacet>& iFacet, const ZORModelDescription::Writer& iWriter)
+{
+  return iWriter.Value(iFacet->occurrence);
+}
+
+/// The facets of the session's items by the identity of their occurrence. Derived from the items' lists and the
+/// library's, and kept in step with them at each write and replay; a facet holds its occurrence, so each key is that
+/// of a live object.
 struct FacetIndex {
   std::unordered_map<const ZORBaseUnknown*, ZORSysWeakRef> byOccurrence;
 
-  /// Gives an occurrence its facet, or none, and records the change.
-  void Set(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipFacet)
+  /// Indexes the facet at its occurrence, or takes it out.
+  void Keep(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipFacet, bool ibIndexed)
   {
-    if (ZORUndoJournal::IsRecording()) {
-      const auto write = [&](const ZORBaseUnknown* ipState) {
-        return [this, spOccurrence = ZORBaseUnknown_var(ipOccurrence), spState = ZORBaseUnknown_var(ipState)] {
-          m_Store(spOccurrence, spState);
-        };
-      };
-      ZORUndoJournal::Record(write(Find(ipOccurrence)), write(ipFacet));
+    const ZORBaseUnknown* pKey = ZORIdentity(ipOccurrence);
+    if (ibIndexed) {
+      byOccurrence[pKey] = ipFacet;
+      return;
     }
-    m_Store(ipOccurrence, ipFacet);
+    const auto found = byOccurrence.find(pKey);
+    if (found != byOccurrence.end() && ZORComCmp(found->second.GetComponent(), ipFacet)) byOccurrence.erase(found);
   }
 
   ZORBaseUnknown_var Find(const ZORBaseUnknown* ipOccurrence) const
@@ -90,18 +101,7 @@ struct FacetIndex {
     const auto found = byOccurrence.find(ZORIdentity(ipOccurrence));
     return found == byOccurrence.end() ? nullptr : found->second.GetComponent();
   }
-
-private:
-  void m_Store(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipFacet);
 };
-
-void FacetIndex::m_Store(const ZORBaseUnknown* ipOccurrence, const ZORBaseUnknown* ipFacet)
-{
-  if (ipFacet)
-    byOccurrence[ZORIdentity(ipOccurrence)] = ipFacet;
-  else
-    byOccurrence.erase(ZORIdentity(ipOccurrence));
-}
 
 FacetIndex& Index()
 {
@@ -139,7 +139,7 @@ public:
   HRESULT ListLogicalFacets(ZOROmxList<ZORIEscItmFacet>& olFacets) const override
   {
     olFacets.RemoveAll();
-    for (const auto& srFacet : logicalFacets)
+    for (const auto& srFacet : m_logicalFacets)
       if (!srFacet->GetState()) olFacets.Append(srFacet);
     return S_OK;
   }
@@ -147,7 +147,7 @@ public:
   HRESULT List3DFacets(ZOROmxList<ZORIEscItm3DFacet>& olFacets) const override
   {
     olFacets.RemoveAll();
-    for (const auto& srFacet : facets3D)
+    for (const auto& srFacet : m_facets3D)
       if (!srFacet->GetState()) olFacets.Append(srFacet);
     return S_OK;
   }
@@ -162,13 +162,12 @@ public:
     if (!srOccurrence || Index().Find(srOccurrence)) return E_FAIL;
 
     const auto srFacet = ZORNew<ZORE3DFacet>(this, srOccurrence);
-    for (const auto& srLogical : logicalFacets)
+    for (const auto& srLogical : m_logicalFacets)
       if (!srLogical->GetState()) {
         srFacet->link = &ZORImplementLinkStore::Get().Add(srOccurrence, srLogical->occurrence);
         break;
       }
-    ZORUndoJournal::Insert(this, facets3D, srFacet);
-    Index().Set(srOccurrence, srFacet.Get());
+    m_Add(m_facets3D, srFacet);
     osrFacet = srFacet;
     return S_OK;
   }
@@ -177,39 +176,37 @@ public:
   {
     ZOR_FAULT_POINT("ZORIEscItmItem::RemoveFacet");
     const auto remove = [&](auto& ioFacets) {
-      const auto found = std::ranges::find_if(ioFacets, [&](const auto& iFacet) { return iFacet == ipFacet; });
-      if (found == ioFacets.end() || (*found)->bRemoved) return false;
-      ZORUndoJournal::Assign(*found, (*found)->bRemoved, true);
-      if ((*found)->link) ZORImplementLinkStore::Get().Remove((*found)->link);
-      Index().Set((*found)->occurrence, nullptr);
-      ZORUndoJournal::Erase(this, ioFacets, static_cast<std::size_t>(found - ioFacets.begin()));
+      const std::size_t at = ioFacets.Find(ipFacet);
+      if (at == ioFacets.size()) return false;
+      if (ioFacets[at]->link) ZORImplementLinkStore::Get().Remove(ioFacets[at]->link);
+      ioFacets.Erase(at, m_Follow(ioFacets, ioFacets[at], at));
       return true;
     };
-    return ipFacet && (remove(facets3D) || remove(logicalFacets)) ? S_OK : E_FAIL;
+    return ipFacet && (remove(m_facets3D) || remove(m_logicalFacets)) ? S_OK : E_FAIL;
   }
 
   HRESULT Remove3DFacet(ZORIEscItm3DFacet* ipFacet) override { return RemoveFacet(ipFacet); }
 
   HRESULT GetFacetHolder(ZOROmxSR<ZORIEscItmFacetHolder>& osrHolder) const override
   {
-    osrHolder = facets3D.empty() ? nullptr : ZORNew<ZOREFacetHolder>(facets3D.front()->occurrence);
+    osrHolder = m_facets3D.empty() ? nullptr : ZORNew<ZOREFacetHolder>(m_facets3D.front()->occurrence);
     return S_OK;
   }
 
   HRESULT GetBooleanProperty(bool& obValue) const override
   {
-    obValue = bPart;
+    obValue = m_bPart;
     return S_OK;
   }
   HRESULT GetTextProperty(ZORUnicodeString& ouValue) const override
   {
-    ouValue = uKind;
+    ouValue = m_uKind;
     return S_OK;
   }
   void SetProperties(bool ibValue, const ZORUnicodeString& iuValue) override
   {
-    ZORUndoJournal::Assign(this, bPart, ibValue);
-    ZORUndoJournal::Assign(this, uKind, iuValue);
+    m_bPart.Set(ibValue);
+    m_uKind.Set(iuValue);
   }
 
   HRESULT ListLogicalDescriptorsWithFlag(bool& obOwn,
@@ -221,21 +218,53 @@ public:
   HRESULT ListLogicalDescriptors(bool, ZOROmxList<PLMIOmbVirtualObjectDescriptor>& olDescriptors) const override
   {
     olDescriptors.RemoveAll();
-    for (const auto& srFacet : logicalFacets) {
+    for (const auto& srFacet : m_logicalFacets) {
       ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srDescriptor;
       if (SUCCEEDED(srFacet->GetDescriptor(srDescriptor))) olDescriptors.Append(srDescriptor);
     }
     return S_OK;
   }
-  HRESULT ListRelatedItems(ZOROmxList<ZORIEscItmItem>& olItems) const override { return s_List(related, olItems); }
-  HRESULT ListParentItems(ZOROmxList<ZORIEscItmItem>& olItems) const override { return s_List(parents, olItems); }
-  HRESULT AddRelatedItem(const ZORIEscItmItem* ipItem) override { return m_Add(related, ipItem); }
-  HRESULT AddParentItem(const ZORIEscItmItem* ipItem) override { return m_Add(parents, ipItem); }
+  HRESULT ListRelatedItems(ZOROmxList<ZORIEscItmItem>& olItems) const override { return s_List(m_related, olItems); }
+  HRESULT ListParentItems(ZOROmxList<ZORIEscItmItem>& olItems) const override { return s_List(m_parents, olItems); }
+  HRESULT AddRelatedItem(const ZORIEscItmItem* ipItem) override { return s_Add(m_related, ipItem); }
+  HRESULT AddParentItem(const ZORIEscItmItem* ipItem) override { return s_Add(m_parents, ipItem); }
 
-  std::vector<ZOROmxSR<ZORELogicalFacet>> logicalFacets;
-  std::vector<ZOROmxSR<ZORE3DFacet>> facets3D;
+  /// A new item's first facet, the logical object that it stands for.
+  void AddLogicalFacet(const ZORBaseUnknown* ipOccurrence)
+  {
+    m_Add(m_logicalFacets, ZORNew<ZORELogicalFacet>(this, ipOccurrence));
+  }
+
+  bool IsListed() const { return m_bListed; }
+  /// Runs when the library lists the item or takes it out, and at each replay of that.
+  void SetListed(bool ibListed)
+  {
+    m_bListed = ibListed;
+    for (const auto& srFacet : m_logicalFacets) m_Index(*srFacet);
+    for (const auto& srFacet : m_facets3D) m_Index(*srFacet);
+  }
 
 private:
+  template <class Facet> void m_Add(ZORStoredList<ZOROmxSR<Facet>>& ioFacets, const ZOROmxSR<Facet>& isrFacet)
+  {
+    const std::size_t at = ioFacets.size();
+    ioFacets.Insert(isrFacet, at, m_Follow(ioFacets, isrFacet, at));
+  }
+  /// After a change of a list of facets at a place, and each replay of it: the facet is listed while it stands there.
+  template <class Facet>
+  std::function<void()> m_Follow(const ZORStoredList<ZOROmxSR<Facet>>& iFacets, const ZOROmxSR<Facet>& isrFacet,
+                                 std::size_t iAt)
+  {
+    return [this, &iFacets, srFacet = isrFacet, iAt] {
+      srFacet->bListed = iAt < iFacets.size() && iFacets[iAt] == srFacet;
+      m_Index(*srFacet);
+    };
+  }
+  template <class Facet> void m_Index(const Facet& iFacet) const
+  {
+    Index().Keep(iFacet.occurrence, &iFacet, m_bListed && iFacet.bListed);
+  }
+
   static HRESULT s_List(const std::vector<ZORSysWeakRef>& iItems, ZOROmxList<ZORIEscItmItem>& olItems)
   {
     olItems.RemoveAll();
@@ -243,25 +272,54 @@ private:
       if (const auto qiItem = item.As<ZORIEscItmItem>()) olItems.Append(qiItem);
     return S_OK;
   }
-  /// An item names few others.
-  HRESULT m_Add(std::vector<ZORSysWeakRef>& ioItems, const ZORIEscItmItem* ipItem)
+  static HRESULT s_Add(ZORStoredList<ZORSysWeakRef>& ioItems, const ZORIEscItmItem* ipItem)
   {
     if (!ipItem) return E_INVALIDARG;
-    std::vector<ZORSysWeakRef> lItems = ioItems;
-    lItems.emplace_back(ipItem);
-    ZORUndoJournal::Assign(this, ioItems, std::move(lItems));
+    ioItems.PushBack(ZORSysWeakRef(ipItem));
     return S_OK;
   }
 
-  std::vector<ZORSysWeakRef> related, parents; ///< weak: items may name each other
-  bool bPart = true;
-  ZORUnicodeString uKind;
+  ZORStoredList<ZOROmxSR<ZORELogicalFacet>> m_logicalFacets{this, "logical facets"};
+  ZORStoredList<ZOROmxSR<ZORE3DFacet>> m_facets3D{this, "3D facets"};
+  ZORStoredList<ZORSysWeakRef> m_related{this, "related items"}; ///< weak: items may name each other
+  ZORStoredList<ZORSysWeakRef> m_parents{this, "parent items"};
+  ZORStored<bool> m_bPart{this, "part", true};
+  ZORStored<ZORUnicodeString> m_uKind{this, "kind"};
+  bool m_bListed = false; ///< while the library lists it: derived from the library's list
 };
 ZOR_IMPLEMENT_CLASS(ZOREItem, ZORIEscItmItem)
 
-/// The component that a reference's item stands for.
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZOREItem>("Catalogue item",
+                                                        [](const ZOREItem& iItem, auto&) { return iItem.IsListed(); }));
+
+/// The session's library: its items, in order of creation, and the objects through which it is reached.
+class ItemLibrary {
+  /// After a change of the items at a place, and each replay of it: the item is listed while it stands there.
+  auto m_Follow(const ZOROmxSR<ZOREItem>& isrItem, std::size_t iAt)
+  {
+    return [this, srItem = isrItem, iAt] { srItem->SetListed(iAt < m_items.size() && m_items[iAt] == srItem); };
+  }
+
+public:
+  explicit ItemLibrary(const ZORBaseUnknown* ipSession);
+
+  void Add(const ZOROmxSR<ZOREItem>& isrItem)
+  {
+    const std::size_t at = m_items.size();
+    m_items.Insert(isrItem, at, m_Follow(isrItem, at));
+  }
+
+  ZOROmxSR<ZORIEscItmPreference> srPreference = ZORNew<ZOREEscItmPreference>();
+  ZOROmxSR<ZORIEscItmManager> srManager;
+
+private:
+  ZORStoredList<ZOROmxSR<ZOREItem>> m_items;
+};
+
+/// The component that a reference's item stands for, kept on the reference.
 struct PrincipalComponent {
-  ZORSysWeakRef instance;
+  explicit PrincipalComponent(const ZORBaseUnknown* ipReference) : instance(ipReference, "principal component") {}
+  ZORStored<ZORSysWeakRef> instance;
 };
 
 class ZOREEscItmManager : public ZORIEscItmManager {
@@ -304,10 +362,8 @@ class ZOREEscItmManager : public ZORIEscItmManager {
     const ZOROmxSR<ZORIPLMNavOccurrence> srOccurrence = OccurrenceOf(ipLogical);
     if (!srOccurrence || Index().Find(srOccurrence)) return E_FAIL;
     const auto srItem = ZORNew<ZOREItem>();
-    const auto srFacet = ZORNew<ZORELogicalFacet>(srItem.Get(), srOccurrence);
-    srItem->logicalFacets.push_back(srFacet);
-    Index().Set(srOccurrence, srFacet.Get());
-    ZORUndoJournal::Insert(this, m_items, srItem);
+    srItem->AddLogicalFacet(srOccurrence);
+    ZORSession::Store<ItemLibrary>().Add(srItem);
     osrItem = srItem;
     return S_OK;
   }
@@ -318,7 +374,7 @@ class ZOREEscItmManager : public ZORIEscItmManager {
     const auto qiReference = ZORReference::Of(ipReference);
     if (!qiReference) return E_INVALIDARG;
     if (const PrincipalComponent* pSet = qiReference->FindData<PrincipalComponent>())
-      ospComponent = pSet->instance.GetComponent();
+      ospComponent = pSet->instance->GetComponent();
     ZORListValZORBaseUnknown_var lChildren;
     if (!ospComponent && SUCCEEDED(qiReference->ListChildren(lChildren, ZORPLMCoreType::Instance)) &&
         !lChildren.IsEmpty())
@@ -331,19 +387,15 @@ class ZOREEscItmManager : public ZORIEscItmManager {
     const auto qiReference = ZORReference::Of(ipReference);
     const auto qiInstance = ZORInstance::Of(ipInstance);
     if (!qiReference || !qiInstance || !ZORComCmp(qiInstance->GetFather(), qiReference)) return E_INVALIDARG;
-    ZORUndoJournal::Assign(qiReference, qiReference->Data<PrincipalComponent>().instance, ZORSysWeakRef(qiInstance));
+    qiReference->Data<PrincipalComponent>().instance.Set(ZORSysWeakRef(qiInstance));
     return S_OK;
   }
-
-private:
-  std::vector<ZOROmxSR<ZOREItem>> m_items;
 };
 ZOR_IMPLEMENT_CLASS(ZOREEscItmManager, ZORIEscItmManager)
 
-struct ItemLibrary {
-  ZOROmxSR<ZORIEscItmPreference> srPreference = ZORNew<ZOREEscItmPreference>();
-  ZOROmxSR<ZORIEscItmManager> srManager = ZORNew<ZOREEscItmManager>();
-};
+ItemLibrary::ItemLibrary(const ZORBaseUnknown* ipSession)
+    : srManager(ZORNew<ZOREEscItmManager>()), m_items(ipSession, "catalogue items")
+{}
 
 } // namespace
 

@@ -8,7 +8,7 @@
 HRESULT ZORKelvoServices::GetCoreMaterialName(const ZORBaseUnknown* ipProduct, ZORUnicodeString& ouName)
 {
   const auto qiReference = ZORReference::Of(ipProduct);
-  const ZORAppliedMaterial* pMaterial = qiReference ? qiReference->FindData<ZORAppliedMaterial>() : nullptr;
+  const ZORAppliedMaterial* pMaterial = qiReference ? ZORAppliedMaterial::Of(qiReference) : nullptr;
   if (!pMaterial) return E_FAIL;
   ouName = pMaterial->name;
   return S_OK;

@@ -38,16 +38,6 @@ int NodeIndex(const ZORBaseUnknown* ipRoute, const ZORBaseUnknown* ipElement)
   return index;
 }
 
-/// The port that sits at an end node of a route, or null.
-ZORBaseUnknown_var PortAtEndNode(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement)
-{
-  ZORBaseUnknown_var spPort;
-  if (NodeIndex(ipProduct, ipElement) &&
-      SUCCEEDED(ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(ipProduct, ipElement, spPort)))
-    return spPort;
-  return nullptr;
-}
-
 bool IsBranchPort(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipPort)
 {
   const auto qiManager = ZORReferenceOf<ZORIYraBranchPortsMgr>(ipProduct);
@@ -71,8 +61,7 @@ bool Belongs(const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipProduct)
   const ZORBaseUnknown_var spReference = ZORReferenceOf(ipProduct);
   ZORBaseUnknown_var spOwner;
   if (const ZORIPLMPort_var spPort = ipElement) return SUCCEEDED(spPort->GetOwner(spOwner)) && spOwner == spReference;
-  const auto qiShape = ZORRepresentation::Of(ipElement);
-  return spReference && qiShape && qiShape->GetOwner() == spReference;
+  return ZORLiesInShapeOf(ipElement, ipProduct);
 }
 
 ZORBaseUnknown_var RootOf(const ZORBaseUnknown* ipProduct)
@@ -147,10 +136,7 @@ class ZOREL3dConnection : public ZORIL3dConnection {
   HRESULT DisconnectAt(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement,
                        const ZORBaseUnknown* ipOther) override
   {
-    HRESULT hr = ZORConnectionStore::DisconnectAt({ipProduct, ipElement}, ipOther);
-    const ZORBaseUnknown_var spPort = PortAtEndNode(ipProduct, ipElement);
-    if (FAILED(hr) || !spPort) return hr;
-    return ZORConnectionStore::DisconnectAt({ipProduct, spPort}, ipOther) == S_OK ? S_OK : hr;
+    return ZORFluPortServices::DisconnectAtEnd(ipProduct, ipElement, ipOther);
   }
 };
 

@@ -6,7 +6,7 @@
 #include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 #include "ZORYraPLMServices.h"
 #include "ZORYraProdServices.h"
 
@@ -32,28 +32,54 @@ bool IsAlive(const ZORBaseUnknown* ipObject)
   return !qiInstance || !qiInstance->IsNull();
 }
 
-/// The logical items of a line, as they were first given, kept on the line's instance.
+/// The logical items of a line, as they were first given, kept on the line's instance, with the set of their keys.
 struct ZORLineContent {
-  std::vector<ZORBaseUnknown_var> items;
-  std::unordered_set<const ZORBaseUnknown*> keys;
+  explicit ZORLineContent(const ZORBaseUnknown* ipLine) : m_items(ipLine, "line items") {}
+
+  const std::vector<ZORBaseUnknown_var>& Items() const { return m_items; }
+  bool Holds(const ZORBaseUnknown* ipItem) const { return m_keys.contains(KeyOf(ipItem)); }
+
+  /// Adds an item at the end, or takes the item of that key out.
+  void Add(const ZORBaseUnknown* ipItem);
+  void Remove(const ZORBaseUnknown* ipItem);
+
+private:
+  /// After a change at a place, and each replay of it: the key is in the set while its item stands there.
+  auto m_Follow(const ZORBaseUnknown* ipKey, const ZORBaseUnknown* ipItem, std::size_t iAt)
+  {
+    return [this, ipKey, pItem = ZORIdentity(ipItem), iAt] {
+      if (iAt < m_items.size() && m_items[iAt].Get() == pItem)
+        m_keys.insert(ipKey);
+      else
+        m_keys.erase(ipKey);
+    };
+  }
+
+  ZORStoredList<ZORBaseUnknown_var> m_items;
+  /// The items' keys: compared, never followed, and each of an item that the list holds.
+  std::unordered_set<const ZORBaseUnknown*> m_keys;
 };
 
-/// The lines of an item, kept on the item's instance.
-struct ZORItemLines {
-  std::vector<ZORSysWeakRef> lines;
-};
-
-// A line's items are a fact of the line; the lines of an item are their index.
-void DescribeLineContent(const ZORBaseUnknown& iObject, ZORModelDescription::Writer& ioWriter)
+void ZORLineContent::Add(const ZORBaseUnknown* ipItem)
 {
-  const ZORLineContent* pContent = iObject.FindData<ZORLineContent>();
-  if (!pContent) return;
-  std::ostream& line = ioWriter.Line() << "line items [";
-  for (std::size_t i = 0; i < pContent->items.size(); ++i) line << (i ? ", " : "") << ioWriter.Name(pContent->items[i]);
-  line << "]";
+  const ZORBaseUnknown_var spItem(ipItem);
+  const std::size_t at = m_items.size();
+  m_items.Insert(spItem, at, m_Follow(KeyOf(ipItem), spItem, at));
 }
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Line items", 400, &DescribeLineContent));
+void ZORLineContent::Remove(const ZORBaseUnknown* ipItem)
+{
+  const auto item =
+      std::ranges::find_if(m_items, [&](const ZORBaseUnknown_var& iItem) { return KeyOf(iItem) == KeyOf(ipItem); });
+  const auto at = static_cast<std::size_t>(item - m_items.begin());
+  if (at < m_items.size()) m_items.Erase(at, m_Follow(KeyOf(ipItem), *item, at));
+}
+
+/// The lines of an item, kept on the item's instance. An item lies in few lines.
+struct ZORItemLines {
+  explicit ZORItemLines(const ZORBaseUnknown* ipItem) : lines(ipItem, "lines") {}
+  ZORStoredList<ZORSysWeakRef> lines;
+};
 
 ZORLineContent& ContentOf(const ZORBaseUnknown* ipLine)
 {
@@ -69,28 +95,6 @@ ZORListValZORBaseUnknown_var LinesOf(const ZORBaseUnknown* ipItem)
   for (const ZORSysWeakRef& line : pLines->lines)
     if (const ZORBaseUnknown_var spLine = line.GetComponent(); spLine && IsAlive(spLine)) lLines.Append(spLine);
   return lLines;
-}
-
-/// Puts an item's key in a line's content or takes it out, and records the change.
-void KeepKey(const ZORBaseUnknown* ipLineKey, const ZORBaseUnknown* ipItemKey, bool ibKept)
-{
-  std::unordered_set<const ZORBaseUnknown*>& keys = ipLineKey->Data<ZORLineContent>().keys;
-  const auto write = [&](bool ibState) {
-    return [spLine = ZORBaseUnknown_var(ipLineKey), spItem = ZORBaseUnknown_var(ipItemKey), &keys, ibState] {
-      if (ibState)
-        keys.insert(spItem.Get());
-      else
-        keys.erase(spItem.Get());
-    };
-  };
-  ZORUndoJournal::Record(write(!ibKept), write(ibKept));
-  write(ibKept)();
-}
-
-/// Writes the lines of an item, and records the change. An item lies in few lines.
-void SetLines(const ZORBaseUnknown* ipItemKey, std::vector<ZORSysWeakRef> iLines)
-{
-  ZORUndoJournal::Assign(ipItemKey, ipItemKey->Data<ZORItemLines>().lines, std::move(iLines));
 }
 
 const ZORLogicalCatalogue* CatalogueOf(const ZORBaseUnknown* ipObject)
@@ -151,12 +155,9 @@ class ZORELogicalLine : public ZORIYraLogicalLine {
     if (!ZORAnswers<ZORILogEntity>(ipObject)) return m_AddPhysical(ipObject);
 
     ZORLineContent& content = ContentOf(this);
-    if (content.keys.contains(KeyOf(ipObject))) return S_FALSE;
-    KeepKey(KeyOf(this), KeyOf(ipObject), true);
-    ZORUndoJournal::Insert(KeyOf(this), content.items, ipObject);
-    std::vector<ZORSysWeakRef> lines = KeyOf(ipObject)->Data<ZORItemLines>().lines;
-    lines.emplace_back(this);
-    SetLines(KeyOf(ipObject), std::move(lines));
+    if (content.Holds(ipObject)) return S_FALSE;
+    content.Add(ipObject);
+    KeyOf(ipObject)->Data<ZORItemLines>().lines.PushBack(ZORSysWeakRef(this));
     return S_OK;
   }
 
@@ -174,14 +175,11 @@ class ZORELogicalLine : public ZORIYraLogicalLine {
     if (!ZORAnswers<ZORILogEntity>(ipObject)) return m_RemovePhysical(ipObject);
 
     ZORLineContent& content = ContentOf(this);
-    if (!content.keys.contains(KeyOf(ipObject))) return E_FAIL;
-    KeepKey(KeyOf(this), KeyOf(ipObject), false);
-    const auto item = std::ranges::find_if(
-        content.items, [&](const ZORBaseUnknown_var& iItem) { return KeyOf(iItem) == KeyOf(ipObject); });
-    ZORUndoJournal::Erase(KeyOf(this), content.items, static_cast<std::size_t>(item - content.items.begin()));
-    std::vector<ZORSysWeakRef> lines = KeyOf(ipObject)->Data<ZORItemLines>().lines;
-    std::erase_if(lines, [&](const ZORSysWeakRef& iLine) { return KeyOf(iLine.GetComponent()) == KeyOf(this); });
-    SetLines(KeyOf(ipObject), std::move(lines));
+    if (!content.Holds(ipObject)) return E_FAIL;
+    content.Remove(ipObject);
+    ZORStoredList<ZORSysWeakRef>& lines = KeyOf(ipObject)->Data<ZORItemLines>().lines;
+    for (std::size_t at = lines.size(); at-- > 0;)
+      if (KeyOf(lines[at].GetComponent()) == KeyOf(this)) lines.Erase(at);
     return S_OK;
   }
 
@@ -218,7 +216,7 @@ class ZORELogicalLine : public ZORIYraLogicalLine {
     for (const ZORBaseUnknown_var& spItem : m_Items())
       for (const ZORConnectionView& view : ZORConnectionStore::List(spItem)) {
         const ZORBaseUnknown* pKey = KeyOf(view.other.product);
-        if (IsAlive(view.other.product) && !content.keys.contains(pKey) && seen.insert(pKey).second)
+        if (IsAlive(view.other.product) && !content.Holds(view.other.product) && seen.insert(pKey).second)
           olItems.Append(view.other.product);
       }
     return S_OK;
@@ -228,7 +226,7 @@ private:
   ZORListValZORBaseUnknown_var m_Items() const
   {
     ZORListValZORBaseUnknown_var lItems;
-    for (const ZORBaseUnknown_var& spItem : ContentOf(this).items)
+    for (const ZORBaseUnknown_var& spItem : ContentOf(this).Items())
       if (IsAlive(spItem)) lItems.Append(spItem);
     return lItems;
   }
@@ -238,7 +236,7 @@ private:
   {
     const ZORLineContent& content = ContentOf(this);
     for (const ZORImplementLinkObject* pLink : ZORImplementLinkStore::Get().From(ipPhysical))
-      if (KeyOf(pLink->Target()) == KeyOf(this) || content.keys.contains(KeyOf(pLink->Target()))) return true;
+      if (KeyOf(pLink->Target()) == KeyOf(this) || content.Holds(pLink->Target())) return true;
     return false;
   }
 
@@ -252,10 +250,10 @@ private:
   HRESULT m_RemovePhysical(const ZORBaseUnknown* ipPhysical)
   {
     ZORImplementLinkStore& store = ZORImplementLinkStore::Get();
-    std::vector<ZORImplementLinkObject*> toLine;
-    for (ZORImplementLinkObject* pLink : store.From(ipPhysical))
-      if (KeyOf(pLink->Target()) == KeyOf(this)) toLine.push_back(pLink);
-    for (ZORImplementLinkObject* pLink : toLine) store.Remove(pLink);
+    ZORImplementLinkStore::Links toLine;
+    for (const ZOROmxSR<ZORImplementLinkObject>& srLink : store.From(ipPhysical))
+      if (KeyOf(srLink->Target()) == KeyOf(this)) toLine.push_back(srLink);
+    for (const ZOROmxSR<ZORImplementLinkObject>& srLink : toLine) store.Remove(srLink);
     return toLine.empty() ? E_FAIL : S_OK;
   }
 };
@@ -293,7 +291,7 @@ class ZORELogicalGroupable : public ZORAYraGroupable {
     if (!ipTarget) return E_INVALIDARG;
     if (!IsLine(ipTarget)) return S_OK;
     const ZORLogicalCatalogue* pCatalogue = CatalogueOf(this);
-    obAllowed = pCatalogue && pCatalogue == CatalogueOf(ipTarget) && !ContentOf(ipTarget).keys.contains(KeyOf(this));
+    obAllowed = pCatalogue && pCatalogue == CatalogueOf(ipTarget) && !ContentOf(ipTarget).Holds(this);
     return S_OK;
   }
 

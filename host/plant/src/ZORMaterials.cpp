@@ -3,11 +3,10 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZORKnowledgeType.h"
 #include "ZORKpxGlobalFunctions.h"
-#include "ZORMaterial.h"
 #include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 #include "ZORYraPLMServices.h"
 
 #include <algorithm>
@@ -94,46 +93,20 @@ public:
 };
 ZOR_IMPLEMENT_CLASS(ZORMaterialReference, ZORIMaterialReference)
 
-/// The material applied to a reference.
+/// The core material applied to a reference, kept on it.
 struct AppliedMaterialCore {
-  ZOROmxSR<ZORIMaterialReference> srMaterial;
+  explicit AppliedMaterialCore(const ZORBaseUnknown* ipReference) : srMaterial(ipReference, "material core") {}
+  ZORStored<ZOROmxSR<ZORIMaterialReference>> srMaterial;
 };
 
-/// A material is part of the model where it is applied, and described there: its name, then each domain's type and
-/// the parameters of its items.
-void DescribeMaterial(const ZORMaterialReference& iMaterial, ZORModelDescription::Writer& ioWriter)
+/// The parameters of an item of a simulation domain.
+ZORListValZORIKpxParm_var ParametersOf(const ZORBaseUnknown* ipItem)
 {
-  ioWriter.Line() << "material core " << ZORModelDescription::Writer::Quoted(iMaterial.uName.Text());
-  for (const ZORMaterialDomain* pDomain : iMaterial.domains) {
-    ioWriter.Line(2) << "domain " << (pDomain->spType ? pDomain->spType->Name().Text() : std::string("none")) << " "
-                     << ZORModelDescription::Writer::Quoted(pDomain->uContentName.Text());
-    const auto* pContent = dynamic_cast<const ZORSimulationDomainContent*>(pDomain->spContent.Get());
-    if (!pContent) continue;
-    for (const ZORBaseUnknown* pItem : pContent->items) {
-      std::ostream& line = ioWriter.Line(3) << pItem->IsA();
-      ZORListValZORIKpxParm_var lParameters;
-      if (const auto* pElasticity = dynamic_cast<const ZORElasticityItem*>(pItem))
-        lParameters = pElasticity->parameters;
-      if (const auto* pDensity = dynamic_cast<const ZORDensityItem*>(pItem)) lParameters = pDensity->parameters;
-      if (const auto* pExpansion = dynamic_cast<const ZORExpansionItem*>(pItem)) lParameters = pExpansion->parameters;
-      for (const ZORIKpxParm* pParameter : lParameters)
-        line << " " << (pParameter ? pParameter->Name().Text() + " " : "")
-             << ZORKpx::Describe(static_cast<const ZORIValue*>(pParameter), ioWriter);
-    }
-  }
+  if (const auto* pElasticity = dynamic_cast<const ZORElasticityItem*>(ipItem)) return pElasticity->parameters;
+  if (const auto* pDensity = dynamic_cast<const ZORDensityItem*>(ipItem)) return pDensity->parameters;
+  if (const auto* pExpansion = dynamic_cast<const ZORExpansionItem*>(ipItem)) return pExpansion->parameters;
+  return {};
 }
-
-void DescribeAppliedMaterials(const ZORBaseUnknown& iObject, ZORModelDescription::Writer& ioWriter)
-{
-  if (const auto* pMaterial = iObject.FindData<ZORAppliedMaterial>())
-    ioWriter.Line() << "material " << ZORModelDescription::Writer::Quoted(pMaterial->name.Text()) << " density "
-                    << ZORModelDescription::Writer::Real(pMaterial->density);
-  if (const auto* pCore = iObject.FindData<AppliedMaterialCore>(); pCore && pCore->srMaterial)
-    if (const auto* pMaterial = dynamic_cast<const ZORMaterialReference*>(pCore->srMaterial.Get()))
-      DescribeMaterial(*pMaterial, ioWriter);
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Materials", 430, &DescribeAppliedMaterials));
 
 template <class Item>
 void AddItem(ZORSimulationDomainContent& ioContent,
@@ -148,6 +121,27 @@ void AddItem(ZORSimulationDomainContent& ioContent,
 }
 
 } // namespace
+
+std::string ZORDescribe(const ZOROmxSR<ZORIMaterialReference>& isrMaterial, const ZORModelDescription::Writer& iWriter)
+{
+  const auto* pMaterial = dynamic_cast<const ZORMaterialReference*>(isrMaterial.Get());
+  if (!pMaterial) return iWriter.Name(isrMaterial);
+  std::string text = ZORModelDescription::Writer::Quoted(pMaterial->uName.Text());
+  for (const ZORMaterialDomain* pDomain : pMaterial->domains) {
+    text += ", domain " + (pDomain->spType ? pDomain->spType->Name().Text() : std::string("none")) + " " +
+            ZORModelDescription::Writer::Quoted(pDomain->uContentName.Text());
+    const auto* pContent = dynamic_cast<const ZORSimulationDomainContent*>(pDomain->spContent.Get());
+    if (!pContent) continue;
+    for (const ZORBaseUnknown* pItem : pContent->items) {
+      text += std::string(" [") + pItem->IsA();
+      for (const ZORIKpxParm* pParameter : ParametersOf(pItem))
+        text += " " + (pParameter ? pParameter->Name().Text() + " " : "") +
+                ZORKpx::Describe(static_cast<const ZORIValue*>(pParameter), iWriter);
+      text += "]";
+    }
+  }
+  return text;
+}
 
 ZOROmxSR<ZORIMaterialReference>
 ZORMatAppliedAccess::CreateMaterial(const ZORUnicodeString& iuName,
@@ -181,9 +175,7 @@ HRESULT ZORMatAppliedAccess::ApplyMaterialCore(const ZORBaseUnknown* ipObject, c
 {
   const ZORBaseUnknown_var spReference = ZORReferenceOf(ipObject);
   if (!spReference || !ipMaterial) return E_INVALIDARG;
-  ZORBaseUnknown* pReference = spReference->GetImpl();
-  ZORUndoJournal::Assign(pReference, pReference->Data<AppliedMaterialCore>().srMaterial,
-                         const_cast<ZORIMaterialReference*>(ipMaterial));
+  spReference->GetImpl()->Data<AppliedMaterialCore>().srMaterial.Set(const_cast<ZORIMaterialReference*>(ipMaterial));
   return S_OK;
 }
 
@@ -196,7 +188,8 @@ HRESULT ZORMatAppliedAccess::GetMaterialCore(const ZORBaseUnknown* ipObject, con
     if (ZORBaseUnknown_var spTarget = qiInContext->GetTarget()) spDesignated = spTarget;
   const ZORBaseUnknown_var spReference = ZORReferenceOf(spDesignated);
   const AppliedMaterialCore* pApplied = spReference ? spReference->GetImpl()->FindData<AppliedMaterialCore>() : nullptr;
-  if (!pApplied || !pApplied->srMaterial || !pApplied->srMaterial->IsAKindOf(iClassName)) return E_FAIL;
-  ospCore = pApplied->srMaterial.Get();
+  const ZORIMaterialReference* pMaterial = pApplied ? pApplied->srMaterial->Get() : nullptr;
+  if (!pMaterial || !pMaterial->IsAKindOf(iClassName)) return E_FAIL;
+  ospCore = pMaterial;
   return S_OK;
 }

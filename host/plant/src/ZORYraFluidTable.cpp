@@ -6,80 +6,84 @@
 #include "ZORObject.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 #include <algorithm>
-#include <optional>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
 
+/// A fluid of an application's table and its density, kg/m³.
+struct Fluid {
+  ZORUnicodeString application;
+  ZORUnicodeString name;
+  double density = 0.0;
+};
+
+std::string ZORDescribe(const Fluid& iFluid, const ZORModelDescription::Writer& iWriter)
+{
+  return iWriter.Value(iFluid.application) + " " + iWriter.Value(iFluid.name) + " density " +
+         iWriter.Value(iFluid.density);
+}
+
+/// The session's fluids, in the order of their applications' names and then their own. A table that was only looked
+/// up holds none.
+struct Fluids {
+  explicit Fluids(const ZORBaseUnknown* ipSession) : fluids(ipSession, "fluids") {}
+
+  /// The place of the fluid, or where it would go.
+  std::size_t PlaceOf(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid) const
+  {
+    const std::vector<Fluid>& all = fluids;
+    const auto place = std::lower_bound(
+        all.begin(), all.end(), std::tie(iuApplication, iuFluid),
+        [](const Fluid& iFluid, const auto& iKey) { return std::tie(iFluid.application, iFluid.name) < iKey; });
+    return static_cast<std::size_t>(place - all.begin());
+  }
+  const Fluid* Find(const ZORUnicodeString& iuApplication, const ZORUnicodeString& iuFluid) const
+  {
+    const std::size_t at = PlaceOf(iuApplication, iuFluid);
+    return at < fluids.size() && fluids[at].application == iuApplication && fluids[at].name == iuFluid ? &fluids[at]
+                                                                                                       : nullptr;
+  }
+
+  ZORStoredList<Fluid> fluids;
+};
+
 class ZORFluidTable : public ZORIYraFluidTable {
 public:
+  explicit ZORFluidTable(ZORUnicodeString iuApplication) : m_uApplication(std::move(iuApplication)) {}
+
   ZORIKpxParm_var GetFluidParameter(const ZORUnicodeString& iuFluid) const override
   {
-    const auto found = m_densities.find(iuFluid);
-    if (found == m_densities.end()) return nullptr;
-    return ZORKpxParameter::Create(ZORKpxParameter::Volatile, ZORKpx::RealType, iuFluid, found->second);
+    const Fluid* pFluid = ZORSession::Store<Fluids>().Find(m_uApplication, iuFluid);
+    if (!pFluid) return nullptr;
+    return ZORKpxParameter::Create(ZORKpxParameter::Volatile, ZORKpx::RealType, iuFluid, pFluid->density);
   }
 
   HRESULT SetFluid(const ZORUnicodeString& iuFluid, double idDensity) override
   {
     if (iuFluid.IsEmpty() || !ZORIsStorable(idDensity) || idDensity <= 0.0) return E_INVALIDARG;
-    if (ZORUndoJournal::IsRecording()) {
-      const auto found = m_densities.find(iuFluid);
-      const auto write = [&](std::optional<double> iState) {
-        return [srThis = ZOROmxSR(this), iuFluid, iState] { srThis->m_Store(iuFluid, iState); };
-      };
-      ZORUndoJournal::Record(write(found == m_densities.end() ? std::nullopt : std::optional(found->second)),
-                             write(idDensity));
-    }
-    m_Store(iuFluid, idDensity);
+    Fluids& store = ZORSession::Store<Fluids>();
+    const std::size_t at = store.PlaceOf(m_uApplication, iuFluid);
+    if (store.Find(m_uApplication, iuFluid))
+      store.fluids.Replace(at, {m_uApplication, iuFluid, idDensity});
+    else
+      store.fluids.Insert({m_uApplication, iuFluid, idDensity}, at);
     return S_OK;
   }
 
-  /// Each fluid's line, in the order of the names; a table that was only looked up writes nothing.
-  void Describe(const std::string& iApplication, ZORModelDescription::Writer& ioWriter) const
-  {
-    std::vector<std::pair<std::string, double>> fluids;
-    for (const auto& [uFluid, dDensity] : m_densities) fluids.emplace_back(uFluid.Text(), dDensity);
-    std::ranges::sort(fluids);
-    for (const auto& [fluid, density] : fluids)
-      ioWriter.Line() << ZORModelDescription::Writer::Quoted(iApplication) << " "
-                      << ZORModelDescription::Writer::Quoted(fluid) << " density "
-                      << ZORModelDescription::Writer::Real(density);
-  }
-
 private:
-  void m_Store(const ZORUnicodeString& iuFluid, std::optional<double> iDensity)
-  {
-    if (iDensity)
-      m_densities[iuFluid] = *iDensity;
-    else
-      m_densities.erase(iuFluid);
-  }
-
-  std::unordered_map<ZORUnicodeString, double> m_densities;
+  ZORUnicodeString m_uApplication;
 };
 
-/// The session's fluid tables, by application.
+/// The session's fluid tables, by application: the objects through which its fluids are reached.
 struct FluidTables {
   std::unordered_map<ZORUnicodeString, ZOROmxSR<ZORFluidTable>> tables;
 };
 
-/// The fluids that each application's table holds, applications in the order of their names.
-void DescribeFluids(ZORModelDescription::Writer& ioWriter)
-{
-  std::vector<std::pair<std::string, const ZORFluidTable*>> tables;
-  for (const auto& [uApplication, srTable] : ZORSession::Store<FluidTables>().tables)
-    if (srTable) tables.emplace_back(uApplication.Text(), srTable.Get());
-  std::ranges::sort(tables, {}, &std::pair<std::string, const ZORFluidTable*>::first);
-  for (const auto& [application, pTable] : tables) pTable->Describe(application, ioWriter);
-}
-
 } // namespace
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterSection("Fluids", 500, &DescribeFluids));
 
 HRESULT ZORYraResourceServices::FindResource(const ZORYraApplicativeOperationContext& iContext,
                                              const ZORListValZORYraPRMSpecification&,
@@ -96,7 +100,7 @@ HRESULT ZORYraResourceServices::FindResource(const ZORYraApplicativeOperationCon
       uFluidType != iContext.GetSearchedType())
     return E_FAIL;
   auto& srTable = ZORSession::Store<FluidTables>().tables[iContext.GetApplicationName()];
-  if (!srTable) srTable = ZORNew<ZORFluidTable>();
+  if (!srTable) srTable = ZORNew<ZORFluidTable>(iContext.GetApplicationName());
   ospResource = srTable.Get();
   iolFound.Append(ospResource);
   return S_OK;

@@ -2,12 +2,20 @@
 
 #include "ZORKpxObjectServices.h"
 #include "ZORProductModel.h"
+#include "ZORRepresentation.h"
 
 HRESULT ZORYraPLMServices::GetReference(const ZORBaseUnknown* ipObject, ZORBaseUnknown_var& ospReference)
 {
   const ZORIPrdObject_var spProduct(ipObject);
   ospReference = spProduct ? spProduct->GetReferenceObject() : nullptr;
   return ospReference ? S_OK : E_FAIL;
+}
+
+bool ZORLiesInShapeOf(const ZORBaseUnknown* ipElement, const ZORBaseUnknown* ipProduct)
+{
+  const auto qiShape = ZORRepresentation::Of(ipElement);
+  const ZORBaseUnknown_var spReference = ZORReferenceOf(ipProduct);
+  return spReference && qiShape && qiShape->GetOwner() == spReference;
 }
 
 HRESULT ZORYraPLMServices::GetRelatedInstance(const ZORBaseUnknown* ipObject, const IID& iIID, void** oppInstance)

@@ -16,10 +16,7 @@ namespace {
 /// that stands there, and is shown by that port.
 ZORConnectionEnd ShownByPort(const ZORConnectionEnd& iEnd)
 {
-  ZORBaseUnknown_var spPort;
-  if (!ZORAnswers<ZORIPLMPort>(iEnd.element) &&
-      SUCCEEDED(ZORFluPortServices::GetExtremityPortFromRouteExtremityNode(iEnd.product, iEnd.element, spPort)) &&
-      spPort)
+  if (ZORBaseUnknown_var spPort = ZORFluPortServices::PortAtEndNode(iEnd.product, iEnd.element))
     return {iEnd.product, spPort};
   return iEnd;
 }

@@ -19,6 +19,9 @@ struct ZOR_HOST_API ZORImportContext {
   std::optional<ZORShape> Carry(const ZORShape& iShape) const;
 };
 
+/// The occurrences, and whether it is out of context.
+ZOR_HOST_API std::string ZORDescribe(const ZORImportContext& iContext, const ZORModelDescription::Writer& iWriter);
+
 /// A new import of an up-to-date feature. That of a point is a point, that of an axis system an axis system.
 ZOR_HOST_API ZOROmxSR<ZORFeature> ZORCreateImport(ZORFeatureContainer& ioContainer, ZORFeature* ipFather,
                                                   const ZORFeature& iSource, const ZORImportContext& iContext);

@@ -6,12 +6,15 @@
 #include "ZORIPrdObject.h"
 #include "ZORKnowledgeObject.h"
 #include "ZORMath.h"
+#include "ZORPlaceIndex.h"
+#include "ZORStored.h"
 
 #include <list>
 #include <span>
 
 // The objects behind the product interfaces, for the host's own services. A reference owns its instances and ports,
-// an instance its reference, an occurrence its children; every link upwards is weak.
+// an instance its reference, an occurrence its children; every link upwards is weak. What each of them stores is
+// declared by its stored facts; the rest is derived from them and follows them through undo.
 
 class ZORApplicationExtension;
 class ZORInstance;
@@ -49,12 +52,11 @@ class ZOR_HOST_API ZORComponent : public ZORKnowledgeObject,
   void SetDiscipline(const ZORUnicodeString& iuDiscipline);
 
   const std::vector<ZOROmxSR<ZORApplicationExtension>>& GetExtensions() const { return m_extensions; }
-  /// Adds the extension, or gives the one of that name and type that is there.
+  /// Adds the extension, or gives the one of that name and type that is there. Null when the service fails.
   ZORApplicationExtension* AddExtension(const ZORUnicodeString& iuName, ZORKnowledgeType* ipType);
-  /// Gives an object of an application's type that application's discipline and extension.
-  void JoinApplication();
-  /// Writes what every component stores: its attributes, discipline and application extensions.
-  void DescribeComponent(ZORModelDescription::Writer& ioWriter) const;
+  /// Gives an object of an application's type that application's discipline and extension. False when the extension
+  /// could not be added.
+  bool JoinApplication();
 
   std::uint64_t GetPhysicalId() const override { return m_id; }
   bool IsReference() const override { return false; }
@@ -67,8 +69,8 @@ protected:
 
 private:
   std::uint64_t m_id;
-  ZORUnicodeString m_uDiscipline;
-  std::vector<ZOROmxSR<ZORApplicationExtension>> m_extensions;
+  ZORStored<ZORUnicodeString> m_uDiscipline{this, "discipline"};
+  ZORStoredList<ZOROmxSR<ZORApplicationExtension>> m_extensions{this, "extensions"};
 };
 
 /// An application's extension of a component, which shows the extension's attributes after its own and answers the
@@ -107,18 +109,21 @@ class ZOR_HOST_API ZORReference : public ZORComponent, public ZORIPLMNavReferenc
   explicit ZORReference(ZORKnowledgeType* ipType);
   ~ZORReference() override;
 
-  /// Null when this reference would then contain itself.
+  /// A new instance of the child, last among the children, with an occurrence under each occurrence of this reference.
+  /// Null, and no change, when this reference would then contain itself or the instance's extension fails.
   ZORInstance* Instantiate(ZORReference& ioChild);
   /// False for an instance that is aggregated elsewhere.
   bool Remove(ZORInstance& ioInstance);
+  /// Its root occurrence, if any, then the occurrences of its instances, the removed ones too.
   std::vector<ZOROccurrence*> GetOccurrences() const;
   /// False for a reference that an undo took back, even while a handle keeps it.
   bool IsInModel() const { return m_bInModel; }
   const std::vector<ZOROmxSR<ZORInstance>>& GetChildren() const { return m_children; }
 
   const std::vector<ZOROmxSR<ZORPort>>& GetPorts() const { return m_ports; }
-  /// Null for a name in use. The geometry may be null.
+  /// Null, and no change, for a name in use or when the port's extension fails. The geometry may be null.
   ZORPort* AddPort(ZORKnowledgeType* ipType, const ZORUnicodeString& iuName, const ZORBaseUnknown* ipGeometry);
+  /// False for a port of another reference.
   bool Remove(ZORPort& ioPort);
 
   bool IsReference() const override { return true; }
@@ -132,18 +137,25 @@ private:
   friend class ZOROccurrence;
 
   bool m_IsWithin(const ZORReference& iOther) const;
-  /// Where an instance hung when it was taken out, so that undo puts it and its occurrences back in their places.
-  struct Placement;
-  bool m_Detach(ZORInstance& ioInstance, Placement& oPlacement);
-  void m_Attach(ZORInstance& ioInstance, const Placement& iPlacement);
-  bool m_Detach(ZORPort& ioPort, std::size_t& oRank);
-  void m_Attach(ZORPort& ioPort, std::size_t iRank);
+  void m_Attach(ZORInstance& ioInstance, std::size_t iAt);
+  void m_Detach(std::size_t iAt);
+  /// What follows a change of the children at a place, and each replay of it.
+  auto m_ChildChanged(ZORInstance& ioInstance, std::size_t iAt);
+  /// Gives each occurrence of this reference that lacks one an occurrence of the instance, at its place.
+  void m_AddOccurrences(ZORInstance& ioInstance, std::size_t iAt);
+  /// Takes the instance's occurrences out of their fathers.
+  static void m_DropOccurrences(ZORInstance& ioInstance);
 
-  std::vector<ZOROmxSR<ZORInstance>> m_children;
+  ZORStored<bool> m_bInModel{this, "in model"};
+  ZORStoredList<ZOROmxSR<ZORInstance>> m_children{this, "children"};
+  ZORPlaceIndex<ZOROmxSR<ZORInstance>> m_childPlaces{m_children};
+  ZORStoredList<ZOROmxSR<ZORPort>> m_ports{this, "ports"};
+  /// The instances of this reference, in order of making, the removed ones too. Each instance enters it when it is
+  /// made and leaves it when it is freed, so that it never names a freed one; the reference of an instance never
+  /// changes, so the list follows no undo.
   std::list<ZORInstance*> m_uses;
+  /// Made on demand and cleared by the occurrence when it is freed: the tree below it is derived from the structure.
   ZOROccurrence* m_pRootOccurrence = nullptr;
-  std::vector<ZOROmxSR<ZORPort>> m_ports;
-  bool m_bInModel = false;
 };
 
 class ZOR_HOST_API ZORInstance : public ZORComponent, public ZORIPLMNavInstance, public ZORIMovable {
@@ -152,12 +164,14 @@ class ZOR_HOST_API ZORInstance : public ZORComponent, public ZORIPLMNavInstance,
   /// The instance of an occurrence, or the instance itself; else null.
   static ZOROmxQIPtr<ZORInstance> Of(const ZORBaseUnknown* ipProduct);
 
-  ZORInstance(const ZORReference& iFather, ZORReference& ioReference);
+  /// Aggregated nowhere until its father attaches it.
+  explicit ZORInstance(ZORReference& ioReference);
   ~ZORInstance() override;
 
-  bool IsNull() const override { return m_bRemoved; }
-  ZORBaseUnknown_var GetReferenceObject() const override { return m_srReference; }
-  ZORBaseUnknown_var GetFather() const override { return m_father.GetComponent(); }
+  /// True while no reference aggregates it.
+  bool IsNull() const override { return !m_father.Get(); }
+  ZORBaseUnknown_var GetReferenceObject() const override { return m_srReference.Get(); }
+  ZORBaseUnknown_var GetFather() const override { return m_father->GetComponent(); }
   HRESULT GetReferenceInstanceOf(ZOROmxSR<ZORIPLMNavReference>& osrReference) const override;
   HRESULT GetFather(ZOROmxSR<ZORIPLMNavReference>& osrReference) const override;
   HRESULT ListOccurrences(const ZORBaseUnknown* ipUnder, ZOROmxList<ZORIPLMNavOccurrence>& olFound) const override;
@@ -168,12 +182,15 @@ private:
   friend class ZORReference;
   friend class ZOROccurrence;
 
-  ZORSysWeakRef m_father;
-  ZOROmxSR<ZORReference> m_srReference;
+  ZORReference& m_Reference() const { return *m_srReference.Get(); }
+
+  ZORStored<ZOROmxSR<ZORReference>> m_srReference;
   std::list<ZORInstance*>::iterator m_use;
+  /// Its occurrences, in order of making, the removed ones too. Each enters it when it is made and leaves it when it
+  /// is freed; what makes one removed is derived from the stored children of the occurrences.
   std::list<ZOROccurrence*> m_occurrences;
-  ZORMathTransformation m_position;
-  bool m_bRemoved = false;
+  ZORStored<ZORSysWeakRef> m_father{this, "father"}; ///< none once it is removed
+  ZORStored<ZORMathTransformation> m_position{this, "position"};
 };
 
 /// One path of instances. The tree below a root follows every change of the structure.
@@ -189,7 +206,7 @@ class ZOR_HOST_API ZOROccurrence : public ZORObject,
   static HRESULT Select(const std::vector<ZOROccurrence*>& iCandidates, const ZORBaseUnknown* ipUnder,
                         ZOROmxList<ZORIPLMNavOccurrence>& olFound);
 
-  /// Without a father and an instance, a root.
+  /// Without a father and an instance, a root. It starts with an occurrence of each child of its reference.
   ZOROccurrence(ZOROccurrence* ipFather, ZORInstance* ipInstance, ZORReference& ioReference);
   ~ZOROccurrence() override;
 
@@ -206,7 +223,7 @@ class ZOR_HOST_API ZOROccurrence : public ZORObject,
   HRESULT GetFather(ZOROmxSR<ZORIPLMNavOccurrence>& osrFather) const override;
   HRESULT ListChildren(ZOROmxList<ZORIPLMNavOccurrence>& olChildren) const override;
   /// The children as they stand, for a walk that may stop early without copying them all.
-  std::span<const ZOROmxSR<ZOROccurrence>> Children() const { return m_children; }
+  std::span<const ZOROmxSR<ZOROccurrence>> Children() const { return m_children.Get(); }
   ZORUnicodeString GetAlias() const override { return m_Named().GetAlias(); }
   void SetAlias(const ZORUnicodeString& iuAlias) override { m_Named().SetAlias(iuAlias); }
   ZORMathTransformation GetPosition() const override;
@@ -217,36 +234,47 @@ class ZOR_HOST_API ZOROccurrence : public ZORObject,
 private:
   friend class ZORReference;
 
+  static std::vector<ZOROmxSR<ZOROccurrence>> s_ChildrenOf(ZOROccurrence& ioFather, const ZORReference& iReference);
+
   ZORComponent& m_Named() const;
   ZORMathTransformation m_FatherPlacement() const;
-  void m_AddChild(ZORInstance& ioInstance);
-  void m_MarkRemoved(bool ibRemoved = true);
+  /// A new occurrence of the instance among the children, at a place.
+  void m_AddChild(ZORInstance& ioInstance, std::size_t iAt);
+  /// Takes a child out; nothing for an occurrence that is not one.
+  void m_RemoveChild(const ZOROccurrence& iChild);
+  /// What follows a change of the children at a place, and each replay of it: the child's father and mark.
+  auto m_ChildChanged(ZOROccurrence& ioChild, std::size_t iAt);
+  void m_MarkRemoved(bool ibRemoved);
 
+  /// Derived from the stored children of the father, which hold this one; cleared by the father when it is freed.
   ZOROccurrence* m_pFather;
   ZOROmxSR<ZORInstance> m_srInstance;
   std::list<ZOROccurrence*>::iterator m_entry; ///< among the instance's occurrences
   ZOROmxSR<ZORReference> m_srReference;
-  std::vector<ZOROmxSR<ZOROccurrence>> m_children;
+  ZORStoredList<ZOROmxSR<ZOROccurrence>> m_children;
+  ZORPlaceIndex<ZOROmxSR<ZOROccurrence>> m_childPlaces{m_children};
+  /// Derived: out of the tree, or below an occurrence that is. The children's changes keep it in step.
   bool m_bRemoved = false;
 };
 
 class ZOR_HOST_API ZORPort : public ZORComponent, public ZORIPLMPort, public PLMIPublication {
   ZOR_INTERFACE(ZORPort);
 
-  ZORPort(const ZORReference& iOwner, ZORKnowledgeType* ipType, const ZORBaseUnknown* ipGeometry);
+  /// Owned by no reference until one attaches it. The geometry may be null.
+  ZORPort(ZORKnowledgeType* ipType, const ZORBaseUnknown* ipGeometry);
 
-  bool IsNull() const override { return !m_owner; }
-  ZORBaseUnknown_var GetFather() const override { return m_owner.GetComponent(); }
+  bool IsNull() const override { return !m_owner.Get(); }
+  ZORBaseUnknown_var GetFather() const override { return m_owner->GetComponent(); }
   HRESULT GetName(ZORUnicodeString& ouName) const override;
   HRESULT GetOwner(ZORBaseUnknown_var& ospOwner) const override;
-  ZORBaseUnknown_var GetPublishedObject() const override { return m_geometry.GetComponent(); }
+  ZORBaseUnknown_var GetPublishedObject() const override { return m_geometry->GetComponent(); }
   HRESULT GetPublishedDescriptor(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrDescriptor) const override;
 
 private:
   friend class ZORReference;
 
-  ZORSysWeakRef m_owner;
-  ZORSysWeakRef m_geometry;
+  ZORStored<ZORSysWeakRef> m_owner{this, "owner"};
+  ZORStored<ZORSysWeakRef> m_geometry;
 };
 
 /// Every occurrence is a knowledge instance of "ProductOccurrence"; one of a reference of this type, or of a type

@@ -5,8 +5,9 @@
 // What is shown of a product: the triangles of its shape, as a scene graph. Millimetres.
 
 /// Gives a product's shape representation a body of triangles, in the reference's frame. The shape is made
-/// when the reference has none.
-ZOR_HOST_API void ZORAddShapeMesh(const ZORBaseUnknown* ipProduct, ZORTriangleMesh iMesh);
+/// when the reference has none. E_INVALIDARG, and nothing stored, for no product or a mesh with a node that is not
+/// finite or a triangle that names a node it lacks.
+ZOR_HOST_API HRESULT ZORAddShapeMesh(const ZORBaseUnknown* ipProduct, ZORTriangleMesh iMesh);
 
 /// A node of a scene graph.
 class ZOR_HOST_API IVisSGNode : public virtual ZORBaseUnknown {

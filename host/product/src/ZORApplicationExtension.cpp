@@ -1,5 +1,8 @@
+#include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +23,24 @@ ZORUnicodeString DeclareLateType(const ZORKnowledgeType& iType)
   ZORFillDictionary::RegisterLateType(uLateType.Text(), {uParent.Text()});
   return uLateType;
 }
+
+/// An extension lies in the model while its component does and lists it.
+bool IsExtensionInModel(const ZORApplicationExtension& iExtension, const ZORModelDescription::Writer& iWriter)
+{
+  const ZOROmxQIPtr<ZORComponent> qiBase = iExtension.GetBase();
+  return qiBase && iWriter.IsPart(qiBase) && std::ranges::count(qiBase->GetExtensions(), &iExtension);
+}
+
+/// An extension is known by its component and its name.
+std::string ExtensionLabel(const ZORBaseUnknown& iExtension, const ZORModelDescription::Writer& iWriter)
+{
+  const auto& extension = dynamic_cast<const ZORApplicationExtension&>(iExtension);
+  return iWriter.Name(extension.GetBase()) + " extension " +
+         ZORModelDescription::Writer::Quoted(extension.GetName().Text());
+}
+
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplicationExtension>("Extension", &IsExtensionInModel, {},
+                                                                       &ExtensionLabel));
 
 } // namespace
 

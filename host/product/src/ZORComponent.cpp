@@ -1,8 +1,7 @@
-#include "ZORModelDescription.h"
+#include "ZORFault.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORSession.h"
-#include "ZORUndo.h"
 
 ZOR_REGISTER_LATE_TYPE("PCCMemQLMReference", "ASMPRODUCT");
 ZOR_REGISTER_LATE_TYPE("PCCMemQLMInstance", "ASMPRODUCT");
@@ -93,35 +92,29 @@ ZORComponent::~ZORComponent() = default;
 
 ZORApplicationExtension* ZORComponent::AddExtension(const ZORUnicodeString& iuName, ZORKnowledgeType* ipType)
 {
+  if (FAILED(ZORFault::Check("ZORComponent::AddExtension"))) return nullptr;
+  // A component has few extensions.
   for (ZORApplicationExtension* pExtension : m_extensions)
     if (pExtension->GetName() == iuName && pExtension->GetPrimaryType() == ipType) return pExtension;
   const ZOROmxSR<ZORApplicationExtension> srExtension = ZORNew<ZORApplicationExtension>(*this, iuName, ipType);
-  ZORUndoJournal::Insert(this, m_extensions, srExtension);
+  m_extensions.PushBack(srExtension);
   return srExtension;
 }
 
 void ZORComponent::SetDiscipline(const ZORUnicodeString& iuDiscipline)
 {
-  ZORUndoJournal::Assign(this, m_uDiscipline, iuDiscipline);
+  m_uDiscipline.Set(iuDiscipline);
 }
 
-void ZORComponent::JoinApplication()
+bool ZORComponent::JoinApplication()
 {
   const ZORKnowledgeType* pDiscipline = ZORApplicationExtension::FindDiscipline(GetPrimaryType());
-  if (!pDiscipline) return;
-  ZORUndoJournal::Assign(this, m_uDiscipline, pDiscipline->Name());
-  AddExtension(ZORApplicationExtension::FindName(pDiscipline), GetPrimaryType());
+  if (!pDiscipline) return true;
+  m_uDiscipline.Set(pDiscipline->Name());
+  return AddExtension(ZORApplicationExtension::FindName(pDiscipline), GetPrimaryType());
 }
 
 ZORKnowledgeObject* ZORComponent::GetShown(std::size_t iRank) const
 {
   return iRank < m_extensions.size() ? m_extensions[iRank].Get() : nullptr;
-}
-
-void ZORComponent::DescribeComponent(ZORModelDescription::Writer& ioWriter) const
-{
-  if (!m_uDiscipline.Text().empty()) ioWriter.Line() << "discipline " << ioWriter.Quoted(m_uDiscipline.Text());
-  for (const ZORApplicationExtension* pExtension : m_extensions) {
-    ioWriter.Line() << "extension " << ioWriter.Quoted(pExtension->GetName().Text());
-  }
 }

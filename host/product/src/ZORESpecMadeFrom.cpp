@@ -2,7 +2,7 @@
 #include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 namespace {
 
@@ -31,22 +31,21 @@ private:
   ZORSysWeakRef m_source;
 };
 
-struct Links : std::vector<ZOROmxSR<Link>> {};
-
-/// The made-from links of an object, in order: the raw material and the source of each.
-void DescribeLinks(const ZORBaseUnknown& iObject, ZORModelDescription::Writer& ioWriter)
+/// A link as the reference's description shows it: its raw material and its source.
+std::string ZORDescribe(const ZOROmxSR<Link>& iLink, const ZORModelDescription::Writer& iWriter)
 {
-  if (const Links* pLinks = iObject.FindData<Links>())
-    for (const Link* pLink : *pLinks) {
-      ZORBaseUnknown* pSource = nullptr;
-      pLink->GetSource(pSource);
-      const ZORBaseUnknown_var spSource(pSource);
-      if (pSource) pSource->Release();
-      ioWriter.Line() << "made from " << ioWriter.Name(pLink->spRawMaterial) << " by " << ioWriter.Name(spSource);
-    }
+  ZORBaseUnknown* pSource = nullptr;
+  iLink->GetSource(pSource);
+  const ZORBaseUnknown_var spSource(pSource);
+  if (pSource) pSource->Release();
+  return iWriter.Name(iLink->spRawMaterial) + " by " + iWriter.Name(spSource);
 }
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Made from", 150, &DescribeLinks));
+/// Kept on a reference: its made-from links, in order.
+struct Links {
+  explicit Links(const ZORBaseUnknown* ipReference) : list(ipReference, "made from") {}
+  ZORStoredList<ZOROmxSR<Link>> list;
+};
 
 class ZORESpecMadeFrom : public ZORISpecMadeFrom {
   ZOR_DECLARE_CLASS(ZORESpecMadeFrom);
@@ -57,19 +56,17 @@ class ZORESpecMadeFrom : public ZORISpecMadeFrom {
     const ZOROmxQIPtr<ZORReference> qiRawMaterial(ipRawMaterial);
     if (!qiRawMaterial || qiRawMaterial == this) return E_INVALIDARG;
     const auto srLink = ZORNew<Link>(this, qiRawMaterial, ipSource);
-    // A reference is made from few raw materials.
-    Links links = ibExclusive ? Links() : Data<Links>();
-    links.push_back(srLink);
-    ZORUndoJournal::Assign(this, Data<Links>(), std::move(links));
+    ZORStoredList<ZOROmxSR<Link>>& links = Data<Links>().list;
+    while (ibExclusive && !links.empty()) links.Erase(links.size() - 1);
+    links.PushBack(srLink);
     return S_OK;
   }
 
   HRESULT RemoveLink(const ZORBaseUnknown* ipLink) override
   {
-    Links links = Data<Links>();
-    if (!std::erase(links, ZORBaseUnknown_var(ipLink))) return E_INVALIDARG;
-    ZORUndoJournal::Assign(this, Data<Links>(), std::move(links));
-    return S_OK;
+    // A reference is made from few raw materials.
+    ZORStoredList<ZOROmxSR<Link>>& links = Data<Links>().list;
+    return links.Erase(links.Find(ZORBaseUnknown_var(ipLink))) ? S_OK : E_INVALIDARG;
   }
 
   HRESULT ListLinks(ZORListValZORBaseUnknown_var& olLinks, ZORListValZORBaseUnknown_var& olRawMaterials,
@@ -77,7 +74,7 @@ class ZORESpecMadeFrom : public ZORISpecMadeFrom {
   {
     olLinks.RemoveAll();
     olRawMaterials.RemoveAll();
-    for (const Link* pLink : Data<Links>()) {
+    for (const Link* pLink : Data<Links>().list) {
       olLinks.Append(pLink);
       olRawMaterials.Append(pLink->spRawMaterial);
       ioBag.Add(pLink->spRawMaterial);

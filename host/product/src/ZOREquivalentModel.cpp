@@ -1,13 +1,14 @@
 #include "ZORIEquivalentModel.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 namespace {
 
 /// Kept on a reference.
 struct EquivalentModel {
-  ZOROmxSR<ZORObject> srProxy;
+  explicit EquivalentModel(const ZORBaseUnknown* ipReference) : srProxy(ipReference, "equivalent model") {}
+  ZORStored<ZOROmxSR<ZORObject>> srProxy;
 };
 
 ZOROmxQIPtr<ZORReference> ReferenceOf(const ZORBaseUnknown* ipProduct)
@@ -20,24 +21,16 @@ const EquivalentModel* FindModel(const ZORBaseUnknown* ipProduct)
 {
   const auto qiReference = ReferenceOf(ipProduct);
   const EquivalentModel* pModel = qiReference ? qiReference->FindData<EquivalentModel>() : nullptr;
-  return pModel && pModel->srProxy ? pModel : nullptr;
+  return pModel && pModel->srProxy.Get() ? pModel : nullptr;
 }
-
-void DescribeModel(const ZORBaseUnknown& iReference, ZORModelDescription::Writer& ioWriter)
-{
-  if (const EquivalentModel* pModel = iReference.FindData<EquivalentModel>(); pModel && pModel->srProxy)
-    ioWriter.Line() << "has an equivalent model";
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Equivalent model", 160, &DescribeModel));
 
 HRESULT DeclareModel(const ZORBaseUnknown* ipProduct)
 {
   const auto qiReference = ReferenceOf(ipProduct);
   if (!qiReference) return E_FAIL;
   EquivalentModel& model = qiReference->Data<EquivalentModel>();
-  if (model.srProxy) return S_FALSE;
-  ZORUndoJournal::Assign(qiReference, model.srProxy, ZORNew<ZORObject>("EquivalentProxy"));
+  if (model.srProxy.Get()) return S_FALSE;
+  model.srProxy.Set(ZORNew<ZORObject>("EquivalentProxy"));
   return S_OK;
 }
 
@@ -59,7 +52,7 @@ class ZOREEquivalentProxy : public ZORIEquivalentProxyBSM {
     if (iAccess == ZOREquivalentAccess::Update && iCreate == 1) ZOR_TRY(DeclareModel(GetImpl()));
     const EquivalentModel* pModel = FindModel(GetImpl());
     if (!pModel) return iAccess == ZOREquivalentAccess::Read ? S_FALSE : E_FAIL;
-    ospProxy = pModel->srProxy;
+    ospProxy = pModel->srProxy.Get();
     return S_OK;
   }
 };

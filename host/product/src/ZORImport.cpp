@@ -4,6 +4,7 @@
 #include "ZORIMmiImport.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
+#include "ZORStored.h"
 
 // An import is a mechanical feature of its part, whatever it shows; what it shows comes first.
 ZOR_REGISTER_LATE_TYPE("ImportedPoint", "GSMPoint", "MechanicalFeature");
@@ -13,6 +14,10 @@ ZOR_REGISTER_LATE_TYPE("ImportedShape", "MechanicalFeature");
 namespace {
 
 constexpr const char* sourceInput = "Source";
+
+// Indexes of the imports by the products they link. An import's occurrences never change, and whether it is still
+// there and still follows its source is read from the import itself, so the indexes follow no undo; they hold the
+// imports weakly, the removed ones too, in order of creation.
 
 /// Kept on an instance: the imports that its placement bears on.
 struct Followers : std::vector<ZORSysWeakRef> {};
@@ -53,16 +58,25 @@ struct Mover {
 template <class Base>
 class Import : public Base, public ZORIMmiContextualImport, public ZORIMechanicalImportInternal, public ImportLink {
 public:
-  Import(const char* iLateType, ZORImportContext iContext) : Base(iLateType), m_context(std::move(iContext)) {}
+  Import(const char* iLateType, ZORImportContext iContext)
+      : Base(iLateType), m_context(this, "imports", std::move(iContext))
+  {}
+  Import(const Import& iOriginal)
+      : ZORBaseUnknown(iOriginal), Base(iOriginal), ZORIMmiContextualImport(), ZORIMechanicalImportInternal(),
+        ImportLink(), m_context(this, iOriginal.m_context), m_bBroken(this, iOriginal.m_bBroken)
+  {}
 
   const ZORImportContext& GetContext() const override { return m_context; }
   bool IsBroken() const override { return m_bBroken; }
-  void Break() override { this->Store(m_bBroken, true); }
+  void Break() override
+  {
+    m_bBroken.Set(true, [this] { this->MarkStale(); });
+  }
 
   HRESULT GetSourceDescriptor(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrSource) const override
   {
     const ZORBaseUnknown_var spFeature = GetSourceFeature();
-    osrSource = spFeature ? PLMIOmbVirtualObjectDescriptor::MakeDescriptor(m_context.source.GetComponent(), spFeature)
+    osrSource = spFeature ? PLMIOmbVirtualObjectDescriptor::MakeDescriptor(m_context->source.GetComponent(), spFeature)
                           : nullptr;
     return osrSource ? S_OK : E_FAIL;
   }
@@ -83,28 +97,15 @@ protected:
   ZORShape Build() override
   {
     if (m_bBroken) return this->Result();
-    std::optional<ZORShape> shape = m_context.Carry(this->Required(sourceInput).Result());
+    std::optional<ZORShape> shape = m_context->Carry(this->Required(sourceInput).Result());
     if (!shape) this->Fail(ZORMfErrUpdate::WrongInput);
     return *std::move(shape);
   }
 
 private:
-  ZORImportContext m_context;
-  bool m_bBroken = false;
+  ZORStored<ZORImportContext> m_context; ///< written once, when it is made
+  ZORStored<bool> m_bBroken{this, "broken"};
 };
-
-/// The occurrences of an import, and whether it still follows its source.
-void DescribeImport(const ZORBaseUnknown& iFeature, ZORModelDescription::Writer& ioWriter)
-{
-  const auto* pLink = dynamic_cast<const ImportLink*>(&iFeature);
-  if (!pLink) return;
-  const ZORImportContext& context = pLink->GetContext();
-  ioWriter.Line() << "imports from " << ioWriter.Name(context.source.GetComponent()) << " into "
-                  << ioWriter.Name(context.target.GetComponent()) << (context.bInContext ? "" : ", out of context")
-                  << (pLink->IsBroken() ? ", broken" : "");
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Imports", 210, &DescribeImport));
 
 void Follow(const ZORSysWeakRef& iOccurrence, const ZORFeature* ipImport)
 {
@@ -113,6 +114,12 @@ void Follow(const ZORSysWeakRef& iOccurrence, const ZORFeature* ipImport)
 }
 
 } // namespace
+
+std::string ZORDescribe(const ZORImportContext& iContext, const ZORModelDescription::Writer& iWriter)
+{
+  return "from " + iWriter.Name(iContext.source.GetComponent()) + " into " +
+         iWriter.Name(iContext.target.GetComponent()) + (iContext.bInContext ? "" : ", out of context");
+}
 
 std::optional<ZORShape> ZORImportContext::Carry(const ZORShape& iShape) const
 {

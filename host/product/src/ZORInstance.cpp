@@ -2,7 +2,6 @@
 #include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
 
 namespace {
 
@@ -12,17 +11,9 @@ bool IsInstanceInModel(const ZORInstance& iInstance, const ZORModelDescription::
   return !iInstance.IsNull() && iWriter.IsPart(iInstance.GetFather());
 }
 
-void DescribeInstance(const ZORInstance& iInstance, ZORModelDescription::Writer& ioWriter)
-{
-  ioWriter.Line() << "of " << ioWriter.Name(iInstance.GetReferenceObject()) << " in "
-                  << ioWriter.Name(iInstance.GetFather());
-  ioWriter.Line() << "position " << ZORDescribe(iInstance.GetPosition());
-  iInstance.DescribeComponent(ioWriter);
-}
-
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORInstance>("Instance", &IsInstanceInModel, &DescribeInstance));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORInstance>("Instance", &IsInstanceInModel));
 
 ZOROmxQIPtr<ZORInstance> ZORInstance::Of(const ZORBaseUnknown* ipProduct)
 {
@@ -30,26 +21,27 @@ ZOROmxQIPtr<ZORInstance> ZORInstance::Of(const ZORBaseUnknown* ipProduct)
   return ipProduct;
 }
 
-ZORInstance::ZORInstance(const ZORReference& iFather, ZORReference& ioReference)
+ZORInstance::ZORInstance(ZORReference& ioReference)
     : ZORComponent(LateTypeOf(ioReference.GetPrimaryType(), &LateTypes::instance, "PCCMemQLMInstance"),
                    ZORKnowledgeType::Find("QLMInstance")),
-      m_father(&iFather), m_srReference(&ioReference), m_use(ioReference.m_uses.insert(ioReference.m_uses.end(), this))
+      m_srReference(this, "reference", ZOROmxSR(&ioReference)),
+      m_use(ioReference.m_uses.insert(ioReference.m_uses.end(), this))
 {}
 
 ZORInstance::~ZORInstance()
 {
-  m_srReference->m_uses.erase(m_use);
+  m_Reference().m_uses.erase(m_use);
 }
 
 HRESULT ZORInstance::GetReferenceInstanceOf(ZOROmxSR<ZORIPLMNavReference>& osrReference) const
 {
-  osrReference = m_srReference;
+  osrReference = m_srReference.Get();
   return S_OK;
 }
 
 HRESULT ZORInstance::GetFather(ZOROmxSR<ZORIPLMNavReference>& osrReference) const
 {
-  osrReference = m_father.As<ZORIPLMNavReference>();
+  osrReference = m_father->As<ZORIPLMNavReference>();
   return osrReference ? S_OK : E_FAIL;
 }
 
@@ -61,6 +53,6 @@ HRESULT ZORInstance::ListOccurrences(const ZORBaseUnknown* ipUnder, ZOROmxList<Z
 HRESULT ZORInstance::SetPosition(const ZORMathTransformation& iPosition)
 {
   if (!ZORIsStorable(iPosition)) return E_INVALIDARG;
-  ZORUndoJournal::Assign(this, m_position, iPosition, [this] { ZORInvalidateImports(*this); });
+  m_position.Set(iPosition, [this] { ZORInvalidateImports(*this); });
   return S_OK;
 }

@@ -2,19 +2,17 @@
 
 #include "ZORMath.h"
 #include "ZORProductModel.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 #include <optional>
 
 namespace {
 
-void Store(const ZORReference& iReference, const std::optional<ZORAppliedMaterial>& iMaterial)
-{
-  if (iMaterial)
-    iReference.Data<ZORAppliedMaterial>() = *iMaterial;
-  else
-    iReference.DropData<ZORAppliedMaterial>();
-}
+/// Kept on a reference.
+struct AppliedMaterial {
+  explicit AppliedMaterial(const ZORBaseUnknown* ipReference) : material(ipReference, "material") {}
+  ZORStored<std::optional<ZORAppliedMaterial>> material;
+};
 
 } // namespace
 
@@ -22,13 +20,19 @@ HRESULT ZORAppliedMaterial::Apply(const ZORBaseUnknown* ipProduct, const ZORAppl
 {
   const auto qiReference = ZORReference::Of(ipProduct);
   if (!qiReference || !ZORIsStorable(iMaterial.density)) return E_INVALIDARG;
-  if (ZORUndoJournal::IsRecording()) {
-    const ZORAppliedMaterial* pBefore = qiReference->FindData<ZORAppliedMaterial>();
-    const auto write = [&](std::optional<ZORAppliedMaterial> iState) {
-      return [srReference = ZOROmxSR<ZORReference>(qiReference.Get()), iState] { Store(*srReference, iState); };
-    };
-    ZORUndoJournal::Record(write(pBefore ? std::optional(*pBefore) : std::nullopt), write(iMaterial));
-  }
-  Store(*qiReference, iMaterial);
+  qiReference->Data<AppliedMaterial>().material.Set(iMaterial);
   return S_OK;
+}
+
+const ZORAppliedMaterial* ZORAppliedMaterial::Of(const ZORBaseUnknown* ipProduct)
+{
+  const auto qiReference = ZORReference::Of(ipProduct);
+  const AppliedMaterial* pApplied = qiReference ? qiReference->FindData<AppliedMaterial>() : nullptr;
+  return pApplied && pApplied->material.Get() ? &*pApplied->material.Get() : nullptr;
+}
+
+std::string ZORDescribe(const ZORAppliedMaterial& iMaterial)
+{
+  return ZORModelDescription::Writer::Quoted(iMaterial.name.Text()) + " density " +
+         ZORModelDescription::Writer::Real(iMaterial.density);
 }

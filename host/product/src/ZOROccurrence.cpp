@@ -2,6 +2,8 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 
+#include <algorithm>
+
 namespace {
 
 const ZOROccurrence& RootOf(const ZOROccurrence& iOccurrence)
@@ -18,7 +20,7 @@ bool IsOccurrenceInModel(const ZOROccurrence& iOccurrence, const ZORModelDescrip
   return !iOccurrence.IsNull() && !root.GetInstance() && iWriter.IsPart(root.GetReferenceObject());
 }
 
-/// An occurrence is its path: the root reference, then each instance down from it.
+/// An occurrence is its path: the root reference, then each instance down from it. A root is its reference's.
 std::string OccurrenceLabel(const ZORBaseUnknown& iOccurrence, const ZORModelDescription::Writer& iWriter)
 {
   std::string path;
@@ -26,35 +28,50 @@ std::string OccurrenceLabel(const ZORBaseUnknown& iOccurrence, const ZORModelDes
   for (; pOccurrence && pOccurrence->GetInstance(); pOccurrence = ZOROmxQIPtr<ZOROccurrence>(pOccurrence->GetFather()))
     path = "/" + iWriter.Name(pOccurrence->GetInstance()) + path;
   if (!pOccurrence) return path;
-  return iWriter.Name(pOccurrence->GetReferenceObject()) + path;
+  return iWriter.Name(pOccurrence->GetReferenceObject()) + (path.empty() ? " root" : path);
 }
 
 } // namespace
 
-// The tree of occurrences follows the structure, so it is no fact of its own: it only names connections' ends.
+// The tree of occurrences follows the structure; its own facts are the order of each occurrence's children.
 ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZOROccurrence>("Occurrence", &IsOccurrenceInModel, {}, &OccurrenceLabel));
 
 HRESULT ZOROccurrence::Select(const std::vector<ZOROccurrence*>& iCandidates, const ZORBaseUnknown* ipUnder,
                               ZOROmxList<ZORIPLMNavOccurrence>& olFound)
 {
   const ZOROmxQIPtr<ZOROccurrence> qiUnder(ipUnder);
-  olFound.RemoveAll();
-  if (ipUnder && !qiUnder) return E_INVALIDARG;
+  // What the list held goes once the candidates are read: it may hold the last handle on one of them.
+  ZOROmxList<ZORIPLMNavOccurrence> lFound;
+  if (ipUnder && !qiUnder) {
+    olFound = std::move(lFound);
+    return E_INVALIDARG;
+  }
   for (ZOROccurrence* pCandidate : iCandidates)
-    if (!pCandidate->m_bRemoved && (!qiUnder || pCandidate->IsWithin(*qiUnder))) olFound.Append(pCandidate);
+    if (!pCandidate->m_bRemoved && (!qiUnder || pCandidate->IsWithin(*qiUnder))) lFound.Append(pCandidate);
+  olFound = std::move(lFound);
   return S_OK;
 }
 
 ZOROccurrence::ZOROccurrence(ZOROccurrence* ipFather, ZORInstance* ipInstance, ZORReference& ioReference)
     : ZORObject(ZORComponent::LateTypeOf(ioReference.GetPrimaryType(), &ZORComponent::LateTypes::occurrence,
                                          "QLMOccurrence")),
-      m_pFather(ipFather), m_srInstance(ipInstance), m_srReference(&ioReference)
+      m_pFather(ipFather), m_srInstance(ipInstance),
+      m_entry(ipInstance ? ipInstance->m_occurrences.insert(ipInstance->m_occurrences.end(), this)
+                         : std::list<ZOROccurrence*>::iterator()),
+      m_srReference(&ioReference), m_children(this, "children", s_ChildrenOf(*this, ioReference))
 {
-  if (ipInstance)
-    m_entry = ipInstance->m_occurrences.insert(ipInstance->m_occurrences.end(), this);
-  else
-    ioReference.m_pRootOccurrence = this;
-  for (ZORInstance* pChild : ioReference.m_children) m_AddChild(*pChild);
+  if (!ipInstance) ioReference.m_pRootOccurrence = this;
+}
+
+/// The occurrences that a new one starts with, made before its list of children: they are no change to undo.
+std::vector<ZOROmxSR<ZOROccurrence>> ZOROccurrence::s_ChildrenOf(ZOROccurrence& ioFather,
+                                                                 const ZORReference& iReference)
+{
+  std::vector<ZOROmxSR<ZOROccurrence>> children;
+  children.reserve(iReference.m_children.size());
+  for (ZORInstance* pChild : iReference.m_children)
+    children.push_back(ZORNew<ZOROccurrence>(&ioFather, pChild, pChild->m_Reference()));
+  return children;
 }
 
 ZOROccurrence::~ZOROccurrence()
@@ -127,13 +144,35 @@ ZORMathTransformation ZOROccurrence::m_FatherPlacement() const
   return m_pFather ? m_pFather->m_FatherPlacement() * m_pFather->GetPosition() : ZORMathTransformation();
 }
 
-void ZOROccurrence::m_AddChild(ZORInstance& ioInstance)
+// The journal holds the child for as long as it holds the change.
+auto ZOROccurrence::m_ChildChanged(ZOROccurrence& ioChild, std::size_t iAt)
 {
-  if (!m_bRemoved) m_children.push_back(ZORNew<ZOROccurrence>(this, &ioInstance, *ioInstance.m_srReference));
+  return [this, pChild = &ioChild, iAt] {
+    m_childPlaces.Changed(pChild, iAt);
+    const bool bThere = iAt < m_children.size() && m_children[iAt] == pChild;
+    pChild->m_pFather = bThere ? this : nullptr;
+    pChild->m_MarkRemoved(!bThere || m_bRemoved);
+  };
+}
+
+void ZOROccurrence::m_AddChild(ZORInstance& ioInstance, std::size_t iAt)
+{
+  iAt = std::min(iAt, m_children.size());
+  const ZOROmxSR<ZOROccurrence> srChild = ZORNew<ZOROccurrence>(this, &ioInstance, ioInstance.m_Reference());
+  m_children.Insert(srChild, iAt, m_ChildChanged(*srChild, iAt));
+}
+
+void ZOROccurrence::m_RemoveChild(const ZOROccurrence& iChild)
+{
+  const std::size_t at = m_childPlaces.Find(&iChild);
+  if (at == SIZE_MAX) return;
+  const ZOROmxSR<ZOROccurrence> srChild = m_children[at];
+  m_children.Erase(at, m_ChildChanged(*srChild, at));
 }
 
 void ZOROccurrence::m_MarkRemoved(bool ibRemoved)
 {
+  if (m_bRemoved == ibRemoved) return;
   m_bRemoved = ibRemoved;
   for (ZOROccurrence* pChild : m_children) pChild->m_MarkRemoved(ibRemoved);
 }

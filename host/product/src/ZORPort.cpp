@@ -5,7 +5,8 @@
 
 namespace {
 
-/// Kept on a published object: its ports, oldest first.
+/// Kept on a published object: the ports that publish it, oldest first, the removed ones too. A port's geometry never
+/// changes, and whether it is still owned is read from the port itself, so the index follows no undo.
 struct Publications {
   std::vector<ZORSysWeakRef> ports;
 };
@@ -13,12 +14,6 @@ struct Publications {
 bool IsPortInModel(const ZORPort& iPort, const ZORModelDescription::Writer& iWriter)
 {
   return iWriter.IsPart(iPort.GetFather());
-}
-
-void DescribePort(const ZORPort& iPort, ZORModelDescription::Writer& ioWriter)
-{
-  ioWriter.Line() << "publishes " << ioWriter.Name(iPort.GetPublishedObject());
-  iPort.DescribeComponent(ioWriter);
 }
 
 /// A port is known by its owner and its name, which is unique there.
@@ -30,10 +25,10 @@ std::string PortLabel(const ZORBaseUnknown& iPort, const ZORModelDescription::Wr
 
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORPort>("Port", &IsPortInModel, &DescribePort, &PortLabel));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORPort>("Port", &IsPortInModel, {}, &PortLabel));
 
-ZORPort::ZORPort(const ZORReference& iOwner, ZORKnowledgeType* ipType, const ZORBaseUnknown* ipGeometry)
-    : ZORComponent("PCCMemQLMPort", ipType), m_owner(&iOwner), m_geometry(ipGeometry)
+ZORPort::ZORPort(ZORKnowledgeType* ipType, const ZORBaseUnknown* ipGeometry)
+    : ZORComponent("PCCMemQLMPort", ipType), m_geometry(this, "publishes", ipGeometry)
 {
   // The ports of a schematic publish nothing.
   if (ipGeometry) ipGeometry->Data<Publications>().ports.emplace_back(this);

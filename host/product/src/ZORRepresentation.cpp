@@ -3,14 +3,18 @@
 #include "ZORFeatureContainer.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 ZOR_AT_LOAD(ZORKnowledgeType::Register("ZORPackageRepresentations",
                                        {{"3DShape", "PLMEntity", {{"V_usage"}, {"V_Scale"}}}}));
 
 namespace {
 
-struct Representations : ZORRepresentation::List {};
+/// Kept on a reference: its representations, in order of creation.
+struct Representations {
+  explicit Representations(const ZORBaseUnknown* ipOwner) : list(ipOwner, "representations") {}
+  ZORStoredList<ZOROmxSR<ZORRepresentation>> list;
+};
 
 class RepInstance : public ZORComponent, public ZORIPLMNavRepInstance, public ZORIPrdRepInstance {
 public:
@@ -37,6 +41,18 @@ private:
   ZORSysWeakRef m_representation;
 };
 
+/// A representation's instance, whose type and attributes are stored facts of its own, lies in the model while its
+/// representation does, and is known by it.
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<RepInstance>(
+    "Representation instance",
+    [](const RepInstance& iInstance, const ZORModelDescription::Writer& iWriter) {
+      return iWriter.IsPart(iInstance.GetRepresentation());
+    },
+    {},
+    [](const ZORBaseUnknown& iInstance, const ZORModelDescription::Writer& iWriter) {
+      return iWriter.Name(dynamic_cast<const RepInstance&>(iInstance).GetRepresentation()) + " instance";
+    }));
+
 /// The representations of any product's reference.
 class ZOREAggregatedRepresentations : public PLMIAggregatedRepresentations, public ZORIPLMRepInstances {
   ZOR_DECLARE_CLASS(ZOREAggregatedRepresentations);
@@ -51,7 +67,7 @@ class ZOREAggregatedRepresentations : public PLMIAggregatedRepresentations, publ
     const auto srRepresentation = ZORNew<ZORRepresentation>(*qiOwner, qiType);
     for (const ZORIKpxParm* pValue : ilAttributes)
       ZOR_TRY(pValue ? srRepresentation->SetValue(pValue->Name(), pValue->Content()) : E_INVALIDARG);
-    ZORUndoJournal::Insert(qiOwner, qiOwner->Data<Representations>(), srRepresentation);
+    qiOwner->Data<Representations>().list.PushBack(srRepresentation);
     osrInstance = ZOROmxQIPtr<ZORIPrdRepInstance>(srRepresentation->GetInstance());
     return S_OK;
   }
@@ -86,21 +102,15 @@ bool IsRepresentationInModel(const ZORRepresentation& iRepresentation, const ZOR
   return iWriter.IsPart(spOwner) && std::ranges::count(ZORRepresentation::ListOf(spOwner), &iRepresentation);
 }
 
-// How a representation is loaded is a state of the session, not of the model: its load mode is not written.
-void DescribeRepresentation(const ZORRepresentation& iRepresentation, ZORModelDescription::Writer& ioWriter)
-{
-  ioWriter.Line() << "of " << ioWriter.Name(iRepresentation.GetOwner());
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", &IsRepresentationInModel,
-                                                                 &DescribeRepresentation));
+// How a representation is loaded is a state of the session, not of the model: its load mode is no stored fact.
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", &IsRepresentationInModel));
 
 } // namespace
 
 ZORRepresentation& ZORRepresentation::Add(const ZORReference& iOwner, ZORKnowledgeType* ipType)
 {
   const ZOROmxSR<ZORRepresentation> srRepresentation = ZORNew<ZORRepresentation>(iOwner, ipType);
-  ZORUndoJournal::Insert(&iOwner, iOwner.Data<Representations>(), srRepresentation);
+  iOwner.Data<Representations>().list.PushBack(srRepresentation);
   return *srRepresentation;
 }
 
@@ -113,8 +123,8 @@ ZORRepresentation::List ZORRepresentation::ListOf(const ZORBaseUnknown* ipProduc
 const ZORRepresentation::List& ZORRepresentation::ListOf(const ZORReference& iReference)
 {
   static const List none;
-  const List* pList = iReference.FindData<Representations>();
-  return pList ? *pList : none;
+  const Representations* pList = iReference.FindData<Representations>();
+  return pList ? pList->list.Get() : none;
 }
 
 ZOROmxQIPtr<ZORRepresentation> ZORRepresentation::Of(const ZORBaseUnknown* ipObject)

@@ -4,36 +4,16 @@
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
 #include "ZORRepresentation.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 namespace {
 
-/// The bodies of triangles that a shape representation carries.
+/// The bodies of triangles that a shape representation carries, each with its nodes, so that two boxes of different
+/// sizes describe apart.
 struct ShapeMeshes {
-  std::vector<ZORTriangleMesh> meshes;
+  explicit ShapeMeshes(const ZORBaseUnknown* ipShape) : meshes(ipShape, "meshes") {}
+  ZORStoredList<ZORTriangleMesh> meshes;
 };
-
-/// Each body of a shape, its nodes then its triangles, so that two boxes of different sizes describe apart.
-void DescribeMeshes(const ZORBaseUnknown& iShape, ZORModelDescription::Writer& ioWriter)
-{
-  const ShapeMeshes* pMeshes = iShape.FindData<ShapeMeshes>();
-  if (!pMeshes) return;
-  for (const ZORTriangleMesh& mesh : pMeshes->meshes) {
-    std::ostream& line = ioWriter.Line() << "mesh, nodes";
-    for (const ZORMathPoint& node : mesh.nodes) line << " " << ZORDescribe(node);
-    line << ", triangles";
-    for (const auto& [a, b, c] : mesh.triangles) line << " (" << a << " " << b << " " << c << ")";
-  }
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Shape meshes", 320, &DescribeMeshes));
-
-ZORBaseUnknown_var ReferenceOf(const ZORBaseUnknown* ipProduct)
-{
-  const ZOROmxQIPtr<ZORIPrdObject> qiProduct(ipProduct);
-  if (!qiProduct || qiProduct->IsReference()) return ipProduct;
-  return qiProduct->GetReferenceObject();
-}
 
 /// A body of a shown form, as a scene-graph leaf with one face.
 class MeshFace : public IVisSG3DFace {
@@ -93,25 +73,15 @@ class OccurrenceVisu : public ZORI3DGeoVisu {
 
 ZOR_REGISTER_EXTENSION(OccurrenceVisu, ZORI3DGeoVisu, "QLMOccurrence");
 
-void ZORAddShapeMesh(const ZORBaseUnknown* ipProduct, ZORTriangleMesh iMesh)
+HRESULT ZORAddShapeMesh(const ZORBaseUnknown* ipProduct, ZORTriangleMesh iMesh)
 {
-  const ZORBaseUnknown_var spReference = ReferenceOf(ipProduct);
-  ZORRepresentation::List shapes = ZORRepresentation::ListOf(spReference);
-  if (shapes.empty()) {
-    const ZOROmxQIPtr<ZORReference> qiReference(spReference);
-    if (!qiReference) return;
-    shapes.emplace_back(&ZORRepresentation::Add(*qiReference, ZORKnowledgeType::Find("3DShape")));
-  }
-  std::vector<ZORTriangleMesh>& meshes = shapes.front()->Data<ShapeMeshes>().meshes;
-  meshes.push_back(std::move(iMesh));
-  if (!ZORUndoJournal::IsRecording()) return;
-  const auto take = [srShape = shapes.front(), &meshes, count = meshes.size()] {
-    if (meshes.size() == count) meshes.pop_back();
-  };
-  const auto give = [srShape = shapes.front(), &meshes, count = meshes.size(), mesh = meshes.back()] {
-    if (meshes.size() + 1 == count) meshes.push_back(mesh);
-  };
-  ZORUndoJournal::Record(take, give);
+  const auto qiReference = ZORReference::Of(ipProduct);
+  if (!qiReference || !ZORIsStorable(iMesh)) return E_INVALIDARG;
+  const ZORRepresentation::List& shapes = ZORRepresentation::ListOf(*qiReference);
+  ZORRepresentation& shape =
+      shapes.empty() ? ZORRepresentation::Add(*qiReference, ZORKnowledgeType::Find("3DShape")) : *shapes.front();
+  shape.Data<ShapeMeshes>().meshes.PushBack(std::move(iMesh));
+  return S_OK;
 }
 
 ZOR3DRep::ZOR3DRep(std::vector<ZORTriangleMesh> iMeshes, const ZORMathTransformation& iPlacement)

@@ -38,8 +38,9 @@ class ZOR_HOST_API ZORIL3dConnection : public virtual ZORBaseUnknown {
                           const ZORBaseUnknown* ipOther, const ZORBaseUnknown* ipOtherElement) = 0;
   /// Ends the stored connections between two products; S_FALSE when there is none.
   virtual HRESULT Disconnect(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipOther) = 0;
-  /// Ends the stored connections at one element of the product with the other product, and no other; at an end
-  /// node of a route, those at the port that sits there too. S_FALSE when there is none.
+  /// Ends the stored connections at one element of the product with the other product, and no other. A route's end
+  /// node and the port that sits there are one end: given either, those at the other end too, as
+  /// `GetConnectedElement` shows them. S_FALSE when there is none.
   virtual HRESULT DisconnectAt(const ZORBaseUnknown* ipProduct, const ZORBaseUnknown* ipElement,
                                const ZORBaseUnknown* ipOther) = 0;
 };

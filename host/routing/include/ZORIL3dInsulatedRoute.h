@@ -27,6 +27,7 @@ class ZOR_HOST_API ZORIL3dInsulationRoute : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIL3dInsulationRoute);
 
   /// Moves one end to a control point of the route, and from there by the offset, in metres, towards the other end.
+  /// E_INVALIDARG, nothing changed, for another route, a point that is not the route's or an offset not finite.
   virtual HRESULT ReconnectExtremity(const ZORBaseUnknown* ipExtremity, const ZORBaseUnknown* ipControlPoint,
                                      const ZORBaseUnknown* ipRoute, const double* ipOffset) = 0;
   virtual HRESULT GetExtremities(ZORL3dInsulationEnd& oFirst, ZORL3dInsulationEnd& oSecond) const = 0;

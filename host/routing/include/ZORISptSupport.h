@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZORMath.h"
+#include "ZORModelDescription.h"
 
 class PLMIOmbVirtualObjectDescriptor;
 class ZORIPLMNavOccurrence;
@@ -77,6 +78,9 @@ struct ZORSptSection {
   ZORBaseUnknown_var exit{};       ///< a publication, for a retainer only
   ZORBaseUnknown_var basePlane{};  ///< optional
 };
+
+/// A section as the model's description writes it.
+ZOR_HOST_API std::string ZORDescribe(const ZORSptSection& iSection, const ZORModelDescription::Writer& iWriter);
 
 /// Makes a reference a support, with these sections.
 ZOR_HOST_API void ZORSptDefineSupport(const ZORBaseUnknown* ipReference, const ZORList<ZORSptSection>& ilSections);

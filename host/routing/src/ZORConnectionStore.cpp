@@ -5,37 +5,63 @@
 #include "ZORMath.h"
 #include "ZORModelDescription.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
+#include "ZORSession.h"
+#include "ZORStored.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
+/// One side of a connection as it is stored: a product and its element, which read null once they are gone.
+struct ConnectionSide {
+  ZORSysWeakRef product;
+  ZORSysWeakRef element;
+};
+
+std::string ZORDescribe(const ConnectionSide& iSide, const ZORModelDescription::Writer& iWriter)
+{
+  return iWriter.Value(iSide.product) + " at " + iWriter.Value(iSide.element);
+}
+
+/// How many connections the session has made, which orders them.
+struct ConnectionsMade {
+  std::uint64_t count = 0;
+};
+
 class Connection : public ZORIConnection {
 public:
   Connection(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond)
-      : m_sides{{{iFirst.product, iFirst.element}, {iSecond.product, iSecond.element}}}
+      : m_sides{{this, "from", {iFirst.product, iFirst.element}}, {this, "to", {iSecond.product, iSecond.element}}},
+        m_elementKeys{ZORIdentity(iFirst.element), ZORIdentity(iSecond.element)},
+        m_serial(++ZORSession::Store<ConnectionsMade>().count)
   {}
 
   /// Side 0 or 1. What is gone, or no longer connected, reads null.
   ZORConnectionEnd GetEnd(int iSide) const
   {
     if (m_bEnded) return {};
-    return {m_sides[iSide].product.GetComponent(), m_sides[iSide].element.GetComponent()};
+    return {m_sides[iSide]->product.GetComponent(), m_sides[iSide]->element.GetComponent()};
   }
 
   bool IsEnded() const { return m_bEnded; }
-  double GetClocking() const { return m_clocking; }
+  std::uint64_t Serial() const { return m_serial; }
 
-  /// Making and ending a connection are stored changes, undone and redone with the command that made them.
-  void Begin() { ZORUndoJournal::Assign(this, m_bEnded, false); }
-  void End() { ZORUndoJournal::Assign(this, m_bEnded, true); }
+  /// Making and ending a connection are stored changes, undone and redone with the command that made them; both
+  /// products hold it from when it begins to when it ends.
+  void Begin()
+  {
+    m_bEnded.Set(false, [this] { m_Hold(); });
+  }
+  void End()
+  {
+    m_bEnded.Set(true, [this] { m_Hold(); });
+  }
 
   HRESULT GetClocking(const ZORConnectionEnd& iEnd, double& odAngle) const override
   {
     if (iEnd != GetEnd(0) && iEnd != GetEnd(1)) return E_INVALIDARG;
-    odAngle = iEnd == GetEnd(0) ? m_clocking : -m_clocking;
+    odAngle = iEnd == GetEnd(0) ? *m_clocking : -m_clocking;
     return S_OK;
   }
 
@@ -43,19 +69,19 @@ public:
   HRESULT SetClocking(const ZORConnectionEnd& iEnd, double idAngle) override
   {
     if ((iEnd != GetEnd(0) && iEnd != GetEnd(1)) || !ZORIsStorable(idAngle)) return E_INVALIDARG;
-    ZORUndoJournal::Assign(this, m_clocking, iEnd == GetEnd(0) ? idAngle : -idAngle);
+    m_clocking.Set(iEnd == GetEnd(0) ? idAngle : -idAngle);
     return S_OK;
   }
 
 private:
-  struct Side {
-    ZORSysWeakRef product;
-    ZORSysWeakRef element;
-  };
+  void m_Hold();
 
-  std::array<Side, 2> m_sides;
-  double m_clocking = 0.0; ///< of side 0
-  bool m_bEnded = true;    ///< until it begins
+  ZORStored<ConnectionSide> m_sides[2];
+  ZORStored<double> m_clocking{this, "clocking"}; ///< of side 0
+  ZORStored<bool> m_bEnded{this, "ended", true};  ///< until it begins
+  /// The elements' identities, by which their products index the connection; compared, never followed.
+  const ZORBaseUnknown* m_elementKeys[2];
+  std::uint64_t m_serial; ///< in order of making
 };
 
 /// A connection is part of the model from when it begins to when it ends, while both its products are.
@@ -66,18 +92,9 @@ bool IsConnectionInModel(const Connection& iConnection, const ZORModelDescriptio
   return iWriter.IsPart(first.product) && iWriter.IsPart(second.product);
 }
 
-void DescribeConnection(const Connection& iConnection, ZORModelDescription::Writer& ioWriter)
-{
-  for (int side = 0; side < 2; ++side) {
-    const ZORConnectionEnd end = iConnection.GetEnd(side);
-    ioWriter.Line() << (side ? "to " : "from ") << ioWriter.Name(end.product) << " at " << ioWriter.Name(end.element);
-  }
-  ioWriter.Line() << "clocking " << ZORModelDescription::Writer::Real(iConnection.GetClocking());
-}
-
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<Connection>("Connection", &IsConnectionInModel, &DescribeConnection));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<Connection>("Connection", &IsConnectionInModel));
 
 namespace {
 
@@ -87,11 +104,36 @@ struct Link {
   int side;
 };
 
-/// Kept on a product.
+/// Kept on a product: the connections that it holds, in order of making, and the same by its element. Derived from the
+/// connections' stored state, and kept in step with it at each of its writes and replays.
 struct Links {
   std::vector<Link> all;
   std::unordered_map<const ZORBaseUnknown*, std::vector<Link>> byElement;
 };
+
+/// Puts the connection's side in a list ordered as the connections were made, or takes it out.
+void Keep(std::vector<Link>& ioLinks, Connection& iConnection, int iSide, bool ibHeld)
+{
+  const auto place =
+      std::ranges::lower_bound(ioLinks, std::pair(iConnection.Serial(), iSide), {},
+                               [](const Link& iLink) { return std::pair(iLink.connection->Serial(), iLink.side); });
+  const bool bThere = place != ioLinks.end() && place->connection.Get() == &iConnection && place->side == iSide;
+  if (ibHeld && !bThere) ioLinks.insert(place, {ZOROmxSR(&iConnection), iSide});
+  if (!ibHeld && bThere) ioLinks.erase(place);
+}
+
+void Connection::m_Hold()
+{
+  for (int side = 0; side < 2; ++side) {
+    const ZORBaseUnknown_var spProduct = m_sides[side]->product.GetComponent();
+    if (!spProduct) continue;
+    Links& links = spProduct->Data<Links>();
+    Keep(links.all, *this, side, !m_bEnded);
+    const auto byElement = links.byElement.try_emplace(m_elementKeys[side]).first;
+    Keep(byElement->second, *this, side, !m_bEnded);
+    if (byElement->second.empty()) links.byElement.erase(byElement);
+  }
+}
 
 bool IsComplete(const ZORConnectionEnd& iEnd)
 {
@@ -129,13 +171,6 @@ HRESULT EndThoseWith(const std::vector<ZORConnectionView>& iViews, const ZORBase
   return hr;
 }
 
-void Hold(const ZORConnectionEnd& iEnd, const Link& iLink)
-{
-  Links& links = iEnd.product->Data<Links>();
-  links.all.push_back(iLink);
-  links.byElement[ZORIdentity(iEnd.element)].push_back(iLink);
-}
-
 } // namespace
 
 HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORConnectionEnd& iSecond)
@@ -147,8 +182,6 @@ HRESULT ZORConnectionStore::Connect(const ZORConnectionEnd& iFirst, const ZORCon
 
   const auto srConnection = ZORNew<Connection>(iFirst, iSecond);
   srConnection->Begin();
-  Hold(iFirst, {srConnection, 0});
-  Hold(iSecond, {srConnection, 1});
   return S_OK;
 }
 

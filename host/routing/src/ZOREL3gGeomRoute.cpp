@@ -4,6 +4,7 @@
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
 #include "ZORRepresentation.h"
+#include "ZORUndo.h"
 
 namespace {
 
@@ -96,9 +97,10 @@ ZOR_REGISTER_EXTENSION(ZOREL3gGeomRoute, ZORIL3gGeomRoute, ZORMainSweepType);
 namespace {
 
 /// The route found last in a reference's shape: every service of the route asks for it, and the part may hold many
-/// features beside it.
+/// features beside it. It is taken on trust until the model changes, and looked at again after.
 struct KnownSweep {
   ZORSysWeakRef sweep;
+  ZORChangeStamp stamp;
 };
 
 /// The route, when it still stands at the top of the part of one of the reference's representations.
@@ -119,12 +121,20 @@ ZORMainSweep* ZORLayoutRoute::FindSweep(const ZORBaseUnknown* ipObject)
   const auto qiReference = ZORReference::Of(ipObject);
   if (!qiReference) return nullptr;
   const ZORRepresentation::List& lRepresentations = ZORRepresentation::ListOf(*qiReference);
-  if (const KnownSweep* pKnown = qiReference->FindData<KnownSweep>())
-    if (ZORMainSweep* pSweep = StandingSweep(pKnown->sweep.GetComponent(), lRepresentations)) return pSweep;
+  if (KnownSweep* pKnown = qiReference->FindData<KnownSweep>()) {
+    const ZORBaseUnknown_var spKnown = pKnown->sweep.GetComponent();
+    if (spKnown && !pKnown->stamp.IsStale()) return ZORFeature::As<ZORMainSweep>(spKnown);
+    if (ZORMainSweep* pSweep = StandingSweep(spKnown, lRepresentations)) {
+      pKnown->stamp.Renew();
+      return pSweep;
+    }
+  }
   for (const auto& srRepresentation : lRepresentations)
     for (const auto& srChild : srRepresentation->GetContainer().Part().Children())
       if (auto* pSweep = ZORFeature::As<ZORMainSweep>(srChild); pSweep && pSweep->GetCurve()) {
-        qiReference->Data<KnownSweep>().sweep = pSweep;
+        KnownSweep& known = qiReference->Data<KnownSweep>();
+        known.sweep = pSweep;
+        known.stamp.Renew();
         return pSweep;
       }
   return nullptr;

@@ -10,30 +10,21 @@
 #include "ZORModelDescription.h"
 #include "ZORProductModel.h"
 #include "ZORRegistration.h"
-#include "ZORUndo.h"
+#include "ZORStored.h"
 
 namespace {
 
 /// Kept on a support's reference.
-struct Sections : std::vector<ZORSptSection> {};
+struct Sections {
+  explicit Sections(const ZORBaseUnknown* ipReference) : list(ipReference, "support sections") {}
+  ZORStoredList<ZORSptSection> list;
+};
 
-void DescribeSections(const ZORBaseUnknown& iReference, ZORModelDescription::Writer& ioWriter)
-{
-  const Sections* pSections = iReference.FindData<Sections>();
-  if (!pSections) return;
-  for (const ZORSptSection& section : *pSections)
-    ioWriter.Line() << "support section at " << ioWriter.Name(section.axisSystem) << ", width "
-                    << ZORModelDescription::Writer::Real(section.width) << ", entry " << ioWriter.Name(section.entry)
-                    << ", exit " << ioWriter.Name(section.exit) << ", base plane " << ioWriter.Name(section.basePlane);
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterFacts("Support sections", 310, &DescribeSections));
-
-const Sections* SectionsOf(const ZORBaseUnknown* ipProduct)
+const ZORStoredList<ZORSptSection>* SectionsOf(const ZORBaseUnknown* ipProduct)
 {
   const auto qiReference = ZORReference::Of(ipProduct);
   const Sections* pSections = qiReference ? qiReference->FindData<Sections>() : nullptr;
-  return pSections && !pSections->empty() ? pSections : nullptr;
+  return pSections && !pSections->list.empty() ? &pSections->list : nullptr;
 }
 
 int IsSupport(ZORBaseUnknown* ipObject, const IID&)
@@ -130,16 +121,16 @@ class ZORESptSupportDefinition : public ZORISptSupportDefinition {
   }
 
 private:
-  const Sections& m_Sections() const
+  const std::vector<ZORSptSection>& m_Sections() const
   {
-    static const Sections none;
-    const Sections* pSections = SectionsOf(this);
-    return pSections ? *pSections : none;
+    static const std::vector<ZORSptSection> none;
+    const ZORStoredList<ZORSptSection>* pSections = SectionsOf(this);
+    return pSections ? pSections->Get() : none;
   }
 
   const ZORSptSection* m_Find(int iSection) const
   {
-    const Sections& sections = m_Sections();
+    const std::vector<ZORSptSection>& sections = m_Sections();
     return iSection >= 1 && iSection <= static_cast<int>(sections.size()) ? &sections[iSection - 1] : nullptr;
   }
 
@@ -187,7 +178,7 @@ class ZORESptSupportServices : public ZORISptSupportServices {
     if (!ipVODContext || (!ipSupport && !ipVODSupport)) return E_INVALIDARG;
     ZOROmxSR<ZORIPLMNavOccurrence> srSupport(const_cast<ZORIPLMNavOccurrence*>(ipSupport));
     if (!srSupport) ZOR_TRY(ipVODSupport->GetOccurrence(srSupport));
-    const Sections* pSections = SectionsOf(srSupport);
+    const ZORStoredList<ZORSptSection>* pSections = SectionsOf(srSupport);
     if (!pSections || iSection < 1 || iSection > static_cast<int>(pSections->size())) return E_INVALIDARG;
     const ZORSptSection& section = (*pSections)[iSection - 1];
 
@@ -242,6 +233,12 @@ HRESULT ZORGetSupportServices::GetSupportServices(ZOROmxSR<ZORISptSupportService
 void ZORSptDefineSupport(const ZORBaseUnknown* ipReference, const ZORList<ZORSptSection>& ilSections)
 {
   if (const auto qiReference = ZORReference::Of(ipReference))
-    ZORUndoJournal::Assign(qiReference, static_cast<std::vector<ZORSptSection>&>(qiReference->Data<Sections>()),
-                           {ilSections.begin(), ilSections.end()});
+    qiReference->Data<Sections>().list.Assign({ilSections.begin(), ilSections.end()});
+}
+
+std::string ZORDescribe(const ZORSptSection& iSection, const ZORModelDescription::Writer& iWriter)
+{
+  return "at " + iWriter.Name(iSection.axisSystem) + ", width " + iWriter.Value(iSection.width) + ", entry " +
+         iWriter.Name(iSection.entry) + ", exit " + iWriter.Name(iSection.exit) + ", base plane " +
+         iWriter.Name(iSection.basePlane);
 }

@@ -25,6 +25,8 @@ public:
   HRESULT GetWetArea(double* oArea) override;
   /// E_INVALIDARG for null.
   HRESULT SetMeasuredObject(ZORBaseUnknown* ipObject) override;
+  /// The volume and centre of gravity are measured from the geometry; the density, 0 beside a mass from the linear
+  /// weight when no material gives one.
   HRESULT GetMassAndProperties(int iUnused, double* oMass, double* oVolume, double* oDensity, ZORMathPoint* oCenter,
                                unsigned char* oFromLinearWeight, int* oStatus) override;
   /// 2 when the mass comes from the linear weight, else 1.
@@ -212,11 +214,16 @@ HRESULT ZOREYraMeasureInertiaAndCOG::GetMassAndProperties(int, double* oMass, do
   *oMass = mass;
   *oFromLinearWeight = flag;
 
-  // A property that the design object could not measure is a failure, not the value the output held.
+  // A property that the design object could not measure is a failure, not the value the output held. The volume and
+  // the centre come from the geometry alone; the density is the applied material's, which a mass given by the linear
+  // weight does not need: without a material it reads 0.
   ZOROmxSR<ZORIInertiaSpecialized> srDesign;
   ZOR_TRY(GetDesignObject(srDesign));
   ZOR_TRY(srDesign->GetVolume(oVolume));
-  ZOR_TRY(srDesign->GetDensity(oDensity));
+  if (const HRESULT hr = srDesign->GetDensity(oDensity); FAILED(hr)) {
+    if (!flag) return hr;
+    *oDensity = 0.0;
+  }
   return srDesign->GetCenterOfGravity(oCenter);
 }
 

@@ -148,8 +148,9 @@ HRESULT ZOREYraPhysical::RemoveLogicalObject()
   ZOROmxSR<PLMIOmbVirtualObjectDescriptor> srDescriptor;
   const HRESULT hr = ZORYraTechServices::CreateVODsConsideringContext(GetImpl(), srDescriptor);
   if (FAILED(hr) || !srDescriptor) return E_FAIL;
+  // A listing that fails says nothing of the links: answering "nothing to remove" would keep them with success.
   ZORListValZORBaseUnknown_var lLinks;
-  srManager->ListImplementLinks(srDescriptor, lLinks);
+  if (FAILED(srManager->ListImplementLinks(srDescriptor, lLinks))) return E_FAIL;
   if (lLinks.IsEmpty()) return S_FALSE;
 
   bool bAllDeleted = true;
