@@ -13,7 +13,6 @@
 #include "ZORStored.h"
 #include "ZORUndo.h"
 
-#include <concepts>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -130,13 +129,6 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
   template <class T> void Store(ZORStored<T>& ioFact, std::type_identity_t<T> iValue)
   {
     ioFact.Set(std::move(iValue), MarkingStale());
-  }
-  /// Being replaced by stored facts: writes a plain member of a class of a higher layer, undoably, and marks the
-  /// feature stale. It goes once no class uses it.
-  template <class T>
-  requires(!std::derived_from<T, ZORStoredFact>) void Store(T& ioMember, std::type_identity_t<T> iValue)
-  {
-    ZORUndoJournal::Assign(this, ioMember, std::move(iValue), [this] { MarkStale(); });
   }
   /// Writes what its stored facts do not: its class, its container's owner and each attribute that holds something,
   /// by name. Outputs and computed results are left out: they are what its computation made of the rest.
