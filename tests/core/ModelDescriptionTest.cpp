@@ -1,5 +1,6 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "ZORBasicFeatures.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderConnections.h"
@@ -151,6 +152,24 @@ TEST_F(ModelDescription, EveryKindOfStoredChangeShows)
          Fluid(ZORApplication::Piping, "Water", 998);
          const std::string made = HostTest::Describe();
          Fluid(ZORApplication::Piping, "Water", 1000);
+         EXPECT_NE(HostTest::Describe(), made);
+       }},
+      {"a part's current tool",
+       [](Model& m) {
+         ZORFeatureContainer& container = *ZORFeatureContainer::Of(ContainerOf(m.valve));
+         const auto srSet = container.Create<ZORGeometricalSet>(&container.Part());
+         const std::string made = HostTest::Describe();
+         ZOROmxQIPtr<ZORIPrtManagement>(&container.Part())->SetCurrentFeature(srSet);
+         EXPECT_NE(HostTest::Describe(), made);
+       }},
+      {"the order of a feature's children",
+       [](Model& m) {
+         ZORFeature& set = *ZORFeature::Of(m.spare)->Father();
+         const auto srFirst = ZORCreateDatum(*set.Container(), &set, ZORMathPoint(0, 0, 70));
+         ZORCreateDatum(*set.Container(), &set, ZORMathPoint(0, 0, 80));
+         const std::string made = HostTest::Describe();
+         srFirst->SetFather(set.Father());
+         srFirst->SetFather(&set);
          EXPECT_NE(HostTest::Describe(), made);
        }},
   };

@@ -1,5 +1,6 @@
 #include "GeometryTest.h"
 #include "HostTest.h"
+#include "ZORBasicFeatures.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORCurvePoints.h"
 #include "ZORFeature.h"
@@ -146,6 +147,42 @@ TEST_F(FeatureModel, UndoRestoresSplineFeaturesAndExtensions)
   ASSERT_TRUE(ZORUndoJournal::Redo());
   curve->Update();
   EXPECT_NEAR(Wire().GetLength(), 3000, 1e-6);
+}
+
+TEST_F(FeatureModel, AMoveUndoneAndRedoneGivesAFeatureItsPlaceAmongItsSiblings)
+{
+  ZORFeatureContainer& part = *ZORFeatureContainer::Of(container);
+  const auto srFrom = part.Create<ZORGeometricalSet>(&part.Part());
+  const auto srTo = part.Create<ZORGeometricalSet>(&part.Part());
+  const auto srFirst = ZORCreateDatum(part, srFrom, ZORMathPoint(0, 0, 0));
+  const auto srSecond = ZORCreateDatum(part, srFrom, ZORMathPoint(1, 0, 0));
+  const auto children = [](const ZORFeature& iSet) {
+    std::vector<const ZORBaseUnknown*> lChildren;
+    for (const ZORISpecObject_var& spChild : iSet.GetDirectChildren("ZORBaseUnknown"))
+      lChildren.push_back(ZORIdentity(spChild));
+    return lChildren;
+  };
+  using Order = std::vector<const ZORBaseUnknown*>;
+  const Order both = {ZORIdentity(srFirst), ZORIdentity(srSecond)};
+  ASSERT_EQ(children(*srFrom), both);
+
+  const std::string before = Describe();
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(srFirst->InsertInProceduralView(srTo));
+  }
+  const std::string after = Describe();
+  EXPECT_EQ(children(*srFrom), Order{ZORIdentity(srSecond)});
+  EXPECT_EQ(children(*srTo), Order{ZORIdentity(srFirst)});
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(children(*srFrom), both) << "the first comes back first";
+    EXPECT_TRUE(children(*srTo).empty());
+    EXPECT_EQ(Describe(), before);
+    ASSERT_TRUE(ZORUndoJournal::Redo());
+    EXPECT_EQ(children(*srFrom), Order{ZORIdentity(srSecond)});
+    EXPECT_EQ(Describe(), after);
+  }
 }
 
 TEST_F(FeatureModel, APastedRouteOutlivesItsSource)

@@ -4,6 +4,8 @@
 #include "ZORBuilderConnections.h"
 #include "ZORBuilderFactory.h"
 #include "ZORBuilderFeatures.h"
+#include "ZOREbmProxy.h"
+#include "ZORFeature.h"
 #include "ZORFluPortServices.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
@@ -12,6 +14,7 @@
 #include "ZORIYraObject.h"
 #include "ZORIYraRoute.h"
 #include "ZORSwitches.h"
+#include "ZORUndo.h"
 
 namespace {
 
@@ -140,6 +143,53 @@ TEST_F(BranchLayoutRoute, TheNodesFollowTheBranchesEdits)
   ASSERT_OK(ZORIYraRoute_var(hose)->ListEndPoints(lEnds));
   ASSERT_EQ(lEnds.Size(), 2);
   EXPECT_TRUE(ZORComCmp(lEnds[2], lBefore[3]));
+}
+
+TEST_F(BranchLayoutRoute, UndoRedoAndUndoOfAnEditGiveTheNodesOfTheModelEvenOnceItsPointsAreGone)
+{
+  const ZORIL3dRoute_var spRoute(hose);
+  ASSERT_TRUE(spRoute);
+  using Edit = HRESULT (*)(ZORIEbmBranch&, ZOROmxSR<ZORIEbmRoutingElement>&);
+  const std::pair<const char*, Edit> edits[] = {
+      {"a replacement",
+       [](ZORIEbmBranch& ioBranch, ZOROmxSR<ZORIEbmRoutingElement>& iosrElement) {
+         return ioBranch.ReplaceRoutingElement(iosrElement, ZOREbmNewProxy<ZOREbmProxyREMathPoint>({500, 200, 0}));
+       }},
+      {"an isolation",
+       [](ZORIEbmBranch& ioBranch, ZOROmxSR<ZORIEbmRoutingElement>& iosrElement) {
+         ZOROmxIter<ZORIEbmRoutingElement> lNew;
+         return ioBranch.IsolateRoutingElement(iosrElement, lNew);
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    const ZORListValZORBaseUnknown_var lBefore = ControlPointFeatures();
+    const std::string before = Describe();
+    {
+      ZOROmxList<ZORIEbmRoutingElement> lElements;
+      ASSERT_OK(srBranch->GetRoutingElements(lElements));
+      ZOROmxSR<ZORIEbmRoutingElement> srMiddle = lElements[2];
+      const ZORUndoCommand command;
+      ASSERT_OK(edit(*srBranch, srMiddle));
+    }
+    {
+      const ZORListValZORBaseUnknown_var lEdited = ControlPointFeatures();
+      ASSERT_TRUE(ZORUndoJournal::Undo());
+      ExpectNodes(spRoute, lBefore);
+      ASSERT_TRUE(ZORUndoJournal::Redo());
+      ExpectNodes(spRoute, lEdited);
+    }
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(Describe(), before);
+    ExpectNodes(spRoute, lBefore);
+
+    // A new command forgets the redone edit, whose points go with it.
+    {
+      const ZORUndoCommand command;
+      ZORFeature::Of(srBranch)->SetName("Renamed");
+    }
+    ExpectNodes(spRoute, lBefore);
+  }
 }
 
 /// A factory-made hose of the newer model, with its two end ports.

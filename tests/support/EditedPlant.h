@@ -2,6 +2,7 @@
 
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "PipeToSplit.h"
+#include "ZORBasicFeatures.h"
 #include "ZORBuilder.h"
 #include "ZORBuilderBranchModel.h"
 #include "ZORBuilderConnections.h"
@@ -31,6 +32,7 @@
 #include "ZORIL3gGeomPoints.h"
 #include "ZORIPLMNavigation.h"
 #include "ZORIPLMPort.h"
+#include "ZORIPrtPart.h"
 #include "ZORIRepresentation.h"
 #include "ZORISpecMadeFrom.h"
 #include "ZORISptSupport.h"
@@ -191,6 +193,14 @@ struct Plant : Places, PipeToSplit {
     const HRESULT hr = As<ZORIYraRoute>(P)->SplitRoute(nullptr, iNode, iDistance, pNew);
     ZORAdopt(pNew);
     return hr;
+  }
+
+  /// The part of the valve's shape, whose current tool holds its ports' axes.
+  ZORFeature& ValvePart() const { return ZORFeatureContainer::Of(ContainerOf(valve))->Part(); }
+  void NewSetInValvePart() const
+  {
+    ZORFeature& part = ValvePart();
+    part.Container()->Create<ZORGeometricalSet>(&part);
   }
 
   static ZOROmxSR<ZOREbmProxyREMathPoint> MathPoint(const ZORMathPoint& iPoint)
@@ -662,6 +672,12 @@ inline std::span<const Edit> UndoTable()
          return As<ZORIYraFluidicItem>(iPlant.CatalogueItem(ioChoice))->AddRelatedItem(iPlant.CatalogueItem(ioChoice));
        },
        [](Plant& iPlant, Choice& ioChoice) { iPlant.CatalogueItem(ioChoice); }},
+      {"CurrentToolChosen",
+       [](Plant& iPlant, Choice&) {
+         ZORFeature& part = iPlant.ValvePart();
+         return Made([&] { ZOROmxQIPtr<ZORIPrtManagement>(&part)->SetCurrentFeature(part.Children().back()); });
+       },
+       [](Plant& iPlant, Choice&) { iPlant.NewSetInValvePart(); }},
       {"CatalogueParentItem",
        [](Plant& iPlant, Choice& ioChoice) {
          return As<ZORIYraFluidicItem>(iPlant.CatalogueItem(ioChoice))->AddParentItem(iPlant.CatalogueItem(ioChoice));

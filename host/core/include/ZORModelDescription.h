@@ -150,9 +150,10 @@ inline std::string ZORDescribe(const ZORBaseUnknown* ipObject, const ZORModelDes
 {
   return iWriter.Name(ipObject);
 }
+/// A handle reads as the object it holds, through the most specific `ZORDescribe` of a pointer to it.
 template <class T> std::string ZORDescribe(const ZOROmxSR<T>& iObject, const ZORModelDescription::Writer& iWriter)
 {
-  return iWriter.Name(iObject.Get());
+  return ZORDescribe(static_cast<const T*>(iObject.Get()), iWriter);
 }
 inline std::string ZORDescribe(const ZORSysWeakRef& iObject, const ZORModelDescription::Writer& iWriter)
 {

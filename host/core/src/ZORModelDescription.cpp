@@ -26,9 +26,9 @@ struct SectionEntry {
 /// The kinds of stored object, in the order in which the description writes them: the product structure first, then
 /// the features of its parts, then what joins and groups them. Each layer registers its kinds under these names.
 const std::vector<std::string_view> kindOrder = {
-    "Reference",      "Instance",  "Port",       "Occurrence", "Representation",
-    "Catalogue item", "Feature",   "Connection", "Insulation", "Application connection",
-    "Implement link", "Extension",
+    "Reference",      "Instance", "Port",       "Occurrence", "Representation",         "Representation instance",
+    "Catalogue item", "Feature",  "Connection", "Insulation", "Application connection", "Implement link",
+    "Extension",
 };
 
 int OrderOf(std::string_view iKind)

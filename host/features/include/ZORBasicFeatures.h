@@ -27,6 +27,9 @@ public:
 class ZOR_HOST_API ZORAxisSystem : public ZORFeature, public ZORIMf3DAxisSystem {
 public:
   explicit ZORAxisSystem(const ZORUnicodeString& iuLateType = "AxisSystem") : ZORFeature(iuLateType) {}
+  ZORAxisSystem(const ZORAxisSystem& iOriginal)
+      : ZORBaseUnknown(iOriginal), ZORFeature(iOriginal), ZORIMf3DAxisSystem(), m_frame(this, iOriginal.m_frame)
+  {}
 
   ZORMathAxis GetAxis() const override;
   HRESULT GetVectors(ZORMathVector& oFirst, ZORMathVector& oSecond) const override;
@@ -42,13 +45,8 @@ public:
 protected:
   ZORShape Build() override;
 
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ioWriter.Line() << "frame " << ZORDescribe(m_frame);
-  }
-
 private:
-  ZORMathAxis m_frame;
+  ZORStored<ZORMathAxis> m_frame{this, "frame"}; ///< of a free one
 };
 
 /// A new feature of the class that suits a shape, which keeps that shape.

@@ -10,9 +10,12 @@
 #include "ZORMfErrUpdate.h"
 #include "ZORObject.h"
 #include "ZORShape.h"
+#include "ZORStored.h"
 #include "ZORUndo.h"
 
-#include <list>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <span>
 
 class ZORFeature;
@@ -40,8 +43,9 @@ struct ZORAttribute {
 };
 
 /// The model behind every feature. Make one with `ZORFeatureContainer::Create<T>`, which owns it, then give it its
-/// inputs and parameters (not in the constructor) and override `Build`. Whatever is kept in attributes or written by
-/// `Store` is undone, marks the feature stale and is copied by `CopyPaste`, with no further work.
+/// inputs and parameters (not in the constructor) and override `Build`. Whatever is kept in attributes, or in a
+/// stored fact written by `Store`, is undone, marks the feature stale and is described with no further work; a class
+/// with stored facts of its own copies them in its copy constructor, which `CopyPaste` uses.
 class ZOR_HOST_API ZORFeature : public ZORObject,
                                 public ZORISpecObject,
                                 public ZORISpecAttrAccess,
@@ -60,7 +64,7 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
   ZOR_INTERFACE(ZORFeature);
 
   explicit ZORFeature(const ZORUnicodeString& iuLateType);
-  /// A feature of the same type, name, visibility and result, without attributes, links or container.
+  /// A feature of the same type, name, visibility and given result, without attributes, links, place or container.
   ZORFeature(const ZORFeature& iOriginal);
   ZORFeature& operator=(const ZORFeature&) = delete;
   ~ZORFeature() override;
@@ -76,15 +80,18 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
 
   /// Null once the container is gone.
   ZORFeatureContainer* Container() const { return m_pContainer; }
-  ZORFeature* Father() const { return m_bDeleted ? nullptr : m_pFather; }
+  ZORFeature* Father() const { return IsNull() ? nullptr : m_pFather; }
+  /// The live children, in their order.
   ZORFeatures Children() const;
-  /// Moves the feature to the end of another's children; null takes it out of every set.
+  /// Moves the feature to the end of another's children; null takes it out of every set. Undo puts it back in its
+  /// place among its former siblings.
   void SetFather(ZORFeature* ipFather);
-  /// Deletes the feature and its children, whatever uses them.
+  /// Deletes the feature and its children, whatever uses them. They keep their places for undo.
   void Delete();
   /// Brings back a deleted feature, without its children.
   void Restore();
-  bool IsNull() const override { return m_bDeleted; }
+  /// True once deleted, and once its container is gone.
+  bool IsNull() const override { return m_bDeleted || !m_pContainer; }
   /// True when it answers the named interface or is of the named late type.
   bool IsOfType(const ZORString& iType) const;
 
@@ -117,14 +124,14 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
 
   void SetExternals(const ZORString& iName, std::vector<ZORBaseUnknown_var> iObjects);
 
-  /// Writes a member of the feature, undoably, and marks the feature stale.
-  template <class T> void Store(T& ioMember, std::type_identity_t<T> iValue)
+  /// Writes a stored fact of the feature, undoably, and marks the feature stale, after the write and after each
+  /// replay of it.
+  template <class T> void Store(ZORStored<T>& ioFact, std::type_identity_t<T> iValue)
   {
-    ZORUndoJournal::Assign(this, ioMember, std::move(iValue), [this] { MarkStale(); });
+    ioFact.Set(std::move(iValue), MarkingStale());
   }
-
-  /// Writes its place, its name, whether it is shown, each attribute that holds something, by name, and a result that
-  /// was given to it. Outputs and computed results are left out: they are what its computation made of the rest.
+  /// Writes what its stored facts do not: its class, its container's owner and each attribute that holds something,
+  /// by name. Outputs and computed results are left out: they are what its computation made of the rest.
   void Describe(ZORModelDescription::Writer& ioWriter) const;
 
   /// A feature that the host makes on demand and that is the same in every part, as a part's reference planes: the
@@ -174,19 +181,27 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
   ZOROmxSR<ZORBody> ResultBody() const override;
   ZORISpecObject_var GetPart() const override;
   HRESULT InsertInProceduralView(const ZORIDescendants* ipFather = nullptr) override;
-  ZORShowAttribut GetShowAttr() const override { return m_show; }
+  ZORShowAttribut GetShowAttr() const override { return m_bHidden ? ZORNoShowAttr : ZORShowAttr; }
   void SetShowAttr(ZORShowAttribut iShow) override;
   void Dispatch(const ZORNotification& iNotification) override;
   const ZORMfErrUpdate* GetUpdateError() const override { return m_pError.get(); }
   void UnsetUpdateError() override { m_pError.reset(); }
 
 protected:
+  /// A feature that is part of its container from the start and for as long as the container lasts, whatever is
+  /// undone: a part.
+  struct Lasting {};
+  ZORFeature(const ZORUnicodeString& iuLateType, Lasting);
+
+  /// What a write of a stored fact of the feature runs after it and after its replays, as `Store` does.
+  auto MarkingStale()
+  {
+    return [this] { MarkStale(); };
+  }
   /// Called once the feature is in its container, unless it is a copy: the place for its parameters and children.
   virtual void Initialize() {}
   /// Computes the result from inputs that are up to date. By default the result stays what it is.
   virtual ZORShape Build() { return m_result; }
-  /// Writes what a class keeps in members of its own, through `Store`, for the model's description.
-  virtual void DescribeMembers(ZORModelDescription::Writer& /*ioWriter*/) const {}
   /// Ends a `Build` with an update error.
   [[noreturn]] void Fail(const ZORMsgKey<>& iReason) const;
   /// What a `Build` needs of an input; it fails when the input is missing, deleted or of another kind.
@@ -194,44 +209,69 @@ protected:
   ZORMathPoint RequiredPoint(std::string_view iName) const;
   ZORMathDirection RequiredDirection(std::string_view iName) const;
   ZORMathPlane RequiredPlane(std::string_view iName) const;
-  /// Grows whenever an input is set, inserted or removed, by undo too: for indexes that are built on demand.
-  unsigned GetInputVersion() const { return m_inputVersion; }
 
 private:
   friend class ZORFeatureContainer;
   friend class ZORFeatureCopier;
-  using Siblings = std::list<ZORFeature*>;
+
+  /// Where a feature stands: below its father, after the siblings of lower rank. Its rank is one more than the
+  /// highest among the father's children when it joined them.
+  struct Place {
+    ZORSysWeakRef father;
+    std::uint64_t rank = 0;
+
+    bool empty() const { return !father; }
+    friend std::string ZORDescribe(const Place& iPlace, const ZORModelDescription::Writer& iWriter)
+    {
+      return iWriter.Value(iPlace.father) + " at " + std::to_string(iPlace.rank);
+    }
+  };
+  /// A result given to a feature, in place of a computation's.
+  struct GivenResult {
+    std::optional<ZORShape> shape;
+
+    bool empty() const { return !shape; }
+    friend std::string ZORDescribe(const GivenResult& iGiven) { return ZORDescribe(*iGiven.shape); }
+  };
+  /// The key of a child in its father's index: its rank, then its number, should two ranks ever be equal.
+  using ChildKey = std::pair<std::uint64_t, int>;
 
   ZORAttribute& m_Attribute(const ZORString& iName, ZORFmAttributeAndValueKind iKind, unsigned char iFlags = 0);
   ZORFeature* m_Holder(const ZORISpecAttrKey* ipKey) const;
   void m_SpliceInputs(const ZORString& iName, int iPosition, const ZORFeatures& iOld, const ZORFeatures& iNew);
   void m_ApplySplice(const ZORString& iName, int iPosition, const ZORFeatures& iOld, const ZORFeatures& iNew);
   void m_BindParameter(const ZORString& iName, ZORIKpxParm* ipParameter);
-  void m_Link(ZORFeature* ipFather);
-  void m_SetDeleted(bool ibDeleted);
+  void m_File();
+  void m_Hold();
+  std::uint64_t m_NextRank() const;
   void m_Record(const std::function<void()>& iUndo, const std::function<void()>& iRedo);
   void m_Refresh();
   void m_DropLinks();
   void m_AppendChildren(const ZORString& iType, bool ibDeep, ZORListValZORISpecObject_var& iolChildren) const;
 
   ZORFeatureContainer* m_pContainer = nullptr;
-  ZORFeature* m_pFather = nullptr;
   ZORFeature* (*m_pClone)(const ZORFeature&) = nullptr;
-  ZORUnicodeString m_uName;
+  ZORStored<ZORUnicodeString> m_uName{this, "name"};
+  ZORStored<bool> m_bHidden{this, "hidden"};
+  ZORStored<Place> m_place{this, "father"};
+  /// A feature is deleted until its container takes it in.
+  ZORStored<bool> m_bDeleted{this, "deleted", true};
+  ZORStored<GivenResult> m_given{this, "result"};
+  /// Parameters, inputs and externals by name: a store of their own, journalled and described by this class.
   std::vector<ZORAttribute> m_attributes;
-  std::vector<ZORFeature*> m_dependents; ///< one entry for each use; each holds this feature
-  Siblings m_children;                   ///< the deleted ones too, so that undo brings them back in place
-  Siblings::iterator m_place;
-  ZORShape m_result;
-  mutable ZOROmxSR<ZORBody> m_srBody; ///< made on demand for a result that is no wire
+
+  // Derived from the stored facts, kept in step with them by their writes and replays.
+  std::vector<ZORFeature*> m_dependents;      ///< one entry for each use; each holds this feature
+  ZORFeature* m_pFather = nullptr;            ///< the father whose index holds it, while that father exists
+  std::uint64_t m_filedRank = 0;              ///< the rank it is filed under there
+  std::map<ChildKey, ZORFeature*> m_children; ///< by place, the deleted ones too; each takes itself out as it ends
+  bool m_bHeld = false;                       ///< its container holds a reference on it
+  ZORShape m_result;                          ///< the given result, or what the last update computed
+  mutable ZOROmxSR<ZORBody> m_srBody;         ///< made on demand for a result that is no wire
   std::unique_ptr<ZORMfErrUpdate> m_pError;
   int m_number = 0;
-  unsigned m_inputVersion = 1;
-  ZORShowAttribut m_show = ZORShowAttr;
   bool m_bStale = true;
   bool m_bUpdating = false;
-  bool m_bDeleted = false;
-  bool m_bGivenResult = false; ///< its result is a stored fact, not a computation's
   bool m_bImplicit = false;
 };
 

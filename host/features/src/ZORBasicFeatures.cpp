@@ -66,7 +66,7 @@ ZOR_REGISTER_EXTENSION(AxisSystemFactory, ZORIMf3DAxisSystemFactory, ZORPartCont
 ZORMathAxis ZORAxisSystem::GetAxis() const
 {
   const auto* pFrame = std::get_if<ZORMathAxis>(&Result());
-  return pFrame ? *pFrame : m_frame;
+  return pFrame ? *pFrame : m_frame.Get();
 }
 
 HRESULT ZORAxisSystem::GetVectors(ZORMathVector& oFirst, ZORMathVector& oSecond) const
@@ -90,7 +90,7 @@ void ZORAxisSystem::Seat(const ZORBaseUnknown* ipOrigin, const ZORBaseUnknown* i
 
 ZORShape ZORAxisSystem::Build()
 {
-  if (!FindAttribute(seatOrigin) || !Input(seatOrigin)) return m_frame;
+  if (!FindAttribute(seatOrigin) || !Input(seatOrigin)) return m_frame.Get();
   const ZORMathPoint origin = RequiredPoint(seatOrigin);
   const ZORMathVector first =
       Input(seatAlignment) ? ZORMathVector(RequiredDirection(seatAlignment)) : RequiredPoint(seatOffset) - origin;

@@ -62,7 +62,7 @@ void ZORFeature::Declare(const ZORString& iName, ZORFmAttributeAndValueKind iKin
 
 ZOROmxSR<ZORISpecAttrKey> ZORFeature::AddAttribute(const ZORString& iName, ZORFmAttributeAndValueKind iKind)
 {
-  if (m_bDeleted || iName.IsEmpty() || GetAttrKey(iName)) return nullptr;
+  if (IsNull() || iName.IsEmpty() || GetAttrKey(iName)) return nullptr;
   Declare(iName, iKind, ZORAttribute::Added);
   if (iKind == ZORFmKind_byte) AddParameter(iName, ZORKpx::IntegerType, {});
   if (iKind == ZORFmKind_parameter) AddParameter(iName, ZORKpx::RealType, {});
@@ -78,7 +78,7 @@ std::span<const ZOROmxSR<ZORFeature>> ZORFeature::Inputs(std::string_view iName)
 ZORFeature* ZORFeature::Input(std::string_view iName) const
 {
   const auto inputs = Inputs(iName);
-  return inputs.empty() || !inputs[0] || inputs[0]->m_bDeleted ? nullptr : inputs[0].Get();
+  return inputs.empty() || !inputs[0] || inputs[0]->IsNull() ? nullptr : inputs[0].Get();
 }
 
 void ZORFeature::SetInput(const ZORString& iName, const ZORBaseUnknown* ipFeature)
@@ -134,7 +134,7 @@ void ZORFeature::m_ApplySplice(const ZORString& iName, int iPosition, const ZORF
   for (const auto& srNew : iNew)
     if (srNew) srNew->m_dependents.push_back(this);
   inputs.insert(inputs.erase(first, first + std::ssize(iOld)), iNew.begin(), iNew.end());
-  ++m_inputVersion;
+  ZORUndoJournal::NoteChange();
   MarkStale();
 }
 
@@ -146,7 +146,8 @@ void ZORFeature::m_DropLinks()
     attribute.inputs.clear();
     attribute.externals.clear();
   }
-  ++m_inputVersion;
+  // The model changed under whatever was derived from these links.
+  ZORUndoJournal::NoteChange();
 }
 
 ZORIKpxParm* ZORFeature::Parameter(std::string_view iName) const
@@ -187,6 +188,7 @@ void ZORFeature::m_BindParameter(const ZORString& iName, ZORIKpxParm* ipParamete
 {
   ZORAttribute& attribute = m_Attribute(iName, ZORFmKind_parameter);
   const ZORIKpxParm_var spOld = std::exchange(attribute.parameter, ipParameter);
+  ZORUndoJournal::NoteChange();
   if (attribute.flags & ZORAttribute::Output) return;
 
   const bool bStillUsed = std::ranges::find(m_attributes, spOld, &ZORAttribute::parameter) != m_attributes.end();
@@ -203,6 +205,7 @@ void ZORFeature::SetExternals(const ZORString& iName, std::vector<ZORBaseUnknown
   const auto write = [&](std::vector<ZORBaseUnknown_var> iState) {
     return [this, iName, state = std::move(iState)] {
       m_Attribute(iName, ZORFmKind_external).externals = state;
+      ZORUndoJournal::NoteChange();
       MarkStale();
     };
   };

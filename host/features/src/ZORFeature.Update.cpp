@@ -36,8 +36,8 @@ void ZORFeature::SetUpToDate(bool ibUpToDate)
 
 bool ZORFeature::IsUpToDate() const
 {
-  return !m_bStale && std::ranges::all_of(m_children, [](const ZORFeature* ipChild) {
-    return ipChild->m_bDeleted || ipChild->IsUpToDate();
+  return !m_bStale && std::ranges::all_of(m_children, [](const auto& iChild) {
+    return iChild.second->IsNull() || iChild.second->IsUpToDate();
   });
 }
 
@@ -59,7 +59,7 @@ bool ZORFeature::TryUpdate()
 
 void ZORFeature::m_Refresh()
 {
-  if (!m_bStale || m_bDeleted) return;
+  if (!m_bStale || IsNull()) return;
   if (m_bUpdating) Fail(ZORMfErrUpdate::Cycle);
 
   struct Updating {
@@ -83,8 +83,8 @@ void ZORFeature::m_Refresh()
 
 void ZORFeature::SetResult(ZORShape iResult)
 {
-  m_bGivenResult = true;
-  ZORUndoJournal::Assign(this, m_result, std::move(iResult), [this] {
+  m_given.Set({std::move(iResult)}, [this] {
+    m_result = m_given->shape.value_or(ZORShape());
     m_srBody.Reset();
     MarkStale();
   });

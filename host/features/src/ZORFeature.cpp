@@ -23,44 +23,50 @@ ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORFeature>("Feature", &IsFeatureI
 
 ZORFeature::ZORFeature(const ZORUnicodeString& iuLateType) : ZORObject(iuLateType) {}
 
+ZORFeature::ZORFeature(const ZORUnicodeString& iuLateType, Lasting)
+    : ZORObject(iuLateType), m_bDeleted(this, "deleted", false)
+{}
+
 ZORFeature::ZORFeature(const ZORFeature& iOriginal)
     : ZORBaseUnknown(iOriginal), ZORObject(iOriginal), ZORISpecObject(), ZORISpecAttrAccess(), ZORIAlias(),
       ZORILinkableObject(), ZORIObjectToContainer(), ZORINewDescendants(), ZORIStructureAnalyse(),
       ZORIGeometricalElement(), ZORIMechanicalFeature(), ZORIGSMProceduralView(), ZORIGraphicProperties(),
       ZORIModelEvents(), ZORIUpdateError(), ZORIParmPublisher(), m_pClone(iOriginal.m_pClone),
-      m_uName(iOriginal.m_uName), m_result(iOriginal.m_result), m_show(iOriginal.m_show),
-      m_bGivenResult(iOriginal.m_bGivenResult)
+      m_uName(this, iOriginal.m_uName), m_bHidden(this, iOriginal.m_bHidden), m_given(this, iOriginal.m_given),
+      m_result(iOriginal.m_result)
 {}
 
 ZORFeature::~ZORFeature()
 {
   if (m_pContainer) m_pContainer->m_features.erase(m_number);
-  if (m_pFather) m_pFather->m_children.erase(m_place);
-  for (ZORFeature* pChild : m_children) pChild->m_pFather = nullptr;
+  if (m_pFather) m_pFather->m_children.erase({m_filedRank, m_number});
+  for (const auto& [key, pChild] : m_children) pChild->m_pFather = nullptr;
   m_DropLinks();
 }
 
 ZORFeature* ZORFeature::Of(const ZORBaseUnknown* ipObject)
 {
   auto* pFeature = ZORLayoutCast<ZORFeature>(ipObject);
-  return pFeature && !pFeature->m_bDeleted ? pFeature : nullptr;
+  return pFeature && !pFeature->IsNull() ? pFeature : nullptr;
 }
 
 ZORUnicodeString ZORFeature::GetName() const
 {
-  return m_uName.IsEmpty() ? GetType() + "." + ZORUnicodeString::FromNumber(m_number) : m_uName;
+  return m_uName->IsEmpty() ? GetType() + "." + ZORUnicodeString::FromNumber(m_number) : m_uName.Get();
 }
 
 void ZORFeature::SetName(const ZORUnicodeString& iuName)
 {
-  ZORUndoJournal::Assign(this, m_uName, iuName, [this] {
+  if (iuName == m_uName.Get()) return;
+  m_uName.Set(iuName, [this] {
     if (m_pContainer) m_pContainer->m_Index(*this);
   });
 }
 
 void ZORFeature::SetShowAttr(ZORShowAttribut iShow)
 {
-  ZORUndoJournal::Assign(this, m_show, iShow);
+  const bool bHidden = iShow == ZORNoShowAttr;
+  if (bHidden != m_bHidden) m_bHidden.Set(bHidden);
 }
 
 void ZORFeature::Dispatch(const ZORNotification& iNotification)
@@ -91,8 +97,8 @@ bool ZORFeature::IsOfType(const ZORString& iType) const
 ZORFeatures ZORFeature::Children() const
 {
   ZORFeatures children;
-  for (ZORFeature* pChild : m_children)
-    if (!pChild->m_bDeleted) children.emplace_back(pChild);
+  for (const auto& [key, pChild] : m_children)
+    if (!pChild->IsNull()) children.emplace_back(pChild);
   return children;
 }
 
@@ -126,7 +132,7 @@ ZORFeatures ZORFeature::Dependents() const
   ZORFeatures dependents;
   std::unordered_set<const ZORFeature*> seen;
   for (ZORFeature* pDependent : m_dependents) {
-    if (pDependent->m_bDeleted) continue;
+    if (pDependent->IsNull()) continue;
     const bool bNew = bSearch
                           ? std::ranges::find(dependents, pDependent, &ZOROmxSR<ZORFeature>::Get) == dependents.end()
                           : seen.insert(pDependent).second;
@@ -145,7 +151,7 @@ void ZORFeature::ListUsers(const ZORString& iType, ZORListValZORBaseUnknown_var&
 
 HRESULT ZORFeature::InsertInProceduralView(const ZORIDescendants* ipFather)
 {
-  if (m_bDeleted) return E_FAIL;
+  if (IsNull()) return E_FAIL;
   if (!ipFather && m_pFather) return S_OK;
 
   ZORFeature* pFather = ipFather ? Of(ipFather) : Of(As<ZORIPrtPart>(&m_pContainer->Part())->GetCurrentTool());
@@ -158,48 +164,60 @@ HRESULT ZORFeature::InsertInProceduralView(const ZORIDescendants* ipFather)
 
 void ZORFeature::SetFather(ZORFeature* ipFather)
 {
-  if (ipFather == m_pFather) return;
-  const auto link = [this](ZOROmxSR<ZORFeature> isrFather) { return [this, isrFather] { m_Link(isrFather); }; };
-  m_Record(link(m_pFather), link(ipFather));
-  m_Link(ipFather);
+  if (ipFather == m_pFather && (ipFather || m_place->empty())) return;
+  m_place.Set({ipFather, ipFather ? ipFather->m_NextRank() : 0}, [this] { m_File(); });
 }
 
-void ZORFeature::m_Link(ZORFeature* ipFather)
+std::uint64_t ZORFeature::m_NextRank() const
 {
-  if (m_pFather) m_pFather->m_children.erase(m_place);
-  m_pFather = ipFather;
-  if (m_pFather) m_place = m_pFather->m_children.insert(m_pFather->m_children.end(), this);
+  return m_children.empty() ? 1 : m_children.rbegin()->first.first + 1;
+}
+
+// A father that is gone, or deleted, files nothing: the place waits for a replay that brings it back.
+void ZORFeature::m_File()
+{
+  ZORFeature* pFather = ZORLayoutCast<ZORFeature>(m_place->father.GetComponent().Get());
+  const std::uint64_t rank = pFather ? m_place->rank : 0;
+  if (pFather == m_pFather && rank == m_filedRank) return;
+  if (m_pFather) m_pFather->m_children.erase({m_filedRank, m_number});
+  m_pFather = pFather;
+  m_filedRank = rank;
+  if (m_pFather) m_pFather->m_children.emplace(ChildKey{rank, m_number}, this);
 }
 
 void ZORFeature::Delete()
 {
-  if (m_bDeleted) return;
+  if (IsNull()) return;
   const ZOROmxSR<ZORFeature> srSelf = this;
   for (const auto& srChild : Children()) srChild->Delete();
-  m_Record([this] { m_SetDeleted(false); }, [this] { m_SetDeleted(true); });
-  m_SetDeleted(true);
+  m_bDeleted.Set(true, [this] { m_Hold(); });
 }
 
 void ZORFeature::Restore()
 {
-  if (!m_bDeleted) return;
-  m_Record([this] { m_SetDeleted(true); }, [this] { m_SetDeleted(false); });
-  m_SetDeleted(false);
+  if (!m_bDeleted || !m_pContainer) return;
+  m_bDeleted.Set(false, [this] { m_Hold(); });
 }
 
-void ZORFeature::m_SetDeleted(bool ibDeleted)
+// The container holds a reference on each of its live features; a replay only ever finds the feature held by the
+// journal.
+void ZORFeature::m_Hold()
 {
-  if (!m_pContainer || m_bDeleted == ibDeleted) return;
-  m_bDeleted = ibDeleted;
+  const bool bHeld = m_pContainer && !m_bDeleted;
+  if (bHeld == m_bHeld) return;
+  m_bHeld = bHeld;
   // Users may have been updated without this feature, so they are marked even when it is stale already.
   m_bStale = false;
   MarkStale();
-  if (ibDeleted)
-    Release();
-  else
+  if (bHeld)
     AddRef();
+  else
+    Release();
 }
 
+// The attributes are slots named at run time by a catalog, not members: each change journals only what it changed, a
+// splice of a list of inputs of any length, and its replay keeps the inputs' users in step. Outputs are left out of
+// the description, being what an update computes.
 void ZORFeature::m_Record(const std::function<void()>& iUndo, const std::function<void()>& iRedo)
 {
   if (!ZORUndoJournal::IsRecording()) return;
@@ -211,14 +229,9 @@ void ZORFeature::m_Record(const std::function<void()>& iUndo, const std::functio
 
 void ZORFeature::Describe(ZORModelDescription::Writer& ioWriter) const
 {
-  using Writer = ZORModelDescription::Writer;
-  ioWriter.Line() << IsA() << " " << Writer::Quoted(GetName().Text());
+  ioWriter.Line() << IsA();
   const ZORBaseUnknown_var spOwner = m_pContainer->GetOwner();
-  ioWriter.Line() << "in " << (spOwner ? ioWriter.Name(spOwner) : "a container of its own") << " below "
-                  << ioWriter.Name(Father());
-  if (m_show != ZORShowAttr) ioWriter.Line() << "hidden";
-  if (m_bGivenResult) ioWriter.Line() << "result " << ZORDescribe(m_result);
-  DescribeMembers(ioWriter);
+  ioWriter.Line() << "in " << (spOwner ? ioWriter.Name(spOwner) : "a container of its own");
 
   std::vector<const ZORAttribute*> shown;
   for (const ZORAttribute& attribute : m_attributes)

@@ -10,19 +10,27 @@ namespace {
 
 class PartFeature : public ZORFeature, public ZORIPrtPart, public ZORIPrtManagement {
 public:
-  PartFeature() : ZORFeature("MechanicalPart") {}
+  PartFeature() : ZORFeature("MechanicalPart", Lasting()) {}
+  PartFeature(const PartFeature& iOriginal)
+      : ZORBaseUnknown(iOriginal), ZORFeature(iOriginal), ZORIPrtPart(), ZORIPrtManagement(),
+        m_currentTool(this, iOriginal.m_currentTool)
+  {}
 
+  /// Makes a set to be the current tool when there is none, or it was deleted.
   ZORIBasicTool_var GetCurrentTool() override
   {
-    if (!m_currentTool.GetComponent() && Container()) m_currentTool = Container()->Create<ZORGeometricalSet>(this);
-    return m_currentTool.GetComponent();
+    if (!m_currentTool->GetComponent() && Container()) m_currentTool.Set(Container()->Create<ZORGeometricalSet>(this));
+    return m_currentTool->GetComponent();
   }
 
+  /// The tool that holds the feature becomes the current one; a feature of another part, or in no tool, changes
+  /// nothing.
   void SetCurrentFeature(const ZORISpecObject* ipFeature) override
   {
     const ZORFeature* pTool = Of(ipFeature);
     while (pTool && !As<ZORIBasicTool>(pTool)) pTool = pTool->Father();
-    if (pTool && pTool->Container() == Container()) ZORUndoJournal::Assign(this, m_currentTool, pTool);
+    if (!pTool || pTool->Container() != Container() || ZORComCmp(m_currentTool->GetComponent(), pTool)) return;
+    m_currentTool.Set(pTool);
   }
 
   ZORListValZORISpecObject_var GetReferencePlanes() override
@@ -41,8 +49,8 @@ public:
   }
 
 private:
-  ZORSysWeakRef m_currentTool;
-  ZORSysWeakRef m_planes[3]; ///< made when they are first asked for
+  ZORStored<ZORSysWeakRef> m_currentTool{this, "current tool"};
+  ZORSysWeakRef m_planes[3]; ///< made when they are first asked for; the same in every part, so no stored fact
 };
 
 } // namespace
@@ -55,11 +63,12 @@ ZORFeatureContainer::ZORFeatureContainer(const ZORBaseUnknown* ipOwner)
 
 ZORFeatureContainer::~ZORFeatureContainer()
 {
+  // Nothing of this is journalled: the features count as deleted because their container is gone.
   ZORFeatures features;
   for (const auto& [number, pFeature] : m_features) {
     features.emplace_back(pFeature);
-    pFeature->m_SetDeleted(true);
     pFeature->m_pContainer = nullptr;
+    pFeature->m_Hold();
   }
   // The newest first: each is then the last entry among its inputs' dependents.
   for (auto feature = features.rbegin(); feature != features.rend(); ++feature) (*feature)->m_DropLinks();
@@ -77,12 +86,12 @@ void ZORFeatureContainer::m_Adopt(ZORFeature& ioFeature, ZORFeature* ipFather)
   ioFeature.m_number = ++m_lastNumber;
   m_features.emplace_hint(m_features.end(), m_lastNumber, &ioFeature);
   m_Index(ioFeature);
-  ioFeature.m_Link(ipFather);
-  if (!m_pPart) { // the part lasts as long as its container, whatever is undone
-    ioFeature.AddRef();
+  // The part lasts as long as its container, whatever is undone; any other feature joins it undoably.
+  if (!m_pPart) {
+    ioFeature.m_Hold();
     return;
   }
-  ioFeature.m_bDeleted = true;
+  ioFeature.SetFather(ipFather);
   ioFeature.Restore();
 }
 
@@ -92,9 +101,10 @@ void ZORFeatureContainer::m_Index(const ZORFeature& iFeature)
     m_byName[filed->second].erase(iFeature.m_number);
     m_nameOf.erase(filed);
   }
-  if (iFeature.m_uName.IsEmpty()) return;
-  m_byName[iFeature.m_uName].emplace(iFeature.m_number, &iFeature);
-  m_nameOf.emplace(iFeature.m_number, iFeature.m_uName);
+  const ZORUnicodeString& uName = iFeature.m_uName;
+  if (uName.IsEmpty()) return;
+  m_byName[uName].emplace(iFeature.m_number, &iFeature);
+  m_nameOf.emplace(iFeature.m_number, uName);
 }
 
 ZORFeature* ZORFeatureContainer::FindByName(const ZORUnicodeString& iuName) const

@@ -52,7 +52,11 @@ void ReadSlice(const ZORFeature& iPoint, ZORFlexPoint& ioPoint)
 
 class FlexCurve : public ZORSpline, public ZORIFlexCurveParameter, public ZORIAlgorithmConfiguration {
 public:
-  explicit FlexCurve(bool ibOld) : ZORSpline(Names::Startup), m_bOld(ibOld) {}
+  explicit FlexCurve(bool ibOld) : ZORSpline(Names::Startup), m_bOld(this, "older curve", ibOld) {}
+  FlexCurve(const FlexCurve& iOriginal)
+      : ZORBaseUnknown(iOriginal), ZORSpline(iOriginal), ZORIFlexCurveParameter(), ZORIAlgorithmConfiguration(),
+        m_level(this, iOriginal.m_level), m_bOld(this, iOriginal.m_bOld)
+  {}
 
   HRESULT GetBuildErrorStatus(int& oCode, int& oReported) const override
   {
@@ -61,7 +65,10 @@ public:
     return S_OK;
   }
 
-  void StoreCurrentConfiguration() override { ZORUndoJournal::Assign(this, m_level, currentLevel); }
+  void StoreCurrentConfiguration() override
+  {
+    if (m_level != currentLevel) m_level.Set(currentLevel);
+  }
   short GetLevel() const { return m_level; }
 
 protected:
@@ -124,15 +131,9 @@ private:
     return {.srBody = srBody, .length = srBody->GetWire()->GetLength()};
   }
 
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ZORSpline::DescribeMembers(ioWriter);
-    ioWriter.Line() << (m_bOld ? "older curve" : "newer curve") << ", stored configuration " << m_level;
-  }
-
-  PspFluFlexCurveAlgoError m_status = PspFluNoError;
-  short m_level = 0;
-  bool m_bOld;
+  PspFluFlexCurveAlgoError m_status = PspFluNoError; ///< of the last update
+  ZORStored<short> m_level{this, "stored configuration"};
+  ZORStored<bool> m_bOld;
 };
 
 } // namespace

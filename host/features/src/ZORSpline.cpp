@@ -18,7 +18,7 @@ HRESULT ZORSpline::GetPosition(const ZORISpecObject* ipPoint, int& oPosition) co
 {
   oPosition = 0;
   if (!ipPoint) return E_INVALIDARG;
-  if (std::exchange(m_indexedVersion, GetInputVersion()) != GetInputVersion()) {
+  if (m_positionsStamp.Renew()) {
     m_positions.clear();
     int position = 0;
     for (const auto& srPoint : Inputs(s_points)) m_positions.emplace(srPoint.Get(), ++position);
@@ -86,14 +86,14 @@ HRESULT ZORSpline::RemoveDirection(int iPosition)
 HRESULT ZORSpline::GetSense(int iPosition, int& oSense) const
 {
   if (!m_Has(iPosition)) return E_INVALIDARG;
-  oSense = m_reversed.at(iPosition - 1) ? -1 : 1;
+  oSense = m_reversed->at(iPosition - 1) ? -1 : 1;
   return S_OK;
 }
 
 HRESULT ZORSpline::InvertDirection(int iPosition)
 {
   if (!m_Has(iPosition)) return E_INVALIDARG;
-  m_SetReversed(iPosition, !m_reversed.at(iPosition - 1));
+  m_SetReversed(iPosition, !m_reversed->at(iPosition - 1));
   return S_OK;
 }
 
@@ -101,7 +101,7 @@ void ZORSpline::m_SetReversed(int iPosition, bool ibReversed)
 {
   std::vector<bool> reversed = m_reversed;
   reversed.at(iPosition - 1) = ibReversed;
-  if (reversed != m_reversed) Store(m_reversed, std::move(reversed));
+  if (reversed != m_reversed.Get()) Store(m_reversed, std::move(reversed));
 }
 
 const ZORFeature& ZORSpline::RequiredPointAt(int iPosition) const
@@ -117,5 +117,5 @@ std::optional<ZORMathDirection> ZORSpline::TangentAt(int iPosition) const
   if (!pDirection) return std::nullopt;
   const auto direction = ZORDirectionOf(pDirection->Result());
   if (!direction || pDirection->IsNull()) Fail(ZORMfErrUpdate::MissingInput);
-  return m_reversed.at(iPosition - 1) ? ZORMathDirection(-*direction) : *direction;
+  return m_reversed->at(iPosition - 1) ? ZORMathDirection(-*direction) : *direction;
 }

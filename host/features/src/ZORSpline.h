@@ -9,7 +9,7 @@ public:
   using ZORFeature::ZORFeature;
   /// A copy builds an index of its own.
   ZORSpline(const ZORSpline& iOriginal)
-      : ZORBaseUnknown(iOriginal), ZORFeature(iOriginal), ZORIGSMSpline(), m_reversed(iOriginal.m_reversed)
+      : ZORBaseUnknown(iOriginal), ZORFeature(iOriginal), ZORIGSMSpline(), m_reversed(this, iOriginal.m_reversed)
   {}
 
   HRESULT GetSize(int& oSize) const override;
@@ -39,16 +39,9 @@ private:
   bool m_Has(int iPosition) const { return iPosition >= 1 && iPosition <= Size(); }
   void m_SetReversed(int iPosition, bool ibReversed);
 
-protected:
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    std::ostream& line = ioWriter.Line() << "reversed directions [";
-    for (std::size_t i = 0; i < m_reversed.size(); ++i) line << (i ? ", " : "") << (m_reversed[i] ? "yes" : "no");
-    line << "]";
-  }
-
-private:
-  std::vector<bool> m_reversed;
+  /// Whether each point's direction is taken against itself, one for each point.
+  ZORStored<std::vector<bool>> m_reversed{this, "reversed directions"};
+  /// The positions of the points, from 1, rebuilt once the model changed. The keys are only compared.
   mutable std::unordered_map<const ZORFeature*, int> m_positions;
-  mutable unsigned m_indexedVersion = 0;
+  mutable ZORChangeStamp m_positionsStamp;
 };

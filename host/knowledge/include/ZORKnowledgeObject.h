@@ -4,6 +4,7 @@
 #include "ZORIKpxObject.h"
 #include "ZORKnowledgeType.h"
 #include "ZORObject.h"
+#include "ZORStored.h"
 
 /// Sent through a knowledge object's callback manager after a real change of an attribute that it shows.
 class ZOR_HOST_API ZORAttributeNotification : public ZORNotification {
@@ -17,14 +18,15 @@ private:
   ZORUnicodeString m_uName;
 };
 
-/// The base of host objects that have a knowledge type and its attributes. Only written values take room.
+/// The base of host objects that have a knowledge type and its attributes. Only written values take room. The type and
+/// the written values are stored facts of the object: `type`, and `attributes` in the order of their names.
 class ZOR_HOST_API ZORKnowledgeObject : public ZORObject, public ZORIKpxObject, public ZORIInstance {
   ZOR_INTERFACE(ZORKnowledgeObject);
 
   /// The type may be null.
   ZORKnowledgeObject(const ZORUnicodeString& iuLateType, ZORKnowledgeType* ipType);
 
-  ZORKnowledgeType* GetPrimaryType() const { return m_srType; }
+  ZORKnowledgeType* GetPrimaryType() const { return m_srType.Get(); }
   /// Keeps the written values of the attributes that the new type has too.
   void SetPrimaryType(ZORKnowledgeType* ipType);
   /// `SupportsType` by name.
@@ -36,10 +38,8 @@ class ZOR_HOST_API ZORKnowledgeObject : public ZORObject, public ZORIKpxObject, 
   ZORUnicodeString GetText(const ZORUnicodeString& iuName) const;
   /// `SetValue` for the host itself, which writes read-only attributes too.
   HRESULT ForceValue(const ZORUnicodeString& iuName, const ZORKpxValue& iValue);
-  /// Writes the type and the attributes that hold a value other than their default, by name.
-  void DescribeAttributes(ZORModelDescription::Writer& ioWriter, int iLevel = 1) const;
 
-  ZORIType_var GetType() const override { return m_srType; }
+  ZORIType_var GetType() const override { return m_srType.Get(); }
   bool SupportsType(const ZORIType* ipType) const override { return ipType && IsOfType(ipType->Name()); }
   ZORListValZORAttributeInfos ListAttributes() const override;
   ZORIKpxParm_var GetValue(const ZORUnicodeString& iuName) const override;
@@ -58,6 +58,11 @@ private:
   struct Written {
     const ZORAttributeInfos* pAttribute;
     ZORKpxValue value;
+
+    friend std::string ZORDescribe(const Written& iWritten, const ZORModelDescription::Writer& iWriter)
+    {
+      return iWritten.pAttribute->Name().Text() + " = " + ZORKpx::Describe(iWritten.value, iWriter);
+    }
   };
   /// An attribute and the object that holds its value.
   struct Slot {
@@ -66,11 +71,12 @@ private:
   };
 
   Slot m_Locate(const ZORUnicodeString& iuName) const;
+  /// The place of the attribute's value among the written ones, and whether it is there.
+  std::pair<std::size_t, bool> m_Find(const ZORUnicodeString& iuName) const;
   const ZORKpxValue& m_Read(const ZORAttributeInfos& iAttribute) const;
   HRESULT m_Write(const ZORAttributeInfos& iAttribute, const ZORKpxValue& iValue);
-  void m_Store(const ZORUnicodeString& iuName, const ZORKpxValue& iValue);
   void m_Announce(const ZORUnicodeString& iuName);
 
-  ZOROmxSR<ZORKnowledgeType> m_srType;
-  std::vector<Written> m_written;
+  ZORStored<ZOROmxSR<ZORKnowledgeType>> m_srType;
+  ZORStoredList<Written> m_written{this, "attributes"}; ///< by the names of their attributes
 };

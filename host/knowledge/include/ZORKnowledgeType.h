@@ -57,3 +57,9 @@ private:
   ZORListValZORAttributeInfos m_lDeclared;
   std::unordered_map<ZORUnicodeString, const ZORAttributeInfos*> m_attributes; ///< inherited ones included
 };
+
+/// A type reads as its name.
+inline std::string ZORDescribe(const ZORKnowledgeType* ipType, const ZORModelDescription::Writer&)
+{
+  return ipType ? ZORModelDescription::Writer::Quoted(ipType->Name().Text()) : "none";
+}

@@ -3,10 +3,13 @@
 #include "ZORIKpxParmFactory.h"
 #include "ZORIKpxRelation.h"
 #include "ZORIParmEvents.h"
+#include "ZORStored.h"
 
 #include <vector>
 
-/// The parameter behind `ZORIKpxParm`, for the host's models.
+/// The parameter behind `ZORIKpxParm`, for the host's models. A stored parameter's value and relation are stored
+/// facts of whatever holds it, a feature's attribute or a material, which writes them with its own: the parameter
+/// itself belongs to no part of the model.
 class ZOR_HOST_API ZORKpxParameter : public ZORIKpxParm, public ZORIParmEvents {
   ZOR_INTERFACE(ZORKpxParameter);
 
@@ -31,12 +34,12 @@ class ZOR_HOST_API ZORKpxParameter : public ZORIKpxParm, public ZORIParmEvents {
 
   const ZORUnicodeString& Name() const override { return m_uName; }
   ZORIKpxType_var Type() const override { return m_spType; }
-  const ZORKpxValue& Content() const override { return m_value; }
+  const ZORKpxValue& Content() const override { return m_storage == Stored ? m_storedValue.Get() : m_value; }
   ZORIKpxInst_var Value() const override;
   HRESULT SetContent(const ZORKpxValue& iValue) override;
   ZORIParmManipulator_var GetManipulator() const override { return m_spManipulator; }
   void SetManipulator(ZORIParmManipulator* ipManipulator) override { m_spManipulator = ipManipulator; }
-  ZORIKpxRelation* Relation() const override { return m_spRelation; }
+  ZORIKpxRelation* Relation() const override { return m_spRelation.Get(); }
 
   ZORBaseUnknown* GetEmitter() const override { return GetImpl(); }
   void SetNotification(int iOn) override { m_bNotifies = iOn != 0; }
@@ -52,13 +55,20 @@ private:
   };
 
   void m_Notify();
+  /// What a write of a stored fact runs after it and after its replays: it tells the owners, and its steps hold the
+  /// parameter, which no owner of the facts does.
+  auto m_Notifying()
+  {
+    return [srThis = ZOROmxSR<ZORKpxParameter>(this)] { srThis->m_Notify(); };
+  }
 
   ZORUnicodeString m_uName;
   ZORIKpxType_var m_spType;
-  ZORKpxValue m_value;
+  ZORKpxValue m_value;                                    ///< of a volatile parameter
+  ZORStored<ZORKpxValue> m_storedValue{nullptr, "value"}; ///< of a stored one
   std::vector<Owner> m_owners;
   ZORIParmManipulator_var m_spManipulator;
-  ZORIKpxRelation_var m_spRelation;
+  ZORStored<ZORIKpxRelation_var> m_spRelation{nullptr, "relation"};
   Storage m_storage;
   bool m_bNotifies;
 };

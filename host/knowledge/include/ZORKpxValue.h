@@ -39,3 +39,9 @@ ZOR_HOST_API ZORUnicodeString ToText(const ZORKpxValue& iValue);
 ZOR_HOST_API std::string Describe(const ZORKpxValue& iValue, const ZORModelDescription::Writer& iWriter);
 
 } // namespace ZORKpx
+
+/// A value of a stored fact reads as `ZORKpx::Describe` writes it.
+inline std::string ZORDescribe(const ZORKpxValue& iValue, const ZORModelDescription::Writer& iWriter)
+{
+  return ZORKpx::Describe(iValue, iWriter);
+}

@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 ZORKnowledgeObject::ZORKnowledgeObject(const ZORUnicodeString& iuLateType, ZORKnowledgeType* ipType)
-    : ZORObject(iuLateType), m_srType(ipType)
+    : ZORObject(iuLateType), m_srType(this, "type", ipType)
 {}
 
 void ZORKnowledgeObject::SetPrimaryType(ZORKnowledgeType* ipType)
@@ -18,13 +18,13 @@ void ZORKnowledgeObject::SetPrimaryType(ZORKnowledgeType* ipType)
     if (!pAttribute) continue;
     if (auto value = pAttribute->Type()->Convert(written.value)) kept.push_back({pAttribute, std::move(*value)});
   }
-  ZORUndoJournal::Assign(this, m_written, std::move(kept));
-  ZORUndoJournal::Assign(this, m_srType, ipType);
+  m_written.Assign(std::move(kept));
+  m_srType.Set(ipType);
 }
 
 bool ZORKnowledgeObject::IsOfType(const ZORUnicodeString& iuTypeName) const
 {
-  if (m_srType && m_srType->IsaSortOf(iuTypeName)) return true;
+  if (const ZORKnowledgeType* pType = GetPrimaryType(); pType && pType->IsaSortOf(iuTypeName)) return true;
   for (std::size_t rank = 0; const ZORKnowledgeObject* pShown = GetShown(rank); ++rank)
     if (pShown->IsOfType(iuTypeName)) return true;
   return false;
@@ -33,7 +33,7 @@ bool ZORKnowledgeObject::IsOfType(const ZORUnicodeString& iuTypeName) const
 ZORListValZORAttributeInfos ZORKnowledgeObject::ListAttributes() const
 {
   ZORListValZORAttributeInfos lAttributes;
-  if (m_srType) lAttributes = m_srType->ListAttributes(1);
+  if (const ZORKnowledgeType* pType = GetPrimaryType()) lAttributes = pType->ListAttributes(1);
 
   std::unordered_set<ZORUnicodeString> names;
   for (const ZORAttributeInfos& attribute : lAttributes) names.insert(attribute.Name());
@@ -77,48 +77,42 @@ HRESULT ZORKnowledgeObject::ForceValue(const ZORUnicodeString& iuName, const ZOR
 
 ZORKnowledgeObject::Slot ZORKnowledgeObject::m_Locate(const ZORUnicodeString& iuName) const
 {
-  if (const ZORAttributeInfos* pAttribute = m_srType ? m_srType->FindAttribute(iuName) : nullptr)
+  const ZORKnowledgeType* pType = GetPrimaryType();
+  if (const ZORAttributeInfos* pAttribute = pType ? pType->FindAttribute(iuName) : nullptr)
     return {const_cast<ZORKnowledgeObject*>(this), pAttribute};
   for (std::size_t rank = 0; const ZORKnowledgeObject* pShown = GetShown(rank); ++rank)
     if (const Slot slot = pShown->m_Locate(iuName); slot.pHolder) return slot;
   return {};
 }
 
+std::pair<std::size_t, bool> ZORKnowledgeObject::m_Find(const ZORUnicodeString& iuName) const
+{
+  const std::string& name = iuName.Text();
+  const auto place = std::ranges::lower_bound(
+      m_written, name, {}, [](const Written& iWritten) { return iWritten.pAttribute->Name().Text(); });
+  return {static_cast<std::size_t>(place - m_written.begin()),
+          place != m_written.end() && place->pAttribute->Name().Text() == name};
+}
+
 const ZORKpxValue& ZORKnowledgeObject::m_Read(const ZORAttributeInfos& iAttribute) const
 {
-  const auto written = std::ranges::find(m_written, &iAttribute, &Written::pAttribute);
-  return written == m_written.end() ? iAttribute.Default() : written->value;
+  const auto [at, bFound] = m_Find(iAttribute.Name());
+  return bFound ? m_written[at].value : iAttribute.Default();
 }
 
 HRESULT ZORKnowledgeObject::m_Write(const ZORAttributeInfos& iAttribute, const ZORKpxValue& iValue)
 {
   const std::optional<ZORKpxValue> value = iAttribute.Type()->Convert(iValue);
   if (!value) return E_INVALIDARG;
-  const ZORKpxValue& current = m_Read(iAttribute);
-  if (*value == current) return S_OK;
+  if (*value == m_Read(iAttribute)) return S_OK;
 
-  if (ZORUndoJournal::IsRecording()) {
-    const auto store = [&](const ZORKpxValue& iState) {
-      return [srThis = ZOROmxSR(this), uName = iAttribute.Name(), iState] { srThis->m_Store(uName, iState); };
-    };
-    ZORUndoJournal::Record(store(current), store(*value));
-  }
-  m_Store(iAttribute.Name(), *value);
-  return S_OK;
-}
-
-// By name, since the type may change between a write and its replay.
-void ZORKnowledgeObject::m_Store(const ZORUnicodeString& iuName, const ZORKpxValue& iValue)
-{
-  const ZORAttributeInfos* pAttribute = m_srType ? m_srType->FindAttribute(iuName) : nullptr;
-  if (!pAttribute) return;
-
-  const auto written = std::ranges::find(m_written, pAttribute, &Written::pAttribute);
-  if (written == m_written.end())
-    m_written.push_back({pAttribute, iValue});
+  const auto [at, bFound] = m_Find(iAttribute.Name());
+  const auto announce = [this, uName = iAttribute.Name()] { m_Announce(uName); };
+  if (bFound)
+    m_written.Replace(at, {&iAttribute, *value}, announce);
   else
-    written->value = iValue;
-  m_Announce(iuName);
+    m_written.Insert({&iAttribute, *value}, at, announce);
+  return S_OK;
 }
 
 void ZORKnowledgeObject::m_Announce(const ZORUnicodeString& iuName)
@@ -128,16 +122,4 @@ void ZORKnowledgeObject::m_Announce(const ZORUnicodeString& iuName)
   if (auto* pCallbacks = FindData<ZORCallbackManager>())
     pCallbacks->DispatchCallbacks(ZORAttributeNotification(iuName), this);
   if (ZORKnowledgeObject* pShownBy = GetShownBy()) pShownBy->m_Announce(iuName);
-}
-
-void ZORKnowledgeObject::DescribeAttributes(ZORModelDescription::Writer& ioWriter, int iLevel) const
-{
-  ioWriter.Line(iLevel) << "type " << (m_srType ? m_srType->Name().Text() : std::string("none"));
-  std::vector<const Written*> shown;
-  for (const Written& written : m_written)
-    if (written.value != written.pAttribute->Default()) shown.push_back(&written);
-  std::ranges::sort(shown, {}, [](const Written* ipWritten) { return ipWritten->pAttribute->Name().Text(); });
-  for (const Written* pWritten : shown)
-    ioWriter.Line(iLevel) << pWritten->pAttribute->Name().Text() << " = "
-                          << ZORKpx::Describe(pWritten->value, ioWriter);
 }

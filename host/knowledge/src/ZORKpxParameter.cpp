@@ -79,16 +79,17 @@ ZOROmxSR<ZORKpxParameter> ZORKpxParameter::Create(Storage iStorage, const ZORUni
 
 ZORKpxParameter::ZORKpxParameter(Storage iStorage, const ZORIKpxType* ipType, ZORUnicodeString iuName,
                                  ZORKpxValue iValue)
-    : m_uName(std::move(iuName)), m_spType(ipType), m_value(std::move(iValue)), m_storage(iStorage),
+    : m_uName(std::move(iuName)), m_spType(ipType), m_value(iStorage == Volatile ? iValue : ZORKpxValue()),
+      m_storedValue(nullptr, "value", iStorage == Stored ? std::move(iValue) : ZORKpxValue()), m_storage(iStorage),
       m_bNotifies(iStorage == Stored)
 {}
 
 ZOROmxSR<ZORKpxParameter> ZORKpxParameter::Clone() const
 {
-  ZOROmxSR<ZORKpxParameter> srClone = Create(Stored, m_spType, m_uName, m_value);
-  if (m_spRelation)
-    ZORKpxRelationServices::LinkToAttribute(srClone, m_spRelation->GetSource(), m_spRelation->GetAttributeName());
-  srClone->SetContent(m_value);
+  ZOROmxSR<ZORKpxParameter> srClone = Create(Stored, m_spType, m_uName, Content());
+  if (const ZORIKpxRelation* pRelation = Relation())
+    ZORKpxRelationServices::LinkToAttribute(srClone, pRelation->GetSource(), pRelation->GetAttributeName());
+  srClone->SetContent(Content());
   return srClone;
 }
 
@@ -105,7 +106,7 @@ void ZORKpxParameter::RemoveOwner(const ZORBaseUnknown* ipOwner)
 
 void ZORKpxParameter::SetRelation(ZORIKpxRelation* ipRelation)
 {
-  ZORUndoJournal::Assign(this, m_spRelation, ipRelation);
+  m_spRelation.Set(ipRelation, [srThis = ZOROmxSR<ZORKpxParameter>(this)] {});
 }
 
 ZORIKpxInst_var ZORKpxParameter::Value() const
@@ -117,10 +118,10 @@ HRESULT ZORKpxParameter::SetContent(const ZORKpxValue& iValue)
 {
   std::optional<ZORKpxValue> value = m_spType->Convert(iValue);
   if (!value) return E_INVALIDARG;
-  if (*value == m_value) return S_OK;
+  if (*value == Content()) return S_OK;
 
   if (m_storage == Stored) {
-    ZORUndoJournal::Assign(this, m_value, std::move(*value), [this] { m_Notify(); });
+    m_storedValue.Set(std::move(*value), m_Notifying());
   } else {
     m_value = std::move(*value);
     m_Notify();

@@ -182,14 +182,7 @@ bool IsApplConnectionInModel(const ZORApplConnection& iConnection, const ZORMode
   return !iConnection.IsNull() && iWriter.IsPart(iConnection.aggregating->GetComponent());
 }
 
-/// What is no stored fact of a connection: its attributes.
-void DescribeApplConnection(const ZORApplConnection& iConnection, ZORModelDescription::Writer& ioWriter)
-{
-  iConnection.DescribeAttributes(ioWriter);
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplConnection>("Application connection", &IsApplConnectionInModel,
-                                                                 &DescribeApplConnection));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplConnection>("Application connection", &IsApplConnectionInModel));
 
 const ZORBaseUnknown* KeyOf(const ZORBaseUnknown* ipObject)
 {

@@ -100,13 +100,11 @@ void Keep(ZORImplementLinkStore::Links& ioLinks, ZORImplementLinkObject& iLink, 
 
 } // namespace
 
-// A link is part of the model while the store holds it, whatever has become of its ends; its attributes are not
-// stored facts.
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORImplementLinkObject>(
-    "Implement link", [](const ZORImplementLinkObject& iLink, auto&) { return !iLink.IsNull(); },
-    [](const ZORImplementLinkObject& iLink, ZORModelDescription::Writer& ioWriter) {
-      iLink.DescribeAttributes(ioWriter);
-    }));
+// A link is part of the model while the store holds it, whatever has become of its ends.
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORImplementLinkObject>("Implement link",
+                                                                      [](const ZORImplementLinkObject& iLink, auto&) {
+                                                                        return !iLink.IsNull();
+                                                                      }));
 
 ZORImplementLinkObject& ZORImplementLinkStore::Add(const ZORBaseUnknown* ipSource, const ZORBaseUnknown* ipTarget)
 {

@@ -39,10 +39,8 @@ std::string ExtensionLabel(const ZORBaseUnknown& iExtension, const ZORModelDescr
          ZORModelDescription::Writer::Quoted(extension.GetName().Text());
 }
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplicationExtension>(
-    "Extension", &IsExtensionInModel,
-    [](const ZORApplicationExtension& iExtension, auto& ioWriter) { iExtension.DescribeAttributes(ioWriter); },
-    &ExtensionLabel));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORApplicationExtension>("Extension", &IsExtensionInModel, {},
+                                                                       &ExtensionLabel));
 
 } // namespace
 

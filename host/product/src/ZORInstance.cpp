@@ -11,14 +11,9 @@ bool IsInstanceInModel(const ZORInstance& iInstance, const ZORModelDescription::
   return !iInstance.IsNull() && iWriter.IsPart(iInstance.GetFather());
 }
 
-void DescribeInstance(const ZORInstance& iInstance, ZORModelDescription::Writer& ioWriter)
-{
-  iInstance.DescribeAttributes(ioWriter);
-}
-
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORInstance>("Instance", &IsInstanceInModel, &DescribeInstance));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORInstance>("Instance", &IsInstanceInModel));
 
 ZOROmxQIPtr<ZORInstance> ZORInstance::Of(const ZORBaseUnknown* ipProduct)
 {

@@ -16,11 +16,6 @@ bool IsPortInModel(const ZORPort& iPort, const ZORModelDescription::Writer& iWri
   return iWriter.IsPart(iPort.GetFather());
 }
 
-void DescribePort(const ZORPort& iPort, ZORModelDescription::Writer& ioWriter)
-{
-  iPort.DescribeAttributes(ioWriter);
-}
-
 /// A port is known by its owner and its name, which is unique there.
 std::string PortLabel(const ZORBaseUnknown& iPort, const ZORModelDescription::Writer& iWriter)
 {
@@ -30,7 +25,7 @@ std::string PortLabel(const ZORBaseUnknown& iPort, const ZORModelDescription::Wr
 
 } // namespace
 
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORPort>("Port", &IsPortInModel, &DescribePort, &PortLabel));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORPort>("Port", &IsPortInModel, {}, &PortLabel));
 
 ZORPort::ZORPort(ZORKnowledgeType* ipType, const ZORBaseUnknown* ipGeometry)
     : ZORComponent("PCCMemQLMPort", ipType), m_geometry(this, "publishes", ipGeometry)

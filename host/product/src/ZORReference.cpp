@@ -7,17 +7,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-namespace {
-
-void DescribeReference(const ZORReference& iReference, ZORModelDescription::Writer& ioWriter)
-{
-  iReference.DescribeAttributes(ioWriter);
-}
-
-} // namespace
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORReference>(
-    "Reference", [](const ZORReference& iReference, auto&) { return iReference.IsInModel(); }, &DescribeReference));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORReference>("Reference", [](const ZORReference& iReference, auto&) {
+  return iReference.IsInModel();
+}));
 
 ZOROmxQIPtr<ZORReference> ZORReference::Of(const ZORBaseUnknown* ipProduct)
 {

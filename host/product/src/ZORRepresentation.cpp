@@ -41,6 +41,18 @@ private:
   ZORSysWeakRef m_representation;
 };
 
+/// A representation's instance, whose type and attributes are stored facts of its own, lies in the model while its
+/// representation does, and is known by it.
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<RepInstance>(
+    "Representation instance",
+    [](const RepInstance& iInstance, const ZORModelDescription::Writer& iWriter) {
+      return iWriter.IsPart(iInstance.GetRepresentation());
+    },
+    {},
+    [](const ZORBaseUnknown& iInstance, const ZORModelDescription::Writer& iWriter) {
+      return iWriter.Name(dynamic_cast<const RepInstance&>(iInstance).GetRepresentation()) + " instance";
+    }));
+
 /// The representations of any product's reference.
 class ZOREAggregatedRepresentations : public PLMIAggregatedRepresentations, public ZORIPLMRepInstances {
   ZOR_DECLARE_CLASS(ZOREAggregatedRepresentations);
@@ -91,13 +103,7 @@ bool IsRepresentationInModel(const ZORRepresentation& iRepresentation, const ZOR
 }
 
 // How a representation is loaded is a state of the session, not of the model: its load mode is no stored fact.
-void DescribeRepresentation(const ZORRepresentation& iRepresentation, ZORModelDescription::Writer& ioWriter)
-{
-  iRepresentation.DescribeAttributes(ioWriter);
-}
-
-ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", &IsRepresentationInModel,
-                                                                 &DescribeRepresentation));
+ZOR_AT_LOAD(ZORModelDescription::RegisterKind<ZORRepresentation>("Representation", &IsRepresentationInModel));
 
 } // namespace
 

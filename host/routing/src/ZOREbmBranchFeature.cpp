@@ -18,8 +18,8 @@ ZOREbmBranchFeature::ZOREbmBranchFeature(const ZORString& iLateType, ZORUnicodeS
 
 ZOREbmBranchFeature::ZOREbmBranchFeature(const ZOREbmBranchFeature& iOriginal)
     : ZORBaseUnknown(iOriginal), ZORFeature(iOriginal), m_uInitialType(iOriginal.m_uInitialType),
-      m_uInitialProfile(iOriginal.m_uInitialProfile), m_startLinks(iOriginal.m_startLinks),
-      m_endLinks(iOriginal.m_endLinks)
+      m_uInitialProfile(iOriginal.m_uInitialProfile), m_startLinks(this, iOriginal.m_startLinks),
+      m_endLinks(this, iOriginal.m_endLinks)
 {}
 
 void ZOREbmBranchFeature::Initialize()
@@ -66,12 +66,7 @@ std::vector<ZOREbmRoutingElementFeature*> ZOREbmBranchFeature::RoutingElements()
 
 void ZOREbmBranchFeature::m_Index() const
 {
-  // An edit outside a command moves the inputs' versions, an undo or a redo the session's change counter.
-  unsigned version = GetInputVersion();
-  for (const ZOREbmRoutingElementFeature* pElement : RoutingElements()) version += pElement->InputVersion();
-  const bool bModelChanged = m_indexStamp.Renew();
-  if (!bModelChanged && version == m_indexVersion && !m_elementPlaces.empty()) return;
-  m_indexVersion = version;
+  if (!m_indexStamp.Renew()) return;
   m_elementPlaces.clear();
   m_pointPlaces.clear();
   m_points.clear();
@@ -138,27 +133,26 @@ const ZORWire* ZOREbmBranchFeature::Wire() const
 
 const std::vector<ZORBaseUnknown_var>& ZOREbmBranchFeature::GetConnections(bool ibAtEnd) const
 {
-  return ibAtEnd ? m_endLinks : m_startLinks;
+  return ibAtEnd ? m_endLinks.Get() : m_startLinks.Get();
 }
 
 void ZOREbmBranchFeature::SetConnections(bool ibAtEnd, std::vector<ZORBaseUnknown_var> iLinks)
 {
-  Store(ibAtEnd ? m_endLinks : m_startLinks, std::move(iLinks));
+  Store(ibAtEnd ? m_endLinks : m_startLinks, ZOREbmEndLinks{std::move(iLinks)});
 }
 
-void ZOREbmBranchFeature::DescribeMembers(ZORModelDescription::Writer& ioWriter) const
+std::string ZORDescribe(const ZOREbmEndLinks& ilLinks, const ZORModelDescription::Writer& iWriter)
 {
-  // An end's links are other branches' ends, ports, or objects elsewhere by their descriptors.
   const auto name = [&](const ZORBaseUnknown_var& ispLink) {
     if (const auto* pExtremity = dynamic_cast<const ZOREbmExtremity*>(ZORIdentity(ispLink.Get())))
-      return (pExtremity->IsAtEnd() ? "the end of " : "the start of ") + ioWriter.Name(pExtremity->Branch());
+      return (pExtremity->IsAtEnd() ? "the end of " : "the start of ") + iWriter.Name(pExtremity->Branch());
     if (const ZOROmxQIPtr<PLMIOmbVirtualObjectDescriptor> qiDescriptor = ispLink)
-      return ZORDescribe(qiDescriptor, ioWriter);
-    return ioWriter.Name(ispLink);
+      return ZORDescribe(qiDescriptor, iWriter);
+    return iWriter.Name(ispLink);
   };
-  for (const bool bAtEnd : {false, true})
-    for (const ZORBaseUnknown_var& spLink : GetConnections(bAtEnd))
-      ioWriter.Line() << (bAtEnd ? "end" : "start") << " linked to " << name(spLink);
+  std::string text = "[";
+  for (const ZORBaseUnknown_var& spLink : ilLinks) text += (text.size() > 1 ? ", " : "") + name(spLink);
+  return text + "]";
 }
 
 HRESULT ZOREbmBranchFeature::GiveParm(const char* iName, ZOROmxSR<ZORIKpxParm>& osrParm) const

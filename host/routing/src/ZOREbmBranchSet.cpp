@@ -125,6 +125,13 @@ ZOREbmBranchSetFeature::ZOREbmBranchSetFeature(const ZOREbmCredentials& iCredent
   ZORFillDictionary::RegisterLateType(m_axisSystemType.ConvertToChar(), {ZOREbmModel::AxisSystemType});
 }
 
+ZOREbmBranchSetFeature::ZOREbmBranchSetFeature(const ZOREbmBranchSetFeature& iOriginal)
+    : ZORBaseUnknown(iOriginal), ZORGeometricalSet(iOriginal), ZORAEbmBranchSetAdapter(),
+      m_modeler(iOriginal.m_modeler), m_branchType(iOriginal.m_branchType), m_segmentType(iOriginal.m_segmentType),
+      m_extremityType(iOriginal.m_extremityType), m_axisSystemType(iOriginal.m_axisSystemType),
+      m_obstacles(this, iOriginal.m_obstacles)
+{}
+
 bool ZOREbmBranchSetFeature::IsOf(const ZOREbmCredentials& iCredentials) const
 {
   return iCredentials.IsNative() && iCredentials.GetModeler() == m_modeler &&
@@ -189,22 +196,20 @@ HRESULT ZOREbmBranchSetFeature::GetObstacles(ZOROmxList<PLMIOmbVirtualObjectDesc
 HRESULT ZOREbmBranchSetFeature::SetObstacles(const ZOROmxList<PLMIOmbVirtualObjectDescriptor>& ilObstacles)
 {
   if (std::ranges::any_of(ilObstacles, [](const auto& srObstacle) { return !srObstacle; })) return E_INVALIDARG;
-  Store(m_obstacles, {ilObstacles.begin(), ilObstacles.end()});
+  m_obstacles.Assign({ilObstacles.begin(), ilObstacles.end()}, MarkingStale());
   return S_OK;
 }
 
 HRESULT ZOREbmBranchSetFeature::ResetObstacles()
 {
-  Store(m_obstacles, {});
+  if (!m_obstacles.empty()) m_obstacles.Assign({}, MarkingStale());
   return S_OK;
 }
 
 HRESULT ZOREbmBranchSetFeature::AddObstacle(PLMIOmbVirtualObjectDescriptor* ipObstacle)
 {
   if (!ipObstacle) return E_INVALIDARG;
-  auto obstacles = m_obstacles;
-  obstacles.emplace_back(ipObstacle);
-  Store(m_obstacles, std::move(obstacles));
+  m_obstacles.PushBack(ipObstacle, MarkingStale());
   return S_OK;
 }
 

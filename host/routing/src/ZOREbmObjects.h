@@ -43,6 +43,7 @@ ZORIKpxParm_var ZOREbmNewEnumParm(const ZORUnicodeString& iuTypeName);
 class ZOREbmBranchSetFeature : public ZORGeometricalSet, public ZORAEbmBranchSetAdapter {
 public:
   explicit ZOREbmBranchSetFeature(const ZOREbmCredentials& iCredentials);
+  ZOREbmBranchSetFeature(const ZOREbmBranchSetFeature& iOriginal);
 
   /// True when the credentials are those that made this set.
   bool IsOf(const ZOREbmCredentials& iCredentials) const;
@@ -65,18 +66,13 @@ public:
   HRESULT GetLastBranch(ZOROmxSR<ZORIEbmBranch>& osrBranch) const override;
 
 private:
+  // From its credentials, fixed when it is made.
   ZORString m_modeler;
   ZORString m_branchType;
   ZORString m_segmentType;
   ZORString m_extremityType;
   ZORString m_axisSystemType;
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    for (const PLMIOmbVirtualObjectDescriptor* pObstacle : m_obstacles)
-      ioWriter.Line() << "obstacle " << ZORDescribe(pObstacle, ioWriter);
-  }
-
-  std::vector<ZOROmxSR<PLMIOmbVirtualObjectDescriptor>> m_obstacles;
+  ZORStoredList<ZOROmxSR<PLMIOmbVirtualObjectDescriptor>> m_obstacles{this, "obstacles"};
 };
 
 /// The axis system at one end of a branch: at the end of its curve, its first axis pointing out of the branch.
@@ -144,6 +140,10 @@ private:
   ZORSysWeakRef m_branch;
 };
 
+/// What an end of a branch is linked to: other branches' ends, ports, or objects elsewhere by their descriptors.
+struct ZOREbmEndLinks : std::vector<ZORBaseUnknown_var> {};
+std::string ZORDescribe(const ZOREbmEndLinks& ilLinks, const ZORModelDescription::Writer& iWriter);
+
 /// A curve through routing elements, computed by the flexible-curve solver. Its branch interfaces are those of
 /// `ZOREbmBranch`, an extension, since a feature's own update has another signature.
 class ZOREbmBranchFeature : public ZORFeature {
@@ -153,6 +153,7 @@ public:
 
   ZOREbmBranchSetFeature* Set() const;
   std::vector<ZOREbmRoutingElementFeature*> RoutingElements() const;
+  /// Its points along it, made again once the model changes.
   const std::vector<ZOROmxSR<ZOREbmControlPointFeature>>& ControlPoints() const;
   /// From 1 along the branch; 0 for another's.
   int PositionOf(const ZOREbmRoutingElementFeature* ipElement) const;
@@ -192,21 +193,19 @@ protected:
 private:
   void m_Index() const;
   ZOREbmRoutingElementFeature* m_NewSupport(const ZOREbmProxyRESupport& iRecord, bool ibAfter);
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override;
 
-  ZORUnicodeString m_uInitialType;
-  ZORUnicodeString m_uInitialProfile;
-  std::vector<ZORBaseUnknown_var> m_startLinks;
-  std::vector<ZORBaseUnknown_var> m_endLinks;
+  ZORUnicodeString m_uInitialType;    ///< of its parameter, when it is made
+  ZORUnicodeString m_uInitialProfile; ///< likewise
+  ZORStored<ZOREbmEndLinks> m_startLinks{this, "start links"};
+  ZORStored<ZOREbmEndLinks> m_endLinks{this, "end links"};
   // Views, made on demand; a copy makes its own.
   mutable ZOROmxSR<ZOREbmExtremity> m_srStart;
   mutable ZOROmxSR<ZOREbmExtremity> m_srEnd;
   mutable ZOROmxSR<ZOREbmSegment> m_srSegment;
   mutable ZOROmxSR<ZOREbmCircularProfile> m_srProfile;
-  // Places along the branch, made again once the model has changed: the versions of the inputs alone can come back to
-  // an earlier sum after an undo and a redo. The points are held, so that the list never names a freed one.
+  // Places along the branch, made again whenever the model changed, an undo or a redo included: the points are held,
+  // so that the list never names a freed one.
   mutable ZORChangeStamp m_indexStamp;
-  mutable unsigned m_indexVersion = 0;
   mutable std::unordered_map<const ZORFeature*, int> m_elementPlaces; ///< keys compared, never followed
   mutable std::unordered_map<const ZORFeature*, int> m_pointPlaces;
   mutable std::vector<ZOROmxSR<ZOREbmControlPointFeature>> m_points;
@@ -270,6 +269,7 @@ private:
 class ZOREbmRoutingElementFeature : public ZORFeature, public ZORAEbmRoutingElementAdapter {
 public:
   explicit ZOREbmRoutingElementFeature(ZORUnicodeString iuType);
+  ZOREbmRoutingElementFeature(const ZOREbmRoutingElementFeature& iOriginal);
 
   ZOREbmBranchFeature* Branch() const;
   std::vector<ZOREbmControlPointFeature*> Points() const;
@@ -281,8 +281,6 @@ public:
     return *srPoint;
   }
   int Size() const { return static_cast<int>(Inputs(ZOREbmModel::ControlPointType).size()); }
-  /// Grows with every change of its points.
-  unsigned InputVersion() const { return GetInputVersion(); }
   void SetSource(ZOROmxSR<PLMIOmbVirtualObjectDescriptor> isrSource) { Store(m_srSource, std::move(isrSource)); }
 
   HRESULT GetType(ZOROmxSR<ZORIKpxParm>& osrType) const override;
@@ -306,15 +304,9 @@ protected:
 private:
   HRESULT m_Neighbour(int iStep, ZOROmxSR<ZORIEbmRoutingElement>& osrRoutingElement) const;
 
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ioWriter.Line() << "routing element " << ZORModelDescription::Writer::Quoted(m_uType.Text())
-                    << (m_bReversed ? ", reversed" : "") << ", from " << ZORDescribe(m_srSource, ioWriter);
-  }
-
-  ZORUnicodeString m_uType;
-  bool m_bReversed = false;
-  ZOROmxSR<PLMIOmbVirtualObjectDescriptor> m_srSource;
+  ZORUnicodeString m_uType; ///< of its parameter, when it is made
+  ZORStored<bool> m_bReversed{this, "reversed"};
+  ZORStored<ZOROmxSR<PLMIOmbVirtualObjectDescriptor>> m_srSource{this, "source"};
 };
 
 /// A point of a branch. Its local information lives in two parameters, kept once they exist.
@@ -324,6 +316,7 @@ class ZOREbmControlPointFeature : public ZORPointFeature,
                                   public ZORAEbmCPLocalInfoFlexibleAdapter {
 public:
   ZOREbmControlPointFeature(const char* iKind, const ZORMathPoint& iPosition);
+  ZOREbmControlPointFeature(const ZOREbmControlPointFeature& iOriginal);
 
   ZOREbmRoutingElementFeature* Element() const;
   ZOREbmBranchFeature* Branch() const;
@@ -368,16 +361,9 @@ protected:
   std::optional<double> m_SliceLength() const;
 
 private:
-protected:
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ioWriter.Line() << "control point " << m_kind << " at " << ZORDescribe(m_position) << (m_bLocal ? ", local" : "");
-  }
-
-private:
-  const char* m_kind;
-  ZORMathPoint m_position;
-  bool m_bLocal = false;
+  const char* m_kind; ///< of its parameter, when it is made
+  ZORStored<ZORMathPoint> m_position;
+  ZORStored<bool> m_bLocal{this, "local information"};
 };
 
 /// A point that any of the others may be given a directional point beside.
@@ -394,6 +380,7 @@ class ZOREbmPassingPointFeature : public ZOREbmControlPointFeature,
                                   public ZORAEbmCPPassingPointAdapter {
 public:
   explicit ZOREbmPassingPointFeature(const ZORMathPoint& iPosition);
+  ZOREbmPassingPointFeature(const ZOREbmPassingPointFeature& iOriginal);
 
   std::optional<ZORMathDirection> ImposedTangent() const override;
 
@@ -408,13 +395,7 @@ public:
   HRESULT SetRelativePosition(const ZORMathVector& iCoordinates) override;
 
 private:
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ZOREbmControlPointFeature::DescribeMembers(ioWriter);
-    if (m_tangent) ioWriter.Line() << "tangent " << ZORDescribe(*m_tangent);
-  }
-
-  std::optional<ZORMathDirection> m_tangent;
+  ZORStored<std::optional<ZORMathDirection>> m_tangent{this, "tangent"};
 };
 
 /// Keeps the curve straight over a length beside its reference point, the way that point was travelled when it was
@@ -422,6 +403,7 @@ private:
 class ZOREbmDirectionalPointFeature : public ZOREbmControlPointFeature, public ZORAEbmCPFlexDirectionalPointAdapter {
 public:
   ZOREbmDirectionalPointFeature(const ZORMathVector& iWay, double idMetres);
+  ZOREbmDirectionalPointFeature(const ZOREbmDirectionalPointFeature& iOriginal);
 
   ZOREbmControlPointFeature* Reference() const;
   std::optional<ZORMathDirection> ImposedTangent() const override;
@@ -434,15 +416,10 @@ public:
 
 protected:
   void Initialize() override;
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ZOREbmControlPointFeature::DescribeMembers(ioWriter);
-    ioWriter.Line() << "way " << ZORDescribe(m_way);
-  }
 
 private:
-  ZORMathVector m_way; ///< from the reference point; a unit vector
-  double m_initialMetres;
+  ZORStored<ZORMathVector> m_way; ///< from the reference point; a unit vector
+  double m_initialMetres;         ///< of its parameter, when it is made
 };
 
 /// Where a branch ends on a port: the port's frame as it was when the connection was made, in the branch's part.
@@ -451,6 +428,7 @@ class ZOREbmPortPointFeature : public ZOREbmControlPointFeature,
                                public ZORAEbmCPPortPointAdapter {
 public:
   ZOREbmPortPointFeature(const ZORMathAxis& iFrame, bool ibAtEnd, ZORBaseUnknown_var ispPortGeometry);
+  ZOREbmPortPointFeature(const ZOREbmPortPointFeature& iOriginal);
 
   std::optional<ZORMathDirection> ImposedTangent() const override;
 
@@ -459,18 +437,10 @@ public:
   HRESULT GetPortAlignment(ZORMathVector& oAlignment) const override;
   HRESULT GetPortOrientation(ZORMathVector& oOrientation) const override;
 
-protected:
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ZOREbmControlPointFeature::DescribeMembers(ioWriter);
-    ioWriter.Line() << "port frame " << ZORDescribe(m_frame) << (m_bAtEnd ? " at the end" : " at the start") << ", of "
-                    << ioWriter.Name(m_portGeometry.GetComponent());
-  }
-
 private:
-  ZORMathAxis m_frame;
-  bool m_bAtEnd;
-  ZORSysWeakRef m_portGeometry;
+  ZORStored<ZORMathAxis> m_frame;
+  ZORStored<bool> m_bAtEnd;
+  ZORStored<ZORSysWeakRef> m_portGeometry;
 };
 
 /// Where a branch enters or leaves a support: the section's place as it was when the support was added.
@@ -478,25 +448,20 @@ class ZOREbmSupportPointFeature : public ZOREbmControlPointFeature {
 public:
   ZOREbmSupportPointFeature(const char* iKind, const ZORMathPoint& iPosition, const ZORMathDirection& iThrough,
                             ZORBaseUnknown_var ispSection, ZORBaseUnknown_var ispBasePlane);
+  ZOREbmSupportPointFeature(const ZOREbmSupportPointFeature& iOriginal);
 
-  std::optional<ZORMathDirection> ImposedTangent() const override { return m_through; }
+  std::optional<ZORMathDirection> ImposedTangent() const override { return m_through.Get(); }
 
 protected:
   /// The other point of its support, the one before or after it in its element.
   HRESULT m_GivePartner(ZOROmxSR<ZORIEbmControlPoint>& osrPartner) const;
   HRESULT m_GiveSection(ZOROmxSR<ZORBaseUnknown>& osrSection) const;
   HRESULT m_GiveBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const;
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ZOREbmControlPointFeature::DescribeMembers(ioWriter);
-    ioWriter.Line() << "through " << ZORDescribe(m_through) << ", section " << ioWriter.Name(m_section.GetComponent())
-                    << ", base plane " << ioWriter.Name(m_basePlane.GetComponent());
-  }
 
 private:
-  ZORMathDirection m_through; ///< from the entry towards the exit
-  ZORSysWeakRef m_section;
-  ZORSysWeakRef m_basePlane;
+  ZORStored<ZORMathDirection> m_through; ///< from the entry towards the exit
+  ZORStored<ZORSysWeakRef> m_section;
+  ZORStored<ZORSysWeakRef> m_basePlane;
 };
 
 class ZOREbmSupportEntryFeature : public ZOREbmSupportPointFeature, public ZORAEbmCPSupportEntryPointAdapter {

@@ -28,6 +28,11 @@ ZOREbmRoutingElementFeature::ZOREbmRoutingElementFeature(ZORUnicodeString iuType
     : ZORFeature(ZOREbmModel::RoutingElementType), m_uType(std::move(iuType))
 {}
 
+ZOREbmRoutingElementFeature::ZOREbmRoutingElementFeature(const ZOREbmRoutingElementFeature& iOriginal)
+    : ZORBaseUnknown(iOriginal), ZORFeature(iOriginal), ZORAEbmRoutingElementAdapter(), m_uType(iOriginal.m_uType),
+      m_bReversed(this, iOriginal.m_bReversed), m_srSource(this, iOriginal.m_srSource)
+{}
+
 void ZOREbmRoutingElementFeature::Initialize()
 {
   AddParameter(Parm::RoutingElementType, ZORKpx::StringType, m_uType);
@@ -75,8 +80,8 @@ HRESULT ZOREbmRoutingElementFeature::GetNextRoutingElement(ZOROmxSR<ZORIEbmRouti
 
 HRESULT ZOREbmRoutingElementFeature::GetPLMSourceObject(ZOROmxSR<PLMIOmbVirtualObjectDescriptor>& osrSource) const
 {
-  osrSource = m_srSource;
-  return m_srSource ? S_OK : S_FALSE;
+  osrSource = m_srSource.Get();
+  return osrSource ? S_OK : S_FALSE;
 }
 
 HRESULT ZOREbmRoutingElementFeature::GetControlPoints(ZOROmxList<ZORIEbmControlPoint>& olControlPoints) const
@@ -169,14 +174,21 @@ HRESULT ZOREbmRoutingElementFeature::IsReversed(bool& obReversed) const
 HRESULT ZOREbmRoutingElementFeature::IsBroken(bool& obBroken) const
 {
   // Only an element that rests on another object can lose it.
-  obBroken = m_srSource && !m_srSource->GetTarget();
+  const PLMIOmbVirtualObjectDescriptor* pSource = m_srSource.Get();
+  obBroken = pSource && !pSource->GetTarget();
   return S_OK;
 }
 
 // Control points.
 
 ZOREbmControlPointFeature::ZOREbmControlPointFeature(const char* iKind, const ZORMathPoint& iPosition)
-    : ZORPointFeature(ZOREbmModel::ControlPointType), m_kind(iKind), m_position(iPosition)
+    : ZORPointFeature(ZOREbmModel::ControlPointType), m_kind(iKind), m_position(this, "position", iPosition)
+{}
+
+ZOREbmControlPointFeature::ZOREbmControlPointFeature(const ZOREbmControlPointFeature& iOriginal)
+    : ZORBaseUnknown(iOriginal), ZORPointFeature(iOriginal), ZORAEbmControlPointAdapter(), ZORIEbmPoint(),
+      ZORAEbmCPLocalInfoFlexibleAdapter(), m_kind(iOriginal.m_kind), m_position(this, iOriginal.m_position),
+      m_bLocal(this, iOriginal.m_bLocal)
 {}
 
 void ZOREbmControlPointFeature::Initialize()
@@ -411,6 +423,11 @@ ZOREbmPassingPointFeature::ZOREbmPassingPointFeature(const ZORMathPoint& iPositi
     : ZOREbmControlPointFeature(Kind::PassingPoint, iPosition)
 {}
 
+ZOREbmPassingPointFeature::ZOREbmPassingPointFeature(const ZOREbmPassingPointFeature& iOriginal)
+    : ZORBaseUnknown(iOriginal), ZOREbmControlPointFeature(iOriginal), ZOREbmManagerOfDP(),
+      ZORAEbmCPPassingPointAdapter(), m_tangent(this, iOriginal.m_tangent)
+{}
+
 std::optional<ZORMathDirection> ZOREbmPassingPointFeature::ImposedTangent() const
 {
   return m_tangent;
@@ -418,8 +435,8 @@ std::optional<ZORMathDirection> ZOREbmPassingPointFeature::ImposedTangent() cons
 
 HRESULT ZOREbmPassingPointFeature::GetTangentDirection(ZORMathVector& oDirection) const
 {
-  if (!m_tangent) return S_FALSE;
-  oDirection = *m_tangent;
+  if (!m_tangent->has_value()) return S_FALSE;
+  oDirection = **m_tangent;
   return S_OK;
 }
 
@@ -447,14 +464,14 @@ HRESULT ZOREbmPassingPointFeature::GetTangentFeature(ZOROmxSR<ZORBaseUnknown>& o
 
 HRESULT ZOREbmPassingPointFeature::ReverseTangency()
 {
-  if (!m_tangent) return S_FALSE;
-  Store(m_tangent, ZORMathDirection(-ZORMathVector(*m_tangent)));
+  if (!m_tangent->has_value()) return S_FALSE;
+  Store(m_tangent, ZORMathDirection(-ZORMathVector(**m_tangent)));
   return S_OK;
 }
 
 HRESULT ZOREbmPassingPointFeature::RemoveTangency()
 {
-  if (!m_tangent) return S_FALSE;
+  if (!m_tangent->has_value()) return S_FALSE;
   Store(m_tangent, std::nullopt);
   return S_OK;
 }
@@ -480,8 +497,13 @@ HRESULT ZOREbmPassingPointFeature::SetRelativePosition(const ZORMathVector& iCoo
 }
 
 ZOREbmDirectionalPointFeature::ZOREbmDirectionalPointFeature(const ZORMathVector& iWay, double idMetres)
-    : ZOREbmControlPointFeature(Kind::FlexDirectionalPoint, ZORMathPoint()), m_way(ZORMathDirection(iWay)),
+    : ZOREbmControlPointFeature(Kind::FlexDirectionalPoint, ZORMathPoint()), m_way(this, "way", ZORMathDirection(iWay)),
       m_initialMetres(idMetres)
+{}
+
+ZOREbmDirectionalPointFeature::ZOREbmDirectionalPointFeature(const ZOREbmDirectionalPointFeature& iOriginal)
+    : ZORBaseUnknown(iOriginal), ZOREbmControlPointFeature(iOriginal), ZORAEbmCPFlexDirectionalPointAdapter(),
+      m_way(this, iOriginal.m_way), m_initialMetres(iOriginal.m_initialMetres)
 {}
 
 void ZOREbmDirectionalPointFeature::Initialize()
@@ -499,7 +521,7 @@ ZORMathPoint ZOREbmDirectionalPointFeature::Position() const
 {
   const ZOREbmControlPointFeature* pReference = Reference();
   if (!pReference) return ZOREbmControlPointFeature::Position();
-  return pReference->Position() + m_way * Millimetres(ZOREbm::Attr::ControlPt::StraightLength);
+  return pReference->Position() + m_way.Get() * Millimetres(ZOREbm::Attr::ControlPt::StraightLength);
 }
 
 bool ZOREbmDirectionalPointFeature::IsAfter() const
@@ -510,7 +532,7 @@ bool ZOREbmDirectionalPointFeature::IsAfter() const
 
 std::optional<ZORMathDirection> ZOREbmDirectionalPointFeature::ImposedTangent() const
 {
-  return ZORMathDirection(IsAfter() ? m_way : -m_way);
+  return ZORMathDirection(IsAfter() ? m_way.Get() : -m_way.Get());
 }
 
 HRESULT ZOREbmDirectionalPointFeature::GetReferencePoint(ZOROmxSR<ZORIEbmControlPoint>& osrReferencePoint) const
@@ -525,20 +547,26 @@ HRESULT ZOREbmDirectionalPointFeature::GetDirectionalLength(ZOROmxSR<ZORIKpxParm
 
 ZOREbmPortPointFeature::ZOREbmPortPointFeature(const ZORMathAxis& iFrame, bool ibAtEnd,
                                                ZORBaseUnknown_var ispPortGeometry)
-    : ZOREbmControlPointFeature(Kind::PortPoint, iFrame.GetOrigin()), m_frame(iFrame), m_bAtEnd(ibAtEnd),
-      m_portGeometry(ispPortGeometry)
+    : ZOREbmControlPointFeature(Kind::PortPoint, iFrame.GetOrigin()), m_frame(this, "port frame", iFrame),
+      m_bAtEnd(this, "at the end", ibAtEnd), m_portGeometry(this, "port geometry", ispPortGeometry.Get())
+{}
+
+ZOREbmPortPointFeature::ZOREbmPortPointFeature(const ZOREbmPortPointFeature& iOriginal)
+    : ZORBaseUnknown(iOriginal), ZOREbmControlPointFeature(iOriginal), ZOREbmManagerOfDP(), ZORAEbmCPPortPointAdapter(),
+      m_frame(this, iOriginal.m_frame), m_bAtEnd(this, iOriginal.m_bAtEnd),
+      m_portGeometry(this, iOriginal.m_portGeometry)
 {}
 
 std::optional<ZORMathDirection> ZOREbmPortPointFeature::ImposedTangent() const
 {
   // The branch leaves a port at its start along the port's axis, and comes into one at its end against it.
-  const ZORMathVector alignment = m_frame.GetFirstDirection();
+  const ZORMathVector alignment = m_frame->GetFirstDirection();
   return ZORMathDirection(m_bAtEnd ? -alignment : alignment);
 }
 
 HRESULT ZOREbmPortPointFeature::GetRefAxis(ZOROmxSR<ZORBaseUnknown>& osrRefAxis) const
 {
-  osrRefAxis = m_portGeometry.GetComponent();
+  osrRefAxis = m_portGeometry->GetComponent();
   return osrRefAxis ? S_OK : E_FAIL;
 }
 
@@ -550,20 +578,26 @@ HRESULT ZOREbmPortPointFeature::GetRefPoint(ZOROmxSR<ZORIGSMPoint>& osrRefPoint)
 
 HRESULT ZOREbmPortPointFeature::GetPortAlignment(ZORMathVector& oAlignment) const
 {
-  oAlignment = m_frame.GetFirstDirection();
+  oAlignment = m_frame->GetFirstDirection();
   return S_OK;
 }
 
 HRESULT ZOREbmPortPointFeature::GetPortOrientation(ZORMathVector& oOrientation) const
 {
-  oOrientation = m_frame.GetSecondDirection();
+  oOrientation = m_frame->GetSecondDirection();
   return S_OK;
 }
 
 ZOREbmSupportPointFeature::ZOREbmSupportPointFeature(const char* iKind, const ZORMathPoint& iPosition,
                                                      const ZORMathDirection& iThrough, ZORBaseUnknown_var ispSection,
                                                      ZORBaseUnknown_var ispBasePlane)
-    : ZOREbmControlPointFeature(iKind, iPosition), m_through(iThrough), m_section(ispSection), m_basePlane(ispBasePlane)
+    : ZOREbmControlPointFeature(iKind, iPosition), m_through(this, "through", iThrough),
+      m_section(this, "section", ispSection.Get()), m_basePlane(this, "base plane", ispBasePlane.Get())
+{}
+
+ZOREbmSupportPointFeature::ZOREbmSupportPointFeature(const ZOREbmSupportPointFeature& iOriginal)
+    : ZORBaseUnknown(iOriginal), ZOREbmControlPointFeature(iOriginal), m_through(this, iOriginal.m_through),
+      m_section(this, iOriginal.m_section), m_basePlane(this, iOriginal.m_basePlane)
 {}
 
 HRESULT ZOREbmSupportPointFeature::m_GivePartner(ZOROmxSR<ZORIEbmControlPoint>& osrPartner) const
@@ -577,13 +611,13 @@ HRESULT ZOREbmSupportPointFeature::m_GivePartner(ZOROmxSR<ZORIEbmControlPoint>& 
 
 HRESULT ZOREbmSupportPointFeature::m_GiveSection(ZOROmxSR<ZORBaseUnknown>& osrSection) const
 {
-  osrSection = m_section.GetComponent();
+  osrSection = m_section->GetComponent();
   return osrSection ? S_OK : E_FAIL;
 }
 
 HRESULT ZOREbmSupportPointFeature::m_GiveBasePlane(ZOROmxSR<ZORBaseUnknown>& osrBasePlane) const
 {
-  osrBasePlane = m_basePlane.GetComponent();
+  osrBasePlane = m_basePlane->GetComponent();
   return osrBasePlane ? S_OK : E_FAIL;
 }
 

@@ -15,6 +15,10 @@ constexpr const char* DirectionalPointType = "L3gDirectionalPoint";
 class DirectionalPoint : public ZORPointFeature, public ZORIL3gGeomDirectionalPoint {
 public:
   DirectionalPoint() : ZORPointFeature(DirectionalPointType) {}
+  DirectionalPoint(const DirectionalPoint& iOriginal)
+      : ZORBaseUnknown(iOriginal), ZORPointFeature(iOriginal), ZORIL3gGeomDirectionalPoint(),
+        m_bReversed(this, iOriginal.m_bReversed)
+  {}
 
   void Define(const ZORBaseUnknown* ipReference, const ZORBaseUnknown* ipDirection, double idLength, bool ibReversed)
   {
@@ -54,13 +58,8 @@ protected:
     return RequiredPoint("Reference") + ZORMathVector(RequiredDirection("Direction")) * dSigned;
   }
 
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    if (m_bReversed) ioWriter.Line() << "reversed";
-  }
-
 private:
-  bool m_bReversed = false;
+  ZORStored<bool> m_bReversed{this, "reversed"};
 };
 
 class ZORL3gGeometricServicesModel : public ZORIL3gGeometricServices {

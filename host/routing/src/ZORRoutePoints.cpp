@@ -22,6 +22,10 @@ constexpr const char* portAxisInput = "PortAxis";
 class ZORPortPoint : public ZORPointFeature, public ZORIL3gGeomPortPoint {
 public:
   ZORPortPoint() : ZORPointFeature(portPointType) {}
+  ZORPortPoint(const ZORPortPoint& iOriginal)
+      : ZORBaseUnknown(iOriginal), ZORPointFeature(iOriginal), ZORIL3gGeomPortPoint(),
+        m_offsets(this, iOriginal.m_offsets)
+  {}
 
   void Define(const ZORBaseUnknown* ipPortAxis, const ZORMathVector& iOffsets)
   {
@@ -41,17 +45,13 @@ protected:
   {
     const auto* pFrame = std::get_if<ZORMathAxis>(&Required(portAxisInput).Result());
     if (!pFrame) Fail(ZORMfErrUpdate::WrongInput);
-    return pFrame->GetOrigin() + m_offsets.GetX() * pFrame->GetFirstDirection() +
-           m_offsets.GetY() * pFrame->GetSecondDirection() + m_offsets.GetZ() * pFrame->GetThirdDirection();
-  }
-
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ioWriter.Line() << "offsets " << ZORDescribe(m_offsets);
+    const ZORMathVector& offsets = m_offsets;
+    return pFrame->GetOrigin() + offsets.GetX() * pFrame->GetFirstDirection() +
+           offsets.GetY() * pFrame->GetSecondDirection() + offsets.GetZ() * pFrame->GetThirdDirection();
   }
 
 private:
-  ZORMathVector m_offsets;
+  ZORStored<ZORMathVector> m_offsets{this, "offsets"};
 };
 
 constexpr const char* referenceInput = "ReferencePoint";
@@ -62,6 +62,10 @@ constexpr const char* nextReferenceInput = "NextReferencePoint";
 class ZORParallelPoint : public ZORPointFeature, public ZORIL3gParallelPoint {
 public:
   ZORParallelPoint() : ZORPointFeature("L3gParallelPoint") {}
+  ZORParallelPoint(const ZORParallelPoint& iOriginal)
+      : ZORBaseUnknown(iOriginal), ZORPointFeature(iOriginal), ZORIL3gParallelPoint(),
+        m_offset(this, iOriginal.m_offset)
+  {}
 
   void Define(const ZORBaseUnknown* ipReferencePoint, const ZORMathVector& iOffset)
   {
@@ -151,15 +155,10 @@ public:
   }
 
 protected:
-  ZORShape Build() override { return RequiredPoint(referenceInput) + m_offset; }
-
-  void DescribeMembers(ZORModelDescription::Writer& ioWriter) const override
-  {
-    ioWriter.Line() << "offset " << ZORDescribe(m_offset);
-  }
+  ZORShape Build() override { return RequiredPoint(referenceInput) + m_offset.Get(); }
 
 private:
-  ZORMathVector m_offset;
+  ZORStored<ZORMathVector> m_offset{this, "offset"};
 };
 
 } // namespace
