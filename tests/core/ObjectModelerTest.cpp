@@ -6,6 +6,7 @@
 #include "ZORMsgCatalog.h"
 #include "ZORObject.h"
 #include "ZORRegistration.h"
+#include "ZORStored.h"
 #include "ZORUndo.h"
 
 #include <latch>
@@ -250,13 +251,13 @@ TEST_F(CoreServices, CallbacksSurviveUnsubscriptionAndLostSubscribers)
 TEST_F(CoreServices, UndoReplaysACommandBackwardsAndGoesOnPastAFailure)
 {
   const auto srOwner = ZORNew<ZORObject>("TestA");
-  int& value = srOwner->Data<int>();
-  ZORUndoJournal::Assign(srOwner, value, 1);
+  ZORStored<int> value(srOwner, "value");
+  value.Set(1);
   {
     const ZORUndoCommand command;
-    ZORUndoJournal::Assign(srOwner, value, 2);
+    value.Set(2);
     ZORUndoJournal::Record([] { throw ZORError("Broken"); }, [] {});
-    ZORUndoJournal::Assign(srOwner, value, 3);
+    value.Set(3);
   }
   EXPECT_TRUE(ZORUndoJournal::Undo());
   EXPECT_EQ(value, 1);

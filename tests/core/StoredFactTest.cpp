@@ -3,6 +3,7 @@
 #include "ZORSession.h"
 #include "ZORStored.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -88,6 +89,13 @@ TEST_F(StoredFact, EveryWriteAndReplayMovesTheChangeCounter)
   EXPECT_TRUE(stamp.Renew());
   ASSERT_TRUE(ZORUndoJournal::Undo());
   EXPECT_TRUE(stamp.Renew()) << "an undo";
+}
+
+TEST_F(StoredFact, EveryKindThatTheLayersRegisterHasItsPlaceInTheOneListOfKinds)
+{
+  const std::vector<std::string_view>& order = ZORModelDescription::KindOrder();
+  for (const std::string& kind : ZORModelDescription::ListKinds())
+    EXPECT_NE(std::ranges::find(order, kind), order.end()) << kind;
 }
 
 } // namespace

@@ -28,7 +28,6 @@ public:
   using IsPart = std::function<bool(const ZORBaseUnknown&, const Writer&)>;
   using Describe = std::function<void(const ZORBaseUnknown&, Writer&)>;
   using Label = std::function<std::string(const ZORBaseUnknown&, const Writer&)>;
-  using Section = std::function<void(Writer&)>;
 
   /// Writes every stored fact of the current session. Reading the model and reloading it leave the text as it is.
   static std::string Write();
@@ -54,14 +53,10 @@ public:
                    : Describe(),
          std::move(iLabel)});
   }
-  /// Facts that a layer keeps on objects of any kind, written under each object of the model, after its stored facts.
-  /// Being replaced by stored facts.
-  static bool RegisterFacts(std::string iName, int iOrder, Describe iDescribe);
-  /// A store that belongs to no object, written after the objects. Being replaced by stored facts.
-  static bool RegisterSection(std::string iName, int iOrder, Section iSection);
-
   /// The names of the kinds, in the order in which they are written.
   static const std::vector<std::string_view>& KindOrder();
+  /// The names of the kinds registered so far, in the order in which they are written.
+  static std::vector<std::string> ListKinds();
 
   /// True for the value that a stored fact of that type holds when nothing was written to it, which shows nothing.
   template <class T> static bool IsEmptyValue(const T& iValue)

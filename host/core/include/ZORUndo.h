@@ -28,75 +28,6 @@ public:
   /// Advances the change counter; the stored facts call it at each write.
   static void NoteChange();
 
-  /// Writes a stored field of an object and records the change. `iChanged` runs after the write and after each replay
-  /// of it.
-  template <class T, class Changed = void (*)()>
-  static void Assign(
-      const ZORBaseUnknown* ipOwner, T& ioField, std::type_identity_t<T> iValue, Changed iChanged = [] {})
-  {
-    if (IsRecording()) {
-      const auto write = [&](const T& iState) {
-        return [owner = ZORBaseUnknown_var(ipOwner), &ioField, state = iState, iChanged] {
-          ioField = state;
-          iChanged();
-        };
-      };
-      Record(write(ioField), write(iValue));
-    }
-    ioField = std::move(iValue);
-    NoteChange();
-    iChanged();
-  }
-
-  /// Inserts an element into a stored list, at its end by default, and records the change. Replaying it again finds
-  /// the element in place and does nothing. `iChanged` as for `Assign`.
-  template <class List, class Changed = void (*)()>
-  static void Insert(
-      const ZORBaseUnknown* ipOwner, List& ioList, typename List::value_type iValue, std::size_t iAt = SIZE_MAX,
-      Changed iChanged = [] {})
-  {
-    iAt = std::min(iAt, ioList.size());
-    if (IsRecording()) {
-      const auto owner = ZORBaseUnknown_var(ipOwner);
-      Record(
-          [owner, &ioList, iValue, iAt, iChanged] {
-            m_EraseAt(ioList, iValue, iAt);
-            iChanged();
-          },
-          [owner, &ioList, iValue, iAt, iChanged] {
-            m_InsertAt(ioList, iValue, iAt);
-            iChanged();
-          });
-    }
-    ioList.insert(ioList.begin() + static_cast<std::ptrdiff_t>(iAt), std::move(iValue));
-    NoteChange();
-    iChanged();
-  }
-
-  /// Erases the element at a place of a stored list and records the change; false for a place beyond its end.
-  template <class List, class Changed = void (*)()>
-  static bool Erase(
-      const ZORBaseUnknown* ipOwner, List& ioList, std::size_t iAt, Changed iChanged = [] {})
-  {
-    if (iAt >= ioList.size()) return false;
-    if (IsRecording()) {
-      const auto owner = ZORBaseUnknown_var(ipOwner);
-      Record(
-          [owner, &ioList, value = ioList[iAt], iAt, iChanged] {
-            m_InsertAt(ioList, value, iAt);
-            iChanged();
-          },
-          [owner, &ioList, value = ioList[iAt], iAt, iChanged] {
-            m_EraseAt(ioList, value, iAt);
-            iChanged();
-          });
-    }
-    ioList.erase(ioList.begin() + static_cast<std::ptrdiff_t>(iAt));
-    NoteChange();
-    iChanged();
-    return true;
-  }
-
   /// Takes back the latest command, last step first, going on past a step that throws. False when there is none.
   static bool Undo();
   static bool Redo();
@@ -104,17 +35,6 @@ public:
   /// runs, when they replay nothing.
   static std::size_t CountUndoable();
   static std::size_t CountRedoable();
-
-private:
-  template <class List> static void m_InsertAt(List& ioList, const typename List::value_type& iValue, std::size_t iAt)
-  {
-    if (iAt < ioList.size() && ioList[iAt] == iValue) return;
-    ioList.insert(ioList.begin() + static_cast<std::ptrdiff_t>(std::min(iAt, ioList.size())), iValue);
-  }
-  template <class List> static void m_EraseAt(List& ioList, const typename List::value_type& iValue, std::size_t iAt)
-  {
-    if (iAt < ioList.size() && ioList[iAt] == iValue) ioList.erase(ioList.begin() + static_cast<std::ptrdiff_t>(iAt));
-  }
 };
 
 /// While it lives, changes join one undoable command; a nested one joins the outer. A command that recorded nothing

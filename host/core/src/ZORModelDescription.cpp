@@ -6,22 +6,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <memory>
 #include <typeindex>
 
 namespace {
-
-struct Facts {
-  std::string name;
-  int order;
-  ZORModelDescription::Describe describe;
-};
-struct SectionEntry {
-  std::string name;
-  int order;
-  ZORModelDescription::Section write;
-};
 
 /// The kinds of stored object, in the order in which the description writes them: the product structure first, then
 /// the features of its parts, then what joins and groups them. Each layer registers its kinds under these names.
@@ -57,8 +45,6 @@ template <class T> void Insert(std::vector<T>& ioList, T iEntry)
 
 struct ZORModelDescription::Registry {
   std::vector<Kind> kinds;
-  std::vector<Facts> facts;
-  std::vector<SectionEntry> sections;
 };
 
 ZORModelDescription::Registry& ZORModelDescription::m_Registry()
@@ -80,16 +66,11 @@ const std::vector<std::string_view>& ZORModelDescription::KindOrder()
   return kindOrder;
 }
 
-bool ZORModelDescription::RegisterFacts(std::string iName, int iOrder, Describe iDescribe)
+std::vector<std::string> ZORModelDescription::ListKinds()
 {
-  Insert(m_Registry().facts, Facts{std::move(iName), iOrder, std::move(iDescribe)});
-  return true;
-}
-
-bool ZORModelDescription::RegisterSection(std::string iName, int iOrder, Section iSection)
-{
-  Insert(m_Registry().sections, SectionEntry{std::move(iName), iOrder, std::move(iSection)});
-  return true;
+  std::vector<std::string> names;
+  for (const Kind& kind : m_Registry().kinds) names.push_back(kind.name);
+  return names;
 }
 
 std::string ZORModelDescription::Write()
@@ -149,13 +130,12 @@ std::string ZORModelDescription::Write()
           std::string(objects[at]->IsA()) + " " + std::to_string(++unkindedRanks[objects[at]->IsA()]);
     }
 
-  // An object of a kind that describes nothing shows only when it holds a fact or other layers keep facts on it.
+  // An object of a kind that describes nothing of its own shows only when it holds a fact.
   const auto describe = [&](const ZORBaseUnknown& iObject, const Describe& iOwn) {
     std::ostringstream text;
     std::swap(text, writer.m_out);
     if (iOwn) iOwn(iObject, writer);
     DescribeFacts(m_FactsOf(iObject), writer);
-    for (const Facts& facts : registry.facts) facts.describe(iObject, writer);
     std::swap(text, writer.m_out);
     if (iOwn || text.tellp() > 0) writer.m_out << writer.m_labels[&iObject] << text.str() << "\n";
   };
@@ -169,11 +149,6 @@ std::string ZORModelDescription::Write()
   DescribeFacts(m_FactsOf(*ZORSession::Current().m_pStores), writer);
   std::swap(session, writer.m_out);
   if (session.tellp() > 0) writer.m_out << "Session" << session.str() << "\n";
-  for (const SectionEntry& section : registry.sections) {
-    writer.m_out << section.name << ":";
-    section.write(writer);
-    writer.m_out << "\n";
-  }
   return writer.m_out.str();
 }
 
