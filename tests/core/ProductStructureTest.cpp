@@ -157,6 +157,17 @@ TEST_F(ProductStructure, AnOccurrenceMadeSinceARemovalFollowsItsUndoAndRedo)
   EXPECT_TRUE(lFound.IsEmpty());
 }
 
+/// A caller may list into the list that holds the only handle on an occurrence that it finds again.
+TEST_F(ProductStructure, ListingOccurrencesIntoTheListThatHoldsTheirLastHandleFindsThemAgain)
+{
+  const auto qiValve = ZORReference::Of(builder::Reference("Piping_Part", "Valve"));
+  Occurrences lFound;
+  lFound.Append(qiValve->GetRootOccurrence());
+  EXPECT_OK(qiValve->ListOccurrences(nullptr, lFound));
+  ASSERT_EQ(lFound.Size(), 1);
+  EXPECT_TRUE(lFound.First() == qiValve->GetRootOccurrence());
+}
+
 /// Each is attached before its extension is added: a failure after it takes it out again, and a throw leaves the
 /// command, which takes back every change recorded before it.
 TEST_F(ProductStructure, AnInstanceOrAPortWhoseExtensionFailsIsNotMade)
