@@ -134,6 +134,53 @@ TEST_F(ProductStructure, UndoPutsAnInstanceAndItsOccurrencesBackInTheirPlaces)
   }
 }
 
+/// Each removal finds its instance, and each occurrence of it, at the place that the changes before it, their undo
+/// and their redo left: the indexes of places follow the children of the skid and of both its occurrences.
+TEST_F(ProductStructure, RemovalsAfterOtherChangesAndTheirReplaysTakeOutTheInstanceAsked)
+{
+  const builder::Occurrence root = builder::Root();
+  const builder::Occurrence skid = builder::Assembly(root, "Skid");
+  const builder::Occurrence twin = builder::Place(root, ZORReferenceOf(skid));
+  for (const char* pName : {"A", "B", "C", "D", "E"}) builder::Product(skid, "QLMReference", pName);
+  const auto qiSkid = ZORReference::Of(skid);
+  const auto qiExtra = ZORReference::Of(builder::Reference("QLMReference", "F"));
+  const auto order = [&] {
+    return Names(qiSkid->GetChildren()) + " " + Names(ZOROmxQIPtr<ZOROccurrence>(skid)->Children()) + " " +
+           Names(ZOROmxQIPtr<ZOROccurrence>(twin)->Children());
+  };
+  const auto remove = [&](std::size_t iAt) { ASSERT_TRUE(qiSkid->Remove(*qiSkid->GetChildren().at(iAt))); };
+  const std::string before = Describe();
+  {
+    const ZORUndoCommand command;
+    remove(1);
+    remove(2);
+  }
+  EXPECT_EQ(order(), "ACE ACE ACE");
+  {
+    const ZORUndoCommand command;
+    ASSERT_TRUE(qiSkid->Instantiate(*qiExtra));
+    remove(0);
+  }
+  EXPECT_EQ(order(), "CEF CEF CEF");
+  const std::string after = Describe();
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(order(), "ABCDE ABCDE ABCDE");
+  EXPECT_EQ(Describe(), before);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(order(), "CEF CEF CEF");
+  EXPECT_EQ(Describe(), after);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  {
+    const ZORUndoCommand command;
+    remove(3);
+  }
+  EXPECT_EQ(order(), "ABCE ABCE ABCE");
+}
+
 TEST_F(ProductStructure, AnOccurrenceMadeSinceARemovalFollowsItsUndoAndRedo)
 {
   const builder::Occurrence root = builder::Root();
