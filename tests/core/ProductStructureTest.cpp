@@ -181,6 +181,31 @@ TEST_F(ProductStructure, RemovalsAfterOtherChangesAndTheirReplaysTakeOutTheInsta
   EXPECT_EQ(order(), "ABCE ABCE ABCE");
 }
 
+/// An occurrence taken out with its instance leaves its father, so that it never names one freed since, and finds it
+/// again when an undo puts the instance back; one whose root goes is left without a father too.
+TEST_F(ProductStructure, AnOccurrenceTakenOutHasNoFatherUntilItIsPutBack)
+{
+  builder::Occurrence root = builder::Root();
+  const builder::Occurrence skid = builder::Assembly(root, "Skid");
+  const auto qiValve = ZORInstance::Of(builder::Product(skid, "Piping_Part", "Valve"));
+  const ZOROmxSR<ZOROccurrence> srValve = ZOROmxQIPtr<ZOROccurrence>(skid)->Children()[0];
+  {
+    const ZORUndoCommand command;
+    ASSERT_TRUE(ZORReference::Of(skid)->Remove(*qiValve));
+  }
+  EXPECT_TRUE(srValve->IsNull());
+  EXPECT_FALSE(srValve->GetFather());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(srValve->GetFather() == skid);
+
+  // A root that goes lets go of its children too.
+  root = nullptr;
+  EXPECT_FALSE(ZOROmxQIPtr<ZOROccurrence>(skid)->GetFather());
+  ZORMathTransformation placement;
+  EXPECT_OK(ZOROmxQIPtr<ZORIFluMovable>(skid)->GetPosition(placement, true));
+  EXPECT_TRUE(placement == ZORMathTransformation());
+}
+
 TEST_F(ProductStructure, AnOccurrenceMadeSinceARemovalFollowsItsUndoAndRedo)
 {
   const builder::Occurrence root = builder::Root();
