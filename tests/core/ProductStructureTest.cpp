@@ -134,6 +134,78 @@ TEST_F(ProductStructure, UndoPutsAnInstanceAndItsOccurrencesBackInTheirPlaces)
   }
 }
 
+/// Each removal finds its instance, and each occurrence of it, at the place that the changes before it, their undo
+/// and their redo left: the indexes of places follow the children of the skid and of both its occurrences.
+TEST_F(ProductStructure, RemovalsAfterOtherChangesAndTheirReplaysTakeOutTheInstanceAsked)
+{
+  const builder::Occurrence root = builder::Root();
+  const builder::Occurrence skid = builder::Assembly(root, "Skid");
+  const builder::Occurrence twin = builder::Place(root, ZORReferenceOf(skid));
+  for (const char* pName : {"A", "B", "C", "D", "E"}) builder::Product(skid, "QLMReference", pName);
+  const auto qiSkid = ZORReference::Of(skid);
+  const auto qiExtra = ZORReference::Of(builder::Reference("QLMReference", "F"));
+  const auto order = [&] {
+    return Names(qiSkid->GetChildren()) + " " + Names(ZOROmxQIPtr<ZOROccurrence>(skid)->Children()) + " " +
+           Names(ZOROmxQIPtr<ZOROccurrence>(twin)->Children());
+  };
+  const auto remove = [&](std::size_t iAt) { ASSERT_TRUE(qiSkid->Remove(*qiSkid->GetChildren().at(iAt))); };
+  const std::string before = Describe();
+  {
+    const ZORUndoCommand command;
+    remove(1);
+    remove(2);
+  }
+  EXPECT_EQ(order(), "ACE ACE ACE");
+  {
+    const ZORUndoCommand command;
+    ASSERT_TRUE(qiSkid->Instantiate(*qiExtra));
+    remove(0);
+  }
+  EXPECT_EQ(order(), "CEF CEF CEF");
+  const std::string after = Describe();
+
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(order(), "ABCDE ABCDE ABCDE");
+  EXPECT_EQ(Describe(), before);
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  ASSERT_TRUE(ZORUndoJournal::Redo());
+  EXPECT_EQ(order(), "CEF CEF CEF");
+  EXPECT_EQ(Describe(), after);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  {
+    const ZORUndoCommand command;
+    remove(3);
+  }
+  EXPECT_EQ(order(), "ABCE ABCE ABCE");
+}
+
+/// An occurrence taken out with its instance leaves its father, so that it never names one freed since, and finds it
+/// again when an undo puts the instance back; one whose root goes is left without a father too.
+TEST_F(ProductStructure, AnOccurrenceTakenOutHasNoFatherUntilItIsPutBack)
+{
+  builder::Occurrence root = builder::Root();
+  const builder::Occurrence skid = builder::Assembly(root, "Skid");
+  const auto qiValve = ZORInstance::Of(builder::Product(skid, "Piping_Part", "Valve"));
+  const ZOROmxSR<ZOROccurrence> srValve = ZOROmxQIPtr<ZOROccurrence>(skid)->Children()[0];
+  {
+    const ZORUndoCommand command;
+    ASSERT_TRUE(ZORReference::Of(skid)->Remove(*qiValve));
+  }
+  EXPECT_TRUE(srValve->IsNull());
+  EXPECT_FALSE(srValve->GetFather());
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_TRUE(srValve->GetFather() == skid);
+
+  // A root that goes lets go of its children too.
+  root = nullptr;
+  EXPECT_FALSE(ZOROmxQIPtr<ZOROccurrence>(skid)->GetFather());
+  ZORMathTransformation placement;
+  EXPECT_OK(ZOROmxQIPtr<ZORIFluMovable>(skid)->GetPosition(placement, true));
+  EXPECT_TRUE(placement == ZORMathTransformation());
+}
+
 TEST_F(ProductStructure, AnOccurrenceMadeSinceARemovalFollowsItsUndoAndRedo)
 {
   const builder::Occurrence root = builder::Root();
@@ -155,6 +227,17 @@ TEST_F(ProductStructure, AnOccurrenceMadeSinceARemovalFollowsItsUndoAndRedo)
   EXPECT_TRUE(lFound.IsEmpty());
   EXPECT_OK(twin->ListChildren(lFound));
   EXPECT_TRUE(lFound.IsEmpty());
+}
+
+/// A caller may list into the list that holds the only handle on an occurrence that it finds again.
+TEST_F(ProductStructure, ListingOccurrencesIntoTheListThatHoldsTheirLastHandleFindsThemAgain)
+{
+  const auto qiValve = ZORReference::Of(builder::Reference("Piping_Part", "Valve"));
+  Occurrences lFound;
+  lFound.Append(qiValve->GetRootOccurrence());
+  EXPECT_OK(qiValve->ListOccurrences(nullptr, lFound));
+  ASSERT_EQ(lFound.Size(), 1);
+  EXPECT_TRUE(lFound.First() == qiValve->GetRootOccurrence());
 }
 
 /// Each is attached before its extension is added: a failure after it takes it out again, and a throw leaves the
