@@ -281,9 +281,6 @@ void SplitUndo(benchmark::State& ioState)
     ioState.ResumeTiming();
     if (!ZORUndoJournal::Undo()) builder::Check(E_FAIL, "the undo of the split");
   }
-  // What could be redone holds the last piece, and through it the whole plant: forgotten, it leaves the plant to its
-  // own lifetime.
-  const ZORUndoCommand forget;
 }
 
 /// The memory that the process holds now.
