@@ -4,6 +4,7 @@
 #include "ZORStored.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,6 +17,18 @@ struct Box : ZORBaseUnknown {
 struct Notes {
   explicit Notes(const ZORBaseUnknown* ipOwner) : text(ipOwner, "notes") {}
   ZORStored<std::string> text;
+};
+
+/// A list with a copy of it that its writes keep in step.
+struct Mirrored : ZORBaseUnknown {
+  ZORStoredList<int> items{this, "items"};
+  ZORStored<int> count{this, "count"};
+  std::vector<int> mirror;
+  int mirroredCount = 0;
+  auto Follow()
+  {
+    return [this] { mirror = items, mirroredCount = count; };
+  }
 };
 
 using StoredFact = HostTest;
@@ -57,6 +70,14 @@ TEST_F(StoredFact, AListIsReplayedByPlaceNextToEqualElements)
       {"an erase next to an equal element", [](auto& ioList) { ioList.Erase(1); }, {1, 2}},
       {"two erases of equal elements", [](auto& ioList) { ioList.Erase(0), ioList.Erase(0); }, {2}},
       {"a replacement and an insert", [](auto& ioList) { ioList.Replace(2, 1), ioList.Insert(1, 3); }, {1, 1, 1, 1}},
+      {"an insert at the end and beyond it",
+       [](auto& ioList) { ioList.Insert(1, 3), ioList.Insert(2, 9); },
+       {1, 1, 2, 1, 2}},
+      {"an assignment and an erase",
+       [](auto& ioList) {
+         ioList.Assign({2, 1, 1}), ioList.Erase(2);
+       },
+       {2, 1}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -71,6 +92,34 @@ TEST_F(StoredFact, AListIsReplayedByPlaceNextToEqualElements)
     ASSERT_TRUE(ZORUndoJournal::Redo());
     EXPECT_EQ(items(), row.after);
     ASSERT_TRUE(ZORUndoJournal::Undo());
+  }
+}
+
+TEST_F(StoredFact, TheChangedHookRunsAfterEveryWriteAndEveryReplay)
+{
+  const ZOROmxSR<Mirrored> srMirrored = ZORNew<Mirrored>();
+  const auto inStep = [&] {
+    return srMirrored->mirror == srMirrored->items.Get() && srMirrored->mirroredCount == srMirrored->count;
+  };
+  {
+    const ZORUndoCommand command;
+    srMirrored->items.PushBack(1, srMirrored->Follow());
+    srMirrored->items.Insert(2, 0, srMirrored->Follow());
+    srMirrored->items.Replace(1, 3, srMirrored->Follow());
+    srMirrored->count.Set(2, srMirrored->Follow());
+  }
+  EXPECT_TRUE(inStep());
+  {
+    const ZORUndoCommand command;
+    srMirrored->items.Erase(0, srMirrored->Follow());
+    srMirrored->items.Assign({4, 5}, srMirrored->Follow());
+    srMirrored->count.Modify([](int& ioCount) { ++ioCount; }, srMirrored->Follow());
+  }
+  EXPECT_TRUE(inStep());
+  for (const auto replay :
+       {&ZORUndoJournal::Undo, &ZORUndoJournal::Undo, &ZORUndoJournal::Redo, &ZORUndoJournal::Redo}) {
+    ASSERT_TRUE(replay());
+    EXPECT_TRUE(inStep()) << testing::PrintToString(srMirrored->items.Get());
   }
 }
 
