@@ -3,6 +3,7 @@
 #include "ZORSession.h"
 #include "ZORStored.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,33 @@ struct Box : ZORBaseUnknown {
 struct Notes {
   explicit Notes(const ZORBaseUnknown* ipOwner) : text(ipOwner, "notes") {}
   ZORStored<std::string> text;
+};
+
+/// A value whose nth copy from now throws. Its move is not declared safe, so a growing list copies it.
+struct Fragile {
+  static inline int copiesToThrow = 0; ///< none while 0
+  int value;
+  Fragile(int iValue) : value(iValue) {}
+  Fragile(const Fragile& iOther) : value(iOther.value)
+  {
+    if (copiesToThrow && !--copiesToThrow) throw std::runtime_error("a copy that fails");
+  }
+  Fragile(Fragile&& iOther) noexcept(false) : value(iOther.value) {}
+  Fragile& operator=(const Fragile&) = default;
+  Fragile& operator=(Fragile&&) = default;
+  bool operator==(const Fragile&) const = default;
+};
+std::string ZORDescribe(const Fragile& iFragile)
+{
+  return std::to_string(iFragile.value);
+}
+void PrintTo(const Fragile& iFragile, std::ostream* iopOut)
+{
+  *iopOut << iFragile.value;
+}
+
+struct Shelf : ZORBaseUnknown {
+  ZORStoredList<Fragile> items{this, "items"};
 };
 
 /// A list with a copy of it that its writes keep in step.
@@ -120,6 +148,33 @@ TEST_F(StoredFact, TheChangedHookRunsAfterEveryWriteAndEveryReplay)
        {&ZORUndoJournal::Undo, &ZORUndoJournal::Undo, &ZORUndoJournal::Redo, &ZORUndoJournal::Redo}) {
     ASSERT_TRUE(replay());
     EXPECT_TRUE(inStep()) << testing::PrintToString(srMirrored->items.Get());
+  }
+}
+
+TEST_F(StoredFact, AnInsertThatThrowsIsUndoneAndRedoneAsFarAsItWasMade)
+{
+  // Whichever copy throws, in the growing of a full list or in the recording, the change is recorded only if it is
+  // made: undoing and redoing the command gives back the list that it left.
+  for (int nth = 1; nth <= 6; ++nth) {
+    SCOPED_TRACE("the copy that throws: " + std::to_string(nth));
+    const ZOROmxSR<Shelf> srShelf = ZORNew<Shelf>();
+    for (const int value : {1, 2, 3, 4}) srShelf->items.PushBack(value);
+    ASSERT_EQ(srShelf->items.Get().capacity(), 4U);
+    {
+      const ZORUndoCommand command;
+      Fragile::copiesToThrow = nth;
+      try {
+        srShelf->items.PushBack(5);
+      } catch (const std::runtime_error&) {
+      }
+      Fragile::copiesToThrow = 0;
+    }
+    const std::vector<Fragile> left = srShelf->items;
+    if (ZORUndoJournal::Undo()) {
+      EXPECT_EQ(srShelf->items.size(), 4U);
+      ASSERT_TRUE(ZORUndoJournal::Redo());
+    }
+    EXPECT_EQ(srShelf->items.Get(), left);
   }
 }
 
