@@ -16,12 +16,27 @@ TEST_F(UndoJournal, AReplayGoesOnPastAStepThatThrowsAnything)
     const ZORUndoCommand command;
     ZORUndoJournal::Record([&] { value = 0; }, [&] { value = 1; });
     ZORUndoJournal::Record([] { ZORRawCollint().RemovePosition(1); }, [] {});
+    ZORUndoJournal::Record([] { throw 42; }, [] { throw 42; });
   }
   EXPECT_TRUE(ZORUndoJournal::Undo());
   EXPECT_EQ(value, 0);
   EXPECT_TRUE(ZORError::GetLastError());
   EXPECT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(value, 1);
+
+  // A command that an exception leaves takes its changes back past such a step too, and the history goes on.
+  try {
+    const ZORUndoCommand command;
+    ZORUndoJournal::Record([] { throw 42; }, [] {});
+    ZORUndoJournal::Record([&] { value = 1; }, [] {});
+    value = 2;
+    throw std::runtime_error("out of the command");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(value, 1);
+  EXPECT_FALSE(ZORUndoJournal::IsReplaying());
+  EXPECT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(value, 0);
 }
 
 TEST_F(UndoJournal, AMarkTellsOnceOfEachReplayOfACommandOlderThanIt)

@@ -52,6 +52,11 @@ void Play(const Command& iCommand, std::size_t iFirst, bool ibBackwards)
     } catch (const std::exception& exception) {
       const ZORError error(ZORHostMessages::ReplayFailed, {exception.what()});
       ZORError::GetReturn(ZORError::Failure, &error);
+    } catch (...) {
+      // Whatever a client's memento throws: escaping, it would leave the history replaying for good, or end the
+      // program from the destructor of a command that an exception leaves.
+      const ZORError error(ZORHostMessages::ReplayFailed, {"an exception of no known type"});
+      ZORError::GetReturn(ZORError::Failure, &error);
     }
   }
   history.bReplaying = false;
