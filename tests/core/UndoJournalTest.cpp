@@ -232,6 +232,24 @@ TEST_F(UndoJournal, WhatCouldBeRedoneIsForgottenOnlyByACommandThatKeepsAChange)
   EXPECT_EQ(value, 0);
   EXPECT_EQ(ZORUndoJournal::CountRedoable(), 1U);
 
+  // So does one whose only changes were made in all-or-nothing edits that were taken back, by a cancel or an exception.
+  {
+    const ZORUndoCommand command;
+    {
+      ZORUndoAllOrNothing edit;
+      set(2);
+      edit.Cancel();
+    }
+    try {
+      const ZORUndoAllOrNothing edit;
+      set(3);
+      throw std::runtime_error("out of the edit");
+    } catch (const std::runtime_error&) {
+    }
+  }
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(ZORUndoJournal::CountRedoable(), 1U);
+
   // Left by an exception, it takes its changes back as a cancel does, and leaves nothing to undo.
   try {
     const ZORUndoCommand command;
