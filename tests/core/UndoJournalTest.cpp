@@ -69,6 +69,18 @@ TEST_F(UndoJournal, AMarkTellsOnceOfEachReplayOfACommandOlderThanIt)
   }
   ASSERT_TRUE(ZORUndoJournal::Undo());
   EXPECT_TRUE(mark.HasReplayedOlder());
+
+  // An all-or-nothing edit outside any command is such a command: its cancellation is older than a mark placed inside
+  // it, and newer than one placed before it.
+  ZORUndoMark before;
+  {
+    ZORUndoAllOrNothing edit;
+    mark = ZORUndoMark();
+    ZORUndoJournal::Record([] {}, [] {});
+    edit.Cancel();
+  }
+  EXPECT_TRUE(mark.HasReplayedOlder());
+  EXPECT_FALSE(before.HasReplayedOlder());
 }
 
 TEST_F(UndoJournal, ACancelledCommandTakesBackItsChangesAndLeavesNothingToRedo)
