@@ -3,8 +3,10 @@
 #include "ZORSession.h"
 #include "ZORStored.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,6 +151,20 @@ TEST_F(StoredFact, TheChangedHookRunsAfterEveryWriteAndEveryReplay)
     ASSERT_TRUE(replay());
     EXPECT_TRUE(inStep()) << testing::PrintToString(srMirrored->items.Get());
   }
+
+  // A hook that throws after its write leaves a recorded change, which the command that the throw leaves takes back.
+  const auto throwOnce = [&, pbThrown = std::make_shared<bool>(false)] {
+    srMirrored->Follow()();
+    if (!std::exchange(*pbThrown, true)) throw std::runtime_error("a hook that fails");
+  };
+  EXPECT_THROW(
+      {
+        const ZORUndoCommand command;
+        srMirrored->items.PushBack(6, throwOnce);
+      },
+      std::runtime_error);
+  EXPECT_EQ(srMirrored->items.Get(), (std::vector{4, 5}));
+  EXPECT_TRUE(inStep());
 }
 
 TEST_F(StoredFact, AnInsertThatThrowsIsUndoneAndRedoneAsFarAsItWasMade)
