@@ -4,7 +4,11 @@
 #include "ZORStored.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,45 @@ struct Box : ZORBaseUnknown {
 struct Notes {
   explicit Notes(const ZORBaseUnknown* ipOwner) : text(ipOwner, "notes") {}
   ZORStored<std::string> text;
+};
+
+/// A value whose nth copy from now throws. Its move is not declared safe, so a growing list copies it.
+struct Fragile {
+  static inline int copiesToThrow = 0; ///< none while 0
+  int value;
+  Fragile(int iValue) : value(iValue) {}
+  Fragile(const Fragile& iOther) : value(iOther.value)
+  {
+    if (copiesToThrow && !--copiesToThrow) throw std::runtime_error("a copy that fails");
+  }
+  Fragile(Fragile&& iOther) noexcept(false) : value(iOther.value) {}
+  Fragile& operator=(const Fragile&) = default;
+  Fragile& operator=(Fragile&&) = default;
+  bool operator==(const Fragile&) const = default;
+};
+std::string ZORDescribe(const Fragile& iFragile)
+{
+  return std::to_string(iFragile.value);
+}
+void PrintTo(const Fragile& iFragile, std::ostream* iopOut)
+{
+  *iopOut << iFragile.value;
+}
+
+struct Shelf : ZORBaseUnknown {
+  ZORStoredList<Fragile> items{this, "items"};
+};
+
+/// A list with a copy of it that its writes keep in step.
+struct Mirrored : ZORBaseUnknown {
+  ZORStoredList<int> items{this, "items"};
+  ZORStored<int> count{this, "count"};
+  std::vector<int> mirror;
+  int mirroredCount = 0;
+  auto Follow()
+  {
+    return [this] { mirror = items, mirroredCount = count; };
+  }
 };
 
 using StoredFact = HostTest;
@@ -58,6 +101,14 @@ TEST_F(StoredFact, AListIsReplayedByPlaceNextToEqualElements)
       {"an erase next to an equal element", [](auto& ioList) { ioList.Erase(1); }, {1, 2}},
       {"two erases of equal elements", [](auto& ioList) { ioList.Erase(0), ioList.Erase(0); }, {2}},
       {"a replacement and an insert", [](auto& ioList) { ioList.Replace(2, 1), ioList.Insert(1, 3); }, {1, 1, 1, 1}},
+      {"an insert at the end and beyond it",
+       [](auto& ioList) { ioList.Insert(1, 3), ioList.Insert(2, 9); },
+       {1, 1, 2, 1, 2}},
+      {"an assignment and an erase",
+       [](auto& ioList) {
+         ioList.Assign({2, 1, 1}), ioList.Erase(2);
+       },
+       {2, 1}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -72,6 +123,75 @@ TEST_F(StoredFact, AListIsReplayedByPlaceNextToEqualElements)
     ASSERT_TRUE(ZORUndoJournal::Redo());
     EXPECT_EQ(items(), row.after);
     ASSERT_TRUE(ZORUndoJournal::Undo());
+  }
+}
+
+TEST_F(StoredFact, TheChangedHookRunsAfterEveryWriteAndEveryReplay)
+{
+  const ZOROmxSR<Mirrored> srMirrored = ZORNew<Mirrored>();
+  const auto inStep = [&] {
+    return srMirrored->mirror == srMirrored->items.Get() && srMirrored->mirroredCount == srMirrored->count;
+  };
+  {
+    const ZORUndoCommand command;
+    srMirrored->items.PushBack(1, srMirrored->Follow());
+    srMirrored->items.Insert(2, 0, srMirrored->Follow());
+    srMirrored->items.Replace(1, 3, srMirrored->Follow());
+    srMirrored->count.Set(2, srMirrored->Follow());
+  }
+  EXPECT_TRUE(inStep());
+  {
+    const ZORUndoCommand command;
+    srMirrored->items.Erase(0, srMirrored->Follow());
+    srMirrored->items.Assign({4, 5}, srMirrored->Follow());
+    srMirrored->count.Modify([](int& ioCount) { ++ioCount; }, srMirrored->Follow());
+  }
+  EXPECT_TRUE(inStep());
+  for (const auto replay :
+       {&ZORUndoJournal::Undo, &ZORUndoJournal::Undo, &ZORUndoJournal::Redo, &ZORUndoJournal::Redo}) {
+    ASSERT_TRUE(replay());
+    EXPECT_TRUE(inStep()) << testing::PrintToString(srMirrored->items.Get());
+  }
+
+  // A hook that throws after its write leaves a recorded change, which the command that the throw leaves takes back.
+  const auto throwOnce = [&, pbThrown = std::make_shared<bool>(false)] {
+    srMirrored->Follow()();
+    if (!std::exchange(*pbThrown, true)) throw std::runtime_error("a hook that fails");
+  };
+  EXPECT_THROW(
+      {
+        const ZORUndoCommand command;
+        srMirrored->items.PushBack(6, throwOnce);
+      },
+      std::runtime_error);
+  EXPECT_EQ(srMirrored->items.Get(), (std::vector{4, 5}));
+  EXPECT_TRUE(inStep());
+}
+
+TEST_F(StoredFact, AnInsertThatThrowsIsUndoneAndRedoneAsFarAsItWasMade)
+{
+  // Whichever copy throws, in the growing of a full list or in the recording, the change is recorded only if it is
+  // made: undoing and redoing the command gives back the list that it left.
+  for (int nth = 1; nth <= 6; ++nth) {
+    SCOPED_TRACE("the copy that throws: " + std::to_string(nth));
+    const ZOROmxSR<Shelf> srShelf = ZORNew<Shelf>();
+    for (const int value : {1, 2, 3, 4}) srShelf->items.PushBack(value);
+    ASSERT_EQ(srShelf->items.Get().capacity(), 4U);
+    {
+      const ZORUndoCommand command;
+      Fragile::copiesToThrow = nth;
+      try {
+        srShelf->items.PushBack(5);
+      } catch (const std::runtime_error&) {
+      }
+      Fragile::copiesToThrow = 0;
+    }
+    const std::vector<Fragile> left = srShelf->items;
+    if (ZORUndoJournal::Undo()) {
+      EXPECT_EQ(srShelf->items.size(), 4U);
+      ASSERT_TRUE(ZORUndoJournal::Redo());
+    }
+    EXPECT_EQ(srShelf->items.Get(), left);
   }
 }
 

@@ -16,12 +16,27 @@ TEST_F(UndoJournal, AReplayGoesOnPastAStepThatThrowsAnything)
     const ZORUndoCommand command;
     ZORUndoJournal::Record([&] { value = 0; }, [&] { value = 1; });
     ZORUndoJournal::Record([] { ZORRawCollint().RemovePosition(1); }, [] {});
+    ZORUndoJournal::Record([] { throw 42; }, [] { throw 42; });
   }
   EXPECT_TRUE(ZORUndoJournal::Undo());
   EXPECT_EQ(value, 0);
   EXPECT_TRUE(ZORError::GetLastError());
   EXPECT_TRUE(ZORUndoJournal::Redo());
   EXPECT_EQ(value, 1);
+
+  // A command that an exception leaves takes its changes back past such a step too, and the history goes on.
+  try {
+    const ZORUndoCommand command;
+    ZORUndoJournal::Record([] { throw 42; }, [] {});
+    ZORUndoJournal::Record([&] { value = 1; }, [] {});
+    value = 2;
+    throw std::runtime_error("out of the command");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(value, 1);
+  EXPECT_FALSE(ZORUndoJournal::IsReplaying());
+  EXPECT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(value, 0);
 }
 
 TEST_F(UndoJournal, AMarkTellsOnceOfEachReplayOfACommandOlderThanIt)
@@ -54,6 +69,18 @@ TEST_F(UndoJournal, AMarkTellsOnceOfEachReplayOfACommandOlderThanIt)
   }
   ASSERT_TRUE(ZORUndoJournal::Undo());
   EXPECT_TRUE(mark.HasReplayedOlder());
+
+  // An all-or-nothing edit outside any command is such a command: its cancellation is older than a mark placed inside
+  // it, and newer than one placed before it.
+  ZORUndoMark before;
+  {
+    ZORUndoAllOrNothing edit;
+    mark = ZORUndoMark();
+    ZORUndoJournal::Record([] {}, [] {});
+    edit.Cancel();
+  }
+  EXPECT_TRUE(mark.HasReplayedOlder());
+  EXPECT_FALSE(before.HasReplayedOlder());
 }
 
 TEST_F(UndoJournal, ACancelledCommandTakesBackItsChangesAndLeavesNothingToRedo)
@@ -213,6 +240,24 @@ TEST_F(UndoJournal, WhatCouldBeRedoneIsForgottenOnlyByACommandThatKeepsAChange)
       nested.Cancel();
     }
     command.Cancel();
+  }
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(ZORUndoJournal::CountRedoable(), 1U);
+
+  // So does one whose only changes were made in all-or-nothing edits that were taken back, by a cancel or an exception.
+  {
+    const ZORUndoCommand command;
+    {
+      ZORUndoAllOrNothing edit;
+      set(2);
+      edit.Cancel();
+    }
+    try {
+      const ZORUndoAllOrNothing edit;
+      set(3);
+      throw std::runtime_error("out of the edit");
+    } catch (const std::runtime_error&) {
+    }
   }
   EXPECT_EQ(value, 0);
   EXPECT_EQ(ZORUndoJournal::CountRedoable(), 1U);

@@ -47,8 +47,9 @@ public:
   /// S_OK for the same object, E_FAIL for any other.
   HRESULT IsEqual(const ZORBaseUnknown* ipOther) const;
 
-  /// Stored data that a higher layer keeps on this object: one `T`, made on first use, kept through a reload. A `T`
-  /// that is made from its owner gets this object, for the stored facts that it declares.
+  /// Stored data that a higher layer keeps on this object: one `T`, made on first use, kept through a reload and for as
+  /// long as the object lives, since the undo history may still write the stored facts that it declares. A `T` that is
+  /// made from its owner gets this object, for those facts.
   template <class T> T& Data() const
   {
     if (T* pData = FindData<T>()) return *pData;
@@ -58,8 +59,6 @@ public:
       return *static_cast<T*>(m_AddData(s_SlotOf<T>(), std::make_shared<T>()));
   }
   template <class T> T* FindData() const { return static_cast<T*>(m_FindData(s_SlotOf<T>())); }
-  /// Forgets the `T` kept on this object, as though it had never been made.
-  template <class T> void DropData() const { m_DropData(s_SlotOf<T>()); }
 
 protected:
   /// Another object that is asked for whatever this one does not answer.
@@ -83,7 +82,6 @@ private:
   static int s_SlotOf(const std::type_info& iType);
   void* m_FindData(int iSlot) const;
   void* m_AddData(int iSlot, std::shared_ptr<void> ipData) const;
-  void m_DropData(int iSlot) const;
 
   Extras& m_Extras() const;
   void* m_Query(const ZORMetaClass* ipWanted, const void* ipCaller) const;

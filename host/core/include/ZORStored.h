@@ -133,11 +133,12 @@ public:
   {
     iAt = std::min(iAt, m_items.size());
     const std::size_t before = m_items.size();
+    // Room for one more, growing as the vector would, before the change is recorded: growing may throw, and a change
+    // recorded but never made would be made by its redo.
+    if (m_items.capacity() == before) m_items.reserve(std::max<std::size_t>(2 * before, 4));
     if (ZORUndoJournal::IsRecording())
       m_Record([this, iAt, before, iChanged] { m_Take(iAt, before + 1, iChanged); },
                [this, iAt, before, iChanged, value = iValue] { m_Give(iAt, before, value, iChanged); });
-    // Room for one more, growing as the vector would, so that the insertion that follows cannot throw.
-    if (m_items.capacity() == before) m_items.reserve(std::max<std::size_t>(2 * before, 4));
     m_Give(iAt, before, std::move(iValue), iChanged);
   }
   template <class Changed = ZORNoChange> void PushBack(T iValue, Changed iChanged = {})

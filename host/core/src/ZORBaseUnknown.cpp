@@ -222,12 +222,6 @@ void* ZORBaseUnknown::m_AddData(int iSlot, std::shared_ptr<void> ipData) const
   return GetImpl()->m_Extras().data.emplace_back(iSlot, std::move(ipData)).second.get();
 }
 
-void ZORBaseUnknown::m_DropData(int iSlot) const
-{
-  if (Extras* pExtras = GetImpl()->m_pExtras.get())
-    std::erase_if(pExtras->data, [&](const auto& iData) { return iData.first == iSlot; });
-}
-
 ZORBaseUnknown* ZORDictionary::Attach(ZORBaseUnknown& ioObject, const ZORMetaClass* ipClass, ZORCreationHook iHook)
 {
   ZORBaseUnknown::Extras& extras = ioObject.m_Extras();

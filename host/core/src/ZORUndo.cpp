@@ -52,6 +52,11 @@ void Play(const Command& iCommand, std::size_t iFirst, bool ibBackwards)
     } catch (const std::exception& exception) {
       const ZORError error(ZORHostMessages::ReplayFailed, {exception.what()});
       ZORError::GetReturn(ZORError::Failure, &error);
+    } catch (...) {
+      // Whatever a client's memento throws: escaping, it would leave the history replaying for good, or end the
+      // program from the destructor of a command that an exception leaves.
+      const ZORError error(ZORHostMessages::ReplayFailed, {"an exception of no known type"});
+      ZORError::GetReturn(ZORError::Failure, &error);
     }
   }
   history.bReplaying = false;
@@ -172,10 +177,10 @@ ZORUndoAllOrNothing::ZORUndoAllOrNothing()
   History& history = Current();
   if (history.bReplaying) return;
   m_exceptionsInFlight = std::uncaught_exceptions();
-  // An entry of its own bears the serial of the next command, so that no mark takes its cancellation for the replay
-  // of an older command.
+  // An entry of its own takes a serial as a command does: a mark placed before it takes its cancellation for no replay
+  // of an older command, and one placed inside it, as for a command, does.
   m_bOwn = !history.openCommands;
-  if (m_bOwn) history.done.push_back({history.nextSerial, {}});
+  if (m_bOwn) history.done.push_back({history.nextSerial++, {}});
   m_firstChange = history.done.back().changes.size();
   ++history.openCommands;
   m_bOpen = true;
