@@ -217,6 +217,27 @@ TEST_F(FeatureModel, AFeatureBroughtBackAloneUnderADeletedSetIsAmongItsChildrenA
   }
 }
 
+TEST_F(FeatureModel, ACommandThatWritesWhatAFeatureHoldsLeavesNothingToUndoAndWhatCouldBeRedone)
+{
+  ZORFeatureContainer& part = *ZORFeatureContainer::Of(container);
+  const auto srAxis = part.Create<ZORAxisSystem>(&part.Part());
+  const ZORMathAxis frame({1, 2, 3}, {0, 1, 0}, {0, 0, 1});
+  ASSERT_OK(srAxis->SetAxis(frame));
+  {
+    const ZORUndoCommand command;
+    srAxis->SetName("Frame");
+  }
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  const std::string before = Describe();
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(srAxis->SetAxis(frame));
+  }
+  EXPECT_EQ(ZORUndoJournal::CountUndoable(), 0u);
+  EXPECT_EQ(ZORUndoJournal::CountRedoable(), 1u);
+  EXPECT_EQ(Describe(), before);
+}
+
 TEST_F(FeatureModel, APastedRouteOutlivesItsSource)
 {
   Slice(1, "LocalLength", 400);
