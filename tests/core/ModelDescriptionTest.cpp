@@ -10,12 +10,14 @@
 #include "ZORBuilderLogical.h"
 #include "ZORBuilderRoutes.h"
 #include "ZORConnectionStore.h"
+#include "ZOREbmModel.h"
 #include "ZORFeature.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIAlias.h"
 #include "ZORIEbmBranch.h"
 #include "ZORIEbmBranchSet.h"
 #include "ZORIEbmSegment.h"
+#include "ZORIKpxRelation.h"
 #include "ZORIPrtPart.h"
 #include "ZORIYraFluidTable.h"
 #include "ZORIYraGroups.h"
@@ -24,6 +26,7 @@
 #include "ZORProductModel.h"
 #include "ZORRepresentation.h"
 #include "ZORYraCnxServices.h"
+#include "ZORYraPLMServices.h"
 
 #include <functional>
 
@@ -170,6 +173,15 @@ TEST_F(ModelDescription, EveryKindOfStoredChangeShows)
          const std::string made = HostTest::Describe();
          srFirst->SetFather(set.Father());
          srFirst->SetFather(&set);
+         EXPECT_NE(HostTest::Describe(), made);
+       }},
+      {"the attribute that drives a parameter",
+       [](Model& m) {
+         const Occurrence other = RigidRoute(m.root, "Piping_Rigid_Pipe", "Other", AlongX({0, 500}));
+         const ZORIKpxParm_var spThickness = ParameterOf(ZORFeature::Of(m.branch), ZOREbmModel::Parm::Thickness);
+         ASSERT_OK(ZORKpxRelationServices::LinkToAttribute(spThickness, ZORReferenceOf(m.pipe), "V_WallThickness"));
+         const std::string made = HostTest::Describe();
+         ASSERT_OK(ZORKpxRelationServices::LinkToAttribute(spThickness, ZORReferenceOf(other), "V_WallThickness"));
          EXPECT_NE(HostTest::Describe(), made);
        }},
   };

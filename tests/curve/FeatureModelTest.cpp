@@ -35,6 +35,15 @@ protected:
     return spData;
   }
 
+  using Order = std::vector<const ZORBaseUnknown*>;
+  static Order ChildrenOf(const ZORFeature& iSet)
+  {
+    Order lChildren;
+    for (const ZORISpecObject_var& spChild : iSet.GetDirectChildren("ZORBaseUnknown"))
+      lChildren.push_back(ZORIdentity(spChild));
+    return lChildren;
+  }
+
   ZORBaseUnknown_var container = Container();
   ZORIGSMFactory_var factory = container;
   ZORISpecObject_var curve = FlexCurve(container, {{0, 0, 0}, {250, 0, 0}, {1000, 0, 0}});
@@ -156,13 +165,7 @@ TEST_F(FeatureModel, AMoveUndoneAndRedoneGivesAFeatureItsPlaceAmongItsSiblings)
   const auto srTo = part.Create<ZORGeometricalSet>(&part.Part());
   const auto srFirst = ZORCreateDatum(part, srFrom, ZORMathPoint(0, 0, 0));
   const auto srSecond = ZORCreateDatum(part, srFrom, ZORMathPoint(1, 0, 0));
-  const auto children = [](const ZORFeature& iSet) {
-    std::vector<const ZORBaseUnknown*> lChildren;
-    for (const ZORISpecObject_var& spChild : iSet.GetDirectChildren("ZORBaseUnknown"))
-      lChildren.push_back(ZORIdentity(spChild));
-    return lChildren;
-  };
-  using Order = std::vector<const ZORBaseUnknown*>;
+  const auto& children = ChildrenOf;
   const Order both = {ZORIdentity(srFirst), ZORIdentity(srSecond)};
   ASSERT_EQ(children(*srFrom), both);
 
@@ -183,6 +186,56 @@ TEST_F(FeatureModel, AMoveUndoneAndRedoneGivesAFeatureItsPlaceAmongItsSiblings)
     EXPECT_EQ(children(*srFrom), Order{ZORIdentity(srSecond)});
     EXPECT_EQ(Describe(), after);
   }
+}
+
+TEST_F(FeatureModel, AFeatureBroughtBackAloneUnderADeletedSetIsAmongItsChildrenAgainOnceUndoRestoresTheSet)
+{
+  ZORFeatureContainer& part = *ZORFeatureContainer::Of(container);
+  const auto srFrom = part.Create<ZORGeometricalSet>(&part.Part());
+  const auto srTo = part.Create<ZORGeometricalSet>(&part.Part());
+  const auto srFirst = ZORCreateDatum(part, srFrom, ZORMathPoint(0, 0, 0));
+  const auto srSecond = ZORCreateDatum(part, srFrom, ZORMathPoint(1, 0, 0));
+  const Order both = {ZORIdentity(srFirst), ZORIdentity(srSecond)};
+
+  const std::string before = Describe();
+  {
+    const ZORUndoCommand command;
+    srFrom->Delete();
+    srFirst->Restore();
+    srFirst->SetFather(srTo);
+  }
+  const std::string after = Describe();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(ZORUndoJournal::Undo());
+    EXPECT_EQ(ChildrenOf(*srFrom), both);
+    EXPECT_EQ(srFirst->Father(), srFrom.Get());
+    EXPECT_TRUE(ChildrenOf(*srTo).empty());
+    EXPECT_EQ(Describe(), before);
+    ASSERT_TRUE(ZORUndoJournal::Redo());
+    EXPECT_EQ(ChildrenOf(*srTo), Order{ZORIdentity(srFirst)});
+    EXPECT_EQ(Describe(), after);
+  }
+}
+
+TEST_F(FeatureModel, ACommandThatWritesWhatAFeatureHoldsLeavesNothingToUndoAndWhatCouldBeRedone)
+{
+  ZORFeatureContainer& part = *ZORFeatureContainer::Of(container);
+  const auto srAxis = part.Create<ZORAxisSystem>(&part.Part());
+  const ZORMathAxis frame({1, 2, 3}, {0, 1, 0}, {0, 0, 1});
+  ASSERT_OK(srAxis->SetAxis(frame));
+  {
+    const ZORUndoCommand command;
+    srAxis->SetName("Frame");
+  }
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  const std::string before = Describe();
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(srAxis->SetAxis(frame));
+  }
+  EXPECT_EQ(ZORUndoJournal::CountUndoable(), 0u);
+  EXPECT_EQ(ZORUndoJournal::CountRedoable(), 1u);
+  EXPECT_EQ(Describe(), before);
 }
 
 TEST_F(FeatureModel, APastedRouteOutlivesItsSource)

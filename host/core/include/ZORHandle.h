@@ -123,6 +123,9 @@ public:
   /// The object; null when it is gone, or deleted from its model.
   ZORBaseUnknown_var GetComponent() const;
   template <class T> ZOROmxQIPtr<T> As() const { return GetComponent(); }
+  /// The object while it exists, deleted or not, without a reference: for what the host keeps in step with a stored
+  /// fact that names it, as a child filed under a father that undo may bring back. Null once it is gone.
+  ZORBaseUnknown* Target() const { return m_pTarget ? *m_pTarget : nullptr; }
 
 private:
   std::shared_ptr<ZORBaseUnknown*> m_pTarget;

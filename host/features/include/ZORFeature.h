@@ -13,6 +13,7 @@
 #include "ZORStored.h"
 #include "ZORUndo.h"
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -125,9 +126,11 @@ class ZOR_HOST_API ZORFeature : public ZORObject,
   void SetExternals(const ZORString& iName, std::vector<ZORBaseUnknown_var> iObjects);
 
   /// Writes a stored fact of the feature, undoably, and marks the feature stale, after the write and after each
-  /// replay of it.
+  /// replay of it. A value equal to the one held changes nothing, and leaves nothing to undo.
   template <class T> void Store(ZORStored<T>& ioFact, std::type_identity_t<T> iValue)
   {
+    if constexpr (std::equality_comparable<T>)
+      if (ioFact.Get() == iValue) return;
     ioFact.Set(std::move(iValue), MarkingStale());
   }
   /// Writes what its stored facts do not: its class, its container's owner and each attribute that holds something,

@@ -173,10 +173,11 @@ std::uint64_t ZORFeature::m_NextRank() const
   return m_children.empty() ? 1 : m_children.rbegin()->first.first + 1;
 }
 
-// A father that is gone, or deleted, files nothing: the place waits for a replay that brings it back.
+// A deleted father files its children as a live one does, so that they are in place once undo brings it back; one
+// that is gone files nothing.
 void ZORFeature::m_File()
 {
-  ZORFeature* pFather = ZORLayoutCast<ZORFeature>(m_place->father.GetComponent().Get());
+  ZORFeature* pFather = ZORLayoutCast<ZORFeature>(m_place->father.Target());
   const std::uint64_t rank = pFather ? m_place->rank : 0;
   if (pFather == m_pFather && rank == m_filedRank) return;
   if (m_pFather) m_pFather->m_children.erase({m_filedRank, m_number});

@@ -152,7 +152,10 @@ std::string ZORKpx::Describe(const ZORIValue* ipValue, const ZORModelDescription
   } else {
     text = Describe(ipValue->Content(), iWriter);
   }
-  if (const auto spParameter = ZORIKpxParm_var(ipValue); spParameter && spParameter->Relation())
-    text += " by a relation";
+  if (const auto spParameter = ZORIKpxParm_var(ipValue); spParameter && spParameter->Relation()) {
+    const ZORIKpxRelation& relation = *spParameter->Relation();
+    text += " by a relation to " + iWriter.Name(relation.GetSource()) + " " +
+            ZORModelDescription::Writer::Quoted(relation.GetAttributeName().Text());
+  }
   return text;
 }
