@@ -147,10 +147,19 @@ ZOROmxList<ZORIFluPortRef> RigidNodes(const ZORBaseUnknown* ipRoute)
   return lNodes;
 }
 
+/// The points of a hose; 0 for a rigid route, whose occurrence counts none.
 int PointCount(const ZORBaseUnknown* ipRoute)
 {
   int count = 0;
   if (const ZOROmxQIPtr<ZORIFluRouteOcc> qiRoute{ipRoute}) qiRoute->GetNumberOfPoints(count);
+  return count;
+}
+
+/// The nodes of a rigid route; 0 when it has none.
+int NodeCount(const ZORBaseUnknown* ipRoute)
+{
+  int count = 0;
+  if (const auto srRigid = ZORApplExtensionOf<ZORIFluRigidRouteReference>(ipRoute)) srRigid->GetNumberOfNode(count);
   return count;
 }
 
@@ -259,7 +268,7 @@ protected:
            return As<ZORIFluRouteInstance>(spRoute)->Connect(
                ZORIFluPortRef_var(
                    PortOf(spRoute, choice.One<ZORUnicodeString>(0, {"ExtremityPort2", "ExtremityPort1"}))),
-               spOther, NodeReference(spOther, 1 + choice.Draw(std::max(1, PointCount(spOther)))));
+               spOther, NodeReference(spOther, 1 + choice.Draw(std::max(1, NodeCount(spOther)))));
          }},
         {"RouteEndToPublishedEndPort",
          [this](Plant& iPlant, Choice&) {
@@ -274,7 +283,7 @@ protected:
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
            return As<ZORIFluPartInstance>(choice.One(0, {iPlant.valve, iPlant.flange}))
                ->Connect(ZORIFluPortRef_var(choice.One(0, {iPlant.p, iPlant.q, iPlant.f})), spRoute,
-                         NodeReference(spRoute, 1 + choice.Draw(std::max(1, PointCount(spRoute)))));
+                         NodeReference(spRoute, 1 + choice.Draw(std::max(1, NodeCount(spRoute)))));
          }},
         // ---- A hose's routing elements, through its branch, its reference or its occurrence ----
         // The occurrence adds through the reference.
@@ -377,17 +386,22 @@ protected:
                       : As<ZORIFluRouteOcc>(iHose.occurrence)->ReplacePoint(spPoint, index, choice.Draw(2));
          })},
         // ---- The nodes of rigid routes ----
+        // Now and then a point on an axis system, where a directional point can go.
         {"RigidPointAdded",
          [this](Plant& iPlant, Choice&) {
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
-           const ZORISpecObject_var spPoint = Point(ContainerOf(spRoute), choice.Near({500, 300, 0}, 500));
+           const ZORMathPoint place = choice.Near({500, 300, 0}, 500);
+           const ZORISpecObject_var spPoint =
+               choice.Now(3)
+                   ? PortPoint(spRoute, AxisSystem(ContainerOf(spRoute), ZORMathAxis(place, {1, 0, 0}, {0, 1, 0})))
+                   : Point(ContainerOf(spRoute), place);
            return RigidOf(spRoute)->AddPoint(ZOROmxQIPtr<ZORIGSMPoint>(spPoint),
-                                             choice.Draw(PointCount(spRoute) + 3) - 1);
+                                             choice.Draw(NodeCount(spRoute) + 3) - 1);
          }},
         {"RigidPointRemoved",
          [this](Plant& iPlant, Choice&) {
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
-           return RigidOf(spRoute)->RemovePoint(choice.Draw(PointCount(spRoute) + 2),
+           return RigidOf(spRoute)->RemovePoint(choice.Draw(NodeCount(spRoute) + 2),
                                                 choice.Now(3) ? nullptr : ZORIPLMNavOccurrence_var(spRoute).Get());
          }},
         {"RigidDirectionalPoint",
@@ -409,7 +423,7 @@ protected:
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
            ZORIFluPortRef* pPort = nullptr;
            const HRESULT hr = RigidOf(spRoute)->CreateBranchPort(
-               pPort, choice.Draw(PointCount(spRoute) + 1), LengthParameter(choice.Between(0.2, -0.1, 1.2)),
+               pPort, choice.Draw(NodeCount(spRoute) + 1), LengthParameter(choice.Between(0.2, -0.1, 1.2)),
                choice.One(0, {ZORMathVector(0, 0, 1), ZORMathVector(0, 1, 0), ZORMathVector(1, 0, 0)}),
                LengthParameter(choice.Between(0.1, 0, 0.3)), nullptr,
                choice.One<ZORUnicodeString>(0, {"BP", "BranchPort1"}));
@@ -420,7 +434,7 @@ protected:
          [this](Plant& iPlant, Choice&) {
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
            ZORRawCollint lIndices;
-           for (int k = 1 + choice.Draw(2); k > 0; --k) lIndices.Append(choice.Draw(PointCount(spRoute) + 2));
+           for (int k = 1 + choice.Draw(2); k > 0; --k) lIndices.Append(choice.Draw(NodeCount(spRoute) + 2));
            return As<ZORIFluRouteOcc>(spRoute)->RemovePoints(lIndices);
          }},
         {"RigidPointReplaced",
@@ -428,7 +442,7 @@ protected:
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
            const ZORISpecObject_var spPoint =
                choice.Now(8) ? nullptr : Point(ContainerOf(spRoute), choice.Near({500, 300, 0}, 500));
-           return As<ZORIFluRouteOcc>(spRoute)->ReplacePoint(spPoint, choice.Draw(PointCount(spRoute) + 2),
+           return As<ZORIFluRouteOcc>(spRoute)->ReplacePoint(spPoint, choice.Draw(NodeCount(spRoute) + 2),
                                                              choice.Draw(2));
          }},
         // ---- The parallel hose ----
