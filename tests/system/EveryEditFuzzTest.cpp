@@ -5,6 +5,7 @@
 #include "PlugInCode.h"
 #include "ZORBody.h"
 #include "ZOREFluExtremityRef.h"
+#include "ZORError.h"
 #include "ZORFault.h"
 #include "ZORIAlias.h"
 #include "ZORIEbmSegment.h"
@@ -43,13 +44,20 @@ unsigned long FromEnvironment(const char* iName, unsigned long iDefault)
   return *pEnd ? iDefault : value;
 }
 
-/// The host services that a fault can fail or throw at, by the names they check.
+/// The host services that a fault can fail, by the names they check: one is drawn when a run ahead of the edit finds
+/// none that it calls.
 constexpr const char* services[] = {
+    "GetZORIEscItmManager",
     "PLMIImplementLinkManager::DeleteImplementLink",
     "PLMIImplementLinkManager::ListImplementLinks",
+    "ZORComponent::AddExtension",
     "ZORConnectionStore::Connect",
     "ZORFluGeometryServices::CreateCoordPoint",
     "ZORIBRExecutionServices::CreateRuleContext",
+    "ZORIEscItmItem::Attach3DFacet",
+    "ZORIEscItmItem::RemoveFacet",
+    "ZORIEscItmManager::GetItem",
+    "ZORIEscItmPreference::GetInterface",
     "ZORIGSMFactory::CreatePoint",
     "ZORIGSMSpline::AddAfter",
     "ZORIGSMSpline::Remove",
@@ -60,17 +68,13 @@ constexpr const char* services[] = {
     "ZORIMf3DAxisSystem::GetVectors",
     "ZORISgoGeomRepFlexibleCurveOperator::GetResult",
     "ZORISgoGeomRepFlexibleCurveOperator::Run",
+    "ZORITypeDictionary::LoadPackage",
     "ZORKpxObjectAttrReadServices::GetValue",
     "ZORKpxObjectAttrWriteServices::SetValueWithString",
     "ZORKpxObjectTypeAccessProtectedServices::DoesObjectSupportsType",
-    "ZORL3dServicesFactory::GetL3dConnection",
-    "ZORL3dServicesFactory::GetL3dPortServ",
-    "ZORL3dServicesFactory::GetL3dProductServ",
     "ZORL3gFeatureServices::GetMathPointService",
-    "ZORPGMInclusionPtCrv::Run",
-    "ZORPGMMaxCurveCurvature::Run",
+    "ZORMatAppliedAccess::GetMaterialCore",
     "ZORPGMStaticGlobalRatio::ZORGRFromMathPoint",
-    "ZORPGMTopOperator::Run",
     "ZORReference::AddPort",
     "ZORSgoOperatorServices::GetSharedGeomOperatorsFactory",
     "ZORSpline::AddBefore",
@@ -82,6 +86,7 @@ constexpr const char* services[] = {
     "ZORYraMathServices::CheckIfVectorsAreParallel",
     "ZORYraPartServices::RemovePartFeature",
     "ZORYraPortServices::GetPortGeometry",
+    "ZORYraServicesFactory::CreateZORIYraLifeCycleServices",
     "ZORYraSpecServices::SetSpecAttr",
     "ZORYraSpecUpdate::UpdateSP",
     "ZORYraTechServices::AssociatePhysicalLogical",
@@ -705,63 +710,128 @@ protected:
 
   // ---- The steps ----
 
-  /// A fault for one edit in five: a refused query of the plug-in, or a host service that fails or throws.
-  std::string ArmAFault()
+  /// A fault for an edit: its kind, as the counts name it, how to arm it and its text; none when the kind is empty.
+  struct Fault {
+    const char* kind = "";
+    std::function<void()> arm = [] {};
+    std::string text;
+  };
+
+  /// A fault for one edit in five: a refused query of the plug-in, or a call of a host service that fails or throws.
+  /// A failure goes to a service that the edit calls, which a run of it ahead finds.
+  Fault DrawAFault(const Edit& iEdit)
   {
-    if (choice.Draw(5)) return "";
-    const int nth = 1 + choice.Draw(1 << choice.Draw(7));
-    switch (choice.Draw(4)) {
+    if (choice.Draw(5)) return {};
+    const int kind = choice.Draw(4);
+    // From 1 to 64 queries, or 16 calls of services, which an edit makes fewer of; most often few.
+    const int nth = 1 + choice.Draw(1 << choice.Draw(kind < 2 ? 5 : 7));
+    switch (kind) {
     case 0:
-    case 1: ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth); return ZORFormat("refusing query %d", nth);
-    case 2: {
-      const char* pService = services[choice.Draw(std::size(services))];
-      ZORFault::FailCall(pService, nth);
-      return ZORFormat("failing call %d of %s", nth, pService);
+      return {"(fault:thrown)", [nth] { ZORFault::ThrowAtAnyCall(nth); },
+              ZORFormat("throwing at call %d of any service", nth)};
+    case 1: {
+      // The service found fails at its first call; when none is found, a drawn one fails at the nth.
+      std::string service = NthService(iEdit, nth);
+      const int call = service.empty() ? nth : 1;
+      const std::string found =
+          service.empty() ? "" : ZORFormat(", call %d of any in a run ahead that threw there and was cancelled", nth);
+      if (service.empty()) service = services[choice.Draw(std::size(services))];
+      return {"(fault:failed)", [service, call] { ZORFault::FailCall(service.c_str(), call); },
+              ZORFormat("failing call %d of %s", call, service.c_str()) + found};
     }
-    default: {
-      const char* pService = services[choice.Draw(std::size(services))];
-      ZORFault::ThrowAtCall(pService, nth);
-      return ZORFormat("throwing at call %d of %s", nth, pService);
-    }
+    default:
+      return {"(fault:refused)", [nth] { ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth); },
+              ZORFormat("refusing query %d", nth)};
     }
   }
 
-  /// Runs a drawn edit in a command, cancelled when it fails or throws. Gives the step's text.
+  /// The service of the nth call of any that the edit makes: a run of the edit with the draws of the run to come
+  /// throws there, and is cancelled. Empty when the edit makes fewer calls, or the throw does not come out of it.
+  std::string NthService(const Edit& iEdit, int iNth)
+  {
+    const std::mt19937 drawsBefore = random;
+    const std::string what = std::string(iEdit.name) + ", run ahead to find a service";
+    running = what;
+    std::string service;
+    {
+      ZORUndoCommand command;
+      ZORFault::ThrowAtAnyCall(iNth);
+      try {
+        iEdit.prepare(*plant, choice);
+        iEdit.edit(*plant, choice);
+      } catch (const ZORError& iError) {
+        if (ZORFault::HasFired() && std::string_view(iError.what()) == "ServiceFailed" &&
+            iError.GetNLSParameters().Size() == 1)
+          service = iError.GetNLSParameters()[1].Text();
+      } catch (const std::exception&) {
+      }
+      ZORFault::Disarm();
+      command.Cancel();
+    }
+    random = drawsBefore;
+    Expect(Now(), current, what, "a cancelled edit leaves the model as it was");
+    running = iEdit.name;
+    return service;
+  }
+
+  /// Runs a drawn edit in a command: cancelled when it fails, and when it throws, cancelled or now and then left by
+  /// the exception, which takes its changes back as a cancel does. Gives the step's text.
   std::string RunEdit(const Edit& iEdit)
   {
     Count& count = counts[iEdit.name];
     ++count.drawn;
     running = iEdit.name;
-    note.clear();
     const std::size_t undoable = ZORUndoJournal::CountUndoable();
+    const Fault fault = DrawAFault(iEdit);
+    note.clear();
+    const std::size_t tracesBefore = traces.size();
     HRESULT hr = S_OK;
-    std::string fault, thrown;
-    bool bFired = false;
-    {
+    std::string thrown;
+    bool bFired = false, bLeft = false;
+    try {
       ZORUndoCommand command;
-      fault = ArmAFault();
+      fault.arm();
       try {
         iEdit.prepare(*plant, choice);
         hr = iEdit.edit(*plant, choice);
       } catch (const std::exception& iError) {
         hr = E_FAIL;
         thrown = iError.what();
+        if (choice.Now(3)) {
+          bFired = ZORFault::HasFired();
+          ZORFault::Disarm();
+          throw;
+        }
       }
       bFired = ZORFault::HasFired();
       ZORFault::Disarm();
       if (FAILED(hr)) command.Cancel();
+    } catch (const std::exception&) {
+      bLeft = true;
     }
     count.failed += FAILED(hr);
     count.faulted += bFired;
+    if (*fault.kind) {
+      Count& faults = counts[fault.kind];
+      ++faults.drawn;
+      faults.failed += FAILED(hr);
+      faults.faulted += bFired;
+    }
     std::string text = std::string(iEdit.name) + (note.empty() ? "" : " (" + note + ")") + " -> " +
                        ZORFormat("0x%08x", unsigned(hr)) + (thrown.empty() ? "" : ", threw \"" + thrown + "\"") +
-                       (fault.empty() ? ""
-                        : bFired      ? ", " + fault
-                                      : ", " + fault + " (not reached)");
+                       (bLeft ? ", left its command" : "") +
+                       (fault.text.empty() ? ""
+                        : bFired           ? ", " + fault.text
+                                           : ", " + fault.text + " (not reached)");
+    // What the failure traced first, to tell refusals apart.
+    if (FAILED(hr) && traces.size() > tracesBefore)
+      text += " [" + traces[tracesBefore].method + ": " + traces[tracesBefore].condition + "]";
     const State after = Now();
     // Only a command that kept a change forgets what could be redone.
     if (FAILED(hr))
-      Expect(after, current, text, "a cancelled edit leaves the model as it was");
+      Expect(after, current, text,
+             bLeft ? "an edit left by an exception leaves the model as it was"
+                   : "a cancelled edit leaves the model as it was");
     else if (ZORUndoJournal::CountUndoable() > undoable) {
       toUndo.push_back({current, after});
       toRedo.clear();
@@ -935,8 +1005,8 @@ protected:
   static inline EveryEditFuzz* pRunning = nullptr;
 };
 
-/// The seed of ZOR_FUZZ_SEED alone, or a few, among them two that meet a stale list of a hose's control points: 1 after
-/// an undo, 31 after a redo.
+/// The seed of ZOR_FUZZ_SEED alone, or a few. Each of 1, 2 and 3 meets a store whose erasure would go unjournalled, and
+/// a branch whose list of control points an undo would leave stale.
 std::vector<unsigned long> Seeds()
 {
   if (const unsigned long seed = FromEnvironment("ZOR_FUZZ_SEED", 0)) return {seed};
