@@ -21,8 +21,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <signal.h>
 #include <sstream>
 #include <type_traits>
 #include <unistd.h>
@@ -922,11 +924,11 @@ protected:
   void Violation(const std::string& iStep, const std::string& iWhat)
   {
     if (violations++ == 0)
-      ADD_FAILURE() << "VIOLATION at seed " << seed << ", step " << history.size() + 1 << " (" << iStep
-                    << "): " << iWhat << "\nThe steps that led to it (ZOR_FUZZ_SEED=" << seed << " replays them):\n"
+      ADD_FAILURE() << "VIOLATION at seed " << seed << ", step " << step << " (" << iStep << "): " << iWhat
+                    << "\nThe steps that led to it (ZOR_FUZZ_SEED=" << seed << " replays them):\n"
                     << Steps(history.size());
     else
-      std::printf("another violation at step %zu (%s)\n", history.size() + 1, iStep.c_str());
+      std::printf("another violation at step %zu (%s)\n", step, iStep.c_str());
   }
 
   bool Stopped() const { return violations && !bKeepGoing; }
@@ -939,49 +941,107 @@ protected:
     return lines;
   }
 
-  /// A crash reports the seed and the last steps on its way out.
-  static void ReportCrash()
+  // ---- Crashes ----
+
+  /// Writes to the error output as a signal handler may: no allocation, since the heap may be what broke.
+  static void Write(std::string_view iText)
   {
-    if (!pRunning) return;
-    const std::string text = "CRASH at seed " + std::to_string(pRunning->seed) + ", step " +
-                             std::to_string(pRunning->history.size() + 1) +
-                             "; the last steps (ZOR_FUZZ_SEED=" + std::to_string(pRunning->seed) + " replays them):\n" +
-                             pRunning->Steps(40) + "  step " + std::to_string(pRunning->history.size() + 1) + ": " +
-                             pRunning->running + "\n";
-    pRunning = nullptr;
-    [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size());
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, iText.data(), iText.size());
+  }
+  static void Write(unsigned long iNumber)
+  {
+    char digits[24];
+    char* pFirst = std::end(digits);
+    do *--pFirst = static_cast<char>('0' + iNumber % 10);
+    while (iNumber /= 10);
+    Write(std::string_view(pFirst, std::end(digits)));
   }
 
-  static void OnSignal(int iSignal)
+  /// A crash reports the seed and the last steps on its way out, once.
+  static void ReportCrash(int iSignal)
   {
-    ReportCrash();
-    std::signal(iSignal, SIG_DFL);
-    std::raise(iSignal);
+    const EveryEditFuzz* pRun = std::exchange(pRunning, nullptr);
+    if (!pRun) return;
+    Write("CRASH at seed ");
+    Write(pRun->seed);
+    Write(", step ");
+    Write(pRun->step);
+    if (iSignal) {
+      Write(", signal ");
+      Write(static_cast<unsigned long>(iSignal));
+    }
+    Write("; the last steps (ZOR_FUZZ_SEED=");
+    Write(pRun->seed);
+    Write(" replays them):\n");
+    const std::vector<std::string>& history = pRun->history;
+    for (std::size_t i = history.size() - std::min<std::size_t>(40, history.size()); i < history.size(); ++i) {
+      Write("  ");
+      Write(history[i]);
+      Write("\n");
+    }
+    Write("  step ");
+    Write(pRun->step);
+    Write(": ");
+    Write(pRun->running);
+    Write("\n");
   }
+
+  static constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGTERM};
+  static inline struct sigaction previousActions[std::size(crashSignals)];
+
+  /// Reports, then hands the signal to the handler that was there before, a sanitizer's for one: a fault comes again
+  /// once this returns, and another signal is raised again.
+  static void OnSignal(int iSignal, siginfo_t* ipInfo, void*)
+  {
+    ReportCrash(iSignal);
+    RestoreSignals();
+    if (ipInfo->si_code <= 0 || iSignal == SIGABRT || iSignal == SIGTERM) raise(iSignal);
+  }
+
+  /// On a stack of its own when none is set, so that an overflow of the stack is reported too.
+  static void CatchSignals()
+  {
+    static char altStack[1 << 16];
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+      const stack_t own{.ss_sp = altStack, .ss_flags = 0, .ss_size = sizeof altStack};
+      sigaltstack(&own, nullptr);
+    }
+    struct sigaction action {};
+    action.sa_sigaction = OnSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(crashSignals); ++i) sigaction(crashSignals[i], &action, &previousActions[i]);
+  }
+
+  static void RestoreSignals()
+  {
+    for (std::size_t i = 0; i < std::size(crashSignals); ++i) sigaction(crashSignals[i], &previousActions[i], nullptr);
+  }
+
+  // ---- The run ----
 
   /// Steps until that many edits are made; replays and reloads come between them.
   void Run(unsigned long iEdits)
   {
-    pRunning = this;
-    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ReportCrash);
-    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL}) std::signal(signal, OnSignal);
     for (unsigned long made = 0; made < iEdits && !Stopped();) {
+      step = history.size() + 1;
       running = "(drawn)";
       bool bEdit = false;
       const std::string text = Step(bEdit);
       made += bEdit;
-      history.push_back("step " + std::to_string(history.size() + 1) + ": " + text);
+      history.push_back("step " + std::to_string(step) + ": " + text);
       if (Stopped()) break;
       running = "the reads after it";
       Look();
       if (const std::string problem = LegacyHoseProblem(); !problem.empty()) Violation(text, problem);
       // Once in four steps, to save time: the description costs the most of a step.
-      if (history.size() % 4 != 0) continue;
+      if (step % 4 != 0) continue;
       if (const std::string model = Describe(); model != current.model)
         Violation(text,
                   "reading the model leaves it as it is, but it changed:\n" + ModelDifference(current.model, model));
     }
-    pRunning = nullptr;
+    step = history.size() + 1;
   }
 
   struct Count {
@@ -998,6 +1058,8 @@ protected:
   /// The model before and after each command on the journal's two stacks, the latest last.
   std::vector<std::pair<State, State>> toUndo, toRedo;
   std::vector<std::string> history;
+  /// The step that runs, from 1; the one after the last once the run is over.
+  std::size_t step = 1;
   std::string note, running;
   std::map<std::string, Count> counts;
   unsigned long violations = 0;
@@ -1024,12 +1086,18 @@ TEST_P(EveryEditFuzz, EveryStepKeepsTheModelThatUndoRedoCancelAndReloadPromise)
   for (Edit& edit : OwnEdits()) edits.push_back(std::move(edit));
   current = Now();
   const State first = current;
+  pRunning = this;
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { ReportCrash(0); });
+  CatchSignals();
   Run(FromEnvironment("ZOR_FUZZ_EDITS", 150));
   if (!violations) {
+    running = "undoing every command";
     while (ZORUndoJournal::Undo()) {
     }
     Expect(Now(), first, "all undone", "undoing every command gives the plant as it was made");
   }
+  RestoreSignals();
+  pRunning = nullptr;
   std::string line;
   for (const auto& [name, count] : counts)
     line += ZORFormat(" %s=%lu/%lu/%lu", name.c_str(), count.drawn, count.failed, count.faulted);
