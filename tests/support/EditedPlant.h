@@ -248,11 +248,14 @@ struct Plant : Places, PipeToSplit {
     return insulation->ReconnectExtremity(spEnd, ioChoice.Item(lPoints, iPoint), hose, &idOffset);
   }
 
+  /// The manager of the catalogue items; throws when the host gives none, as under a failed service.
+  static ZOROmxSR<ZORIEscItmManager> CatalogueManager() { return Found(GetZORIEscItmManager(), "the item manager"); }
+
   /// The catalogue item of a logical item, I usually, made when there is none.
   ZOROmxSR<ZORIEscItmItem> CatalogueItem(Choice& ioChoice) const
   {
     const Occurrence spItem = ioChoice.One(0, {item, pipeItem, drainItem});
-    const ZOROmxSR<ZORIEscItmManager> srManager = GetZORIEscItmManager();
+    const ZOROmxSR<ZORIEscItmManager> srManager = CatalogueManager();
     ZOROmxSR<ZORIEscItmItem> srItem;
     Check(srManager->GetItem(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spItem), srItem), "the item's entry");
     if (!srItem)
@@ -265,7 +268,7 @@ struct Plant : Places, PipeToSplit {
   {
     const Occurrence spPart = ioChoice.One(0, {valve, flange, tank});
     ZOROmxSR<ZORIEscItm3DFacet> srFacet;
-    if (SUCCEEDED(GetZORIEscItmManager()->Get3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spPart), srFacet)))
+    if (SUCCEEDED(CatalogueManager()->Get3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spPart), srFacet)))
       return srFacet;
     Check(CatalogueItem(ioChoice)->Attach3DFacet(PLMIOmbVirtualObjectDescriptor::MakeDescriptor(spPart), srFacet),
           "a facet");
@@ -685,7 +688,7 @@ inline std::span<const Edit> UndoTable()
        [](Plant& iPlant, Choice& ioChoice) { iPlant.CatalogueItem(ioChoice); }},
       {"PrincipalComponentSet",
        [](Plant& iPlant, Choice& ioChoice) {
-         return GetZORIEscItmManager()->SetPrincipalComponent(
+         return Plant::CatalogueManager()->SetPrincipalComponent(
              ZORReference::Of(iPlant.root), ZORInstance::Of(ioChoice.One(0, {iPlant.valve, iPlant.flange, iPlant.P})));
        }},
       // A link to an item of another schematic lists that schematic's root under the plant's.

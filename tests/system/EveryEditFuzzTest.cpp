@@ -5,6 +5,7 @@
 #include "PlugInCode.h"
 #include "ZORBody.h"
 #include "ZOREFluExtremityRef.h"
+#include "ZORError.h"
 #include "ZORFault.h"
 #include "ZORIAlias.h"
 #include "ZORIEbmSegment.h"
@@ -20,8 +21,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <signal.h>
 #include <sstream>
 #include <type_traits>
 #include <unistd.h>
@@ -43,13 +46,20 @@ unsigned long FromEnvironment(const char* iName, unsigned long iDefault)
   return *pEnd ? iDefault : value;
 }
 
-/// The host services that a fault can fail or throw at, by the names they check.
+/// The host services that a fault can fail, by the names they check: one is drawn when a run ahead of the edit finds
+/// none that it calls.
 constexpr const char* services[] = {
+    "GetZORIEscItmManager",
     "PLMIImplementLinkManager::DeleteImplementLink",
     "PLMIImplementLinkManager::ListImplementLinks",
+    "ZORComponent::AddExtension",
     "ZORConnectionStore::Connect",
     "ZORFluGeometryServices::CreateCoordPoint",
     "ZORIBRExecutionServices::CreateRuleContext",
+    "ZORIEscItmItem::Attach3DFacet",
+    "ZORIEscItmItem::RemoveFacet",
+    "ZORIEscItmManager::GetItem",
+    "ZORIEscItmPreference::GetInterface",
     "ZORIGSMFactory::CreatePoint",
     "ZORIGSMSpline::AddAfter",
     "ZORIGSMSpline::Remove",
@@ -60,17 +70,13 @@ constexpr const char* services[] = {
     "ZORIMf3DAxisSystem::GetVectors",
     "ZORISgoGeomRepFlexibleCurveOperator::GetResult",
     "ZORISgoGeomRepFlexibleCurveOperator::Run",
+    "ZORITypeDictionary::LoadPackage",
     "ZORKpxObjectAttrReadServices::GetValue",
     "ZORKpxObjectAttrWriteServices::SetValueWithString",
     "ZORKpxObjectTypeAccessProtectedServices::DoesObjectSupportsType",
-    "ZORL3dServicesFactory::GetL3dConnection",
-    "ZORL3dServicesFactory::GetL3dPortServ",
-    "ZORL3dServicesFactory::GetL3dProductServ",
     "ZORL3gFeatureServices::GetMathPointService",
-    "ZORPGMInclusionPtCrv::Run",
-    "ZORPGMMaxCurveCurvature::Run",
+    "ZORMatAppliedAccess::GetMaterialCore",
     "ZORPGMStaticGlobalRatio::ZORGRFromMathPoint",
-    "ZORPGMTopOperator::Run",
     "ZORReference::AddPort",
     "ZORSgoOperatorServices::GetSharedGeomOperatorsFactory",
     "ZORSpline::AddBefore",
@@ -82,6 +88,7 @@ constexpr const char* services[] = {
     "ZORYraMathServices::CheckIfVectorsAreParallel",
     "ZORYraPartServices::RemovePartFeature",
     "ZORYraPortServices::GetPortGeometry",
+    "ZORYraServicesFactory::CreateZORIYraLifeCycleServices",
     "ZORYraSpecServices::SetSpecAttr",
     "ZORYraSpecUpdate::UpdateSP",
     "ZORYraTechServices::AssociatePhysicalLogical",
@@ -147,10 +154,19 @@ ZOROmxList<ZORIFluPortRef> RigidNodes(const ZORBaseUnknown* ipRoute)
   return lNodes;
 }
 
+/// The points of a hose; 0 for a rigid route, whose occurrence counts none.
 int PointCount(const ZORBaseUnknown* ipRoute)
 {
   int count = 0;
   if (const ZOROmxQIPtr<ZORIFluRouteOcc> qiRoute{ipRoute}) qiRoute->GetNumberOfPoints(count);
+  return count;
+}
+
+/// The nodes of a rigid route; 0 when it has none.
+int NodeCount(const ZORBaseUnknown* ipRoute)
+{
+  int count = 0;
+  if (const auto srRigid = ZORApplExtensionOf<ZORIFluRigidRouteReference>(ipRoute)) srRigid->GetNumberOfNode(count);
   return count;
 }
 
@@ -259,7 +275,7 @@ protected:
            return As<ZORIFluRouteInstance>(spRoute)->Connect(
                ZORIFluPortRef_var(
                    PortOf(spRoute, choice.One<ZORUnicodeString>(0, {"ExtremityPort2", "ExtremityPort1"}))),
-               spOther, NodeReference(spOther, 1 + choice.Draw(std::max(1, PointCount(spOther)))));
+               spOther, NodeReference(spOther, 1 + choice.Draw(std::max(1, NodeCount(spOther)))));
          }},
         {"RouteEndToPublishedEndPort",
          [this](Plant& iPlant, Choice&) {
@@ -274,7 +290,7 @@ protected:
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
            return As<ZORIFluPartInstance>(choice.One(0, {iPlant.valve, iPlant.flange}))
                ->Connect(ZORIFluPortRef_var(choice.One(0, {iPlant.p, iPlant.q, iPlant.f})), spRoute,
-                         NodeReference(spRoute, 1 + choice.Draw(std::max(1, PointCount(spRoute)))));
+                         NodeReference(spRoute, 1 + choice.Draw(std::max(1, NodeCount(spRoute)))));
          }},
         // ---- A hose's routing elements, through its branch, its reference or its occurrence ----
         // The occurrence adds through the reference.
@@ -377,17 +393,22 @@ protected:
                       : As<ZORIFluRouteOcc>(iHose.occurrence)->ReplacePoint(spPoint, index, choice.Draw(2));
          })},
         // ---- The nodes of rigid routes ----
+        // Now and then a point on an axis system, where a directional point can go.
         {"RigidPointAdded",
          [this](Plant& iPlant, Choice&) {
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
-           const ZORISpecObject_var spPoint = Point(ContainerOf(spRoute), choice.Near({500, 300, 0}, 500));
+           const ZORMathPoint place = choice.Near({500, 300, 0}, 500);
+           const ZORISpecObject_var spPoint =
+               choice.Now(3)
+                   ? PortPoint(spRoute, AxisSystem(ContainerOf(spRoute), ZORMathAxis(place, {1, 0, 0}, {0, 1, 0})))
+                   : Point(ContainerOf(spRoute), place);
            return RigidOf(spRoute)->AddPoint(ZOROmxQIPtr<ZORIGSMPoint>(spPoint),
-                                             choice.Draw(PointCount(spRoute) + 3) - 1);
+                                             choice.Draw(NodeCount(spRoute) + 3) - 1);
          }},
         {"RigidPointRemoved",
          [this](Plant& iPlant, Choice&) {
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
-           return RigidOf(spRoute)->RemovePoint(choice.Draw(PointCount(spRoute) + 2),
+           return RigidOf(spRoute)->RemovePoint(choice.Draw(NodeCount(spRoute) + 2),
                                                 choice.Now(3) ? nullptr : ZORIPLMNavOccurrence_var(spRoute).Get());
          }},
         {"RigidDirectionalPoint",
@@ -409,7 +430,7 @@ protected:
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
            ZORIFluPortRef* pPort = nullptr;
            const HRESULT hr = RigidOf(spRoute)->CreateBranchPort(
-               pPort, choice.Draw(PointCount(spRoute) + 1), LengthParameter(choice.Between(0.2, -0.1, 1.2)),
+               pPort, choice.Draw(NodeCount(spRoute) + 1), LengthParameter(choice.Between(0.2, -0.1, 1.2)),
                choice.One(0, {ZORMathVector(0, 0, 1), ZORMathVector(0, 1, 0), ZORMathVector(1, 0, 0)}),
                LengthParameter(choice.Between(0.1, 0, 0.3)), nullptr,
                choice.One<ZORUnicodeString>(0, {"BP", "BranchPort1"}));
@@ -420,7 +441,7 @@ protected:
          [this](Plant& iPlant, Choice&) {
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
            ZORRawCollint lIndices;
-           for (int k = 1 + choice.Draw(2); k > 0; --k) lIndices.Append(choice.Draw(PointCount(spRoute) + 2));
+           for (int k = 1 + choice.Draw(2); k > 0; --k) lIndices.Append(choice.Draw(NodeCount(spRoute) + 2));
            return As<ZORIFluRouteOcc>(spRoute)->RemovePoints(lIndices);
          }},
         {"RigidPointReplaced",
@@ -428,7 +449,7 @@ protected:
            const Occurrence spRoute = choice.One(0, {iPlant.P, iPlant.N, iPlant.bypass});
            const ZORISpecObject_var spPoint =
                choice.Now(8) ? nullptr : Point(ContainerOf(spRoute), choice.Near({500, 300, 0}, 500));
-           return As<ZORIFluRouteOcc>(spRoute)->ReplacePoint(spPoint, choice.Draw(PointCount(spRoute) + 2),
+           return As<ZORIFluRouteOcc>(spRoute)->ReplacePoint(spPoint, choice.Draw(NodeCount(spRoute) + 2),
                                                              choice.Draw(2));
          }},
         // ---- The parallel hose ----
@@ -691,63 +712,128 @@ protected:
 
   // ---- The steps ----
 
-  /// A fault for one edit in five: a refused query of the plug-in, or a host service that fails or throws.
-  std::string ArmAFault()
+  /// A fault for an edit: its kind, as the counts name it, how to arm it and its text; none when the kind is empty.
+  struct Fault {
+    const char* kind = "";
+    std::function<void()> arm = [] {};
+    std::string text;
+  };
+
+  /// A fault for one edit in five: a refused query of the plug-in, or a call of a host service that fails or throws.
+  /// A failure goes to a service that the edit calls, which a run of it ahead finds.
+  Fault DrawAFault(const Edit& iEdit)
   {
-    if (choice.Draw(5)) return "";
-    const int nth = 1 + choice.Draw(1 << choice.Draw(7));
-    switch (choice.Draw(4)) {
+    if (choice.Draw(5)) return {};
+    const int kind = choice.Draw(4);
+    // From 1 to 64 queries, or 16 calls of services, which an edit makes fewer of; most often few.
+    const int nth = 1 + choice.Draw(1 << choice.Draw(kind < 2 ? 5 : 7));
+    switch (kind) {
     case 0:
-    case 1: ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth); return ZORFormat("refusing query %d", nth);
-    case 2: {
-      const char* pService = services[choice.Draw(std::size(services))];
-      ZORFault::FailCall(pService, nth);
-      return ZORFormat("failing call %d of %s", nth, pService);
+      return {"(fault:thrown)", [nth] { ZORFault::ThrowAtAnyCall(nth); },
+              ZORFormat("throwing at call %d of any service", nth)};
+    case 1: {
+      // The service found fails at its first call; when none is found, a drawn one fails at the nth.
+      std::string service = NthService(iEdit, nth);
+      const int call = service.empty() ? nth : 1;
+      const std::string found =
+          service.empty() ? "" : ZORFormat(", call %d of any in a run ahead that threw there and was cancelled", nth);
+      if (service.empty()) service = services[choice.Draw(std::size(services))];
+      return {"(fault:failed)", [service, call] { ZORFault::FailCall(service.c_str(), call); },
+              ZORFormat("failing call %d of %s", call, service.c_str()) + found};
     }
-    default: {
-      const char* pService = services[choice.Draw(std::size(services))];
-      ZORFault::ThrowAtCall(pService, nth);
-      return ZORFormat("throwing at call %d of %s", nth, pService);
-    }
+    default:
+      return {"(fault:refused)", [nth] { ZORFault::RefuseQueryOfLibrary(PlugInCode(), nth); },
+              ZORFormat("refusing query %d", nth)};
     }
   }
 
-  /// Runs a drawn edit in a command, cancelled when it fails or throws. Gives the step's text.
+  /// The service of the nth call of any that the edit makes: a run of the edit with the draws of the run to come
+  /// throws there, and is cancelled. Empty when the edit makes fewer calls, or the throw does not come out of it.
+  std::string NthService(const Edit& iEdit, int iNth)
+  {
+    const std::mt19937 drawsBefore = random;
+    const std::string what = std::string(iEdit.name) + ", run ahead to find a service";
+    running = what;
+    std::string service;
+    {
+      ZORUndoCommand command;
+      ZORFault::ThrowAtAnyCall(iNth);
+      try {
+        iEdit.prepare(*plant, choice);
+        iEdit.edit(*plant, choice);
+      } catch (const ZORError& iError) {
+        if (ZORFault::HasFired() && std::string_view(iError.what()) == "ServiceFailed" &&
+            iError.GetNLSParameters().Size() == 1)
+          service = iError.GetNLSParameters()[1].Text();
+      } catch (const std::exception&) {
+      }
+      ZORFault::Disarm();
+      command.Cancel();
+    }
+    random = drawsBefore;
+    Expect(Now(), current, what, "a cancelled edit leaves the model as it was");
+    running = iEdit.name;
+    return service;
+  }
+
+  /// Runs a drawn edit in a command: cancelled when it fails, and when it throws, cancelled or now and then left by
+  /// the exception, which takes its changes back as a cancel does. Gives the step's text.
   std::string RunEdit(const Edit& iEdit)
   {
     Count& count = counts[iEdit.name];
     ++count.drawn;
     running = iEdit.name;
-    note.clear();
     const std::size_t undoable = ZORUndoJournal::CountUndoable();
+    const Fault fault = DrawAFault(iEdit);
+    note.clear();
+    const std::size_t tracesBefore = traces.size();
     HRESULT hr = S_OK;
-    std::string fault, thrown;
-    bool bFired = false;
-    {
+    std::string thrown;
+    bool bFired = false, bLeft = false;
+    try {
       ZORUndoCommand command;
-      fault = ArmAFault();
+      fault.arm();
       try {
         iEdit.prepare(*plant, choice);
         hr = iEdit.edit(*plant, choice);
       } catch (const std::exception& iError) {
         hr = E_FAIL;
         thrown = iError.what();
+        if (choice.Now(3)) {
+          bFired = ZORFault::HasFired();
+          ZORFault::Disarm();
+          throw;
+        }
       }
       bFired = ZORFault::HasFired();
       ZORFault::Disarm();
       if (FAILED(hr)) command.Cancel();
+    } catch (const std::exception&) {
+      bLeft = true;
     }
     count.failed += FAILED(hr);
     count.faulted += bFired;
+    if (*fault.kind) {
+      Count& faults = counts[fault.kind];
+      ++faults.drawn;
+      faults.failed += FAILED(hr);
+      faults.faulted += bFired;
+    }
     std::string text = std::string(iEdit.name) + (note.empty() ? "" : " (" + note + ")") + " -> " +
                        ZORFormat("0x%08x", unsigned(hr)) + (thrown.empty() ? "" : ", threw \"" + thrown + "\"") +
-                       (fault.empty() ? ""
-                        : bFired      ? ", " + fault
-                                      : ", " + fault + " (not reached)");
+                       (bLeft ? ", left its command" : "") +
+                       (fault.text.empty() ? ""
+                        : bFired           ? ", " + fault.text
+                                           : ", " + fault.text + " (not reached)");
+    // What the failure traced first, to tell refusals apart.
+    if (FAILED(hr) && traces.size() > tracesBefore)
+      text += " [" + traces[tracesBefore].method + ": " + traces[tracesBefore].condition + "]";
     const State after = Now();
     // Only a command that kept a change forgets what could be redone.
     if (FAILED(hr))
-      Expect(after, current, text, "a cancelled edit leaves the model as it was");
+      Expect(after, current, text,
+             bLeft ? "an edit left by an exception leaves the model as it was"
+                   : "a cancelled edit leaves the model as it was");
     else if (ZORUndoJournal::CountUndoable() > undoable) {
       toUndo.push_back({current, after});
       toRedo.clear();
@@ -838,11 +924,11 @@ protected:
   void Violation(const std::string& iStep, const std::string& iWhat)
   {
     if (violations++ == 0)
-      ADD_FAILURE() << "VIOLATION at seed " << seed << ", step " << history.size() + 1 << " (" << iStep
-                    << "): " << iWhat << "\nThe steps that led to it (ZOR_FUZZ_SEED=" << seed << " replays them):\n"
+      ADD_FAILURE() << "VIOLATION at seed " << seed << ", step " << step << " (" << iStep << "): " << iWhat
+                    << "\nThe steps that led to it (ZOR_FUZZ_SEED=" << seed << " replays them):\n"
                     << Steps(history.size());
     else
-      std::printf("another violation at step %zu (%s)\n", history.size() + 1, iStep.c_str());
+      std::printf("another violation at step %zu (%s)\n", step, iStep.c_str());
   }
 
   bool Stopped() const { return violations && !bKeepGoing; }
@@ -855,49 +941,107 @@ protected:
     return lines;
   }
 
-  /// A crash reports the seed and the last steps on its way out.
-  static void ReportCrash()
+  // ---- Crashes ----
+
+  /// Writes to the error output as a signal handler may: no allocation, since the heap may be what broke.
+  static void Write(std::string_view iText)
   {
-    if (!pRunning) return;
-    const std::string text = "CRASH at seed " + std::to_string(pRunning->seed) + ", step " +
-                             std::to_string(pRunning->history.size() + 1) +
-                             "; the last steps (ZOR_FUZZ_SEED=" + std::to_string(pRunning->seed) + " replays them):\n" +
-                             pRunning->Steps(40) + "  step " + std::to_string(pRunning->history.size() + 1) + ": " +
-                             pRunning->running + "\n";
-    pRunning = nullptr;
-    [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size());
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, iText.data(), iText.size());
+  }
+  static void Write(unsigned long iNumber)
+  {
+    char digits[24];
+    char* pFirst = std::end(digits);
+    do *--pFirst = static_cast<char>('0' + iNumber % 10);
+    while (iNumber /= 10);
+    Write(std::string_view(pFirst, std::end(digits)));
   }
 
-  static void OnSignal(int iSignal)
+  /// A crash reports the seed and the last steps on its way out, once.
+  static void ReportCrash(int iSignal)
   {
-    ReportCrash();
-    std::signal(iSignal, SIG_DFL);
-    std::raise(iSignal);
+    const EveryEditFuzz* pRun = std::exchange(pRunning, nullptr);
+    if (!pRun) return;
+    Write("CRASH at seed ");
+    Write(pRun->seed);
+    Write(", step ");
+    Write(pRun->step);
+    if (iSignal) {
+      Write(", signal ");
+      Write(static_cast<unsigned long>(iSignal));
+    }
+    Write("; the last steps (ZOR_FUZZ_SEED=");
+    Write(pRun->seed);
+    Write(" replays them):\n");
+    const std::vector<std::string>& history = pRun->history;
+    for (std::size_t i = history.size() - std::min<std::size_t>(40, history.size()); i < history.size(); ++i) {
+      Write("  ");
+      Write(history[i]);
+      Write("\n");
+    }
+    Write("  step ");
+    Write(pRun->step);
+    Write(": ");
+    Write(pRun->running);
+    Write("\n");
   }
+
+  static constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGTERM};
+  static inline struct sigaction previousActions[std::size(crashSignals)];
+
+  /// Reports, then hands the signal to the handler that was there before, a sanitizer's for one: a fault comes again
+  /// once this returns, and another signal is raised again.
+  static void OnSignal(int iSignal, siginfo_t* ipInfo, void*)
+  {
+    ReportCrash(iSignal);
+    RestoreSignals();
+    if (ipInfo->si_code <= 0 || iSignal == SIGABRT || iSignal == SIGTERM) raise(iSignal);
+  }
+
+  /// On a stack of its own when none is set, so that an overflow of the stack is reported too.
+  static void CatchSignals()
+  {
+    static char altStack[1 << 16];
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+      const stack_t own{.ss_sp = altStack, .ss_flags = 0, .ss_size = sizeof altStack};
+      sigaltstack(&own, nullptr);
+    }
+    struct sigaction action {};
+    action.sa_sigaction = OnSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(crashSignals); ++i) sigaction(crashSignals[i], &action, &previousActions[i]);
+  }
+
+  static void RestoreSignals()
+  {
+    for (std::size_t i = 0; i < std::size(crashSignals); ++i) sigaction(crashSignals[i], &previousActions[i], nullptr);
+  }
+
+  // ---- The run ----
 
   /// Steps until that many edits are made; replays and reloads come between them.
   void Run(unsigned long iEdits)
   {
-    pRunning = this;
-    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ReportCrash);
-    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL}) std::signal(signal, OnSignal);
     for (unsigned long made = 0; made < iEdits && !Stopped();) {
+      step = history.size() + 1;
       running = "(drawn)";
       bool bEdit = false;
       const std::string text = Step(bEdit);
       made += bEdit;
-      history.push_back("step " + std::to_string(history.size() + 1) + ": " + text);
+      history.push_back("step " + std::to_string(step) + ": " + text);
       if (Stopped()) break;
       running = "the reads after it";
       Look();
       if (const std::string problem = LegacyHoseProblem(); !problem.empty()) Violation(text, problem);
       // Once in four steps, to save time: the description costs the most of a step.
-      if (history.size() % 4 != 0) continue;
+      if (step % 4 != 0) continue;
       if (const std::string model = Describe(); model != current.model)
         Violation(text,
                   "reading the model leaves it as it is, but it changed:\n" + ModelDifference(current.model, model));
     }
-    pRunning = nullptr;
+    step = history.size() + 1;
   }
 
   struct Count {
@@ -914,6 +1058,8 @@ protected:
   /// The model before and after each command on the journal's two stacks, the latest last.
   std::vector<std::pair<State, State>> toUndo, toRedo;
   std::vector<std::string> history;
+  /// The step that runs, from 1; the one after the last once the run is over.
+  std::size_t step = 1;
   std::string note, running;
   std::map<std::string, Count> counts;
   unsigned long violations = 0;
@@ -921,8 +1067,8 @@ protected:
   static inline EveryEditFuzz* pRunning = nullptr;
 };
 
-/// The seed of ZOR_FUZZ_SEED alone, or a few, among them two that meet a stale list of a hose's control points: 1 after
-/// an undo, 31 after a redo.
+/// The seed of ZOR_FUZZ_SEED alone, or a few. Each of 1, 2 and 3 meets a store whose erasure would go unjournalled, and
+/// a branch whose list of control points an undo would leave stale.
 std::vector<unsigned long> Seeds()
 {
   if (const unsigned long seed = FromEnvironment("ZOR_FUZZ_SEED", 0)) return {seed};
@@ -940,12 +1086,18 @@ TEST_P(EveryEditFuzz, EveryStepKeepsTheModelThatUndoRedoCancelAndReloadPromise)
   for (Edit& edit : OwnEdits()) edits.push_back(std::move(edit));
   current = Now();
   const State first = current;
+  pRunning = this;
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { ReportCrash(0); });
+  CatchSignals();
   Run(FromEnvironment("ZOR_FUZZ_EDITS", 150));
   if (!violations) {
+    running = "undoing every command";
     while (ZORUndoJournal::Undo()) {
     }
     Expect(Now(), first, "all undone", "undoing every command gives the plant as it was made");
   }
+  RestoreSignals();
+  pRunning = nullptr;
   std::string line;
   for (const auto& [name, count] : counts)
     line += ZORFormat(" %s=%lu/%lu/%lu", name.c_str(), count.drawn, count.failed, count.faulted);
