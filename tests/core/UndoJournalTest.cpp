@@ -7,6 +7,24 @@
 
 namespace {
 
+/// Writes a value and records the write, as a store does.
+void RecordedWrite(int& ioValue, int iTo)
+{
+  const int was = ioValue;
+  ioValue = iTo;
+  ZORUndoJournal::Record([&ioValue, was] { ioValue = was; }, [&ioValue, iTo] { ioValue = iTo; });
+}
+
+/// Writes 1 in a command of its own and undoes it, so that one command can be redone.
+void LeaveOneCommandToRedo(int& ioValue)
+{
+  {
+    const ZORUndoCommand command;
+    RecordedWrite(ioValue, 1);
+  }
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+}
+
 using UndoJournal = HostTest;
 
 TEST_F(UndoJournal, AReplayGoesOnPastAStepThatThrowsAnything)
@@ -86,11 +104,7 @@ TEST_F(UndoJournal, AMarkTellsOnceOfEachReplayOfACommandOlderThanIt)
 TEST_F(UndoJournal, ACancelledCommandTakesBackItsChangesAndLeavesNothingToRedo)
 {
   int value = 0;
-  const auto set = [&](int iTo) {
-    const int was = value;
-    value = iTo;
-    ZORUndoJournal::Record([&value, was] { value = was; }, [&value, iTo] { value = iTo; });
-  };
+  const auto set = [&](int iTo) { RecordedWrite(value, iTo); };
   {
     const ZORUndoCommand command;
     set(1);
@@ -148,16 +162,8 @@ TEST_F(UndoJournal, TheCountsTellWhatUndoAndRedoWouldReplayAndNothingWhileAComma
 TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNoHistory)
 {
   int value = 0;
-  const auto set = [&](int iTo) {
-    const int was = value;
-    value = iTo;
-    ZORUndoJournal::Record([&value, was] { value = was; }, [&value, iTo] { value = iTo; });
-  };
-  {
-    const ZORUndoCommand command;
-    set(1);
-  }
-  ASSERT_TRUE(ZORUndoJournal::Undo());
+  const auto set = [&](int iTo) { RecordedWrite(value, iTo); };
+  LeaveOneCommandToRedo(value);
 
   // Outside a command: recorded while it lives and forgotten when it ends. One that was cancelled leaves what could be
   // redone; one that changed the model forgets it, since the steps to redo were made on the model before it.
@@ -219,16 +225,8 @@ TEST_F(UndoJournal, AnAllOrNothingEditIsTakenBackWholeAndOutsideACommandLeavesNo
 TEST_F(UndoJournal, WhatCouldBeRedoneIsForgottenOnlyByACommandThatKeepsAChange)
 {
   int value = 0;
-  const auto set = [&](int iTo) {
-    const int was = value;
-    value = iTo;
-    ZORUndoJournal::Record([&value, was] { value = was; }, [&value, iTo] { value = iTo; });
-  };
-  {
-    const ZORUndoCommand command;
-    set(1);
-  }
-  ASSERT_TRUE(ZORUndoJournal::Undo());
+  const auto set = [&](int iTo) { RecordedWrite(value, iTo); };
+  LeaveOneCommandToRedo(value);
 
   // Cancelled, whole or from a nested command, it leaves what could be redone.
   {
