@@ -1,5 +1,7 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
+#include "RefusalSweep.h"
+#include "ThrowSweep.h"
 #include "ZORBody.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
@@ -294,6 +296,24 @@ TEST_F(ControlPointKinds, ReversingTurnsThePointsRoundAndKeepsStraightPlaces)
   RoutingElement first;
   EXPECT_HR(previous->GetPreviousRoutingElement(first), S_FALSE);
   EXPECT_FALSE(first);
+}
+
+TEST_F(ControlPointKinds, AReversalTakenBackGivesTheRoutingElementItsOrderBack)
+{
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 250, 500, 750, 1000}));
+  const RoutingElement element =
+      Group(curve, REType::Support, {{2, CPType::PassingPoint}, {3, CPType::PassingPoint}, {4, CPType::PassingPoint}});
+  ASSERT_OK(Branch(curve)->InitializeLegacy());
+  const ZOROmxList<ZORIEbmControlPoint> lBefore = ControlPointsOf(element);
+
+  // Whatever a refusal or a throw stops, the command's end leaves the list in the order of the spline.
+  const int iRefused =
+      SweepRefusedQueries([&] { return element->ReverseSense(); }, [](HRESULT, int) {},
+                          [&](HRESULT, int iNth) { EXPECT_EQ(ControlPointsOf(element), lBefore) << iNth; });
+  EXPECT_GT(iRefused, 0);
+  EXPECT_GT(SweepThrowingServices([&] { (void)element->ReverseSense(); },
+                                  [&](int, bool) { EXPECT_EQ(ControlPointsOf(element), lBefore); }),
+            0);
 }
 
 TEST_F(ControlPointKinds, AReplacedRoutingElementDoesNotReverse)

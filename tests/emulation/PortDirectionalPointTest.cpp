@@ -1,6 +1,7 @@
 #include "HostTest.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "RefusalSweep.h"
+#include "ThrowSweep.h"
 #include "ZORBasicFeatures.h"
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
@@ -272,6 +273,42 @@ TEST_F(PortDirectionalPoint, ARefusedQueryFailsTheDirectionalPointAndItsCommandT
                                         });
   EXPECT_GT(swept, 10);
   EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1000, 1200}));
+}
+
+TEST_F(PortDirectionalPoint, AServiceThatThrowsLeavesTheRoutingElementWhole)
+{
+  // The routing element's list of points is memory beside the spline: a throw after the list has changed but before
+  // its memento is recorded must not leave it naming a point that the command's end takes away, or missing one that
+  // the command's end brings back.
+  Route();
+  RoutingElement element;
+  ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
+  const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiOffset(ControlPointOf(offset));
+  const auto pointsRead = [&](const std::vector<double>& iAbscissae) {
+    return [&, iAbscissae](int, bool) {
+      ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+      ASSERT_OK(element->GetControlPoints(lControlPoints));
+      EXPECT_EQ(AbscissaeOf(lControlPoints), iAbscissae);
+      lControlPoints.RemoveAll();
+      ASSERT_OK(branch->GetControlPoints(lControlPoints));
+      EXPECT_EQ(AbscissaeOf(lControlPoints), Abscissae());
+    };
+  };
+  EXPECT_GT(
+      SweepThrowingServices([&] { (void)element->AddDirectionalPoint(qiOffset, length); }, pointsRead({1000, 1200})),
+      0);
+
+  {
+    const ZORUndoCommand command;
+    ASSERT_OK(element->AddDirectionalPoint(qiOffset, length));
+  }
+  ZOROmxSR<ZORIEbmControlPoint> srDirectional;
+  ASSERT_OK(qiOffset->GetDirectionalPoint(srDirectional));
+  EXPECT_GT(SweepThrowingServices([&] { (void)element->RemoveDirectionalPoint(srDirectional); },
+                                  pointsRead({900, 1000, 1200})),
+            0);
+  ASSERT_TRUE(ZORUndoJournal::Undo());
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{1000, 1200}));
 }
 
 TEST_F(PortDirectionalPoint, ARoutingElementFromBeforeAReloadRemovesNoDirectionalPoint)

@@ -182,16 +182,12 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
   const int iInsertAfter = placement.bPrepend ? placement.iSplinePosition - 1 : placement.iSplinePosition;
   const int iPositionInRE = placement.bPrepend ? 1 : m_lWRRoutePointInternal.Size() + 1;
   m_lWRRoutePointInternal.InsertAt(iPositionInRE, ZORSysWeakRef(qiDirPtUnk));
-  const auto restoreList = [&] { m_lWRRoutePointInternal.RemovePosition(iPositionInRE); };
+  ZORUnrecordedChange listed([&] { m_lWRRoutePointInternal.RemovePosition(iPositionInRE); });
 
   ZOROmxList<ZORIEbmControlPoint> lAllCPs;
-  if (ZOR_TRACE_IF((((HRESULT)(GetControlPoints(lAllCPs))) < 0) || !lAllCPs.Size())) {
-    restoreList();
-    return E_FAIL;
-  }
+  if (ZOR_TRACE_IF((((HRESULT)(GetControlPoints(lAllCPs))) < 0) || !lAllCPs.Size())) return E_FAIL;
   if (iIdxToModify > lAllCPs.Size()) {
     ZOR_TRACE("(iIdxToModify ) > lAllCPs.Size()");
-    restoreList();
     return E_FAIL;
   }
   const ZOROmxQIPtr<ZORIEbmCPLocalInfoFlexible> qiLocal(lAllCPs[iIdxToModify]);
@@ -199,16 +195,13 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
   ZOROmxSR<ZORIKpxParm> srMode;
   if (ZOR_TRACE_IF(!qiLocal) || ZOR_TRACE_IF((((HRESULT)(qiLocal->IsLocalInformation(bIsLocal))) < 0)) ||
       (!bIsLocal && FAILED(qiLocal->AddLocalInformation())) ||
-      ZOR_TRACE_IF((((HRESULT)(qiLocal->GetLocalInfoMode(srMode))) < 0) || !srMode)) {
-    restoreList();
+      ZOR_TRACE_IF((((HRESULT)(qiLocal->GetLocalInfoMode(srMode))) < 0) || !srMode))
     return E_FAIL;
-  }
 
   hr = placement.srSpline->AddAfter(ZORISpecObject_var(srDirPoint), iInsertAfter);
-  if (ZOR_TRACE_IF(FAILED(hr))) {
-    restoreList();
-    return E_FAIL;
-  }
+  if (ZOR_TRACE_IF(FAILED(hr))) return E_FAIL;
+  // Outside the history the list follows the spline as it now is, whatever fails next.
+  if (!ZORUndoJournal::IsRecording()) listed.Keep();
   if (!placement.bPrepend) {
     lAllCPs.RemoveAll();
     GetControlPoints(lAllCPs);
@@ -216,7 +209,7 @@ HRESULT ZOREPspRoutingElement::AddDirectionalPoint(ZORIEbmCPManagerOfDP* ipContr
     ZOR_TRY(m_CopyLocalInfo(lAllCPs[iIdxToModify], lAllCPs[iIdxToModify + 1]));
   }
   srMode->Valuate(Mode::IgnoreSlack);
-  return m_RecordDirPointMemento(iInsertAfter + 1, iPositionInRE, false);
+  return m_RecordDirPointMemento(iInsertAfter + 1, iPositionInRE, false, listed);
 }
 
 /// Checks that a directional point can go beside the input, and where, before anything is made.
@@ -425,15 +418,18 @@ HRESULT ZOREPspRoutingElement::m_GetAlignment(Placement& ioPlacement) const
   return S_OK;
 }
 
-HRESULT ZOREPspRoutingElement::m_RecordDirPointMemento(int iSplinePosition, int iPositionInRE, bool ibRemoval) const
+HRESULT ZOREPspRoutingElement::m_RecordDirPointMemento(int iSplinePosition, int iPositionInRE, bool ibRemoval,
+                                                       ZORUnrecordedChange& ioListChange) const
 {
   ZOR_TRACE_AS("ZOREPspRoutingElement::AddDirectionalPoint");
   const ZORISpecObject_var qiBranchSpec(m_WRBranch.GetComponent());
   ZOR_RETURN_IF(!qiBranchSpec, E_FAIL);
   const ZORIContainer_var qiContainer = qiBranchSpec->GetFeatContainer();
   ZOR_RETURN_IF(!qiContainer, E_FAIL);
-  ZOROmbSessionRecorder(qiContainer)
-      .RecordMemento(ZORFluPspEmulEbmAddRemoveDirPointMementoFactory(this, iSplinePosition, iPositionInRE, ibRemoval));
+  if (ZOROmbSessionRecorder(qiContainer)
+          .RecordMemento(
+              ZORFluPspEmulEbmAddRemoveDirPointMementoFactory(this, iSplinePosition, iPositionInRE, ibRemoval)) == S_OK)
+    ioListChange.Keep();
   return S_OK;
 }
 
@@ -485,7 +481,7 @@ HRESULT ZOREPspRoutingElement::RemoveDirectionalPoint(ZORIEbmControlPoint* ipCon
   }
   const ZORSysWeakRef removedWR = m_lWRRoutePointInternal[iLoc];
   m_lWRRoutePointInternal.RemovePosition(iLoc);
-  const auto restoreList = [&] { m_lWRRoutePointInternal.InsertAt(iLoc, removedWR); };
+  ZORUnrecordedChange unlisted([&] { m_lWRRoutePointInternal.InsertAt(iLoc, removedWR); });
 
   const auto qiEbmBranch = m_WRBranch.As<ZORIEbmBranch>();
   const ZORIGSMSpline_var qiGSMSpline(qiEbmBranch);
@@ -494,25 +490,23 @@ HRESULT ZOREPspRoutingElement::RemoveDirectionalPoint(ZORIEbmControlPoint* ipCon
   int iPosition = 0;
   if (ZOR_TRACE_IF(!m_WRBranch) || ZOR_TRACE_IF(!qiEbmBranch) || ZOR_TRACE_IF(!qiGSMSpline) ||
       ZOR_TRACE_IF(!qiEmulCP) || ZOR_TRACE_IF(!qiSpecPoint) ||
-      ZOR_TRACE_IF((((HRESULT)(qiGSMSpline->GetPosition(qiSpecPoint, iPosition))) < 0))) {
-    restoreList();
+      ZOR_TRACE_IF((((HRESULT)(qiGSMSpline->GetPosition(qiSpecPoint, iPosition))) < 0)))
     return E_FAIL;
-  }
   lFeatToDelete.Append(ZORBaseUnknown_var(qiSpecPoint));
-  if (!iRecordMemento) return S_OK;
+  if (!iRecordMemento) {
+    unlisted.Keep();
+    return S_OK;
+  }
 
   const ZORISpecObject_var qiSpec(qiEbmBranch);
   const ZORIContainer_var qiContainer = qiSpec ? qiSpec->GetFeatContainer() : nullptr;
-  if (ZOR_TRACE_IF(!qiContainer)) {
-    restoreList();
-    return E_FAIL;
-  }
-  ZOROmbSessionRecorder(qiContainer)
-      .RecordMemento(ZORFluPspEmulEbmAddRemoveDirPointMementoFactory(this, iPosition, iLoc, true));
-  if (ZOR_TRACE_IF(FAILED(qiGSMSpline->Remove(iPosition)))) {
-    restoreList();
-    return E_FAIL;
-  }
+  if (ZOR_TRACE_IF(!qiContainer)) return E_FAIL;
+  // Recorded, the memento puts the point back in the list when the command goes, whatever fails next.
+  if (ZOROmbSessionRecorder(qiContainer)
+          .RecordMemento(ZORFluPspEmulEbmAddRemoveDirPointMementoFactory(this, iPosition, iLoc, true)) == S_OK)
+    unlisted.Keep();
+  if (ZOR_TRACE_IF(FAILED(qiGSMSpline->Remove(iPosition)))) return E_FAIL;
+  unlisted.Keep();
   ZOR_RETURN_IF((((HRESULT)(ZORIFluCoreObject::DeleteFeature(lFeatToDelete.Iterator()))) < 0), E_FAIL);
   return S_OK;
 }
@@ -586,12 +580,17 @@ HRESULT ZOREPspRoutingElement::ReverseSense()
     hr = qiGSMSpline->Remove(iPosition);
     ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   }
-  std::reverse(m_lWRRoutePointInternal.begin(), m_lWRRoutePointInternal.end());
+  const auto reverse = [this] { std::reverse(m_lWRRoutePointInternal.begin(), m_lWRRoutePointInternal.end()); };
+  reverse();
+  ZORUnrecordedChange reversed(reverse);
+  if (!ZORUndoJournal::IsRecording()) reversed.Keep();
 
   // The spline comes back with an undo, and so must the order of this list.
   const ZORISpecObject_var qiBranchSpec(qiEbmBranch);
-  if (const ZORIContainer_var qiContainer = qiBranchSpec ? qiBranchSpec->GetFeatContainer() : nullptr; qiContainer)
-    ZOROmbSessionRecorder(qiContainer).RecordMemento(ZORFluPspEmulEbmReverseMementoFactory(this));
+  const ZORIContainer_var qiContainer = qiBranchSpec ? qiBranchSpec->GetFeatContainer() : nullptr;
+  ZOR_RETURN_IF(!qiContainer, E_FAIL);
+  if (ZOROmbSessionRecorder(qiContainer).RecordMemento(ZORFluPspEmulEbmReverseMementoFactory(this)) == S_OK)
+    reversed.Keep();
   return S_OK;
 }
 

@@ -5,6 +5,7 @@
 #include "ZOROmxMlkTracker.h"
 
 class ZORIFluRoutePointInternal;
+class ZORUnrecordedChange;
 
 /// A run of consecutive spline points as one routing element. It holds its points and its branch weakly; the caches
 /// of the points keep it alive.
@@ -50,7 +51,9 @@ private:
   HRESULT m_SetPointInformation(ZORIFluRoutePointInternal* ipFluPoint, const ZORUnicodeString& iucsPointType);
   HRESULT m_PlaceDirectionalPoint(ZORIEbmCPManagerOfDP* ipInput, Placement& oPlacement) const;
   HRESULT m_GetAlignment(Placement& ioPlacement) const;
-  HRESULT m_RecordDirPointMemento(int iSplinePosition, int iPositionInRE, bool ibRemoval) const;
+  /// Keeps the change of the list once the memento that undoes it is recorded.
+  HRESULT m_RecordDirPointMemento(int iSplinePosition, int iPositionInRE, bool ibRemoval,
+                                  ZORUnrecordedChange& ioListChange) const;
 
   ZOROmxSR<ZORIKpxParm> m_srType;
   ZOROmxArray<ZORSysWeakRef> m_lWRRoutePointInternal;

@@ -4,8 +4,30 @@
 #include "ZORIKpxParm.h"
 #include "ZORUndo.h"
 
+#include <functional>
+
 // The steps that undo and redo the changes which the stored data alone cannot bring back: a routing element's list
 // of points when a directional point comes or goes, and the local information that splits and merges write.
+
+/// A change of what an emulated object keeps in memory, made before the memento that undoes it is recorded. Until it
+/// is kept it is taken back on every way out of the edit, a throw included: left without its memento, it would outlive
+/// the undo of the stored change that it goes with.
+class ZORUnrecordedChange {
+public:
+  explicit ZORUnrecordedChange(std::function<void()> iTakeBack) : m_takeBack(std::move(iTakeBack)) {}
+  ZORUnrecordedChange(const ZORUnrecordedChange&) = delete;
+  ZORUnrecordedChange& operator=(const ZORUnrecordedChange&) = delete;
+  ~ZORUnrecordedChange()
+  {
+    if (m_takeBack) m_takeBack();
+  }
+
+  /// The change stays: its memento is in the history, or no history is kept of the stored change it goes with.
+  void Keep() { m_takeBack = nullptr; }
+
+private:
+  std::function<void()> m_takeBack;
+};
 
 /// Records the addition (after it) or the removal (before it) of a directional point.
 class ZORFluPspEmulEbmAddRemoveDirPointMementoFactory : public ZOROmbUndoRedoMementoFactory {
