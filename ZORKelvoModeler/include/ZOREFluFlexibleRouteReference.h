@@ -108,6 +108,9 @@ public:
 private:
   /// Binds the reference to the first branch of its shape; S_FALSE when it is bound already.
   HRESULT m_InitBranch();
+  /// The first branch of the shape's branch set, as the binding finds it, and whether it is of the newer model;
+  /// S_FALSE when the shape has no branch set that the reference can use.
+  HRESULT m_FindBranch(ZORIEbm3DShapeBranch& iShape, ZOROmxSR<ZORIEbmBranch>& osrBranch, bool& obEbmData) const;
   ZOROmxSR<ZORIEbm3DShapeBranch> m_Get3DShapeBranch() const;
   /// The representation instance and reference under a product reference, which must have exactly one.
   HRESULT m_GetRepReference(ZORIPLMNavReference* ipINavReference, ZOROmxSR<ZORIPLMNavRepInstance>& osrRepInst,
@@ -115,8 +118,8 @@ private:
   /// Null when the binding failed or the branch is gone.
   ZOROmxSR<ZORIEbmBranch> m_GetBranch() const;
   /// The branch of a legacy curve with the points of its spline, read before a point edit by position so that its
-  /// routing elements can follow; S_FALSE, nothing read, for a branch of the newer model or none bound. E_FAIL when
-  /// either cannot be read.
+  /// routing elements can follow, found anew when the reference is unbound; S_FALSE, nothing read, for a branch of
+  /// the newer model or a shape without a branch set. E_FAIL when either cannot be read.
   HRESULT m_ReadLegacySpline(ZOROmxSR<ZORIEbmBranch>& osrBranch, ZORListValZORISpecObject_var& olPoints) const;
   /// The branch's type as text; "E_FAIL" when it cannot be read.
   ZORUnicodeString m_GetBranchType() const;

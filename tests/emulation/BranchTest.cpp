@@ -5,6 +5,7 @@
 #include "ZORBuilderFeatures.h"
 #include "ZORBuilderRoutes.h"
 #include "ZOREbmConstants.h"
+#include "ZORFault.h"
 #include "ZORFeature.h"
 #include "ZORFeatureContainer.h"
 #include "ZORIEbmBranch.h"
@@ -304,6 +305,52 @@ TEST_F(EmulatedBranch, APointPutInThePlaceOfOneInsideItsRoutingElementTakesThatP
     EXPECT_TRUE(lHeld == ControlPointsOf(branch));
   }
   EXPECT_EQ(TypeOf(Cache(spNewcomer)->GetControlPoint().Get()), CPType::PassingPoint);
+}
+
+TEST_F(EmulatedBranch, ARouteThatCouldNotBindWhenMadeStillKeepsTheEmulationInStep)
+{
+  // Its branch operations fail for good, but its point edits still reach the curve through the integration.
+  const struct {
+    const char* edit;
+    std::function<HRESULT(ZORIFluFlexibleRouteReference&, const ZORBaseUnknown*)> make;
+    std::vector<double> abscissae;
+  } cases[] = {
+      {"replaced",
+       [](auto& iRoute, const ZORBaseUnknown* ipContainer) {
+         return iRoute.ReplacePoint(Point(ipContainer, {500, 50, 0}), 3);
+       },
+       {0, 250, 500, 750, 1000}},
+      {"removed", [](auto& iRoute, const ZORBaseUnknown*) { return iRoute.RemovePoints({3}); }, {0, 250, 750, 1000}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.edit);
+    const Occurrence hose = Product(root, "Piping_Flexible_Pipe", test.edit);
+    const ZORBaseUnknown_var spContainer = ContainerOf(hose);
+    const ZORISpecObject_var curve = FlexCurve(spContainer, AlongX({0, 250, 500, 750, 1000}));
+    Group(curve, {2, 3, 4}, CPType::PassingPoint);
+    const Branch branch(curve);
+    ASSERT_OK(branch->InitializeLegacy());
+    ZORFault::RefuseQuery<ZORIEbm3DShapeBranch>();
+    const auto srRoute = FlexibleRoute(hose);
+    ASSERT_TRUE(ZORFault::HasFired() && srRoute);
+    ZORFault::Disarm();
+    EXPECT_HR(srRoute->InitializeLegacy(), E_FAIL);
+
+    {
+      const ZORUndoCommand command;
+      ASSERT_OK(test.make(*srRoute, spContainer));
+    }
+    for (bool (*replay)() : {+[] { return true; }, ZORUndoJournal::Undo, ZORUndoJournal::Redo}) {
+      ASSERT_TRUE(replay());
+      ZOROmxList<ZORIEbmControlPoint> lHeld;
+      for (const auto& srElement : RoutingElementsOf(branch)) ASSERT_OK(srElement->GetControlPoints(lHeld));
+      EXPECT_TRUE(lHeld == ControlPointsOf(branch));
+      int iSize = 0;
+      ASSERT_OK(ZORIGSMSpline_var(curve)->GetSize(iSize));
+      EXPECT_EQ(lHeld.Size(), iSize);
+    }
+    EXPECT_EQ(AbscissaeOf(branch), test.abscissae);
+  }
 }
 
 TEST_F(EmulatedBranch, AReplacementInsideARoutingElementThatIsCancelledLeavesTheNewcomerUnemulated)

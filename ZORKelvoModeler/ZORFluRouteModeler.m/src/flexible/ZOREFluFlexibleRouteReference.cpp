@@ -64,23 +64,34 @@ HRESULT ZOREFluFlexibleRouteReference::m_InitBranch()
   }
 
   m_bEbmData = false;
-  ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
-  HRESULT hr = srEbm3DShapeBranch->GetBranchSet(ZORPspEbmCredentials::GetCredentials(), srBranchSet);
-  ZOR_RETURN_IF(FAILED(hr), hr);
-  if (!srBranchSet && ZOREscVariablesManager::IsActive("3DFluidic", "LA_3DF_NewFlexModel")) {
-    hr = srEbm3DShapeBranch->GetBranchSet(ZORFluRouteEbmCredentials::GetCredentials(), srBranchSet);
-    ZOR_RETURN_IF(FAILED(hr), hr);
-    m_bEbmData = true;
-  }
-  ZOR_RETURN_IF(!srBranchSet, E_FAIL);
-
   ZOROmxSR<ZORIEbmBranch> srBranch;
-  hr = srBranchSet->GetFirstBranch(srBranch);
-  ZOR_RETURN_IF(FAILED(hr) || !srBranch, E_FAIL);
+  const HRESULT hr = m_FindBranch(*srEbm3DShapeBranch, srBranch, m_bEbmData);
+  ZOR_RETURN_IF_TEXT(hr == S_FALSE, "!srBranchSet", E_FAIL);
+  ZOR_TRY(hr);
   ZORBaseUnknown* qiUnk = srBranch->GetImpl();
   ZOR_RETURN_IF(!qiUnk, E_FAIL);
   m_pBranchWR = qiUnk;
   ZOR_RETURN_IF(!m_pBranchWR, E_FAIL);
+  return S_OK;
+}
+
+HRESULT ZOREFluFlexibleRouteReference::m_FindBranch(ZORIEbm3DShapeBranch& iShape, ZOROmxSR<ZORIEbmBranch>& osrBranch,
+                                                    bool& obEbmData) const
+{
+  ZOR_TRACE_AS("ZOREFluFlexibleRouteReference::m_InitBranch");
+  obEbmData = false;
+  ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
+  HRESULT hr = iShape.GetBranchSet(ZORPspEbmCredentials::GetCredentials(), srBranchSet);
+  ZOR_RETURN_IF(FAILED(hr), hr);
+  if (!srBranchSet && ZOREscVariablesManager::IsActive("3DFluidic", "LA_3DF_NewFlexModel")) {
+    hr = iShape.GetBranchSet(ZORFluRouteEbmCredentials::GetCredentials(), srBranchSet);
+    ZOR_RETURN_IF(FAILED(hr), hr);
+    obEbmData = true;
+  }
+  if (!srBranchSet) return S_FALSE;
+
+  hr = srBranchSet->GetFirstBranch(osrBranch);
+  ZOR_RETURN_IF(FAILED(hr) || !osrBranch, E_FAIL);
   return S_OK;
 }
 
@@ -440,10 +451,22 @@ HRESULT ZOREFluFlexibleRouteReference::ReplacePoint(ZORISpecObject_var iPoint, i
 HRESULT ZOREFluFlexibleRouteReference::m_ReadLegacySpline(ZOROmxSR<ZORIEbmBranch>& osrBranch,
                                                           ZORListValZORISpecObject_var& olPoints) const
 {
-  // A branch of the newer model stands on no spline; an unbound reference has no emulation to keep in step.
-  if (!m_pBranchWR || m_bEbmData) return S_FALSE;
-  osrBranch = m_GetBranch();
-  ZOR_RETURN_IF(!osrBranch, E_FAIL);
+  // A branch of the newer model stands on no spline. A reference that could not bind when it was made stays unbound,
+  // but the integration still edits the curve's points: it looks for the branch as the binding does, and keeps the
+  // one it finds in step.
+  bool bEbmData = m_bEbmData;
+  if (m_pBranchWR) {
+    osrBranch = m_GetBranch();
+    ZOR_RETURN_IF(!osrBranch, E_FAIL);
+  } else if (const ZOROmxSR<ZORIEbm3DShapeBranch> srShape = m_Get3DShapeBranch();
+             !srShape || m_FindBranch(*srShape, osrBranch, bEbmData) != S_OK) {
+    osrBranch = nullptr;
+    return S_FALSE;
+  }
+  if (bEbmData) {
+    osrBranch = nullptr;
+    return S_FALSE;
+  }
   const HRESULT hr = ZORLegacySplinePoints(osrBranch, olPoints);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
   return S_OK;
