@@ -316,6 +316,28 @@ TEST_F(ControlPointKinds, AReversalTakenBackGivesTheRoutingElementItsOrderBack)
             0);
 }
 
+TEST_F(ControlPointKinds, AReversalOutsideACommandThatTurnedTheListSucceeds)
+{
+  // No history is kept outside a command, so nothing is left to record once the list is turned: whatever a refusal
+  // stops, a reversal that turned the list answers S_OK, and one that did not answers a failure.
+  for (int n = 1;; ++n) {
+    const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 250, 500, 750, 1000}));
+    const RoutingElement element = Group(
+        curve, REType::Support, {{2, CPType::PassingPoint}, {3, CPType::PassingPoint}, {4, CPType::PassingPoint}});
+    ASSERT_OK(Branch(curve)->InitializeLegacy());
+    const ZOROmxList<ZORIEbmControlPoint> lBefore = ControlPointsOf(element);
+    ZORFault::RefuseQueryOfLibrary(PlugInCode(), n);
+    const HRESULT hr = element->ReverseSense();
+    const bool bFired = ZORFault::HasFired();
+    ZORFault::Disarm();
+    ZOROmxList<ZORIEbmControlPoint> lAfter;
+    ASSERT_OK(element->GetControlPoints(lAfter));
+    const bool bTurned = lAfter.Size() == 3 && lAfter[1] == lBefore[3] && lAfter[3] == lBefore[1];
+    EXPECT_EQ(SUCCEEDED(hr), bTurned) << "refusing query " << n << " answered " << hr;
+    if (!bFired) break;
+  }
+}
+
 TEST_F(ControlPointKinds, AReplacedRoutingElementDoesNotReverse)
 {
   const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 250, 500, 750, 1000}));

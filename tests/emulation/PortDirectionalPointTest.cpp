@@ -254,6 +254,17 @@ TEST_F(PortDirectionalPoint, ARefusedSplineEditLeavesTheRoutingElementAsItWas)
   EXPECT_TRUE(ZORFault::HasFired());
   EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200}));
   EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
+
+  // In a command the removal's memento is recorded before the spline refuses: the cancel lists the point again, once.
+  {
+    ZORUndoCommand command;
+    ZORFault::FailCall("ZORIGSMSpline::Remove");
+    EXPECT_HR(element->RemoveDirectionalPoint(srDirectional), E_FAIL);
+    EXPECT_TRUE(ZORFault::HasFired());
+    command.Cancel();
+  }
+  EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200}));
+  EXPECT_EQ(AbscissaeOf(ControlPointsOf(ControlPointOf(offset))), (std::vector<double>{900, 1000, 1200}));
 }
 
 TEST_F(PortDirectionalPoint, ARefusedQueryFailsTheDirectionalPointAndItsCommandTakesItBack)
@@ -263,14 +274,20 @@ TEST_F(PortDirectionalPoint, ARefusedQueryFailsTheDirectionalPointAndItsCommandT
   RoutingElement element;
   ASSERT_OK(ControlPointOf(offset)->GetRoutingElement(element));
   const ZOROmxQIPtr<ZORIEbmCPManagerOfDP> qiOffset(ControlPointOf(offset));
-  const int swept = SweepRefusedQueries([&] { return element->AddDirectionalPoint(qiOffset, length); },
-                                        [&](HRESULT iResult, int iNth) {
-                                          EXPECT_TRUE(iResult == S_OK || iResult == E_FAIL || iResult == E_INVALIDARG)
-                                              << iNth;
-                                          if (SUCCEEDED(iResult)) {
-                                            EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200})) << iNth;
-                                          }
-                                        });
+  const int swept =
+      SweepRefusedQueries([&] { return element->AddDirectionalPoint(qiOffset, length); },
+                          [&](HRESULT iResult, int iNth) {
+                            EXPECT_TRUE(iResult == S_OK || iResult == E_FAIL || iResult == E_INVALIDARG) << iNth;
+                            if (SUCCEEDED(iResult)) {
+                              EXPECT_EQ(Abscissae(), (std::vector<double>{0, 900, 1000, 1200})) << iNth;
+                            }
+                          },
+                          [&](HRESULT, int iNth) {
+                            // The cancel takes the point off the spline, and the list follows.
+                            ZOROmxList<ZORIEbmControlPoint> lControlPoints;
+                            ASSERT_OK(element->GetControlPoints(lControlPoints)) << iNth;
+                            EXPECT_EQ(AbscissaeOf(lControlPoints), (std::vector<double>{1000, 1200})) << iNth;
+                          });
   EXPECT_GT(swept, 10);
   EXPECT_EQ(Abscissae(), (std::vector<double>{0, 1000, 1200}));
 }

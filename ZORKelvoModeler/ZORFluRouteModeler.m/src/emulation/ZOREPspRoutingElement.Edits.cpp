@@ -582,8 +582,9 @@ HRESULT ZOREPspRoutingElement::ReverseSense()
   }
   const auto reverse = [this] { std::reverse(m_lWRRoutePointInternal.begin(), m_lWRRoutePointInternal.end()); };
   reverse();
+  // Outside the history the list follows the spline as it now is, and there is no memento to record.
+  if (!ZORUndoJournal::IsRecording()) return S_OK;
   ZORUnrecordedChange reversed(reverse);
-  if (!ZORUndoJournal::IsRecording()) reversed.Keep();
 
   // The spline comes back with an undo, and so must the order of this list.
   const ZORISpecObject_var qiBranchSpec(qiEbmBranch);
