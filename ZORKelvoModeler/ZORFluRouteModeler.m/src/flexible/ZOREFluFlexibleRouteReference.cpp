@@ -90,8 +90,10 @@ HRESULT ZOREFluFlexibleRouteReference::m_FindBranch(ZORIEbm3DShapeBranch& iShape
   }
   if (!srBranchSet) return S_FALSE;
 
-  hr = srBranchSet->GetFirstBranch(osrBranch);
-  ZOR_RETURN_IF(FAILED(hr) || !osrBranch, E_FAIL);
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  hr = srBranchSet->GetFirstBranch(srBranch);
+  ZOR_RETURN_IF(FAILED(hr) || !srBranch, E_FAIL);
+  osrBranch = srBranch;
   return S_OK;
 }
 
@@ -454,7 +456,8 @@ HRESULT ZOREFluFlexibleRouteReference::m_ReadLegacySpline(ZOROmxSR<ZORIEbmBranch
   // A branch of the newer model stands on no spline. A reference that could not bind when it was made stays unbound,
   // but the integration still edits the curve's points: it looks for the branch as the binding does, and keeps the
   // one it finds in step.
-  bool bEbmData = m_bEbmData;
+  if (m_pBranchWR && m_bEbmData) return S_FALSE;
+  bool bEbmData = false;
   if (m_pBranchWR) {
     osrBranch = m_GetBranch();
     ZOR_RETURN_IF(!osrBranch, E_FAIL);
