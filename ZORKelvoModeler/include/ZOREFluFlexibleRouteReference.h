@@ -119,7 +119,8 @@ private:
   ZOROmxSR<ZORIEbmBranch> m_GetBranch() const;
   /// The branch of a legacy curve with the points of its spline, read before a point edit by position so that its
   /// routing elements can follow, found anew when the reference is unbound; S_FALSE, nothing read, for a branch of
-  /// the newer model or a shape without a branch set. E_FAIL when either cannot be read.
+  /// the newer model or a shape without a branch set. E_FAIL when the branch, the unbound reference's shape or the
+  /// spline cannot be read.
   HRESULT m_ReadLegacySpline(ZOROmxSR<ZORIEbmBranch>& osrBranch, ZORListValZORISpecObject_var& olPoints) const;
   /// The branch's type as text; "E_FAIL" when it cannot be read.
   ZORUnicodeString m_GetBranchType() const;

@@ -13,6 +13,7 @@
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIEbmSegment.h"
+#include "ZORIFluCoreObject.h"
 #include "ZORIFluFlexibleRouteReference.h"
 #include "ZORIFluPspEmulateEbm.h"
 #include "ZORIFluRoutePointInternal.h"
@@ -351,6 +352,31 @@ TEST_F(EmulatedBranch, ARouteThatCouldNotBindWhenMadeStillKeepsTheEmulationInSte
     }
     EXPECT_EQ(AbscissaeOf(branch), test.abscissae);
   }
+}
+
+TEST_F(EmulatedBranch, ARouteThatCouldNotBindWhenMadeNorFindItsBranchAtAPointEditRefusesIt)
+{
+  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 250, 500, 750, 1000}));
+  Group(curve, {2, 3, 4}, CPType::PassingPoint);
+  const Branch branch(curve);
+  ASSERT_OK(branch->InitializeLegacy());
+  ZORFault::RefuseQuery<ZORIEbm3DShapeBranch>();
+  const auto srRoute = FlexibleRoute(pipe);
+  ASSERT_TRUE(ZORFault::HasFired() && srRoute);
+  ZORFault::Disarm();
+
+  // The shape is refused, or the branch of its legacy branch set.
+  const ZORISpecObject_var spNewcomer = Point(container, {500, 50, 0});
+  const std::string before = Describe();
+  for (void (*refuse)(int) : {ZORFault::RefuseQuery<ZORIEbm3DShapeBranch>, ZORFault::RefuseQuery<ZORIFluCoreObject>})
+    for (const bool bReplace : {true, false}) {
+      SCOPED_TRACE(bReplace ? "replaced" : "removed");
+      refuse(1);
+      EXPECT_HR(bReplace ? srRoute->ReplacePoint(spNewcomer, 3) : srRoute->RemovePoints({3}), E_FAIL);
+      EXPECT_TRUE(ZORFault::HasFired());
+      ZORFault::Disarm();
+      EXPECT_EQ(Describe(), before);
+    }
 }
 
 TEST_F(EmulatedBranch, AReplacementInsideARoutingElementThatIsCancelledLeavesTheNewcomerUnemulated)

@@ -10,6 +10,7 @@
 #include "ZORFault.h"
 #include "ZORICluSelectPort.h"
 #include "ZORIEbmBranchGeoFlexible.h"
+#include "ZORIEbmBranchSet.h"
 #include "ZORIEbmControlPoint.h"
 #include "ZORIEbmRoutingElement.h"
 #include "ZORIFluFlexibleRouteIntegration.h"
@@ -23,6 +24,7 @@
 #include "ZORIYraObject.h"
 #include "ZORKpxGlobalFunctions.h"
 #include "ZORRepresentation.h"
+#include "ZORSession.h"
 #include "ZORSwitches.h"
 
 namespace {
@@ -343,6 +345,30 @@ TEST_P(FlexibleRouteBinding, TheNewModelIsBoundOnlyUnderItsSwitch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, FlexibleRouteBinding, testing::Bool());
+
+using EmptiedNewModelBranchSet = HostTest;
+
+TEST_F(EmptiedNewModelBranchSet, ItsPointsStayTheIntegrationsAndABindingMadeNowFindsNoBranch)
+{
+  ZOREscVariablesManager::SetActive("3DFluidic", "LA_3DF_NewFlexModel", true);
+  const ZORIPLMNavReference_var spHose = Reference("Piping_Flexible_Pipe", "Hose");
+  const ZOROmxQIPtr<ZORIEbmBranch> qiBranch = FlexibleBranch(spHose, {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}});
+  const auto srBound = FlexibleRoute(spHose);
+  ASSERT_TRUE(srBound->IsEbmData());
+  ZOROmxSR<ZORIEbmBranchSet> srBranchSet;
+  ASSERT_OK(qiBranch->GetBranchSet(srBranchSet));
+  ASSERT_OK(srBranchSet->RemoveBranches(RouteCredentials(), {qiBranch}));
+
+  // The newer model has no spline for the integration to edit, branch or none.
+  traces.clear();
+  EXPECT_HR(srBound->ReplacePoint(Point(ContainerOf(spHose), {500, 50, 0}), 2), E_FAIL);
+  EXPECT_HR(srBound->RemovePoints({2}), E_FAIL);
+  EXPECT_TRUE(traces.empty()) << Traces();
+
+  ZORSession::Reload();
+  EXPECT_TRUE(FlexibleRoute(spHose)->IsEbmData());
+  EXPECT_TRUE(Traced("(((HRESULT)(hr)) < 0) || !srBranch", "ZOREFluFlexibleRouteReference::m_InitBranch")) << Traces();
+}
 
 } // namespace
 

@@ -90,8 +90,10 @@ HRESULT ZOREFluFlexibleRouteReference::m_FindBranch(ZORIEbm3DShapeBranch& iShape
   }
   if (!srBranchSet) return S_FALSE;
 
-  hr = srBranchSet->GetFirstBranch(osrBranch);
-  ZOR_RETURN_IF(FAILED(hr) || !osrBranch, E_FAIL);
+  ZOROmxSR<ZORIEbmBranch> srBranch;
+  hr = srBranchSet->GetFirstBranch(srBranch);
+  ZOR_RETURN_IF(FAILED(hr) || !srBranch, E_FAIL);
+  osrBranch = srBranch;
   return S_OK;
 }
 
@@ -451,21 +453,24 @@ HRESULT ZOREFluFlexibleRouteReference::ReplacePoint(ZORISpecObject_var iPoint, i
 HRESULT ZOREFluFlexibleRouteReference::m_ReadLegacySpline(ZOROmxSR<ZORIEbmBranch>& osrBranch,
                                                           ZORListValZORISpecObject_var& olPoints) const
 {
-  // A branch of the newer model stands on no spline. A reference that could not bind when it was made stays unbound,
-  // but the integration still edits the curve's points: it looks for the branch as the binding does, and keeps the
-  // one it finds in step.
-  bool bEbmData = m_bEbmData;
+  // A branch of the newer model stands on no spline.
+  if (m_pBranchWR && m_bEbmData) return S_FALSE;
   if (m_pBranchWR) {
     osrBranch = m_GetBranch();
     ZOR_RETURN_IF(!osrBranch, E_FAIL);
-  } else if (const ZOROmxSR<ZORIEbm3DShapeBranch> srShape = m_Get3DShapeBranch();
-             !srShape || m_FindBranch(*srShape, osrBranch, bEbmData) != S_OK) {
-    osrBranch = nullptr;
-    return S_FALSE;
-  }
-  if (bEbmData) {
-    osrBranch = nullptr;
-    return S_FALSE;
+  } else {
+    // A reference that could not bind when it was made stays unbound, but the integration still edits the curve's
+    // points: it looks for the branch as the binding does, and keeps the one it finds in step. A shape or a legacy
+    // branch that cannot be read refuses the edit, as for a bound reference; without a legacy branch set it goes on.
+    const ZOROmxSR<ZORIEbm3DShapeBranch> srShape = m_Get3DShapeBranch();
+    ZOR_RETURN_IF(!srShape, E_FAIL);
+    bool bEbmData = false;
+    const HRESULT hr = m_FindBranch(*srShape, osrBranch, bEbmData);
+    if (hr == S_FALSE || bEbmData) {
+      osrBranch = nullptr;
+      return S_FALSE;
+    }
+    ZOR_TRY(hr);
   }
   const HRESULT hr = ZORLegacySplinePoints(osrBranch, olPoints);
   ZOR_RETURN_IF(FAILED(hr), E_FAIL);
