@@ -386,7 +386,15 @@ TEST_F(EmulatedBranch, AReplacementInsideARoutingElementThatIsCancelledLeavesThe
   const ZORISpecObject_var spNewcomer = Point(container, {500, 50, 0});
   const Cache qiNewcomer(spNewcomer);
   ASSERT_TRUE(qiNewcomer && !qiNewcomer->GetRoutingElement() && !qiNewcomer->GetControlPoint());
-  const int swept = SweepRefusedQueries([&] { return srRoute->ReplacePoint(spNewcomer, 3); }, [](HRESULT, int) {},
+  // A success leaves every point of the spline held once, in order, whatever the refusal.
+  const auto inStep = [&](HRESULT hr, int nth) {
+    if (FAILED(hr)) return;
+    ZOROmxList<ZORIEbmControlPoint> lHeld;
+    for (const auto& srElement : RoutingElementsOf(branch)) ASSERT_OK(srElement->GetControlPoints(lHeld));
+    EXPECT_EQ(lHeld.Size(), 5) << nth;
+    EXPECT_TRUE(lHeld == ControlPointsOf(branch)) << nth;
+  };
+  const int swept = SweepRefusedQueries([&] { return srRoute->ReplacePoint(spNewcomer, 3); }, inStep,
                                         [&](HRESULT hr, int nth) {
                                           EXPECT_FALSE(qiNewcomer->GetRoutingElement()) << nth << ": " << hr;
                                           EXPECT_FALSE(qiNewcomer->GetControlPoint()) << nth << ": " << hr;

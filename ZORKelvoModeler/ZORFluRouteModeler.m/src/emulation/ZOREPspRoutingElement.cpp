@@ -114,9 +114,11 @@ HRESULT ZOREPspRoutingElement::SetData(const IID& iIID, const ZOROmxIter<ZORBase
 ZOROmxIter<ZORBaseUnknown> ZOREPspRoutingElement::GetData(const IID& iIID) const
 {
   ZOR_RETURN_IF(iIID != IID_ZORIFluRoutePointInternal, {});
+  // The linked objects themselves: a point asked for an interface that it does not give now is still linked, and a
+  // list written back without it would lose it.
   ZOROmxIter<ZORBaseUnknown> points;
   for (const ZORSysWeakRef& pointWR : m_lWRRoutePointInternal)
-    if (const auto qiPoint = pointWR.As<ZORIFluRoutePointInternal>(); qiPoint) points.Append(qiPoint);
+    if (const ZORBaseUnknown_var spPoint = pointWR.GetComponent(); spPoint) points.Append(spPoint);
   return points;
 }
 
