@@ -95,6 +95,20 @@ protected:
     return grouped;
   }
 
+  /// A curve like the one above on that hose, whose route is made while its shape cannot be read: it stays unbound.
+  GroupedCurve UnboundCurveWithAGroupOfThree(const Occurrence& iHose)
+  {
+    GroupedCurve grouped{FlexCurve(ContainerOf(iHose), AlongX({0, 250, 500, 750, 1000}))};
+    Group(grouped.curve, {2, 3, 4}, CPType::PassingPoint);
+    grouped.branch = grouped.curve;
+    EXPECT_OK(grouped.branch->InitializeLegacy());
+    ZORFault::RefuseQuery<ZORIEbm3DShapeBranch>();
+    grouped.route = FlexibleRoute(iHose);
+    EXPECT_TRUE(ZORFault::HasFired());
+    ZORFault::Disarm();
+    return grouped;
+  }
+
   /// The abscissae of the branch's control points, in order.
   static std::vector<double> AbscissaeOf(const ZORIEbmBranch* ipBranch)
   {
@@ -327,14 +341,8 @@ TEST_F(EmulatedBranch, ARouteThatCouldNotBindWhenMadeStillKeepsTheEmulationInSte
     SCOPED_TRACE(test.edit);
     const Occurrence hose = Product(root, "Piping_Flexible_Pipe", test.edit);
     const ZORBaseUnknown_var spContainer = ContainerOf(hose);
-    const ZORISpecObject_var curve = FlexCurve(spContainer, AlongX({0, 250, 500, 750, 1000}));
-    Group(curve, {2, 3, 4}, CPType::PassingPoint);
-    const Branch branch(curve);
-    ASSERT_OK(branch->InitializeLegacy());
-    ZORFault::RefuseQuery<ZORIEbm3DShapeBranch>();
-    const auto srRoute = FlexibleRoute(hose);
-    ASSERT_TRUE(ZORFault::HasFired() && srRoute);
-    ZORFault::Disarm();
+    const auto [curve, branch, srGroup, srRoute] = UnboundCurveWithAGroupOfThree(hose);
+    ASSERT_TRUE(srRoute);
     EXPECT_HR(srRoute->InitializeLegacy(), E_FAIL);
 
     {
@@ -356,14 +364,8 @@ TEST_F(EmulatedBranch, ARouteThatCouldNotBindWhenMadeStillKeepsTheEmulationInSte
 
 TEST_F(EmulatedBranch, ARouteThatCouldNotBindWhenMadeNorFindItsBranchAtAPointEditRefusesIt)
 {
-  const ZORISpecObject_var curve = FlexCurve(container, AlongX({0, 250, 500, 750, 1000}));
-  Group(curve, {2, 3, 4}, CPType::PassingPoint);
-  const Branch branch(curve);
-  ASSERT_OK(branch->InitializeLegacy());
-  ZORFault::RefuseQuery<ZORIEbm3DShapeBranch>();
-  const auto srRoute = FlexibleRoute(pipe);
-  ASSERT_TRUE(ZORFault::HasFired() && srRoute);
-  ZORFault::Disarm();
+  const auto srRoute = UnboundCurveWithAGroupOfThree(pipe).route;
+  ASSERT_TRUE(srRoute);
 
   // The shape is refused, or the branch of its legacy branch set.
   const ZORISpecObject_var spNewcomer = Point(container, {500, 50, 0});
