@@ -17,6 +17,7 @@
 #include "ZORIL3dRoute.h"
 #include "ZORIPrdObject.h"
 #include "ZORWire.h"
+#include "ZORYraGeometryServices.h"
 
 #include <csignal>
 #include <cstdio>
@@ -670,10 +671,13 @@ protected:
   }
 
   /// The legacy hose's control points and spline agree, each point's cache leads to a routing element of the branch,
-  /// and the curve passes through the points unless its update reports an error. Empty when all holds.
+  /// and the curve passes through the points unless its update reports an error. Empty when all holds. A point that
+  /// cannot be built, as a directional point along a support of no width, is an error of the model that the update
+  /// reports, and is read neither through its control point nor as a feature.
   std::string LegacyHoseProblem() const
   {
     const Hose hose = Hoses()[1];
+    const ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute = hose.Reference();
     const ZOROmxList<ZORIEbmControlPoint> lPoints = hose.ControlPoints();
     int n = 0;
     As<ZORIGSMSpline>(plant->legacyCurve)->GetSize(n);
@@ -685,14 +689,17 @@ protected:
     if (!(lHeld == lPoints)) return "the routing elements hold other control points than the branch";
     for (int i = 1; i <= n; ++i) {
       const ZORISpecObject_var spPoint = PointOf(plant->legacyCurve, i);
-      ZORMathPoint place;
-      if (FAILED(lPoints[i]->GetMathPosition(place)) || place.DistanceTo(PositionOf(spPoint)) > 1e-6)
+      ZORMathPoint place, stored;
+      const bool bPlaced = SUCCEEDED(lPoints[i]->GetMathPosition(place));
+      const bool bStored = SUCCEEDED(ZORYraGeometryServices::GetMathPoint(spPoint, stored));
+      if (bPlaced != bStored || (bPlaced && place.DistanceTo(stored) > 1e-6))
         return ZORFormat("control point %d stands elsewhere than its point", i);
+      if (!bPlaced && SUCCEEDED(srRoute->Update()))
+        return ZORFormat("point %d cannot be built, but the update succeeds", i);
       const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiCache(spPoint);
       if (!qiCache || lElements.Locate(qiCache->GetRoutingElement()) == 0)
         return ZORFormat("point %d leads to no routing element of the branch", i);
     }
-    const ZOROmxSR<ZORIFluFlexibleRouteReference> srRoute = hose.Reference();
     ZOROmxSR<ZORBody> srBody;
     if (n < 2 || FAILED(srRoute->Update()) || FAILED(srRoute->GetCurveBody(srBody)) || !srBody) return "";
     const ZORWire* pWire = srBody->GetWire();
