@@ -694,6 +694,9 @@ protected:
       const bool bStored = SUCCEEDED(ZORYraGeometryServices::GetMathPoint(spPoint, stored));
       if (bPlaced != bStored || (bPlaced && place.DistanceTo(stored) > 1e-6))
         return ZORFormat("control point %d stands elsewhere than its point", i);
+      ZOROmxSR<ZORBaseUnknown> srFeature;
+      if (FAILED(lPoints[i]->GetFeature(srFeature)) || !ZORComCmp(srFeature, spPoint))
+        return ZORFormat("control point %d stands for another point", i);
       if (!bPlaced && SUCCEEDED(srRoute->Update()))
         return ZORFormat("point %d cannot be built, but the update succeeds", i);
       const ZOROmxQIPtr<ZORIFluRoutePointInternal> qiCache(spPoint);
